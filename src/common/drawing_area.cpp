@@ -1,0 +1,140 @@
+#include "common/drawing_area.h"
+
+#include <QKeyEvent>
+#include <QLineF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+#include <vector>
+
+namespace qrv {
+namespace {
+
+struct Mapping {
+  double sx, sy, ox, oy;  // pixel = (user - origin) * scale
+  QPointF operator()(double x, double y) const { return {(x - ox) * sx, (y - oy) * sy}; }
+};
+
+Mapping MappingFor(const UserScale& scale, QSize size) {
+  const double w = scale.width == 0.0 ? 1.0 : scale.width;
+  const double h = scale.height == 0.0 ? 1.0 : scale.height;
+  return {size.width() / w, size.height() / h, scale.left, scale.top};
+}
+
+bool Drawable(QPointF p) {
+  return std::isfinite(p.x()) && std::isfinite(p.y()) && std::fabs(p.x()) < 1e7 &&
+         std::fabs(p.y()) < 1e7;
+}
+
+}  // namespace
+
+void PaintDrawing(const Drawing& drawing, QImage& image) {
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  const Mapping map = MappingFor(drawing.scale(), image.size());
+  for (const DrawItem& item : drawing.items()) {
+    QPen pen(QColor(item.colour.r, item.colour.g, item.colour.b));
+    pen.setWidth(item.width <= 1 ? 0 : item.width);
+    pen.setCapStyle(Qt::FlatCap);
+    if (item.invert) {
+      pen.setColor(Qt::white);
+      painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    } else {
+      painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const QPointF a = map(item.x1, item.y1);
+    switch (item.kind) {
+      case DrawItem::Kind::Line: {
+        const QPointF b = map(item.x2, item.y2);
+        if (Drawable(a) && Drawable(b)) painter.drawLine(QLineF(a, b));
+        break;
+      }
+      case DrawItem::Kind::Rect: {
+        const QPointF b = map(item.x2, item.y2);
+        if (Drawable(a) && Drawable(b)) painter.drawRect(QRectF(a, b).normalized());
+        break;
+      }
+      case DrawItem::Kind::Circle: {
+        const double rx = std::fabs(item.x2 * map.sx);
+        const double ry = std::fabs(item.x2 * map.sx);  // radius in x units, round on screen
+        if (Drawable(a) && std::isfinite(rx)) painter.drawEllipse(a, rx, ry);
+        break;
+      }
+      case DrawItem::Kind::Segments: {
+        std::vector<QLineF> lines;
+        lines.reserve(item.points.size() / 4);
+        for (std::size_t i = 0; i + 3 < item.points.size(); i += 4) {
+          const QPointF p = map(item.points[i], item.points[i + 1]);
+          const QPointF q = map(item.points[i + 2], item.points[i + 3]);
+          if (Drawable(p) && Drawable(q)) lines.emplace_back(p, q);
+        }
+        painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+        break;
+      }
+    }
+  }
+}
+
+DrawingArea::DrawingArea(QWidget* parent, const QString& objectName, const QString& accessibleName)
+    : QWidget(parent) {
+  setObjectName(objectName);
+  setAccessibleName(accessibleName);
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void DrawingArea::SetDrawing(const Drawing* drawing) {
+  drawing_ = drawing;
+  update();
+}
+
+void DrawingArea::Refresh() { update(); }
+
+QPointF DrawingArea::ToUser(QPointF pixel) const {
+  if (!drawing_) return pixel;
+  const Mapping map = MappingFor(drawing_->scale(), size());
+  return {pixel.x() / map.sx + map.ox, pixel.y() / map.sy + map.oy};
+}
+
+QPointF DrawingArea::ToPixel(double x, double y) const {
+  if (!drawing_) return {x, y};
+  return MappingFor(drawing_->scale(), size())(x, y);
+}
+
+void DrawingArea::paintEvent(QPaintEvent*) {
+  QImage image(size(), QImage::Format_RGB32);
+  if (drawing_) {
+    PaintDrawing(*drawing_, image);
+  } else {
+    image.fill(Qt::white);
+  }
+  QPainter painter(this);
+  painter.drawImage(0, 0, image);
+  painter.setPen(QColor(128, 128, 128));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void DrawingArea::mousePressEvent(QMouseEvent* event) {
+  const QPointF p = ToUser(event->position());
+  emit pressed(p.x(), p.y(), event->button(), event->modifiers());
+}
+
+void DrawingArea::mouseMoveEvent(QMouseEvent* event) {
+  const QPointF p = ToUser(event->position());
+  emit moved(p.x(), p.y(), event->buttons(), event->modifiers());
+}
+
+void DrawingArea::mouseReleaseEvent(QMouseEvent* event) {
+  const QPointF p = ToUser(event->position());
+  emit released(p.x(), p.y(), event->button(), event->modifiers());
+}
+
+void DrawingArea::keyPressEvent(QKeyEvent* event) {
+  emit keyPressed(event->key(), event->modifiers());
+  if (event->key() == Qt::Key_F1) event->ignore();  // let the window open its help
+}
+
+}  // namespace qrv

@@ -1,0 +1,37 @@
+#pragma once
+// The Services interface on Qt: message and input boxes, the busy pointer, the
+// printer (the system's default printer, or a PDF file where there is none),
+// the font dialog and the help viewer.
+
+#include <QPointer>
+
+#include "common/help_viewer.h"
+#include "common/services.h"
+
+namespace qrv {
+
+class QtServices : public Services {
+ public:
+  QtServices() = default;
+  ~QtServices() override;
+
+  void ShowMessage(const std::string& text) override;
+  std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
+                                      const std::string& defaultText) override;
+  void SetPointer(Pointer pointer) override;
+  void Print(const Report& report) override;
+  std::optional<PrinterFont> ChooseFont(const PrinterFont& current, bool withEffects) override;
+  void ShowHelpIndex(const std::string& helpFile) override;
+  void ShowHelpContext(const std::string& helpFile, int context) override;
+  void QuitHelp(const std::string& helpFile) override;
+
+  HelpViewer* helpViewer() const { return helpViewer_; }
+
+ private:
+  HelpViewer* Viewer();
+
+  bool busy_ = false;
+  QPointer<HelpViewer> helpViewer_;
+};
+
+}  // namespace qrv

@@ -1,0 +1,66 @@
+#pragma once
+// Run-time errors as the program reports them: a standard description shown in
+// the message box, after which the routine carries on with its next step.
+
+#include <stdexcept>
+#include <string>
+
+namespace qrv {
+
+class Services;
+
+enum class ErrorCode {
+  Overflow,
+  DivisionByZero,
+  SubscriptOutOfRange,
+  InputPastEndOfFile,
+  FileNotFound,
+  PathNotFound,
+  BadFileNameOrNumber,
+  TypeMismatch,
+};
+
+// The standard description of an error, as shown to the user ("Overflow", ...).
+const char* Describe(ErrorCode code);
+
+class RunTimeError : public std::runtime_error {
+ public:
+  explicit RunTimeError(ErrorCode code) : std::runtime_error(Describe(code)), code_(code) {}
+  ErrorCode code() const { return code_; }
+
+ private:
+  ErrorCode code_;
+};
+
+// Runs the steps of a routine under the common error handler: a step that
+// raises RunTimeError shows its description and the next step runs.
+class ErrorReport {
+ public:
+  explicit ErrorReport(Services& services) : services_(services) {}
+
+  // Runs one step; returns false when it raised (and the message was shown).
+  template <class Step>
+  bool Run(Step&& step) {
+    try {
+      step();
+      return true;
+    } catch (const RunTimeError& error) {
+      Show(error);
+      return false;
+    }
+  }
+
+  void Show(const RunTimeError& error);
+
+ private:
+  Services& services_;
+};
+
+// Checked arithmetic: raise where the original arithmetic would trap.
+double Finite(double value);                    // Overflow unless finite
+double Divide(double numerator, double denominator);  // Division by zero; 0/0 is Overflow
+float ToSingle(double value);                   // Overflow beyond single precision range
+int ToInteger(double value);                    // rounds half to even; Overflow outside 16-bit range
+long ToLong(double value);                      // rounds half to even; Overflow outside 32-bit range
+
+}  // namespace qrv

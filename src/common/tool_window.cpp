@@ -1,0 +1,91 @@
+#include "common/tool_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShortcut>
+
+#include "common/centre.h"
+#include "common/twips.h"
+
+namespace qrv {
+
+ToolWindow::ToolWindow(ToolContext& context, ToolId id, int clientWidthTwips,
+                       int clientHeightTwips, QWidget* parent)
+    : QMainWindow(parent),
+      context_(context),
+      services_(context.services),
+      state_(context.state),
+      id_(id),
+      helpContext_(id == ToolId::About ? 0 : SettingsOf(id).helpContext),
+      client_(new QWidget(this)) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  if (id != ToolId::About) setWindowTitle(QString::fromUtf8(SettingsOf(id).caption.data(),
+                                                            SettingsOf(id).caption.size()));
+  client_->setObjectName("client");
+  client_->setFixedSize(TwipsSize(clientWidthTwips, clientHeightTwips));
+  setCentralWidget(client_);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  f1->setContext(Qt::WindowShortcut);
+  connect(f1, &QShortcut::activated, this, &ToolWindow::ShowHelp);
+}
+
+void ToolWindow::ShowHelp() {
+  if (helpContext_ != 0) services_.ShowHelpContext(kHelpFile, helpContext_);
+}
+
+QMenu* ToolWindow::AddMenu(const QString& caption, const QString& objectName) {
+  QMenu* menu = menuBar()->addMenu(caption);
+  menu->setObjectName(objectName);
+  return menu;
+}
+
+QAction* ToolWindow::AddMenuItem(QMenu* menu, const QString& caption, std::function<void()> action,
+                                 const QString& objectName) {
+  QAction* item = menu->addAction(caption);
+  item->setObjectName(objectName);
+  connect(item, &QAction::triggered, this, [action = std::move(action)] { action(); });
+  return item;
+}
+
+QAction* ToolWindow::AddBarItem(const QString& caption, std::function<void()> action,
+                                const QString& objectName) {
+  QAction* item = menuBar()->addAction(caption);
+  item->setObjectName(objectName);
+  connect(item, &QAction::triggered, this, [action = std::move(action)] { action(); });
+  return item;
+}
+
+QAction* ToolWindow::AddHelpItem() {
+  return AddBarItem("&Help", [this] {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(this, &press);
+  }, "hlp");
+}
+
+void ToolWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    ShowHelp();
+    event->accept();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+void CentreOnScreen(QWidget* window) {
+  window->adjustSize();
+  QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect s = screen->geometry();
+  const QSize frame = window->frameGeometry().size();
+  const Position p = CentreWindow(s.width() * kTwipsPerPixel, s.height() * kTwipsPerPixel,
+                                  frame.width() * kTwipsPerPixel, frame.height() * kTwipsPerPixel);
+  window->move(s.left() + TwipsToPixels(p.left), s.top() + TwipsToPixels(p.top));
+}
+
+}  // namespace qrv

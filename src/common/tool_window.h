@@ -1,0 +1,56 @@
+#pragma once
+// The frame every tool window shares: caption, fixed client size in twips, a
+// menu bar, F1 help at the window's context number, and its ToolContext.
+
+#include <QMainWindow>
+#include <functional>
+
+#include "common/tool_context.h"
+
+class QMenu;
+class QAction;
+
+namespace qrv {
+
+class ToolWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  ToolWindow(ToolContext& context, ToolId id, int clientWidthTwips, int clientHeightTwips,
+             QWidget* parent = nullptr);
+
+  ToolId id() const { return id_; }
+  int helpContext() const { return helpContext_; }
+  // The client area: controls are placed on it in twips.
+  QWidget* client() const { return client_; }
+
+  // Opens this window's help topic (what F1 does).
+  void ShowHelp();
+
+ protected:
+  // A menu bar entry with drop-down items.
+  QMenu* AddMenu(const QString& caption, const QString& objectName = {});
+  QAction* AddMenuItem(QMenu* menu, const QString& caption, std::function<void()> action,
+                       const QString& objectName = {});
+  // A menu bar entry without drop-down items: acts at once when clicked.
+  QAction* AddBarItem(const QString& caption, std::function<void()> action,
+                      const QString& objectName = {});
+  // "&Help": sends F1 to this window.
+  QAction* AddHelpItem();
+
+  void keyPressEvent(QKeyEvent* event) override;
+
+  ToolContext& context_;
+  Services& services_;
+  ProgramState& state_;
+
+ private:
+  ToolId id_;
+  int helpContext_;
+  QWidget* client_;
+};
+
+// Moves a top-level window to the middle of its screen (CentreWindow).
+void CentreOnScreen(QWidget* window);
+
+}  // namespace qrv

@@ -1,0 +1,71 @@
+#include "common/widgets.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+namespace qrv {
+
+QString ToQt(const std::string& text) { return QString::fromStdString(text); }
+std::string FromQt(const QString& text) { return text.toStdString(); }
+
+QLabel* MakeValueBox(QWidget* parent, const QString& objectName, const QString& description) {
+  auto* box = new QLabel(parent);
+  box->setObjectName(objectName);
+  box->setAutoFillBackground(true);
+  box->setFrameStyle(QFrame::Box | QFrame::Plain);
+  box->setStyleSheet("QLabel { background: white; color: black; border: 1px solid #808080; "
+                     "padding-left: 2px; }");
+  box->setAccessibleDescription(description);
+  box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  return box;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& text) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(objectName);
+  return label;
+}
+
+QLineEdit* MakeTextBox(QWidget* parent, const QString& objectName, const QString& caption,
+                       QLabel* label) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(objectName);
+  box->setAccessibleName(caption);
+  if (label) label->setBuddy(box);
+  return box;
+}
+
+void SetCaptionColour(QAbstractButton* button, Rgb colour) {
+  QPalette palette = button->palette();
+  const QColor c(colour.r, colour.g, colour.b);
+  palette.setColor(QPalette::ButtonText, c);
+  palette.setColor(QPalette::WindowText, c);
+  button->setPalette(palette);
+}
+
+void SetText(QLabel* label, const std::string& text) { label->setText(ToQt(text)); }
+
+void SetTextQuietly(QLineEdit* box, const std::string& text) {
+  const QSignalBlocker blocker(box);
+  if (box->text() != ToQt(text)) box->setText(ToQt(text));
+}
+
+void ShowList(QListWidget* list, const ListState& state) {
+  const QSignalBlocker blocker(list);
+  bool same = list->count() == state.count();
+  for (int i = 0; same && i < state.count(); ++i) same = list->item(i)->text() == ToQt(state.entries[i]);
+  if (!same) {
+    list->clear();
+    for (const std::string& entry : state.entries) list->addItem(ToQt(entry));
+  }
+  if (state.selected >= 0 && state.selected < list->count()) {
+    list->setCurrentRow(state.selected);
+  } else {
+    list->setCurrentRow(-1);
+    list->clearSelection();
+  }
+}
+
+}  // namespace qrv

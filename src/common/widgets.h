@@ -1,0 +1,42 @@
+#pragma once
+// Small helpers for the controls every tool window uses.
+
+#include <QLabel>
+#include <QString>
+#include <string>
+
+#include "common/drawing.h"
+#include "common/list_state.h"
+
+class QAbstractButton;
+class QLineEdit;
+class QListWidget;
+class QWidget;
+
+namespace qrv {
+
+QString ToQt(const std::string& text);
+std::string FromQt(const QString& text);
+
+// A value box: a white bordered label showing a result. Its text is its
+// accessible name; `description` (the caption beside it) is its accessible
+// description.
+QLabel* MakeValueBox(QWidget* parent, const QString& objectName, const QString& description);
+
+// A plain caption label.
+QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& text);
+
+// A text box whose accessible name is the caption of the label beside it.
+QLineEdit* MakeTextBox(QWidget* parent, const QString& objectName, const QString& caption,
+                       QLabel* label = nullptr);
+
+void SetCaptionColour(QAbstractButton* button, Rgb colour);
+void SetText(QLabel* label, const std::string& text);
+// Sets a text box's text without emitting its change signal.
+void SetTextQuietly(QLineEdit* box, const std::string& text);
+
+// Makes a list widget show a ListState (entries and selection) without
+// emitting selection signals; entries are rebuilt only when they differ.
+void ShowList(QListWidget* list, const ListState& state);
+
+}  // namespace qrv

@@ -1,0 +1,26 @@
+#pragma once
+// The main menu: the banner, one button per tool window, "&Help" and "&About".
+
+#include <QMainWindow>
+
+#include "common/tool_context.h"
+
+namespace qrv {
+
+class WindowRegistry;
+
+class MainMenuWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  MainMenuWindow(ToolContext& context, WindowRegistry& registry, QWidget* parent = nullptr);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  ToolContext& context_;
+  WindowRegistry& registry_;
+};
+
+}  // namespace qrv
