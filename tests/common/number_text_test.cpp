@@ -1,0 +1,119 @@
+#include "common/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+
+#include "common/number_entry.h"
+#include "common/run_time_error.h"
+
+namespace qrv {
+namespace {
+
+struct FixedCase {
+  const char* name;
+  double value;
+  int decimals;
+  const char* expected;
+};
+
+TEST(NumberText, FixedPatternsRoundTheDecimalFormHalfAwayFromZero) {
+  const FixedCase cases[] = {
+      {"2.675 to two decimals", 2.675, 2, "2.68"},
+      {"2.625 to two decimals", 2.625, 2, "2.63"},
+      {"negative half", -2.675, 2, "-2.68"},
+      {"whole number half", 2.5, 0, "3"},
+      {"whole number negative half", -0.5, 0, "-1"},
+      {"below one keeps a zero", 0.23, 2, "0.23"},
+      {"zero", 0.0, 3, "0.000"},
+      {"negative value rounding to zero has no sign", -0.001, 2, "0.00"},
+      {"carry into a new digit", 9.9995, 3, "10.000"},
+      {"carry below one", 0.0995, 3, "0.100"},
+      {"six decimals", 0.00065, 6, "0.000650"},
+      {"five decimals", 100.065, 5, "100.06500"},
+      {"four decimals", 710.0, 4, "710.0000"},
+      {"large value", 30000000.0, 2, "30000000.00"},
+      {"very large value", 1e20, 2, "100000000000000000000.00"},
+      {"tiny value", 1e-20, 2, "0.00"},
+      {"tiny half rounds up", 0.005, 2, "0.01"},
+      {"no thousands separators", 1234567.891, 1, "1234567.9"},
+      {"the double nearest 1.005 rounds up", 1.005, 2, "1.01"},
+      {"just below the half", 1.00499999999, 2, "1.00"},
+  };
+  for (const FixedCase& c : cases) {
+    EXPECT_EQ(FormatFixed(c.value, c.decimals), c.expected) << c.name;
+  }
+}
+
+TEST(NumberText, SingleValuesRoundOnSevenDigits) {
+  EXPECT_EQ(FormatFixed(2.675f, 2), "2.68");
+  EXPECT_EQ(FormatFixed(0.1f, 6), "0.100000");  // not 0.100000001
+  EXPECT_EQ(FormatFixed(100.065f, 5), "100.06500");
+  EXPECT_EQ(FormatFixed(165.0f, 4), "165.0000");
+}
+
+struct GeneralCase {
+  const char* name;
+  double value;
+  const char* expected;
+};
+
+TEST(NumberText, GeneralFormatForDoubles) {
+  const GeneralCase cases[] = {
+      {"whole", 212.0, " 212"},
+      {"negative whole", -40.0, "-40"},
+      {"no trailing zeros", 16.5, " 16.5"},
+      {"fifteen digits", 16.500000528, " 16.500000528"},
+      {"below one has no leading zero", 0.3047999902464, " .3047999902464"},
+      {"negative below one", -0.5, "-.5"},
+      {"zero", 0.0, " 0"},
+      {"rounded to fifteen digits", 0.1 + 0.2, " .3"},
+      {"large uses exponent", 1e15, " 1E+15"},
+      {"just below the exponent form", 123456789012345.0, " 123456789012345"},
+      {"small uses exponent", 0.000015, " 1.5E-05"},
+      {"small without exponent", 0.0001, " .0001"},
+      {"negative exponent form", -2.5e20, "-2.5E+20"},
+  };
+  for (const GeneralCase& c : cases) EXPECT_EQ(FormatGeneral(c.value), c.expected) << c.name;
+}
+
+TEST(NumberText, GeneralFormatForSingles) {
+  EXPECT_EQ(FormatGeneral(10.3f), " 10.3");
+  EXPECT_EQ(FormatGeneral(0.23f), " .23");
+  EXPECT_EQ(FormatGeneral(-0.23f), "-.23");
+  EXPECT_EQ(FormatGeneral(1234567.0f), " 1234567");
+  EXPECT_EQ(FormatGeneral(12345678.0f), " 1.234568E+07");
+  EXPECT_EQ(FormatGeneral(0.0f), " 0");
+}
+
+struct EntryCase {
+  const char* text;
+  double expected;
+};
+
+TEST(NumberEntry, ReadsTheLeadingNumber) {
+  const EntryCase cases[] = {
+      {"", 0.0},          {"abc", 0.0},       {"3 ft", 3.0},      {"  42", 42.0},
+      {"-7.5", -7.5},     {"+2", 2.0},        {".5", 0.5},        {"5.", 5.0},
+      {"1.2.3", 1.2},     {"1e3", 1000.0},    {"2.5E-2", 0.025},  {"1e", 1.0},
+      {"1e+", 1.0},       {"-", 0.0},         {".", 0.0},         {"- 5", 0.0},
+      {"12abc", 12.0},    {"\t8", 8.0},       {"1D2", 100.0},     {"1e-400", 0.0},
+      {"60000", 60000.0}, {"0.0001", 0.0001},
+  };
+  for (const EntryCase& c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.expected) << c.text;
+}
+
+TEST(NumberEntry, ANumberTooLargeForADoubleOverflows) {
+  for (const char* text : {"1e400", "-1e400", "9e99999"}) {
+    try {
+      LeadingNumber(text);
+      ADD_FAILURE() << text << " did not raise";
+    } catch (const RunTimeError& error) {
+      EXPECT_EQ(error.code(), ErrorCode::Overflow) << text;
+      EXPECT_STREQ(error.what(), "Overflow");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qrv
