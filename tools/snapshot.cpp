@@ -1,0 +1,40 @@
+// Developer tool: opens one window offscreen with recording services and saves
+// a picture of it, to look at a window without a display.
+//   qrv_snapshot <window number 0-12 | main> <out.png>
+// Window numbers follow the main menu (0 = Steel Shape Properties ... 11 =
+// Wire and Sheet Metal Gages, 12 = About).
+
+#include <QApplication>
+#include <QWidget>
+#include <cstdio>
+#include <string>
+
+#include "common/program_state.h"
+#include "shell/main_menu_window.h"
+#include "shell/window_registry.h"
+#include "support/recording_services.h"
+
+int main(int argc, char* argv[]) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: qrv_snapshot <0-12|main> <out.png>\n");
+    return 2;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  qrv::test::RecordingServices services;
+  qrv::ProgramState state;
+  qrv::ToolContext context{services, state};
+  qrv::WindowRegistry registry(context);
+  qrv::RegisterStandardWindows(registry);
+  qrv::MainMenuWindow menu(context, registry);
+
+  QWidget* window = &menu;
+  if (std::string(argv[1]) != "main") {
+    window = registry.Open(static_cast<qrv::ToolId>(std::stoi(argv[1])));
+  } else {
+    menu.show();
+  }
+  if (!window) return 1;
+  QApplication::processEvents();
+  return window->grab().save(argv[2]) ? 0 : 1;
+}
