@@ -44,7 +44,10 @@ bool PaintReport(const Report& report, QPagedPaintDevice& device) {
           y = 0.0;
         }
         if (step.kind == ReportStep::Kind::Text) {
-          const double x = step.zone * 14.0 * metrics.averageCharWidth();
+          // Zones are measured in the regular weight so that bold lines align.
+          QFont regular = font;
+          regular.setBold(false);
+          const double x = step.zone * 14.0 * QFontMetricsF(regular, &device).averageCharWidth();
           painter.drawText(QPointF(x, y + metrics.ascent()), QString::fromStdString(step.text));
         }
         y += metrics.lineSpacing();

@@ -34,7 +34,7 @@ MainMenuWindow::MainMenuWindow(ToolContext& context, WindowRegistry& registry, Q
   banner->setPixmap(BannerPixmap());
   placeAt(banner, 0, 0, 6480, 810);
 
-  QFont buttonFont("MS Sans Serif");
+  QFont buttonFont("MS Sans Serif", 8);
   buttonFont.setStyleHint(QFont::SansSerif);
   int n = 0;
   for (const ToolSettings& tool : kTools) {

@@ -2,13 +2,14 @@
 // Reads the text of a PDF file back with pdftotext (poppler-utils).
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace qrv::test {
 
-// The text of the PDF with its layout kept; empty when it cannot be read.
-inline std::string PdfText(const std::string& pdfFile) {
-  const std::string command = "pdftotext -layout '" + pdfFile + "' - 2>/dev/null";
+inline std::string RunPdfToText(const std::string& options, const std::string& pdfFile) {
+  const std::string command = "pdftotext " + options + " '" + pdfFile + "' - 2>/dev/null";
   std::string text;
   if (FILE* pipe = popen(command.c_str(), "r")) {
     char buffer[4096];
@@ -17,6 +18,41 @@ inline std::string PdfText(const std::string& pdfFile) {
     pclose(pipe);
   }
   return text;
+}
+
+// The text of the PDF with its layout kept; pages end with a form feed. Empty
+// when it cannot be read.
+inline std::string PdfText(const std::string& pdfFile) { return RunPdfToText("-layout", pdfFile); }
+
+// One word of a PDF page and where it stands, in points from the page's top left.
+struct PdfWord {
+  int page = 0;
+  double x = 0.0, y = 0.0;
+  std::string text;
+};
+
+// Every word of the PDF in reading order, with its position.
+inline std::vector<PdfWord> PdfWords(const std::string& pdfFile) {
+  const std::string html = RunPdfToText("-bbox", pdfFile);
+  std::vector<PdfWord> words;
+  int page = 0;
+  auto attribute = [](const std::string& tag, const char* name) {
+    const std::size_t at = tag.find(std::string(name) + "=\"");
+    return at == std::string::npos ? 0.0 : std::atof(tag.c_str() + at + std::string(name).size() + 2);
+  };
+  for (std::size_t i = 0; (i = html.find('<', i)) != std::string::npos;) {
+    const std::size_t end = html.find('>', i);
+    if (end == std::string::npos) break;
+    const std::string tag = html.substr(i, end - i + 1);
+    if (tag.rfind("<page", 0) == 0) ++page;
+    if (tag.rfind("<word", 0) == 0) {
+      const std::size_t close = html.find("</word>", end);
+      words.push_back({page, attribute(tag, "xMin"), attribute(tag, "yMin"),
+                       html.substr(end + 1, close - end - 1)});
+    }
+    i = end + 1;
+  }
+  return words;
 }
 
 }  // namespace qrv::test

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/centre.h"
+#include "common/report.h"
+#include "common/run_time_error.h"
+#include "common/services.h"
+#include "common/tool_catalog.h"
+#include "support/recording_services.h"
+
+namespace qrv {
+namespace {
+
+TEST(CentreWindow, HalvesAreTakenSeparately) {
+  struct Case {
+    const char* name;
+    double sw, sh, ww, wh;
+    Position expected;
+  };
+  const Case cases[] = {
+      {"window smaller than the screen", 14400, 10800, 6510, 3495, {3945.0, 3652.5}},
+      {"odd sizes keep the halves", 15, 15, 7, 9, {4.0, 3.0}},
+      {"same size as the screen", 9600, 7200, 9600, 7200, {0.0, 0.0}},
+      {"larger than the screen goes negative", 9600, 7200, 12000, 9000, {-1200.0, -900.0}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CentreWindow(c.sw, c.sh, c.ww, c.wh), c.expected) << c.name;
+}
+
+TEST(ErrorReport, ShowsTheDescriptionAndCarriesOnWithTheNextStep) {
+  test::RecordingServices services;
+  ErrorReport report(services);
+  std::vector<int> done;
+  EXPECT_TRUE(report.Run([&] { done.push_back(1); }));
+  EXPECT_FALSE(report.Run([&] { Divide(1.0, 0.0); done.push_back(2); }));
+  EXPECT_FALSE(report.Run([&] { throw RunTimeError(ErrorCode::SubscriptOutOfRange); }));
+  EXPECT_TRUE(report.Run([&] { done.push_back(3); }));
+  EXPECT_EQ(done, (std::vector<int>{1, 3}));
+  EXPECT_EQ(services.messages,
+            (std::vector<std::string>{"Division by zero", "Subscript out of range"}));
+}
+
+TEST(RunTimeError, StandardDescriptions) {
+  const std::pair<ErrorCode, const char*> cases[] = {
+      {ErrorCode::Overflow, "Overflow"},
+      {ErrorCode::DivisionByZero, "Division by zero"},
+      {ErrorCode::SubscriptOutOfRange, "Subscript out of range"},
+      {ErrorCode::InputPastEndOfFile, "Input past end of file"},
+      {ErrorCode::FileNotFound, "File not found"},
+      {ErrorCode::PathNotFound, "Path not found"},
+      {ErrorCode::BadFileNameOrNumber, "Bad file name or number"},
+      {ErrorCode::TypeMismatch, "Type mismatch"},
+  };
+  for (const auto& [code, text] : cases) EXPECT_STREQ(RunTimeError(code).what(), text);
+}
+
+ErrorCode CodeOf(auto&& f) {
+  try {
+    f();
+  } catch (const RunTimeError& e) {
+    return e.code();
+  }
+  ADD_FAILURE() << "no error raised";
+  return ErrorCode::TypeMismatch;
+}
+
+TEST(CheckedArithmetic, RaisesWhereTheArithmeticWouldTrap) {
+  EXPECT_EQ(CodeOf([] { Divide(5.0, 0.0); }), ErrorCode::DivisionByZero);
+  EXPECT_EQ(CodeOf([] { Divide(0.0, 0.0); }), ErrorCode::Overflow);
+  EXPECT_EQ(CodeOf([] { Divide(1e308, 1e-308); }), ErrorCode::Overflow);
+  EXPECT_EQ(CodeOf([] { ToSingle(1e39); }), ErrorCode::Overflow);
+  EXPECT_EQ(CodeOf([] { ToInteger(32768.0); }), ErrorCode::Overflow);
+  EXPECT_EQ(CodeOf([] { ToLong(3e9); }), ErrorCode::Overflow);
+  EXPECT_EQ(CodeOf([] { Finite(1e308 * 10); }), ErrorCode::Overflow);
+  EXPECT_DOUBLE_EQ(Divide(1.0, 4.0), 0.25);
+  EXPECT_FLOAT_EQ(ToSingle(3.4e38), 3.4e38f);
+  EXPECT_EQ(ToInteger(-32768.0), -32768);
+  EXPECT_EQ(ToInteger(2.5), 2);  // half to even
+  EXPECT_EQ(ToInteger(3.5), 4);
+}
+
+TEST(ChoosePrinterFont, CopiesTheChosenFont) {
+  test::RecordingServices services;
+  PrinterFont font;
+  const PrinterFont chosen{"Courier", 14, true, true, true, true};
+  services.fontAnswers.push_back(chosen);
+  ChoosePrinterFont(services, font, true);
+  EXPECT_EQ(font, chosen);
+  ASSERT_EQ(services.fontDialogs.size(), 1u);
+  EXPECT_TRUE(services.fontDialogs[0].withEffects);
+}
+
+TEST(ChoosePrinterFont, WithoutEffectsUnderlineAndStrikethroughStayOff) {
+  test::RecordingServices services;
+  PrinterFont font;
+  services.fontAnswers.push_back(PrinterFont{"Courier", 14, true, false, true, true});
+  ChoosePrinterFont(services, font, false);
+  EXPECT_EQ(font, (PrinterFont{"Courier", 14, true, false, false, false}));
+  EXPECT_FALSE(services.fontDialogs[0].withEffects);
+}
+
+TEST(ChoosePrinterFont, CancelChangesNothingAndShowsNothing) {
+  test::RecordingServices services;
+  PrinterFont font{"ARIAL", 9};
+  ChoosePrinterFont(services, font, true);  // no answer queued: Cancel
+  EXPECT_EQ(font, (PrinterFont{"ARIAL", 9}));
+  EXPECT_TRUE(services.messages.empty());
+}
+
+TEST(Report, LinesKeepOrderZonesAndEmptyLines) {
+  Report report(PrinterFont{"ARIAL", 9});
+  report.EmptyLine();
+  report.AtMargin("Quorvane, 1.0");
+  report.Bold(true);
+  report.AtZone("BAR SIZE IS #8");
+  report.Bold(false);
+  report.DrawLine(0, 0, 100, 100);
+  report.MoveDownTo(5760);
+  report.AtZone("AREA = 8.00");
+  EXPECT_EQ(report.Lines(),
+            (std::vector<std::string>{"", "Quorvane, 1.0", "\tBAR SIZE IS #8", "\tAREA = 8.00"}));
+  EXPECT_EQ(report.steps().size(), 8u);
+  EXPECT_EQ(report.font().name, "ARIAL");
+}
+
+TEST(ToolCatalog, CaptionsAndHelpContexts) {
+  EXPECT_EQ(SettingsOf(ToolId::ShapeBrowser).helpContext, 301);
+  EXPECT_EQ(SettingsOf(ToolId::SectionCalc).helpContext, 300);
+  EXPECT_EQ(SettingsOf(ToolId::KValues).caption, "Slenderness \"K\" Values");
+  EXPECT_EQ(SettingsOf(ToolId::Frequency).caption, "Fundimental Natural Frequency");
+  EXPECT_EQ(SettingsOf(ToolId::Gages).helpContext, 1300);
+  // Every tool has a distinct help context and appears once in the closing order.
+  for (const ToolSettings& a : kTools) {
+    int inOrder = 0;
+    for (ToolId id : kClosingOrder) inOrder += id == a.id;
+    EXPECT_EQ(inOrder, 1) << a.caption;
+    for (const ToolSettings& b : kTools) {
+      if (a.id != b.id) {
+        EXPECT_NE(a.helpContext, b.helpContext) << a.caption << " " << b.caption;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qrv

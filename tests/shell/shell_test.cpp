@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "common/program_state.h"
+#include "common/tool_window.h"
+#include "common/twips.h"
+#include "shell/main_menu_window.h"
+#include "shell/window_registry.h"
+#include "support/recording_services.h"
+
+namespace qrv {
+namespace {
+
+using test::HelpCall;
+
+class Shell : public ::testing::Test {
+ protected:
+  Shell() : context{services, state}, registry(context) { RegisterStandardWindows(registry); }
+  ~Shell() override {
+    registry.CloseAll();
+    Flush();
+  }
+
+  // Runs deferred deletions of closed windows.
+  static void Flush() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+  }
+
+  test::RecordingServices services;
+  ProgramState state;
+  ToolContext context;
+  WindowRegistry registry;
+};
+
+QStringList MenuBarTitles(QWidget* window) {
+  QStringList titles;
+  for (QAction* action : window->findChild<QMenuBar*>()->actions()) {
+    QString title = action->text();
+    if (action->menu()) {
+      QStringList items;
+      for (QAction* item : action->menu()->actions()) {
+        if (item->menu()) {
+          QStringList sub;
+          for (QAction* s : item->menu()->actions()) sub << s->text();
+          items << item->text() + "[" + sub.join(",") + "]";
+        } else {
+          items << item->text();
+        }
+      }
+      title += "[" + items.join(",") + "]";
+    }
+    titles << title;
+  }
+  return titles;
+}
+
+TEST_F(Shell, MainMenuHasItsCaptionButtonsAndMenus) {
+  MainMenuWindow menu(context, registry);
+  EXPECT_EQ(menu.windowTitle(), "Main Menu - Quorvane");
+  EXPECT_EQ(menu.centralWidget()->size(), TwipsSize(6510, 3495));
+  EXPECT_EQ(menu.centralWidget()->palette().color(QPalette::Window), QColor(192, 192, 192));
+  EXPECT_EQ(MenuBarTitles(&menu), (QStringList{"&Help", "&About"}));
+
+  const auto* banner = menu.findChild<QLabel*>("banner");
+  ASSERT_NE(banner, nullptr);
+  EXPECT_EQ(banner->geometry(), TwipsRect(0, 0, 6480, 810));
+  EXPECT_EQ(banner->pixmap().size(), QSize(432, 54));
+
+  struct Button {
+    const char* caption;
+    int left, top;
+  };
+  const Button buttons[] = {
+      {"Steel Shape Properties", 360, 1080},   {"Section Prop. Calculator", 360, 1440},
+      {"Slenderness (K) Values", 360, 1800},   {"Minimum Weld Sizes", 360, 2160},
+      {"Minimum Bolt Edge Dist.", 360, 2520},  {"Natural Frequency", 360, 3000},
+      {"Concrete Mix Design", 3720, 1080},     {"Rebar Data Base", 3720, 1440},
+      {"Units Conversion", 3720, 1920},        {"Material Weights", 3720, 2280},
+      {"Thermal Expansion", 3720, 2640},       {"Wire and Sheet Metal Gages", 3720, 3000},
+  };
+  const QList<QPushButton*> found = menu.centralWidget()->findChildren<QPushButton*>();
+  ASSERT_EQ(found.size(), 12);
+  for (const Button& b : buttons) {
+    const auto it = std::find_if(found.begin(), found.end(),
+                                 [&](QPushButton* p) { return p->text() == b.caption; });
+    ASSERT_NE(it, found.end()) << b.caption;
+    EXPECT_EQ((*it)->geometry(), TwipsRect(b.left, b.top, 2415, 375)) << b.caption;
+  }
+}
+
+TEST_F(Shell, HelpShowsTheIndexAndAboutOpensOnce) {
+  MainMenuWindow menu(context, registry);
+  menu.findChild<QAction*>("hlp")->trigger();
+  EXPECT_EQ(services.helpCalls, (std::vector<HelpCall>{{HelpCall::Kind::Index, "QRVsw.HLP", 0}}));
+
+  menu.findChild<QAction*>("about")->trigger();
+  QWidget* about = registry.Find(ToolId::About);
+  ASSERT_NE(about, nullptr);
+  EXPECT_FALSE(about->isModal());
+  menu.findChild<QAction*>("about")->trigger();
+  EXPECT_EQ(registry.Find(ToolId::About), about);
+  auto* ok = about->findChild<QPushButton*>("aboutOk");
+  ASSERT_NE(ok, nullptr);
+  ok->click();
+  EXPECT_EQ(registry.Find(ToolId::About), nullptr);
+}
+
+TEST_F(Shell, EachButtonOpensOneWindowAndASecondPressBringsItBack) {
+  MainMenuWindow menu(context, registry);
+  for (QPushButton* button : menu.centralWidget()->findChildren<QPushButton*>()) {
+    button->click();
+    const QList<QWidget*> before = QApplication::topLevelWidgets();
+    QWidget* window = QApplication::activeWindow();
+    button->click();
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), before.size()) << button->text().toStdString();
+    (void)window;
+  }
+  for (const ToolSettings& tool : kTools) {
+    QWidget* window = registry.Find(tool.id);
+    ASSERT_NE(window, nullptr) << tool.caption;
+    EXPECT_EQ(window->windowTitle().toStdString(), tool.caption);
+    EXPECT_FALSE(window->isModal());
+  }
+}
+
+TEST_F(Shell, AClosedWindowStartsAfresh) {
+  QWidget* first = registry.Open(ToolId::Gages);
+  ASSERT_NE(first, nullptr);
+  first->setProperty("marker", 1);
+  EXPECT_EQ(registry.Open(ToolId::Gages), first);
+  EXPECT_EQ(first->property("marker").toInt(), 1);
+
+  first->close();
+  EXPECT_EQ(registry.Find(ToolId::Gages), nullptr);
+  QWidget* second = registry.Open(ToolId::Gages);
+  ASSERT_NE(second, nullptr);
+  EXPECT_FALSE(second->property("marker").isValid());
+  Flush();
+}
+
+// Records the order in which windows receive their close event.
+class CloseRecorder : public QObject {
+ public:
+  std::vector<ToolId> order;
+  std::map<QObject*, ToolId> ids;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Close) order.push_back(ids.at(watched));
+    return false;
+  }
+};
+
+TEST_F(Shell, ClosingTheMainMenuClosesEveryWindowInOrderThenQuitsHelp) {
+  auto menu = std::make_unique<MainMenuWindow>(context, registry);
+  menu->show();
+  CloseRecorder recorder;
+  // Open in a different order from the closing order.
+  const ToolId opened[] = {ToolId::Frequency, ToolId::Gages, ToolId::KValues, ToolId::About,
+                           ToolId::BarData, ToolId::ShapeBrowser, ToolId::SectionCalc};
+  for (ToolId id : opened) {
+    QWidget* window = registry.Open(id);
+    recorder.ids[window] = id;
+    window->installEventFilter(&recorder);
+  }
+  menu->close();
+  EXPECT_EQ(recorder.order,
+            (std::vector<ToolId>{ToolId::ShapeBrowser, ToolId::About, ToolId::BarData,
+                                 ToolId::SectionCalc, ToolId::KValues, ToolId::Gages,
+                                 ToolId::Frequency}));
+  for (ToolId id : opened) EXPECT_EQ(registry.Find(id), nullptr);
+  ASSERT_FALSE(services.helpCalls.empty());
+  EXPECT_EQ(services.helpCalls.back(), (HelpCall{HelpCall::Kind::Quit, "QRV.hlp", 0}));
+  Flush();
+}
+
+TEST_F(Shell, ClosingTheMainMenuWithNoToolOpenStillQuitsHelp) {
+  MainMenuWindow menu(context, registry);
+  menu.show();
+  menu.close();
+  EXPECT_EQ(services.helpCalls, (std::vector<HelpCall>{{HelpCall::Kind::Quit, "QRV.hlp", 0}}));
+}
+
+struct WindowCase {
+  ToolId id;
+  QStringList menus;
+};
+
+TEST_F(Shell, EveryToolWindowHasItsMenusAndHelpTopic) {
+  const WindowCase cases[] = {
+      {ToolId::ShapeBrowser, {"&Print[Fonts,Print]", "&Help"}},
+      {ToolId::SectionCalc, {"&Help", "&What are iterations", "&Print"}},
+      {ToolId::KValues, {"&Help"}},
+      {ToolId::WeldSizes, {"&Help"}},
+      {ToolId::BoltEdge, {"&Help"}},
+      {ToolId::Frequency, {"&Help", "&Get Info from AISC D.B.[Axis[Strong,Weak],Show D.B.]"}},
+      {ToolId::ConcreteMix, {"&Help", "&Print Display[Fonts,Print]"}},
+      {ToolId::BarData, {"&Print[Fonts,Print]", "&Help"}},
+      {ToolId::UnitsConversion, {"&Help"}},
+      {ToolId::MaterialWeights, {"&Help"}},
+      {ToolId::ThermalExpansion, {"&Help"}},
+      {ToolId::Gages, {"&Help"}},
+  };
+  for (const WindowCase& c : cases) {
+    const ToolSettings& settings = SettingsOf(c.id);
+    auto* window = qobject_cast<ToolWindow*>(registry.Open(c.id));
+    ASSERT_NE(window, nullptr) << settings.caption;
+    EXPECT_EQ(MenuBarTitles(window), c.menus) << settings.caption;
+    EXPECT_EQ(window->helpContext(), settings.helpContext);
+
+    const HelpCall topic{HelpCall::Kind::Context, "QRVsw.HLP", settings.helpContext};
+    services.helpCalls.clear();
+    QTest::keyClick(window, Qt::Key_F1);
+    EXPECT_EQ(services.helpCalls, std::vector<HelpCall>{topic}) << "F1 in " << settings.caption;
+
+    services.helpCalls.clear();
+    window->findChild<QAction*>("hlp")->trigger();
+    EXPECT_EQ(services.helpCalls, std::vector<HelpCall>{topic}) << "Help in " << settings.caption;
+    window->close();
+  }
+}
+
+TEST_F(Shell, LoadingAWindowSetsThePrinterFontOfItsTable) {
+  struct Case {
+    ToolId id;
+    PrinterFont before, after;
+  };
+  const PrinterFont start{"Courier", 14, true, true, true, true};
+  auto with = [&](const char* name, double size) {
+    PrinterFont f = start;
+    f.name = name;
+    f.size = size;
+    return f;
+  };
+  const Case cases[] = {
+      {ToolId::ShapeBrowser, start, with("Courier", 10)},
+      {ToolId::Frequency, start, with("Courier", 12)},
+      {ToolId::ConcreteMix, start, with("Courier", 10)},
+      {ToolId::BarData, start, with("ARIAL", 9)},
+      {ToolId::SectionCalc, start, start},
+      {ToolId::KValues, start, start},
+      {ToolId::UnitsConversion, start, start},
+  };
+  for (const Case& c : cases) {
+    state.printerFont = c.before;
+    QWidget* window = registry.Open(c.id);
+    EXPECT_EQ(state.printerFont, c.after) << SettingsOf(c.id).caption;
+    window->close();
+    Flush();
+  }
+}
+
+}  // namespace
+}  // namespace qrv
