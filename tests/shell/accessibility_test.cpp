@@ -1,0 +1,75 @@
+// Every window as a screen reader sees it: each control has an object name and
+// a name in the accessibility tree; value boxes keep their text as their name.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "common/drawing_area.h"
+#include "common/program_state.h"
+#include "shell/main_menu_window.h"
+#include "shell/window_registry.h"
+#include "support/recording_services.h"
+
+namespace qrv {
+namespace {
+
+QString AccessibleName(QWidget* widget) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+  return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+bool IsQtInternal(QWidget* widget) { return widget->objectName().startsWith("qt_"); }
+
+// Checks every control of `window`; returns a description of each fault.
+QStringList Faults(QWidget* window) {
+  QStringList faults;
+  const QString where = window->windowTitle() + ": ";
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (IsQtInternal(w)) continue;
+    const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                         qobject_cast<QListWidget*>(w) || qobject_cast<QGroupBox*>(w) ||
+                         qobject_cast<DrawingArea*>(w);
+    if (control && w->objectName().isEmpty()) {
+      faults << where + w->metaObject()->className() + " \"" + AccessibleName(w) +
+                    "\" has no object name";
+    }
+    if (control && AccessibleName(w).trimmed().isEmpty()) {
+      faults << where + w->metaObject()->className() + " " + w->objectName() +
+                    " has no accessible name";
+    }
+    // A value box (white result label) must not hide its text behind a name.
+    if (auto* label = qobject_cast<QLabel*>(w); label && !label->accessibleDescription().isEmpty()) {
+      if (!label->accessibleName().isEmpty()) {
+        faults << where + "value box " + label->objectName() + " has an accessible name";
+      }
+    }
+  }
+  return faults;
+}
+
+TEST(Accessibility, EveryControlOfEveryWindowIsNamed) {
+  test::RecordingServices services;
+  ProgramState state;
+  ToolContext context{services, state};
+  WindowRegistry registry(context);
+  RegisterStandardWindows(registry);
+  MainMenuWindow menu(context, registry);
+  EXPECT_EQ(Faults(&menu), QStringList{});
+  for (const ToolSettings& tool : kTools) {
+    QWidget* window = registry.Open(tool.id);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Faults(window), QStringList{}) << tool.caption;
+    window->close();
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+}  // namespace qrv
