@@ -82,7 +82,10 @@ void Gages::FillGageList(int system) {
 
 void Gages::ClickGage(int position) {
   thickness_.clear();
-  if (position < 0 || position >= gageList_.count()) return;
+  if (position < 0 || position >= gageList_.count()) {
+    gageList_.selected = -1;
+    return;
+  }
   gageList_.selected = position;
   const System& s = kSystems[currentSystem_ - 1];
   thickness_ = FormatFixed(s.thickness[position], s.decimals);
