@@ -133,6 +133,7 @@ constexpr Primitive kCase6[] = {
     {Line, 769, 1106, 754, 1333, kRed},
     {Line, 754, 1439, 708, 1682, kRed},
 };
+
 struct KCase {
   std::span<const Primitive> primitives;
   const char* theoretical;

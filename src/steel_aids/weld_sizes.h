@@ -2,7 +2,6 @@
 // Minimum fillet weld sizes: the minimum leg size for the thickness of the
 // thicker part joined, picked with one of four thickness-range buttons.
 
-#include <array>
 #include <string>
 
 #include "common/drawing.h"
