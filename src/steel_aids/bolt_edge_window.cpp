@@ -1,12 +1,109 @@
 #include "steel_aids/bolt_edge_window.h"
 
-#include <QMenu>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include "common/twips.h"
+#include "common/widgets.h"
+#include "steel_aids/controls.h"
 
 namespace qrv {
+namespace {
+
+constexpr const char* kDarkRed = "QLabel { color: rgb(128, 0, 0); }";
+
+}  // namespace
 
 BoltEdgeWindow::BoltEdgeWindow(ToolContext& context, QWidget* parent)
-    : ToolWindow(context, ToolId::BoltEdge, 4860, 4185, parent) {
+    : ToolWindow(context, ToolId::BoltEdge, 4860, 4185, parent), model_(context.services) {
   AddHelpItem();
+  QWidget* c = client();
+  UseDialogFont(c);
+
+  auto* sizePanel = new Panel3D(c, "boltSizePanel", "Nominal Bolt Size");
+  placeAt(sizePanel, 0, 0, 2175, 3975);
+  for (int n = 1; n <= kBoltButtonCount; ++n) {
+    auto* button = new QPushButton(ToQt(BoltEdge::Caption(n)), sizePanel);
+    button->setObjectName(QString("bolt%1").arg(n));
+    if (n == kOverSizeButton) {
+      placeAt(button, 360, 2880, 1095, 375);
+    } else {
+      placeAt(button, 600, 360 * n, 975, 375);
+    }
+    connect(button, &QPushButton::clicked, this, [this, n] {
+      model_.ClickBoltButton(n);
+      Render();
+    });
+    boltButtons_[n - 1] = button;
+  }
+  prompt_ = MakeLabel(sizePanel, "diameterPrompt", "Enter Size, in dec. form !");
+  prompt_->setAlignment(Qt::AlignCenter);
+  prompt_->setStyleSheet(kDarkRed);
+  placeAt(prompt_, 120, 3360, 1935, 255);
+  diameter_ = MakeTextBox(sizePanel, "diameter", prompt_->text(), prompt_);
+  placeAt(diameter_, 360, 3600, 855, 285);
+
+  auto* shearedPanel = new Panel3D(c, "shearedPanel", "Min. Edge Distance for Sheared Edge:");
+  placeAt(shearedPanel, 2520, 120, 2175, 855);
+  shearedEdge_ = MakeValueBox(shearedPanel, "shearedEdge", shearedPanel->caption());
+  shearedEdge_->setAlignment(Qt::AlignCenter);
+  placeAt(shearedEdge_, 600, 480, 975, 255);
+  auto* rolledPanel = new Panel3D(
+      c, "rolledPanel",
+      "Min. Edge Distance for Plates, Shapes or Bars - rolled, Gas Cut or Saw Cut Edge :");
+  placeAt(rolledPanel, 2520, 1080, 2175, 1335);
+  rolledEdge_ = MakeValueBox(rolledPanel, "rolledEdge", rolledPanel->caption());
+  rolledEdge_->setAlignment(Qt::AlignCenter);
+  placeAt(rolledEdge_, 600, 960, 975, 255);
+
+  auto* anglePanel = new Panel3D(c, "anglePanel", "Edge of Beam Connection Angle ?");
+  placeAt(anglePanel, 2760, 2520, 1695, 975);
+  yes_ = new QRadioButton("Yes", anglePanel);
+  yes_->setObjectName("yes");
+  placeAt(yes_, 120, 600, 615, 255);
+  no_ = new QRadioButton("No", anglePanel);
+  no_->setObjectName("no");
+  placeAt(no_, 840, 600, 615, 255);
+  auto* note = MakeLabel(c, "note", "Values are from center of hole to edge of plate.");
+  note->setWordWrap(true);
+  note->setStyleSheet(kDarkRed);
+  placeAt(note, 2400, 3720, 2415, 375);
+
+  connect(diameter_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    model_.DiameterChanged(FromQt(text));
+    Render();
+  });
+  connect(yes_, &QRadioButton::clicked, this, [this] {
+    model_.ClickOption(true);
+    Render();
+  });
+  connect(no_, &QRadioButton::clicked, this, [this] {
+    model_.ClickOption(false);
+    Render();
+  });
+
+  model_.Load();
+  Render();
+}
+
+void BoltEdgeWindow::Render() {
+  for (int n = 1; n <= kBoltButtonCount; ++n) {
+    QPushButton* button = boltButtons_[n - 1];
+    SetCaptionColour(button, model_.captionColour(n));
+    button->setAccessibleDescription(n == model_.currentButton() ? "Selected" : "");
+  }
+  prompt_->setVisible(model_.diameterEntryVisible());
+  diameter_->setVisible(model_.diameterEntryVisible());
+  SetTextQuietly(diameter_, model_.diameterText());
+  {
+    const QSignalBlocker blockYes(yes_), blockNo(no_);
+    (model_.yesSelected() ? yes_ : no_)->setChecked(true);
+  }
+  SetText(shearedEdge_, model_.shearedEdge());
+  SetText(rolledEdge_, model_.rolledEdge());
 }
 
 }  // namespace qrv

@@ -1,6 +1,14 @@
 #pragma once
 
+#include <array>
+
 #include "common/tool_window.h"
+#include "steel_aids/bolt_edge.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
 
 namespace qrv {
 
@@ -9,6 +17,18 @@ class BoltEdgeWindow : public ToolWindow {
 
  public:
   explicit BoltEdgeWindow(ToolContext& context, QWidget* parent = nullptr);
+
+ private:
+  void Render();
+
+  BoltEdge model_;
+  std::array<QPushButton*, kBoltButtonCount> boltButtons_{};
+  QLabel* prompt_;
+  QLineEdit* diameter_;
+  QLabel* shearedEdge_;
+  QLabel* rolledEdge_;
+  QRadioButton* yes_;
+  QRadioButton* no_;
 };
 
 }  // namespace qrv

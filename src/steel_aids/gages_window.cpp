@@ -1,12 +1,70 @@
 #include "steel_aids/gages_window.h"
 
-#include <QMenu>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include "common/twips.h"
+#include "common/widgets.h"
+#include "steel_aids/controls.h"
 
 namespace qrv {
 
 GagesWindow::GagesWindow(ToolContext& context, QWidget* parent)
     : ToolWindow(context, ToolId::Gages, 3855, 3015, parent) {
   AddHelpItem();
+  QWidget* c = client();
+  UseDialogFont(c);
+
+  auto* gageLabel = MakeLabel(c, "gageLabel", "Gage");
+  gageLabel->setAlignment(Qt::AlignCenter);
+  gageLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
+  placeAt(gageLabel, 120, 120, 615, 255);
+  gageList_ = new QListWidget(c);
+  gageList_->setObjectName("List1");
+  gageList_->setAccessibleName("Gage");
+  gageList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  gageLabel->setBuddy(gageList_);
+  placeAt(gageList_, 120, 360, 615, 2175);
+  auto* typePanel = new Panel3D(c, "materialTypePanel", "Material Type");
+  placeAt(typePanel, 840, 120, 2895, 1215);
+  for (int system = 1; system <= kGageSystemCount; ++system) {
+    auto* option = new QRadioButton(ToQt(Gages::SystemCaption(system)), typePanel);
+    option->setObjectName(QString("system%1").arg(system));
+    placeAt(option, 240, 120 + 240 * system, 2535, 255);
+    connect(option, &QRadioButton::clicked, this, [this, system] {
+      model_.SelectSystem(system);
+      Render();
+    });
+    systemOptions_[system - 1] = option;
+  }
+  auto* thicknessLabel = MakeLabel(c, "thicknessLabel", "Equiv. thickness (inches)");
+  thicknessLabel->setAlignment(Qt::AlignCenter);
+  placeAt(thicknessLabel, 840, 1560, 1935, 255);
+  thickness_ = MakeValueBox(c, "thickness", thicknessLabel->text());
+  placeAt(thickness_, 1320, 1800, 975, 255);
+
+  // Selection, not the current row: focus alone makes the first entry current.
+  connect(gageList_, &QListWidget::itemSelectionChanged, this, [this] {
+    const QList<QListWidgetItem*> selected = gageList_->selectedItems();
+    if (selected.isEmpty()) return;
+    model_.ClickGage(gageList_->row(selected.front()));
+    Render();
+  });
+
+  model_.Load();
+  Render();
+}
+
+void GagesWindow::Render() {
+  ShowList(gageList_, model_.gageList());
+  for (int system = 1; system <= kGageSystemCount; ++system) {
+    QRadioButton* option = systemOptions_[system - 1];
+    const QSignalBlocker blocker(option);
+    if (system == model_.currentSystem()) option->setChecked(true);
+  }
+  SetText(thickness_, model_.thickness());
 }
 
 }  // namespace qrv

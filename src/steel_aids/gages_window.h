@@ -1,6 +1,13 @@
 #pragma once
 
+#include <array>
+
 #include "common/tool_window.h"
+#include "steel_aids/gages.h"
+
+class QLabel;
+class QListWidget;
+class QRadioButton;
 
 namespace qrv {
 
@@ -9,6 +16,14 @@ class GagesWindow : public ToolWindow {
 
  public:
   explicit GagesWindow(ToolContext& context, QWidget* parent = nullptr);
+
+ private:
+  void Render();
+
+  Gages model_;
+  QListWidget* gageList_;
+  std::array<QRadioButton*, kGageSystemCount> systemOptions_{};
+  QLabel* thickness_;
 };
 
 }  // namespace qrv

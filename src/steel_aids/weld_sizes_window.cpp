@@ -1,12 +1,53 @@
 #include "steel_aids/weld_sizes_window.h"
 
-#include <QMenu>
+#include <QLabel>
+#include <QPushButton>
+
+#include "common/twips.h"
+#include "common/widgets.h"
+#include "steel_aids/controls.h"
 
 namespace qrv {
 
 WeldSizesWindow::WeldSizesWindow(ToolContext& context, QWidget* parent)
     : ToolWindow(context, ToolId::WeldSizes, 4245, 2595, parent) {
   AddHelpItem();
+  QWidget* c = client();
+  UseDialogFont(c);
+
+  auto* thicknessPanel = new Panel3D(c, "thicknessPanel", "Material Thickness of Thicker Part Joined");
+  placeAt(thicknessPanel, 120, 120, 2415, 2295);
+  for (int row = 1; row <= kWeldRowCount; ++row) {
+    auto* button = new QPushButton(ToQt(WeldSizes::Caption(row)), thicknessPanel);
+    button->setObjectName(QString("thickness%1").arg(row));
+    placeAt(button, 480, 720 + 360 * (row - 1), 1575, 255);
+    connect(button, &QPushButton::clicked, this, [this, row] { ShowWeldSize(row); });
+    rowButtons_[row - 1] = button;
+  }
+  auto* sizePanel = new Panel3D(c, "legSizePanel", "Min. Leg Size of Fillet Weld");
+  placeAt(sizePanel, 2640, 360, 1455, 1455);
+  legSize_ = MakeValueBox(sizePanel, "legSize", "Min. Leg Size of Fillet Weld");
+  legSize_->setAlignment(Qt::AlignCenter);
+  legSize_->setStyleSheet("QLabel { background: white; color: rgb(255, 0, 0); "
+                          "border: 1px solid #808080; }");
+  placeAt(legSize_, 240, 720, 975, 255);
+
+  model_.Load();
+  Render();
+}
+
+void WeldSizesWindow::ShowWeldSize(int row) {
+  model_.ShowWeldSize(row);
+  Render();
+}
+
+void WeldSizesWindow::Render() {
+  SetText(legSize_, model_.legSize());
+  for (int row = 1; row <= kWeldRowCount; ++row) {
+    QPushButton* button = rowButtons_[row - 1];
+    SetCaptionColour(button, model_.captionColour(row));
+    button->setAccessibleDescription(row == model_.markedRow() ? "Selected" : "");
+  }
 }
 
 }  // namespace qrv

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <array>
+
 #include "common/tool_window.h"
+#include "steel_aids/weld_sizes.h"
+
+class QLabel;
+class QPushButton;
 
 namespace qrv {
 
@@ -9,6 +15,14 @@ class WeldSizesWindow : public ToolWindow {
 
  public:
   explicit WeldSizesWindow(ToolContext& context, QWidget* parent = nullptr);
+
+ private:
+  void ShowWeldSize(int row);
+  void Render();
+
+  WeldSizes model_;
+  std::array<QPushButton*, kWeldRowCount> rowButtons_{};
+  QLabel* legSize_;
 };
 
 }  // namespace qrv

@@ -1,0 +1,36 @@
+#pragma once
+// Minimum fillet weld sizes: the minimum leg size for the thickness of the
+// thicker part joined, picked with one of four thickness-range buttons.
+
+#include <string>
+
+#include "common/drawing.h"
+
+namespace qrv {
+
+inline constexpr int kWeldRowCount = 4;
+
+class WeldSizes {
+ public:
+  // Caption of the button of row 1 to 4 (the thickness range, inches).
+  static std::string Caption(int row);
+
+  // Window load: shows row 1, as if its button had been pressed.
+  void Load();
+
+  // Shows the minimum leg size of row 1 to 4 and marks its button red, the
+  // others blue. Any other row changes nothing.
+  void ShowWeldSize(int row);
+
+  const std::string& legSize() const { return legSize_; }
+  // Caption colour of the button of row 1 to 4.
+  Rgb captionColour(int row) const;
+  // The row whose button is marked; 0 before the first ShowWeldSize.
+  int markedRow() const { return markedRow_; }
+
+ private:
+  std::string legSize_;
+  int markedRow_ = 0;
+};
+
+}  // namespace qrv
