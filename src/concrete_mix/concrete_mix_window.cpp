@@ -106,6 +106,7 @@ ConcreteMixWindow::ConcreteMixWindow(ToolContext& context, QWidget* parent)
   placeAt(finesGradationLabel_ = MakeEcho(c, "Label27", "Fines Gradation"), 2520, 2040, 6015,
           255);
   placeAt(reportList_ = MakeList(c, "List3", "Concrete mix design report"), 120, 2520, 6015, 2175);
+  reportList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
   auto* exposure = new QGroupBox("Exposure (For Air Entrainment)", c);
   exposure->setObjectName("Panel3D1");
@@ -179,6 +180,10 @@ ConcreteMixWindow::ConcreteMixWindow(ToolContext& context, QWidget* parent)
           });
 
   Render();
+  // Long gradation texts are cut in their lists; the tip shows them whole.
+  for (QListWidget* list : {aggregateGradationList_, finesGradationList_}) {
+    for (int i = 0; i < list->count(); ++i) list->item(i)->setToolTip(list->item(i)->text());
+  }
 }
 
 QGroupBox* ConcreteMixWindow::MakeHelpPanel(const QString& objectName, const HelpPanelText& help,
@@ -186,7 +191,12 @@ QGroupBox* ConcreteMixWindow::MakeHelpPanel(const QString& objectName, const Hel
                                             const QString& doneName, int doneLeft, int doneTop) {
   auto* panel = new QGroupBox(ToQt(help.caption), client());
   panel->setObjectName(objectName);
+  // A help panel lies over other controls: a light background sets it apart.
   panel->setAutoFillBackground(true);
+  QPalette palette = panel->palette();
+  palette.setColor(QPalette::Window, palette.color(QPalette::ToolTipBase));
+  palette.setColor(QPalette::WindowText, palette.color(QPalette::ToolTipText));
+  panel->setPalette(palette);
   placeAt(panel, left, top, width, height);
   panel->hide();
 
