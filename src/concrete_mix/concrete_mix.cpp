@@ -191,6 +191,7 @@ std::string JoinCells(const std::vector<std::string>& cells, const std::vector<i
   return line;
 }
 
+// `widths`: the width of each column in characters, between gaps of two blanks.
 GuideTable MakeGuideTable(std::vector<std::string> headings, const std::vector<int>& widths,
                           const std::vector<std::vector<std::string>>& rows) {
   GuideTable table;

@@ -110,7 +110,6 @@ class ConcreteMix {
   int aggregateSizeIndex() const { return aggregateSizeIndex_; }
   int strengthIndex() const { return strengthIndex_; }
   int mixClass() const { return mixClass_; }
-  int airEntrained() const { return airEntrained_; }
   double strength28() const { return strength28_; }
 
  private:

@@ -125,9 +125,15 @@ ConcreteMixWindow::ConcreteMixWindow(ToolContext& context, QWidget* parent)
   placeAt(create, 7200, 3840, 1455, 375);
 
   sizeHelpPanel_ = MakeHelpPanel("Panel3D2", AggregateSizeHelp(), 2280, 1440, 4695, 2775,
-                                 "Command3D5", 1920, 2400);
+                                 "Command3D5", 1920, 2400, [this] {
+                                   model_.ShowAggregateSizeHelp(false);
+                                   Render();
+                                 });
   strengthHelpPanel_ = MakeHelpPanel("Panel3D3", StrengthHelp(), 360, 840, 7575, 3015,
-                                     "Command3D6", 3240, 2520);
+                                     "Command3D6", 3240, 2520, [this] {
+                                       model_.ShowStrengthHelp(false);
+                                       Render();
+                                     });
 
   // A list acts when an entry becomes selected (by mouse or keys), not when
   // it merely takes the focus.
@@ -168,16 +174,6 @@ ConcreteMixWindow::ConcreteMixWindow(ToolContext& context, QWidget* parent)
     model_.ShowStrengthHelp(true);
     Render();
   });
-  connect(sizeHelpPanel_->findChild<QPushButton*>("Command3D5"), &QPushButton::clicked, this,
-          [this] {
-            model_.ShowAggregateSizeHelp(false);
-            Render();
-          });
-  connect(strengthHelpPanel_->findChild<QPushButton*>("Command3D6"), &QPushButton::clicked, this,
-          [this] {
-            model_.ShowStrengthHelp(false);
-            Render();
-          });
 
   Render();
   // Long gradation texts are cut in their lists; the tip shows them whole.
@@ -188,7 +184,8 @@ ConcreteMixWindow::ConcreteMixWindow(ToolContext& context, QWidget* parent)
 
 QGroupBox* ConcreteMixWindow::MakeHelpPanel(const QString& objectName, const HelpPanelText& help,
                                             int left, int top, int width, int height,
-                                            const QString& doneName, int doneLeft, int doneTop) {
+                                            const QString& doneName, int doneLeft, int doneTop,
+                                            std::function<void()> done) {
   auto* panel = new QGroupBox(ToQt(help.caption), client());
   panel->setObjectName(objectName);
   // A help panel lies over other controls: a light background sets it apart.
@@ -233,8 +230,9 @@ QGroupBox* ConcreteMixWindow::MakeHelpPanel(const QString& objectName, const Hel
     placeAt(MakeLabel(panel, objectName + "Footnote", ToQt(help.footnote)), margin, y + 60,
             doneLeft - 2 * margin, 255);
   }
-  placeAt(MakeButton(panel, doneName, "DONE", "Close " + ToQt(help.caption)), doneLeft, doneTop,
-          615, 255);
+  QPushButton* doneButton = MakeButton(panel, doneName, "DONE", "Close " + ToQt(help.caption));
+  placeAt(doneButton, doneLeft, doneTop, 615, 255);
+  connect(doneButton, &QPushButton::clicked, this, std::move(done));
   return panel;
 }
 
@@ -243,7 +241,7 @@ void ConcreteMixWindow::ShowHelpPanel(QGroupBox* panel, bool visible, QPushButto
   panel->setVisible(visible);
   if (visible) {
     panel->raise();
-    panel->findChildren<QPushButton*>().front()->setFocus();
+    panel->findChild<QPushButton*>()->setFocus();  // DONE
   } else {
     opener->setFocus();
   }

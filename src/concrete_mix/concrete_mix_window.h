@@ -2,6 +2,8 @@
 // The concrete mix design window: size, strength, exposure and gradation
 // choices, the mix report list and two guide panels.
 
+#include <functional>
+
 #include "common/tool_window.h"
 #include "concrete_mix/concrete_mix.h"
 
@@ -22,10 +24,10 @@ class ConcreteMixWindow : public ToolWindow {
   const ConcreteMix& model() const { return model_; }
 
  private:
-  // A hidden guide panel with its texts and its DONE button.
+  // A hidden guide panel with its texts and its DONE button, which runs `done`.
   QGroupBox* MakeHelpPanel(const QString& objectName, const HelpPanelText& help, int left,
                            int top, int width, int height, const QString& doneName, int doneLeft,
-                           int doneTop);
+                           int doneTop, std::function<void()> done);
   void ShowHelpPanel(QGroupBox* panel, bool visible, QPushButton* opener);
   // Copies the model's outputs into the controls.
   void Render();
