@@ -1,17 +1,271 @@
 #include "concrete_mix/concrete_mix_window.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include "common/twips.h"
+#include "common/widgets.h"
 
 namespace qrv {
+namespace {
+
+QListWidget* MakeList(QWidget* parent, const QString& objectName, const QString& caption) {
+  auto* list = new QListWidget(parent);
+  list->setObjectName(objectName);
+  list->setAccessibleName(caption);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  return list;
+}
+
+// The largest font, down to 6 points, at which `fits` holds.
+template <class Fits>
+void ShrinkFontToFit(QWidget* widget, Fits fits) {
+  QFont font = widget->font();
+  while (!fits(font) && font.pointSize() > 6) {
+    font.setPointSize(font.pointSize() - 1);
+    widget->setFont(font);
+  }
+}
+
+// A heading over a list, wrapped inside its place.
+QLabel* PlaceHeading(QWidget* parent, const QString& objectName, const QString& text, int left,
+                     int top, int width, int height) {
+  QLabel* label = MakeLabel(parent, objectName, text);
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+  placeAt(label, left, top, width, height);
+  ShrinkFontToFit(label, [label](const QFont&) {
+    return label->heightForWidth(label->width()) <= label->height();
+  });
+  return label;
+}
+
+// A label echoing a choice: its text is what a screen reader reads, the
+// heading above the list describes it.
+QLabel* MakeEcho(QWidget* parent, const QString& objectName, const QString& heading) {
+  QLabel* label = MakeLabel(parent, objectName, QString());
+  label->setAccessibleDescription(heading);
+  return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QString& caption,
+                        const QString& description = {}) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(objectName);
+  button->setAccessibleDescription(description);
+  return button;
+}
+
+QRadioButton* MakeOption(QWidget* parent, const QString& objectName, const QString& caption) {
+  auto* option = new QRadioButton(caption, parent);
+  option->setObjectName(objectName);
+  return option;
+}
+
+}  // namespace
 
 ConcreteMixWindow::ConcreteMixWindow(ToolContext& context, QWidget* parent)
-    : ToolWindow(context, ToolId::ConcreteMix, 8775, 5280, parent) {
+    : ToolWindow(context, ToolId::ConcreteMix, 8775, 5280, parent),
+      model_(context.services, context.state) {
   AddHelpItem();
   QMenu* print = AddMenu("&Print Display", "prt");
-  AddMenuItem(print, "Fonts", [this] { ChoosePrinterFont(services_, state_.printerFont, false); }, "fnt");
-  AddMenuItem(print, "Print", [] {}, "prtt");
-  // Printer font set when the window loads.
-  state_.printerFont.size = 10;
+  AddMenuItem(print, "Fonts", [this] { model_.ChoosePrinterFont(); }, "fnt");
+  AddMenuItem(print, "Print", [this] { model_.PrintMixReport(); }, "prtt");
+
+  QWidget* c = client();
+  QFont font = c->font();
+  font.setPointSize(8);
+  c->setFont(font);
+  const QString sizeCaption = "Max. Aggregate Size (in)";
+  const QString strengthCaption = "28 Day Compressive Strength (psi)";
+  PlaceHeading(c, "Label1", sizeCaption, 360, 120, 855, 615);
+  placeAt(sizeList_ = MakeList(c, "List1", sizeCaption), 360, 720, 855, 1005);
+  placeAt(sizeLabel_ = MakeEcho(c, "Label3", sizeCaption), 360, 1800, 855, 255);
+  placeAt(sizeHelpButton_ = MakeButton(c, "Command3D2", "Help", "Help for Max. Aggregate Size"),
+          480, 2040, 615, 255);
+  PlaceHeading(c, "Label2", strengthCaption, 1320, 120, 1095, 615);
+  placeAt(strengthList_ = MakeList(c, "List2", strengthCaption), 1320, 720, 1095, 1005);
+  placeAt(strengthLabel_ = MakeEcho(c, "Label4", strengthCaption), 1320, 1800, 1095, 255);
+  placeAt(strengthHelpButton_ =
+              MakeButton(c, "Command3D3", "Help", "Help for Selecting Comprissive Strength"),
+          1560, 2040, 615, 255);
+  PlaceHeading(c, "Label25", "Aggregate Gradation", 2520, 120, 6015, 255);
+  placeAt(aggregateGradationList_ = MakeList(c, "List4", "Aggregate Gradation"), 2520, 360, 6015,
+          615);
+  placeAt(aggregateGradationLabel_ = MakeEcho(c, "Label24", "Aggregate Gradation"), 2520, 960,
+          6015, 255);
+  PlaceHeading(c, "Label26", "Fines Gradation", 2520, 1200, 6015, 255);
+  placeAt(finesGradationList_ = MakeList(c, "List5", "Fines Gradation"), 2520, 1440, 6015, 615);
+  placeAt(finesGradationLabel_ = MakeEcho(c, "Label27", "Fines Gradation"), 2520, 2040, 6015,
+          255);
+  placeAt(reportList_ = MakeList(c, "List3", "Concrete mix design report"), 120, 2520, 6015, 2175);
+  reportList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+  auto* exposure = new QGroupBox("Exposure (For Air Entrainment)", c);
+  exposure->setObjectName("Panel3D1");
+  placeAt(exposure, 6240, 2520, 2415, 1215);
+  placeAt(severe_ = MakeOption(exposure, "Option3D1", "Severe"), 720, 360, 1215, 255);
+  placeAt(moderate_ = MakeOption(exposure, "Option3D2", "Moderate"), 720, 600, 1215, 255);
+  placeAt(none_ = MakeOption(exposure, "Option3D3", "None"), 720, 840, 900, 255);
+  QPushButton* exposureHelp = MakeButton(exposure, "Command3D4", "Help", "Exposure help");
+  placeAt(exposureHelp, 1680, 840, 615, 255);
+  // The caption may take a smaller font than the controls inside.
+  for (QWidget* child : exposure->findChildren<QWidget*>()) child->setFont(font);
+  ShrinkFontToFit(exposure, [exposure](const QFont& f) {
+    return QFontMetrics(f).horizontalAdvance(exposure->title()) + 16 <= exposure->width();
+  });
+  QPushButton* create = MakeButton(c, "Command3D1", "Create Report");
+  placeAt(create, 7200, 3840, 1455, 375);
+
+  sizeHelpPanel_ = MakeHelpPanel("Panel3D2", AggregateSizeHelp(), 2280, 1440, 4695, 2775,
+                                 "Command3D5", 1920, 2400, [this] {
+                                   model_.ShowAggregateSizeHelp(false);
+                                   Render();
+                                 });
+  strengthHelpPanel_ = MakeHelpPanel("Panel3D3", StrengthHelp(), 360, 840, 7575, 3015,
+                                     "Command3D6", 3240, 2520, [this] {
+                                       model_.ShowStrengthHelp(false);
+                                       Render();
+                                     });
+
+  // A list acts when an entry becomes selected (by mouse or keys), not when
+  // it merely takes the focus.
+  const auto onClick = [this](QListWidget* list, void (ConcreteMix::*click)(int)) {
+    connect(list, &QListWidget::itemSelectionChanged, this, [this, list, click] {
+      const QList<QListWidgetItem*> selected = list->selectedItems();
+      if (selected.isEmpty()) return;
+      (model_.*click)(list->row(selected.front()));
+      Render();
+    });
+  };
+  onClick(sizeList_, &ConcreteMix::ClickSizeList);
+  onClick(strengthList_, &ConcreteMix::ClickStrengthList);
+  onClick(aggregateGradationList_, &ConcreteMix::ClickAggregateGradationList);
+  onClick(finesGradationList_, &ConcreteMix::ClickFinesGradationList);
+  onClick(reportList_, &ConcreteMix::ClickReportList);
+  // An option acts when it becomes the selected one.
+  const auto onExposure = [this](QRadioButton* option, Exposure exposure) {
+    connect(option, &QRadioButton::toggled, this, [this, exposure](bool checked) {
+      if (!checked) return;
+      model_.SelectExposure(exposure);
+      Render();
+    });
+  };
+  onExposure(severe_, Exposure::Severe);
+  onExposure(moderate_, Exposure::Moderate);
+  onExposure(none_, Exposure::None);
+  connect(exposureHelp, &QPushButton::clicked, this, [this] { model_.ShowExposureHelp(); });
+  connect(create, &QPushButton::clicked, this, [this] {
+    model_.BuildMixReport();
+    Render();
+  });
+  connect(sizeHelpButton_, &QPushButton::clicked, this, [this] {
+    model_.ShowAggregateSizeHelp(true);
+    Render();
+  });
+  connect(strengthHelpButton_, &QPushButton::clicked, this, [this] {
+    model_.ShowStrengthHelp(true);
+    Render();
+  });
+
+  Render();
+  // Long gradation texts are cut in their lists; the tip shows them whole.
+  for (QListWidget* list : {aggregateGradationList_, finesGradationList_}) {
+    for (int i = 0; i < list->count(); ++i) list->item(i)->setToolTip(list->item(i)->text());
+  }
+}
+
+QGroupBox* ConcreteMixWindow::MakeHelpPanel(const QString& objectName, const HelpPanelText& help,
+                                            int left, int top, int width, int height,
+                                            const QString& doneName, int doneLeft, int doneTop,
+                                            std::function<void()> done) {
+  auto* panel = new QGroupBox(ToQt(help.caption), client());
+  panel->setObjectName(objectName);
+  // A help panel lies over other controls: a light background sets it apart.
+  panel->setAutoFillBackground(true);
+  QPalette palette = panel->palette();
+  palette.setColor(QPalette::Window, palette.color(QPalette::ToolTipBase));
+  palette.setColor(QPalette::WindowText, palette.color(QPalette::ToolTipText));
+  panel->setPalette(palette);
+  placeAt(panel, left, top, width, height);
+  panel->hide();
+
+  const int margin = 120;
+  const int inner = width - 2 * margin;
+  QLabel* guide = MakeLabel(panel, objectName + "Guide", ToQt(help.guide));
+  guide->setWordWrap(true);
+  const int guideHeight = guide->heightForWidth(TwipsToPixels(inner)) * kTwipsPerPixel;
+  placeAt(guide, margin, 300, inner, guideHeight);
+  int y = 300 + guideHeight + 60;
+
+  // The guide table is aligned with blanks, so it needs a fixed-pitch font.
+  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  fixed.setPointSize(8);
+  const int pitch = QFontMetrics(fixed).lineSpacing() * kTwipsPerPixel;
+  const auto addLine = [&](const QString& name, const QString& text, int lines) {
+    QLabel* label = MakeLabel(panel, name, text);
+    label->setFont(fixed);
+    placeAt(label, margin, y, inner, pitch * lines);
+    y += pitch * lines;
+    return label;
+  };
+  QStringList headingLines;
+  for (const std::string& line : help.table.headingLines) headingLines << ToQt(line);
+  QStringList headings;
+  for (const std::string& heading : help.table.headings) headings << ToQt(heading);
+  addLine(objectName + "Headings", headingLines.join('\n'), headingLines.size())
+      ->setAccessibleDescription(headings.join("; "));
+  int row = 0;
+  for (const std::string& line : help.table.rowLines) {
+    addLine(objectName + "Row" + QString::number(++row), ToQt(line), 1);
+  }
+  if (!help.footnote.empty()) {
+    placeAt(MakeLabel(panel, objectName + "Footnote", ToQt(help.footnote)), margin, y + 60,
+            doneLeft - 2 * margin, 255);
+  }
+  QPushButton* doneButton = MakeButton(panel, doneName, "DONE", "Close " + ToQt(help.caption));
+  placeAt(doneButton, doneLeft, doneTop, 615, 255);
+  connect(doneButton, &QPushButton::clicked, this, std::move(done));
+  return panel;
+}
+
+void ConcreteMixWindow::ShowHelpPanel(QGroupBox* panel, bool visible, QPushButton* opener) {
+  if (panel->isHidden() != visible) return;
+  panel->setVisible(visible);
+  if (visible) {
+    panel->raise();
+    panel->findChild<QPushButton*>()->setFocus();  // DONE
+  } else {
+    opener->setFocus();
+  }
+}
+
+void ConcreteMixWindow::Render() {
+  ShowList(sizeList_, model_.sizeList());
+  ShowList(strengthList_, model_.strengthList());
+  ShowList(reportList_, model_.reportList());
+  ShowList(aggregateGradationList_, model_.aggregateGradationList());
+  ShowList(finesGradationList_, model_.finesGradationList());
+  SetText(sizeLabel_, model_.sizeLabel());
+  SetText(strengthLabel_, model_.strengthLabel());
+  SetText(aggregateGradationLabel_, model_.aggregateGradationLabel());
+  SetText(finesGradationLabel_, model_.finesGradationLabel());
+  {
+    const QSignalBlocker blockSevere(severe_), blockModerate(moderate_), blockNone(none_);
+    // Checking one option of the panel clears the others.
+    const Exposure exposure = model_.exposure();
+    (exposure == Exposure::Severe ? severe_ : exposure == Exposure::Moderate ? moderate_ : none_)
+        ->setChecked(true);
+  }
+  ShowHelpPanel(sizeHelpPanel_, model_.sizeHelpVisible(), sizeHelpButton_);
+  ShowHelpPanel(strengthHelpPanel_, model_.strengthHelpVisible(), strengthHelpButton_);
 }
 
 }  // namespace qrv

@@ -1,6 +1,17 @@
 #pragma once
+// The concrete mix design window: size, strength, exposure and gradation
+// choices, the mix report list and two guide panels.
+
+#include <functional>
 
 #include "common/tool_window.h"
+#include "concrete_mix/concrete_mix.h"
+
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
 
 namespace qrv {
 
@@ -9,6 +20,35 @@ class ConcreteMixWindow : public ToolWindow {
 
  public:
   explicit ConcreteMixWindow(ToolContext& context, QWidget* parent = nullptr);
+
+  const ConcreteMix& model() const { return model_; }
+
+ private:
+  // A hidden guide panel with its texts and its DONE button, which runs `done`.
+  QGroupBox* MakeHelpPanel(const QString& objectName, const HelpPanelText& help, int left,
+                           int top, int width, int height, const QString& doneName, int doneLeft,
+                           int doneTop, std::function<void()> done);
+  void ShowHelpPanel(QGroupBox* panel, bool visible, QPushButton* opener);
+  // Copies the model's outputs into the controls.
+  void Render();
+
+  ConcreteMix model_;
+  QListWidget* sizeList_;
+  QListWidget* strengthList_;
+  QListWidget* reportList_;
+  QListWidget* aggregateGradationList_;
+  QListWidget* finesGradationList_;
+  QLabel* sizeLabel_;
+  QLabel* strengthLabel_;
+  QLabel* aggregateGradationLabel_;
+  QLabel* finesGradationLabel_;
+  QRadioButton* severe_;
+  QRadioButton* moderate_;
+  QRadioButton* none_;
+  QPushButton* sizeHelpButton_;
+  QPushButton* strengthHelpButton_;
+  QGroupBox* sizeHelpPanel_;
+  QGroupBox* strengthHelpPanel_;
 };
 
 }  // namespace qrv

@@ -1,0 +1,275 @@
+#include "concrete_mix/concrete_mix_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/report_printer.h"
+#include "common/twips.h"
+#include "support/pdf_text.h"
+#include "support/recording_services.h"
+
+// Failures show Qt strings as text.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace qrv {
+namespace {
+
+class ConcreteMixWindowTest : public ::testing::Test {
+ protected:
+  template <class T>
+  T* Find(const char* name) {
+    T* widget = window.findChild<T*>(name);
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+  QListWidget* List(const char* name) { return Find<QListWidget>(name); }
+  QString LabelText(const char* name) { return Find<QLabel>(name)->text(); }
+  void ClickEntry(const char* list, int row) {
+    QListWidget* widget = List(list);
+    const QRect rect = widget->visualItemRect(widget->item(row));
+    ASSERT_TRUE(rect.isValid()) << list << " row " << row;
+    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, rect.center());
+  }
+  void Click(const char* button) {
+    QTest::mouseClick(Find<QAbstractButton>(button), Qt::LeftButton);
+  }
+  QStringList Entries(const char* list) {
+    QStringList entries;
+    for (int i = 0; i < List(list)->count(); ++i) entries << List(list)->item(i)->text();
+    return entries;
+  }
+  QAction* Action(const char* name) { return Find<QAction>(name); }
+
+  test::RecordingServices services;
+  ProgramState state;
+  ToolContext context{services, state};
+  ConcreteMixWindow window{context};
+};
+
+TEST_F(ConcreteMixWindowTest, ControlsSitAtTheirPlacesWithTheirCaptions) {
+  struct Control {
+    const char* name;
+    int left, top, width, height;
+    const char* caption;  // nullptr: not a captioned control
+  };
+  const Control controls[] = {
+      {"Label1", 360, 120, 855, 615, "Max. Aggregate Size (in)"},
+      {"List1", 360, 720, 855, 1005, nullptr},
+      {"Label3", 360, 1800, 855, 255, ""},
+      {"Command3D2", 480, 2040, 615, 255, "Help"},
+      {"Label2", 1320, 120, 1095, 615, "28 Day Compressive Strength (psi)"},
+      {"List2", 1320, 720, 1095, 1005, nullptr},
+      {"Label4", 1320, 1800, 1095, 255, ""},
+      {"Command3D3", 1560, 2040, 615, 255, "Help"},
+      {"Label25", 2520, 120, 6015, 255, "Aggregate Gradation"},
+      {"List4", 2520, 360, 6015, 615, nullptr},
+      {"Label24", 2520, 960, 6015, 255, ""},
+      {"Label26", 2520, 1200, 6015, 255, "Fines Gradation"},
+      {"List5", 2520, 1440, 6015, 615, nullptr},
+      {"Label27", 2520, 2040, 6015, 255, ""},
+      {"List3", 120, 2520, 6015, 2175, nullptr},
+      {"Panel3D1", 6240, 2520, 2415, 1215, "Exposure (For Air Entrainment)"},
+      {"Command3D4", 1680, 840, 615, 255, "Help"},
+      {"Command3D1", 7200, 3840, 1455, 375, "Create Report"},
+      {"Panel3D2", 2280, 1440, 4695, 2775, "Help for Max. Aggregate Size"},
+      {"Command3D5", 1920, 2400, 615, 255, "DONE"},
+      {"Panel3D3", 360, 840, 7575, 3015, "Help for Selecting Comprissive Strength"},
+      {"Command3D6", 3240, 2520, 615, 255, "DONE"},
+  };
+  for (const Control& c : controls) {
+    QWidget* widget = Find<QWidget>(c.name);
+    if (!widget) continue;
+    EXPECT_EQ(widget->geometry(), TwipsRect(c.left, c.top, c.width, c.height)) << c.name;
+    if (!c.caption) continue;
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+      EXPECT_EQ(label->text(), c.caption) << c.name;
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      EXPECT_EQ(button->text(), c.caption) << c.name;
+    }
+    if (auto* panel = qobject_cast<QGroupBox*>(widget)) {
+      EXPECT_EQ(panel->title(), c.caption) << c.name;
+    }
+  }
+  struct Option {
+    const char* name;
+    int top;
+    const char* caption;
+  };
+  for (const Option& o : {Option{"Option3D1", 360, "Severe"}, Option{"Option3D2", 600, "Moderate"},
+                          Option{"Option3D3", 840, "None"}}) {
+    auto* option = Find<QRadioButton>(o.name);
+    EXPECT_EQ(option->parentWidget()->objectName(), "Panel3D1");
+    EXPECT_EQ(option->geometry().topLeft(), TwipsRect(720, o.top, 0, 0).topLeft()) << o.name;
+    EXPECT_EQ(option->text(), o.caption);
+  }
+  EXPECT_EQ(window.windowTitle(), "Concrete Mix Design");
+  EXPECT_EQ(window.client()->size(), TwipsSize(8775, 5280));
+}
+
+TEST_F(ConcreteMixWindowTest, LoadShowsTheListsWithNothingChosen) {
+  EXPECT_EQ(Entries("List1"), (QStringList{"", "1/2", "3/4", "1", "1 1/2", "2"}));
+  EXPECT_EQ(Entries("List2"), (QStringList{"", "5400", "4900", "4300", "3800", "3400", "3000", "2700"}));
+  EXPECT_EQ(List("List4")->count(), 5);
+  EXPECT_EQ(List("List5")->count(), 4);
+  EXPECT_EQ(List("List3")->count(), 0);
+  for (const char* name : {"List1", "List2", "List3", "List4", "List5"}) {
+    EXPECT_TRUE(List(name)->selectedItems().isEmpty()) << name;
+  }
+  EXPECT_TRUE(Find<QRadioButton>("Option3D3")->isChecked());
+  EXPECT_FALSE(Find<QRadioButton>("Option3D1")->isChecked());
+  EXPECT_TRUE(Find<QWidget>("Panel3D2")->isHidden());
+  EXPECT_TRUE(Find<QWidget>("Panel3D3")->isHidden());
+  EXPECT_EQ(state.printerFont.size, 10);
+}
+
+TEST_F(ConcreteMixWindowTest, ClicksReachTheModelAndTheReportReachesTheList) {
+  ClickEntry("List1", 2);
+  EXPECT_EQ(LabelText("Label3"), "3/4");
+  ClickEntry("List2", 3);
+  EXPECT_EQ(LabelText("Label4"), "4300");
+  ClickEntry("List1", 0);  // the blank entry keeps "3/4"
+  EXPECT_EQ(LabelText("Label3"), "3/4");
+  EXPECT_EQ(List("List1")->currentRow(), 0);
+  ClickEntry("List5", 2);
+  EXPECT_EQ(LabelText("Label27"), "Angular chert sand");
+  ClickEntry("List4", 1);
+  EXPECT_EQ(LabelText("Label24"), "Pavements, Batched in 2 sizes (under and over 3/4 sieve)");
+  ClickEntry("List4", 0);
+  EXPECT_EQ(LabelText("Label24"), "");
+
+  Click("Command3D1");
+  const QStringList report = Entries("List3");
+  ASSERT_EQ(report.size(), 12 + 3 + 8 + 20);
+  EXPECT_EQ(report[0], "CONCRETE MIX DESIGN SPECIFICATION");
+  EXPECT_EQ(report[2], "Mix Class = A");
+  EXPECT_EQ(report[3], "Bags of cement per cy of concrete = 6.60");
+  EXPECT_EQ(report[8], "Recommended Maximum Slump = 2.81 in");
+  EXPECT_EQ(report[16], "FINES GRADATION");
+  EXPECT_EQ(report[18], "100 % passing # 4 sieve");
+
+  // A later choice leaves the report as it was.
+  ClickEntry("List1", 5);
+  EXPECT_EQ(Entries("List3"), report);
+  ClickEntry("List3", 4);
+  EXPECT_EQ(window.model().reportList().selected, 4);
+}
+
+TEST_F(ConcreteMixWindowTest, ExposureOptionRefillsTheStrengthList) {
+  ClickEntry("List2", 6);
+  Click("Option3D1");
+  EXPECT_TRUE(Find<QRadioButton>("Option3D1")->isChecked());
+  EXPECT_FALSE(Find<QRadioButton>("Option3D3")->isChecked());
+  EXPECT_EQ(Entries("List2"), (QStringList{"", "4300", "3900", "3500", "3100", "2700", "2400", "2200"}));
+  EXPECT_EQ(List("List2")->currentRow(), 1);
+  EXPECT_TRUE(List("List2")->item(1)->isSelected());
+  EXPECT_EQ(LabelText("Label4"), "4300");
+  Click("Option3D3");
+  EXPECT_EQ(List("List2")->item(1)->text(), "5400");
+  EXPECT_EQ(LabelText("Label4"), "5400");
+}
+
+TEST_F(ConcreteMixWindowTest, HelpButtonsShowThePanelsAndTheMessage) {
+  window.show();
+  Click("Command3D2");
+  EXPECT_FALSE(Find<QWidget>("Panel3D2")->isHidden());
+  Click("Command3D5");
+  EXPECT_TRUE(Find<QWidget>("Panel3D2")->isHidden());
+  Click("Command3D3");
+  EXPECT_FALSE(Find<QWidget>("Panel3D3")->isHidden());
+  EXPECT_EQ(Find<QLabel>("Panel3D3Row1")->text(), QString::fromStdString(StrengthHelp().table.rowLines[0]));
+  EXPECT_EQ(Find<QLabel>("Panel3D3Footnote")->text(), "** - Means use Air entrainment");
+  Click("Command3D6");
+  EXPECT_TRUE(Find<QWidget>("Panel3D3")->isHidden());
+  Click("Command3D4");
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].rfind("Severe exposure will occur", 0), 0u);
+}
+
+TEST_F(ConcreteMixWindowTest, MenusPrintChooseTheFontAndOpenHelp) {
+  services.fontAnswers.push_back(PrinterFont{"Courier New", 11});
+  Action("fnt")->trigger();
+  EXPECT_EQ(state.printerFont.name, "Courier New");
+  Click("Command3D1");
+  Action("prtt")->trigger();
+  ASSERT_EQ(services.reports.size(), 1u);
+  EXPECT_EQ(services.reports[0].font().name, "Courier New");
+  const std::vector<std::string> lines = services.LastReportLines();
+  ASSERT_EQ(lines.size(), 3u + 12u);
+  EXPECT_EQ(lines[3], "\tCONCRETE MIX DESIGN SPECIFICATION");
+  Action("hlp")->trigger();
+  EXPECT_EQ(services.helpCalls,
+            (std::vector<test::HelpCall>{{test::HelpCall::Kind::Context, kHelpFile, 800}}));
+  EXPECT_EQ(Find<QMenu>("prt")->title(), "&Print Display");
+}
+
+TEST_F(ConcreteMixWindowTest, PrintedReportReadsBackFromAPdf) {
+  ClickEntry("List1", 2);
+  ClickEntry("List2", 3);
+  ClickEntry("List5", 1);
+  Click("Command3D1");
+  Action("prtt")->trigger();
+  ASSERT_EQ(services.reports.size(), 1u);
+  QTemporaryDir dir;
+  const QString file = dir.filePath("mix.pdf");
+  ASSERT_TRUE(PrintReportToPdf(services.reports[0], file));
+  const std::string text = test::PdfText(file.toStdString());
+  for (const char* line : {"CONCRETE MIX DESIGN SPECIFICATION", "Mix Class = A",
+                           "Gallons of water per bag of cement = 5.39",
+                           "Estimated 7 day compressive strength = 2732 psi",
+                           "95-100 % passing # 4 sieve", "Other deleterious material .1 %"}) {
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+  }
+  EXPECT_LT(text.find("CONCRETE MIX"), text.find("FINES GRADATION"));
+}
+
+TEST_F(ConcreteMixWindowTest, ScreenReadersFindNamesAndDescriptions) {
+  EXPECT_EQ(List("List1")->accessibleName(), "Max. Aggregate Size (in)");
+  EXPECT_EQ(List("List2")->accessibleName(), "28 Day Compressive Strength (psi)");
+  EXPECT_EQ(List("List4")->accessibleName(), "Aggregate Gradation");
+  EXPECT_EQ(List("List5")->accessibleName(), "Fines Gradation");
+  EXPECT_FALSE(List("List3")->accessibleName().isEmpty());
+  struct Echo {
+    const char* name;
+    const char* description;
+  };
+  for (const Echo& e : {Echo{"Label3", "Max. Aggregate Size (in)"},
+                        Echo{"Label4", "28 Day Compressive Strength (psi)"},
+                        Echo{"Label24", "Aggregate Gradation"}, Echo{"Label27", "Fines Gradation"}}) {
+    EXPECT_TRUE(Find<QLabel>(e.name)->accessibleName().isEmpty()) << e.name;
+    EXPECT_EQ(Find<QLabel>(e.name)->accessibleDescription(), e.description);
+  }
+  for (const char* help : {"Command3D2", "Command3D3", "Command3D4"}) {
+    EXPECT_FALSE(Find<QWidget>(help)->accessibleDescription().isEmpty()) << help;
+  }
+}
+
+TEST_F(ConcreteMixWindowTest, FocusingAListChoosesNothing) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  for (const char* name : {"List1", "List2", "List4", "List5"}) {
+    List(name)->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(window.model().sizeList().selected, -1);
+  EXPECT_EQ(window.model().strengthList().selected, -1);
+  EXPECT_EQ(LabelText("Label3"), "");
+  // Keys move the choice like clicks do.
+  List("List1")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(List("List1"), Qt::Key_Down);
+  QTest::keyClick(List("List1"), Qt::Key_Down);
+  EXPECT_EQ(LabelText("Label3"), "3/4");
+  EXPECT_EQ(List("List1")->currentRow(), 2);
+}
+
+}  // namespace
+}  // namespace qrv
