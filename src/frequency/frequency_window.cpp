@@ -37,9 +37,13 @@ constexpr CaseButton kCaseButtons[] = {
 
 constexpr int kCaseButtonSize = 750;  // twips, square
 
-QIcon CaseIcon(int beamCase) {
+QSize CaseIconSize() {
   const int side = TwipsToPixels(kCaseButtonSize) - 8;
-  QImage image(side, side, QImage::Format_RGB32);
+  return {side, side};
+}
+
+QIcon CaseIcon(int beamCase) {
+  QImage image(CaseIconSize(), QImage::Format_RGB32);
   PaintDrawing(CasePicture(beamCase), image);
   return QIcon(QPixmap::fromImage(image));
 }
@@ -54,6 +58,22 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
   return button;
+}
+
+// A text box of a panel with its label, in twips: the label on its left (beside)
+// or above it.
+QLineEdit* AddField(QWidget* panel, const QString& name, const QString& caption, int top,
+                    bool beside) {
+  QLabel* label = MakeLabel(panel, name + "Label", caption);
+  QLineEdit* box = MakeTextBox(panel, name, caption, label);
+  if (beside) {
+    placeAt(label, 120, top + 30, 2340, 285);
+    placeAt(box, 2520, top, 1080, 315);
+  } else {
+    placeAt(label, 120, top, 2745, 240);
+    placeAt(box, 120, top + 240, 2745, 315);
+  }
+  return box;
 }
 
 QListWidget* MakeList(QWidget* parent, const QString& name, const QString& caption) {
@@ -83,7 +103,7 @@ FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
     button->setToolTip(b.accessibleName);
     button->setCheckable(true);
     button->setIcon(CaseIcon(b.beamCase));
-    button->setIconSize(QSize(TwipsToPixels(kCaseButtonSize) - 8, TwipsToPixels(kCaseButtonSize) - 8));
+    button->setIconSize(CaseIconSize());
     placeAt(button, b.left, 330, kCaseButtonSize, kCaseButtonSize);
     cases_->addButton(button, b.beamCase);
   }
@@ -95,23 +115,17 @@ FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
   placeAt(materialList_, 7065, 360, 2895, 2160);
   materialLabel->setBuddy(materialList_);
 
-  // Sketch and runs.
+  // Sketch.
   sketch_ = new DrawingArea(c, "sketch", "Sketch of the beam, its load and masses");
   placeAt(sketch_, 120, 1440, 3615, 1095);
-  auto* runSpecific = MakeButton(c, "runSpecificFrequency", "Run Specific Frequency");
-  placeAt(runSpecific, 3855, 1440, 3090, 345);
-  auto* addToList = MakeButton(c, "addToCombinationList", "Add to Combination List");
-  placeAt(addToList, 3855, 1815, 3090, 345);
-  auto* runSystem = MakeButton(c, "runSystemFrequency", "Run System Frequency");
-  placeAt(runSystem, 3855, 2190, 3090, 345);
 
   // Beam inputs.
   QGroupBox* required = MakePanel(c, "requiredInputPanel", "Required Input");
   placeAt(required, 120, 2640, 6825, 3120);
-  uniformWeight_ = AddField(required, "uniformWeight", "Uniform weight (lbs/ft)", 120, 360, 2340, 1080, false);
-  youngsModulus_ = AddField(required, "youngsModulus", "Youngs Modulus (psi)", 120, 780, 2340, 1080, false);
-  inertia_ = AddField(required, "momentOfInertia", "Moment of Inertia (in^4)", 120, 1200, 2340, 1080, false);
-  length_ = AddField(required, "totalLength", "Total Length (ft)", 120, 1620, 2340, 1080, false);
+  uniformWeight_ = AddField(required, "uniformWeight", "Uniform weight (lbs/ft)", 360, true);
+  youngsModulus_ = AddField(required, "youngsModulus", "Youngs Modulus (psi)", 780, true);
+  inertia_ = AddField(required, "momentOfInertia", "Moment of Inertia (in^4)", 1200, true);
+  length_ = AddField(required, "totalLength", "Total Length (ft)", 1620, true);
 
   // Concentrated masses.
   massPanel_ = MakePanel(required, "massPanel", "Consentrated Weight Input");
@@ -125,14 +139,20 @@ FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
   auto* next = MakeButton(massPanel_, "nextMass", ">");
   next->setAccessibleName("Next mass");
   placeAt(next, 1350, 330, 495, 375);
-  distance_ = AddField(massPanel_, "distanceFromLeft", "Distance from left (ft)", 120, 840, 2745, 2745, true);
-  weight_ = AddField(massPanel_, "massWeight", "Weight (lbs)", 120, 1500, 2745, 2745, true);
+  distance_ = AddField(massPanel_, "distanceFromLeft", "Distance from left (ft)", 840, false);
+  weight_ = AddField(massPanel_, "massWeight", "Weight (lbs)", 1500, false);
   auto* enter = MakeButton(massPanel_, "enterMass", "Enter");
   placeAt(enter, 120, 2220, 1320, 390);
   auto* clearAll = MakeButton(massPanel_, "clearAll", "Clear All");
   placeAt(clearAll, 1545, 2220, 1320, 390);
 
-  // Combination and results.
+  // Runs, then the combination and results lists (creation order is the tab order).
+  auto* runSpecific = MakeButton(c, "runSpecificFrequency", "Run Specific Frequency");
+  placeAt(runSpecific, 3855, 1440, 3090, 345);
+  auto* addToList = MakeButton(c, "addToCombinationList", "Add to Combination List");
+  placeAt(addToList, 3855, 1815, 3090, 345);
+  auto* runSystem = MakeButton(c, "runSystemFrequency", "Run System Frequency");
+  placeAt(runSystem, 3855, 2190, 3090, 345);
   QLabel* combinationLabel =
       MakeLabel(c, "combinationLabel", "Comb. List for System Freq. (dbl click to delete)");
   combinationLabel->setWordWrap(true);
@@ -173,7 +193,8 @@ FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
   onText(distance_, &NaturalFrequency::ChangeDistance);
   onText(weight_, &NaturalFrequency::ChangeWeight);
   const auto onClick = [this](QPushButton* button, void (NaturalFrequency::*action)()) {
-    connect(button, &QPushButton::clicked, this, [this, action] { Do([&] { (model_.*action)(); }); });
+    connect(button, &QPushButton::clicked, this,
+            [this, action] { Do([&] { (model_.*action)(); }); });
   };
   onClick(previous, &NaturalFrequency::PreviousMass);
   onClick(next, &NaturalFrequency::NextMass);
@@ -190,21 +211,6 @@ FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
   Render();
 }
 
-QLineEdit* FrequencyWindow::AddField(QWidget* panel, const QString& name, const QString& caption,
-                                     int left, int top, int labelWidth, int boxWidth,
-                                     bool labelAbove) {
-  QLabel* label = MakeLabel(panel, name + "Label", caption);
-  QLineEdit* box = MakeTextBox(panel, name, caption, label);
-  if (labelAbove) {
-    placeAt(label, left, top, labelWidth, 240);
-    placeAt(box, left, top + 240, boxWidth, 315);
-  } else {
-    placeAt(label, left, top + 30, labelWidth, 285);
-    placeAt(box, left + labelWidth + 60, top, boxWidth, 315);
-  }
-  return box;
-}
-
 bool FrequencyWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) Do([&] { model_.Activate(); });
   return ToolWindow::event(event);
@@ -219,7 +225,8 @@ bool FrequencyWindow::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (watched == combinationList_ && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete && combinationList_->currentRow() >= 0) {
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete &&
+      combinationList_->currentRow() >= 0) {
     const int row = combinationList_->currentRow();
     Do([&] { model_.DeleteCombinationEntry(row); });
     return true;

@@ -27,8 +27,6 @@ class FrequencyWindow : public ToolWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QLineEdit* AddField(QWidget* panel, const QString& name, const QString& caption, int left,
-                      int top, int labelWidth, int boxWidth, bool labelAbove);
   // Runs a model event, then shows the model.
   template <class Event>
   void Do(Event&& event) {

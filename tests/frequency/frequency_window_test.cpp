@@ -135,6 +135,11 @@ TEST_F(FrequencyWindowTest, TypedBeamRunsAndCollectsItsResults) {
   DoubleClick(list, QPoint(10, list->viewport()->height() - 5));  // below the last row
   EXPECT_EQ(services.messages, std::vector<std::string>{"DOUBLE CLICK THE ENTRY YOU WANT TO DELETE"});
   EXPECT_EQ(Entries("combinationList"), QStringList{"Nat. Freq. = 32.36"});
+
+  list->setCurrentRow(0);
+  QTest::keyClick(list, Qt::Key_Delete);  // the keyboard's way to delete
+  EXPECT_TRUE(Entries("combinationList").isEmpty());
+  EXPECT_EQ(services.messages.size(), 1u);
 }
 
 TEST_F(FrequencyWindowTest, MassPanelEntersAndBrowsesMasses) {
