@@ -4,7 +4,6 @@
 #include "frequency/natural_frequency.h"
 
 class QAction;
-class QAbstractButton;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
