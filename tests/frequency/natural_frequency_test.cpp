@@ -713,6 +713,11 @@ TEST_F(NaturalFrequencyTest, FullCombinationListStillRunsButAddsNoMore) {
   EXPECT_EQ(model.combinationList().entries.back(), "Nat. freq = 32.36");
   model.RunSystemFrequency();
   EXPECT_EQ(model.results().entries, Strings{"System Freq = 1.44 hz"});  // 99 x 14.38 and 32.36
+
+  // Deleting it again leaves no copy of it waiting to be added.
+  model.DeleteCombinationEntry(99);
+  model.AddToCombinationList();
+  EXPECT_EQ(model.combinationList().count(), 99);
 }
 
 }  // namespace
