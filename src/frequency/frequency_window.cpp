@@ -1,23 +1,258 @@
 #include "frequency/frequency_window.h"
 
+#include <QAction>
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGroupBox>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "common/drawing_area.h"
+#include "common/twips.h"
+#include "common/widgets.h"
 
 namespace qrv {
+namespace {
+
+struct CaseButton {
+  int beamCase;
+  const char* accessibleName;
+  int left;  // twips, in its panel
+};
+
+constexpr CaseButton kCaseButtons[] = {
+    {kSimplySupported, "Simply supported", 120},
+    {kFixedBothEnds, "Fixed at both ends", 990},
+    {kFixedPinned, "Fixed left end, pinned right end", 1860},
+    {kCantilever, "Cantilever, fixed left end, free right end", 2730},
+    {kContinuousSpans, "Continuous beam, 2 or more equal spans", 1170},
+};
+
+constexpr int kCaseButtonSize = 750;  // twips, square
+
+QSize CaseIconSize() {
+  const int side = TwipsToPixels(kCaseButtonSize) - 8;
+  return {side, side};
+}
+
+QIcon CaseIcon(int beamCase) {
+  QImage image(CaseIconSize(), QImage::Format_RGB32);
+  PaintDrawing(CasePicture(beamCase), image);
+  return QIcon(QPixmap::fromImage(image));
+}
+
+QGroupBox* MakePanel(QWidget* parent, const QString& name, const QString& caption) {
+  auto* panel = new QGroupBox(caption, parent);
+  panel->setObjectName(name);
+  return panel;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  return button;
+}
+
+// A text box of a panel with its label, in twips: the label on its left (beside)
+// or above it.
+QLineEdit* AddField(QWidget* panel, const QString& name, const QString& caption, int top,
+                    bool beside) {
+  QLabel* label = MakeLabel(panel, name + "Label", caption);
+  QLineEdit* box = MakeTextBox(panel, name, caption, label);
+  if (beside) {
+    placeAt(label, 120, top + 30, 2340, 285);
+    placeAt(box, 2520, top, 1080, 315);
+  } else {
+    placeAt(label, 120, top, 2745, 240);
+    placeAt(box, 120, top + 240, 2745, 315);
+  }
+  return box;
+}
+
+QListWidget* MakeList(QWidget* parent, const QString& name, const QString& caption) {
+  auto* list = new QListWidget(parent);
+  list->setObjectName(name);
+  list->setAccessibleName(caption);
+  return list;
+}
+
+}  // namespace
 
 FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
-    : ToolWindow(context, ToolId::Frequency, 9240, 6600, parent) {
+    : ToolWindow(context, ToolId::Frequency, 10080, 5880, parent),
+      model_(context.services, context.state) {
+  QWidget* c = client();
+
+  // Support cases.
+  QGroupBox* casesPanel = MakePanel(c, "casesPanel", "Uniform and Consentrated Masses");
+  placeAt(casesPanel, 120, 120, 3615, 1200);
+  QGroupBox* spansPanel = MakePanel(c, "spansPanel", "Uniform Mass,  2 or more spans");
+  placeAt(spansPanel, 3855, 120, 3090, 1200);
+  cases_ = new QButtonGroup(this);
+  for (const CaseButton& b : kCaseButtons) {
+    QWidget* panel = b.beamCase == kContinuousSpans ? spansPanel : casesPanel;
+    auto* button = MakeButton(panel, QString("caseButton%1").arg(b.beamCase), QString());
+    button->setAccessibleName(b.accessibleName);
+    button->setToolTip(b.accessibleName);
+    button->setCheckable(true);
+    button->setIcon(CaseIcon(b.beamCase));
+    button->setIconSize(CaseIconSize());
+    placeAt(button, b.left, 330, kCaseButtonSize, kCaseButtonSize);
+    cases_->addButton(button, b.beamCase);
+  }
+
+  // Material.
+  QLabel* materialLabel = MakeLabel(c, "materialLabel", "Material ");
+  placeAt(materialLabel, 7065, 120, 2895, 240);
+  materialList_ = MakeList(c, "materialList", "Material");
+  placeAt(materialList_, 7065, 360, 2895, 2160);
+  materialLabel->setBuddy(materialList_);
+
+  // Sketch.
+  sketch_ = new DrawingArea(c, "sketch", "Sketch of the beam, its load and masses");
+  placeAt(sketch_, 120, 1440, 3615, 1095);
+
+  // Beam inputs.
+  QGroupBox* required = MakePanel(c, "requiredInputPanel", "Required Input");
+  placeAt(required, 120, 2640, 6825, 3120);
+  uniformWeight_ = AddField(required, "uniformWeight", "Uniform weight (lbs/ft)", 360, true);
+  youngsModulus_ = AddField(required, "youngsModulus", "Youngs Modulus (psi)", 780, true);
+  inertia_ = AddField(required, "momentOfInertia", "Moment of Inertia (in^4)", 1200, true);
+  length_ = AddField(required, "totalLength", "Total Length (ft)", 1620, true);
+
+  // Concentrated masses.
+  massPanel_ = MakePanel(required, "massPanel", "Consentrated Weight Input");
+  placeAt(massPanel_, 3720, 240, 2985, 2760);
+  auto* previous = MakeButton(massPanel_, "previousMass", "<");
+  previous->setAccessibleName("Previous mass");
+  placeAt(previous, 120, 330, 495, 375);
+  massNumber_ = MakeValueBox(massPanel_, "massNumber", "Mass number");
+  massNumber_->setAlignment(Qt::AlignCenter);
+  placeAt(massNumber_, 675, 330, 615, 375);
+  auto* next = MakeButton(massPanel_, "nextMass", ">");
+  next->setAccessibleName("Next mass");
+  placeAt(next, 1350, 330, 495, 375);
+  distance_ = AddField(massPanel_, "distanceFromLeft", "Distance from left (ft)", 840, false);
+  weight_ = AddField(massPanel_, "massWeight", "Weight (lbs)", 1500, false);
+  auto* enter = MakeButton(massPanel_, "enterMass", "Enter");
+  placeAt(enter, 120, 2220, 1320, 390);
+  auto* clearAll = MakeButton(massPanel_, "clearAll", "Clear All");
+  placeAt(clearAll, 1545, 2220, 1320, 390);
+
+  // Runs, then the combination and results lists (creation order is the tab order).
+  auto* runSpecific = MakeButton(c, "runSpecificFrequency", "Run Specific Frequency");
+  placeAt(runSpecific, 3855, 1440, 3090, 345);
+  auto* addToList = MakeButton(c, "addToCombinationList", "Add to Combination List");
+  placeAt(addToList, 3855, 1815, 3090, 345);
+  auto* runSystem = MakeButton(c, "runSystemFrequency", "Run System Frequency");
+  placeAt(runSystem, 3855, 2190, 3090, 345);
+  QLabel* combinationLabel =
+      MakeLabel(c, "combinationLabel", "Comb. List for System Freq. (dbl click to delete)");
+  combinationLabel->setWordWrap(true);
+  placeAt(combinationLabel, 7065, 2640, 2895, 480);
+  combinationList_ = MakeList(c, "combinationList", combinationLabel->text());
+  placeAt(combinationList_, 7065, 3120, 2895, 1560);
+  combinationLabel->setBuddy(combinationList_);
+  QLabel* resultsLabel = MakeLabel(c, "resultsLabel", "Results");
+  placeAt(resultsLabel, 7065, 4800, 2895, 240);
+  results_ = MakeList(c, "results", "Results");
+  placeAt(results_, 7065, 5040, 2895, 720);
+  resultsLabel->setBuddy(results_);
+
+  // Menus.
   AddHelpItem();
   QMenu* info = AddMenu("&Get Info from AISC D.B.", "aisc");
   QMenu* axis = info->addMenu("Axis");
   axis->setObjectName("axis");
-  QAction* strong = AddMenuItem(axis, "Strong", [] {}, "strong");
-  strong->setCheckable(true);
-  strong->setChecked(true);
-  QAction* weak = AddMenuItem(axis, "Weak", [] {}, "weak");
-  weak->setCheckable(true);
+  strong_ = AddMenuItem(axis, "Strong", [this] { Do([&] { model_.SelectAxis(true); }); }, "strong");
+  strong_->setCheckable(true);
+  weak_ = AddMenuItem(axis, "Weak", [this] { Do([&] { model_.SelectAxis(false); }); }, "weak");
+  weak_->setCheckable(true);
   AddMenuItem(info, "Show D.B.", [this] { context_.openTool(ToolId::ShapeBrowser); }, "showDb");
-  // Printer font set when the window loads.
-  state_.printerFont.size = 12;
+
+  // Events.
+  connect(cases_, &QButtonGroup::idClicked, this,
+          [this](int beamCase) { Do([&] { model_.SelectCase(beamCase); }); });
+  connect(materialList_, &QListWidget::currentRowChanged, this,
+          [this](int row) { Do([&] { model_.ClickMaterial(row); }); });
+  const auto onText = [this](QLineEdit* box, void (NaturalFrequency::*change)(const std::string&)) {
+    connect(box, &QLineEdit::textChanged, this,
+            [this, change](const QString& text) { Do([&] { (model_.*change)(FromQt(text)); }); });
+  };
+  onText(uniformWeight_, &NaturalFrequency::ChangeUniformWeight);
+  onText(youngsModulus_, &NaturalFrequency::ChangeYoungsModulus);
+  onText(inertia_, &NaturalFrequency::ChangeInertia);
+  onText(length_, &NaturalFrequency::ChangeLength);
+  onText(distance_, &NaturalFrequency::ChangeDistance);
+  onText(weight_, &NaturalFrequency::ChangeWeight);
+  const auto onClick = [this](QPushButton* button, void (NaturalFrequency::*action)()) {
+    connect(button, &QPushButton::clicked, this,
+            [this, action] { Do([&] { (model_.*action)(); }); });
+  };
+  onClick(previous, &NaturalFrequency::PreviousMass);
+  onClick(next, &NaturalFrequency::NextMass);
+  onClick(enter, &NaturalFrequency::EnterMass);
+  onClick(clearAll, &NaturalFrequency::ClearAll);
+  onClick(runSpecific, &NaturalFrequency::RunSpecificFrequency);
+  onClick(addToList, &NaturalFrequency::AddToCombinationList);
+  onClick(runSystem, &NaturalFrequency::RunSystemFrequency);
+  combinationList_->viewport()->installEventFilter(this);
+  combinationList_->installEventFilter(this);
+
+  model_.Load();
+  sketch_->SetDrawing(&model_.sketch());
+  Render();
+}
+
+bool FrequencyWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) Do([&] { model_.Activate(); });
+  return ToolWindow::event(event);
+}
+
+bool FrequencyWindow::eventFilter(QObject* watched, QEvent* event) {
+  // A double click deletes the row under the pointer; the Delete key the current row.
+  if (watched == combinationList_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    const int row = combinationList_->indexAt(at).row();
+    Do([&] { model_.DeleteCombinationEntry(row); });
+    return true;
+  }
+  if (watched == combinationList_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete &&
+      combinationList_->currentRow() >= 0) {
+    const int row = combinationList_->currentRow();
+    Do([&] { model_.DeleteCombinationEntry(row); });
+    return true;
+  }
+  return ToolWindow::eventFilter(watched, event);
+}
+
+void FrequencyWindow::Render() {
+  {
+    const QSignalBlocker blocker(cases_);
+    cases_->button(model_.beamCase())->setChecked(true);
+  }
+  ShowList(materialList_, model_.materials());
+  SetTextQuietly(uniformWeight_, model_.uniformWeightText());
+  SetTextQuietly(youngsModulus_, model_.youngsModulusText());
+  SetTextQuietly(inertia_, model_.inertiaText());
+  SetTextQuietly(length_, model_.lengthText());
+  SetTextQuietly(distance_, model_.distanceText());
+  SetTextQuietly(weight_, model_.weightText());
+  SetText(massNumber_, model_.massNumberText());
+  massPanel_->setVisible(model_.massPanelVisible());
+  strong_->setChecked(model_.strongAxis());
+  weak_->setChecked(!model_.strongAxis());
+  ShowList(combinationList_, model_.combinationList());
+  ShowList(results_, model_.results());
+  sketch_->Refresh();
 }
 
 }  // namespace qrv

@@ -1,0 +1,208 @@
+#include "frequency/frequency_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "common/drawing_area.h"
+#include "support/recording_services.h"
+
+namespace qrv {
+namespace {
+
+class FrequencyWindowTest : public ::testing::Test {
+ protected:
+  template <class T>
+  T* Find(const char* name) {
+    T* widget = window.findChild<T*>(name);
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+  QLineEdit* Box(const char* name) { return Find<QLineEdit>(name); }
+  QListWidget* List(const char* name) { return Find<QListWidget>(name); }
+  void Click(const char* name) { QTest::mouseClick(Find<QPushButton>(name), Qt::LeftButton); }
+  void Type(const char* name, const QString& text) {
+    Box(name)->clear();
+    QTest::keyClicks(Box(name), text);
+  }
+  QStringList Entries(const char* name) {
+    QStringList entries;
+    for (int i = 0; i < List(name)->count(); ++i) entries << List(name)->item(i)->text();
+    return entries;
+  }
+  QAction* Action(const char* name) { return window.findChild<QAction*>(name); }
+  void DoubleClick(QListWidget* list, QPoint at) {
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  }
+
+  test::RecordingServices services;
+  ProgramState state;
+  std::vector<ToolId> opened;
+  ToolContext context{services, state, [this](ToolId id) { opened.push_back(id); }};
+  FrequencyWindow window{context};
+};
+
+TEST_F(FrequencyWindowTest, ControlsCarryTheirCaptionsAndNames) {
+  EXPECT_EQ(window.windowTitle(), "Fundimental Natural Frequency");
+  EXPECT_EQ(window.helpContext(), 700);
+  EXPECT_EQ(state.printerFont.size, 12.0);
+
+  const std::pair<const char*, const char*> panels[] = {
+      {"casesPanel", "Uniform and Consentrated Masses"},
+      {"spansPanel", "Uniform Mass,  2 or more spans"},
+      {"requiredInputPanel", "Required Input"},
+      {"massPanel", "Consentrated Weight Input"},
+  };
+  for (const auto& [name, title] : panels) EXPECT_EQ(Find<QGroupBox>(name)->title(), title);
+
+  const std::pair<const char*, const char*> buttons[] = {
+      {"runSpecificFrequency", "Run Specific Frequency"},
+      {"addToCombinationList", "Add to Combination List"},
+      {"runSystemFrequency", "Run System Frequency"},
+      {"previousMass", "<"}, {"nextMass", ">"}, {"enterMass", "Enter"}, {"clearAll", "Clear All"},
+      {"caseButton1", ""}, {"caseButton5", ""},
+  };
+  for (const auto& [name, caption] : buttons) EXPECT_EQ(Find<QPushButton>(name)->text(), caption);
+  EXPECT_EQ(Find<QPushButton>("caseButton1")->accessibleName(), "Simply supported");
+  EXPECT_EQ(Find<QPushButton>("caseButton4")->accessibleName(),
+            "Cantilever, fixed left end, free right end");
+  EXPECT_FALSE(Find<QPushButton>("caseButton3")->icon().isNull());
+  EXPECT_TRUE(Find<QPushButton>("caseButton1")->isChecked());
+
+  const std::pair<const char*, const char*> boxes[] = {
+      {"uniformWeight", "Uniform weight (lbs/ft)"}, {"youngsModulus", "Youngs Modulus (psi)"},
+      {"momentOfInertia", "Moment of Inertia (in^4)"}, {"totalLength", "Total Length (ft)"},
+      {"distanceFromLeft", "Distance from left (ft)"}, {"massWeight", "Weight (lbs)"},
+  };
+  for (const auto& [name, caption] : boxes) {
+    EXPECT_EQ(Box(name)->accessibleName(), caption);
+    EXPECT_EQ(Find<QLabel>((std::string(name) + "Label").c_str())->text(), caption);
+  }
+  EXPECT_EQ(Box("youngsModulus")->text(), "30000000");
+
+  QLabel* massNumber = Find<QLabel>("massNumber");
+  EXPECT_EQ(massNumber->text(), "1");
+  EXPECT_TRUE(massNumber->accessibleName().isEmpty());
+  EXPECT_EQ(massNumber->accessibleDescription(), "Mass number");
+
+  EXPECT_EQ(Find<QLabel>("materialLabel")->text(), "Material ");
+  EXPECT_EQ(Find<QLabel>("combinationLabel")->text(),
+            "Comb. List for System Freq. (dbl click to delete)");
+  EXPECT_EQ(Find<QLabel>("resultsLabel")->text(), "Results");
+  EXPECT_EQ(List("materialList")->count(), 9);
+  EXPECT_EQ(List("materialList")->item(8)->text(), "Concrete");
+  EXPECT_EQ(List("results")->accessibleName(), "Results");
+  EXPECT_FALSE(Find<DrawingArea>("sketch")->accessibleName().isEmpty());
+
+  QStringList menus;
+  for (QAction* a : window.menuBar()->actions()) menus << a->text();
+  EXPECT_EQ(menus, (QStringList{"&Help", "&Get Info from AISC D.B."}));
+  EXPECT_EQ(Find<QMenu>("axis")->title(), "Axis");
+  EXPECT_EQ(Action("strong")->text(), "Strong");
+  EXPECT_TRUE(Action("strong")->isChecked());
+  EXPECT_EQ(Action("weak")->text(), "Weak");
+  EXPECT_FALSE(Action("weak")->isChecked());
+  EXPECT_EQ(Action("showDb")->text(), "Show D.B.");
+}
+
+TEST_F(FrequencyWindowTest, TypedBeamRunsAndCollectsItsResults) {
+  Type("uniformWeight", "50");
+  Type("momentOfInertia", "100");
+  Type("totalLength", "20");
+  Click("runSpecificFrequency");
+  EXPECT_EQ(Entries("results"), QStringList{"Fund. Natural freq. = 14.38 hz"});
+  Click("addToCombinationList");
+  Click("caseButton2");
+  EXPECT_TRUE(Find<QPushButton>("caseButton2")->isChecked());
+  Click("runSpecificFrequency");
+  Click("addToCombinationList");
+  EXPECT_EQ(Entries("combinationList"), (QStringList{"Nat. freq = 14.38", "Nat. freq = 32.36"}));
+  Click("runSystemFrequency");
+  EXPECT_EQ(Entries("results"), QStringList{"System Freq = 13.14 hz"});
+
+  QListWidget* list = List("combinationList");
+  DoubleClick(list, list->visualItemRect(list->item(0)).center());
+  EXPECT_EQ(Entries("combinationList"), QStringList{"Nat. Freq. = 32.36"});
+  DoubleClick(list, QPoint(10, list->viewport()->height() - 5));  // below the last row
+  EXPECT_EQ(services.messages, std::vector<std::string>{"DOUBLE CLICK THE ENTRY YOU WANT TO DELETE"});
+  EXPECT_EQ(Entries("combinationList"), QStringList{"Nat. Freq. = 32.36"});
+
+  list->setCurrentRow(0);
+  QTest::keyClick(list, Qt::Key_Delete);  // the keyboard's way to delete
+  EXPECT_TRUE(Entries("combinationList").isEmpty());
+  EXPECT_EQ(services.messages.size(), 1u);
+}
+
+TEST_F(FrequencyWindowTest, MassPanelEntersAndBrowsesMasses) {
+  Type("totalLength", "20");
+  Type("distanceFromLeft", "5");
+  Type("massWeight", "1000");
+  Click("enterMass");
+  Click("nextMass");
+  EXPECT_EQ(Find<QLabel>("massNumber")->text(), "2");
+  EXPECT_EQ(Box("distanceFromLeft")->text(), "0.00");
+  Click("previousMass");
+  EXPECT_EQ(Box("distanceFromLeft")->text(), "5.00");
+  EXPECT_EQ(Box("massWeight")->text(), "1000.00");
+
+  Type("distanceFromLeft", "0");
+  Click("enterMass");
+  EXPECT_EQ(services.messages, std::vector<std::string>{"Your mass is on a support !"});
+
+  Click("caseButton5");
+  EXPECT_TRUE(Find<QGroupBox>("massPanel")->isHidden());
+  Click("caseButton1");
+  EXPECT_FALSE(Find<QGroupBox>("massPanel")->isHidden());
+  EXPECT_EQ(Box("distanceFromLeft")->text(), "");
+  Click("clearAll");
+  EXPECT_EQ(Find<QLabel>("massNumber")->text(), "1");
+}
+
+TEST_F(FrequencyWindowTest, ZeroUniformWeightEmptiesTheFieldAndTheSketchShowsTheBeam) {
+  Type("uniformWeight", "0");
+  EXPECT_EQ(Box("uniformWeight")->text(), "");
+
+  DrawingArea* sketch = Find<DrawingArea>("sketch");
+  const QImage image = sketch->grab().toImage();
+  const int beamRow = image.height() * 509 / 1095;
+  EXPECT_EQ(image.pixelColor(image.width() / 2, beamRow), QColor(0, 0, 255));
+}
+
+TEST_F(FrequencyWindowTest, MaterialAxisAndActivationImportTheSelectedShape) {
+  state.selectedShape = {100.5f, 20.25f, 10.3f};
+  state.shapeReady = true;
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(&window, &activate);
+  EXPECT_EQ(Box("momentOfInertia")->text(), "100.500");
+  EXPECT_EQ(Box("uniformWeight")->text(), "34.979");
+  EXPECT_FALSE(state.shapeReady);
+
+  Action("weak")->trigger();
+  EXPECT_EQ(Box("momentOfInertia")->text(), "20.25");
+  EXPECT_TRUE(Action("weak")->isChecked());
+  EXPECT_FALSE(Action("strong")->isChecked());
+
+  List("materialList")->setCurrentRow(3);
+  EXPECT_EQ(Box("youngsModulus")->text(), "10000000");
+  EXPECT_EQ(Box("uniformWeight")->text(), "12.113");
+}
+
+TEST_F(FrequencyWindowTest, MenuItemsOpenTheBrowserAndTheHelpTopic) {
+  Action("showDb")->trigger();
+  EXPECT_EQ(opened, std::vector<ToolId>{ToolId::ShapeBrowser});
+  Action("hlp")->trigger();
+  ASSERT_EQ(services.helpCalls.size(), 1u);
+  EXPECT_EQ(services.helpCalls[0], (test::HelpCall{test::HelpCall::Kind::Context, "QRVsw.HLP", 700}));
+}
+
+}  // namespace
+}  // namespace qrv
