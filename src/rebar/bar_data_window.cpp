@@ -225,6 +225,12 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
     model_.ClickBar(row);
     Render();
   });
+  // A ctrl+click that clears a list's selection is undone: the model's selection stands.
+  for (QListWidget* list : {barList_, pickerList_}) {
+    connect(list, &QListWidget::itemSelectionChanged, this, [this, list] {
+      if (list->selectedItems().isEmpty()) Render();
+    });
+  }
   connect(fcText_, &QLineEdit::textEdited, this, [this](const QString& text) {
     model_.SetFcText(FromQt(text));
     Render();

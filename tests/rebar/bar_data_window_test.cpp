@@ -179,6 +179,23 @@ TEST_F(BarDataWindowTest, EveryInputRecomputesTheLengths) {
   EXPECT_EQ(Text("lapInches"), "50.96");
 }
 
+TEST_F(BarDataWindowTest, ControlClickDoesNotClearTheListSelection) {
+  auto* list = Find<QListWidget>("List1");
+  list->setCurrentRow(6);
+  const QRect row = list->visualItemRect(list->item(6));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, row.center());
+  EXPECT_TRUE(list->item(6)->isSelected());
+  EXPECT_EQ(Text("titleBox"), " FOR BAR SIZE #8");
+
+  QTest::mouseClick(Find<QToolButton>("fyButton"), Qt::LeftButton);
+  auto* picker = Find<QListWidget>("pickerList");
+  QTest::mouseClick(picker->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                    picker->visualItemRect(picker->item(3)).center());
+  EXPECT_TRUE(picker->item(3)->isSelected());
+  QTest::mouseClick(Find<QPushButton>("acceptButton"), Qt::LeftButton);
+  EXPECT_EQ(Find<QLineEdit>("fyText")->text(), "60000");
+}
+
 TEST_F(BarDataWindowTest, PickerWritesTheChosenStrengthIntoItsBox) {
   auto* picker = Find<QGroupBox>("pickerPanel");
   auto* list = Find<QListWidget>("pickerList");
