@@ -50,7 +50,6 @@ constexpr HookRow kHookTable[] = {
 
 constexpr const char* kFcMessage = "ENTER A VALUE FOR Fc'";
 constexpr const char* kFyMessage = "ENTER A VALUE FOR Fy";
-constexpr const char* kNoPickMessage = "Select a value in the list first.";
 
 }  // namespace
 
@@ -136,11 +135,6 @@ void BarData::ClickPickerEntry(int position) {
 
 void BarData::Accept() {
   if (!screen_.pickerVisible) return;
-  if (screen_.pickerList.selected < 0) {
-    // Writing nothing would throw away what the user typed.
-    services_.ShowMessage(kNoPickMessage);
-    return;
-  }
   (pickerTarget_ == 0 ? screen_.fyText : screen_.fcText) = screen_.pickerList.SelectedText();
   UpdateBarResults();
   screen_.pickerVisible = false;

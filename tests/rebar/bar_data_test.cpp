@@ -478,7 +478,7 @@ TEST_F(BarDataTest, AcceptingTheEmptyEntryEmptiesTheBoxAndShowsItsMessage) {
   }
 }
 
-TEST_F(BarDataTest, AcceptWithNothingSelectedKeepsWhatWasTyped) {
+TEST_F(BarDataTest, PickerIgnoresClicksOutsideItsListAndAcceptWhenHidden) {
   BarData model(services, state);
   model.SetFyText("65000");
   model.OpenFyPicker();
