@@ -58,6 +58,19 @@ QGroupBox* MakePanel(QWidget* parent, const QString& objectName, const QString& 
   return panel;
 }
 
+// A square picture button that opens the strength picker.
+QToolButton* MakeStrengthButton(QWidget* parent, const QString& objectName, const QString& letters,
+                                bool concrete, const QString& description) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(objectName);
+  button->setAccessibleName(letters);
+  button->setAccessibleDescription(description);
+  button->setToolTip(description);
+  button->setIcon(StrengthPicture(letters, concrete));
+  button->setIconSize(QSize(32, 32));
+  return button;
+}
+
 }  // namespace
 
 BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
@@ -72,7 +85,7 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
   QFont font("MS Sans Serif");
   font.setStyleHint(QFont::SansSerif);
   font.setPointSize(8);
-  font.setStretch(QFont::SemiCondensed);  // where the narrow face is missing, a condensed one
+  font.setStretch(QFont::SemiCondensed);  // a narrower face where there is one: captions fit
   c->setFont(font);
 
   QGroupBox* bar = MakePanel(c, "barPanel", "Bar");
@@ -95,22 +108,12 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
   MakeOption(barEnd, BarOption::StraightBar, "straightBar", "Straight Bar", 105, 1300);
   MakeOption(barEnd, BarOption::HookedBar, "hookedBar", "Hooked Bar", 405, 1300);
 
-  auto* fyButton = new QToolButton(dev);
-  fyButton->setObjectName("fyButton");
-  fyButton->setAccessibleName("Fy");
-  fyButton->setAccessibleDescription("Pick the bar yield strength Fy from a list");
-  fyButton->setToolTip("Bar yield strength Fy");
-  fyButton->setIcon(StrengthPicture("Fy", false));
-  fyButton->setIconSize(QSize(32, 32));
-  placeAt(fyButton, 3960, 165, 555, 555);
-  auto* fcButton = new QToolButton(dev);
-  fcButton->setObjectName("fcButton");
-  fcButton->setAccessibleName("Fc'");
-  fcButton->setAccessibleDescription("Pick the concrete compressive strength Fc' from a list");
-  fcButton->setToolTip("Concrete compressive strength Fc'");
-  fcButton->setIcon(StrengthPicture("Fc'", true));
-  fcButton->setIconSize(QSize(32, 32));
-  placeAt(fcButton, 4560, 165, 555, 555);
+  QToolButton* fyButton = MakeStrengthButton(dev, "fyButton", "Fy", false,
+                                              "Pick the bar yield strength Fy from a list");
+  placeAt(fyButton, 3960, 120, 555, 555);
+  QToolButton* fcButton = MakeStrengthButton(
+      dev, "fcButton", "Fc'", true, "Pick the concrete compressive strength Fc' from a list");
+  placeAt(fcButton, 4560, 120, 555, 555);
 
   QLabel* fcLabel = MakeLabel(dev, "fcLabel", "Fc' (psi)");
   placeAt(fcLabel, 120, 960, 1050, 285);
