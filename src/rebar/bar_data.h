@@ -4,6 +4,7 @@
 // report. Lengths in inches, strengths in psi.
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
