@@ -1,14 +1,50 @@
 #pragma once
 
+#include <array>
+
 #include "common/tool_window.h"
+#include "rebar/bar_data.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QRadioButton;
+class QWidget;
 
 namespace qrv {
 
+// "BAR DATA BASES": bar details, development length and lap splice length of
+// a reinforcing bar, recomputed on every change, and the bar report.
 class BarDataWindow : public ToolWindow {
   Q_OBJECT
 
  public:
   explicit BarDataWindow(ToolContext& context, QWidget* parent = nullptr);
+
+ private:
+  QRadioButton* MakeOption(QGroupBox* panel, BarOption option, const QString& objectName,
+                           const QString& caption, int top, int width);
+  // Copies the model's screen into the controls.
+  void Render();
+
+  BarData model_;
+  QListWidget* barList_;
+  QLabel* title_;
+  QLineEdit* fcText_;
+  QLineEdit* fyText_;
+  QLabel* developmentInches_;
+  QLabel* developmentFeet_;
+  QLabel* weight_;
+  QLabel* diameter_;
+  QLabel* area_;
+  QLabel* perimeter_;
+  QLabel* lapInches_;
+  QLabel* lapFeet_;
+  QGroupBox* picker_;
+  QLabel* pickerCaption_;
+  QListWidget* pickerList_;
+  std::array<QRadioButton*, kBarOptionCount> options_{};
 };
 
 }  // namespace qrv

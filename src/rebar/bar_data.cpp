@@ -1,0 +1,322 @@
+#include "rebar/bar_data.h"
+
+#include <cmath>
+
+#include "common/number_entry.h"
+#include "common/number_text.h"
+#include "common/report.h"
+#include "common/run_time_error.h"
+
+namespace qrv {
+namespace {
+
+constexpr std::array<BarRow, kBarRowCount> kBarTable{{
+    {"", 0.0, 0.0, 0.0, 0.0},
+    {"#3", 0.375, 0.11, 0.376, 1.178},
+    {"#4", 0.5, 0.2, 0.668, 1.571},
+    {"#5", 0.625, 0.31, 1.043, 1.963},
+    {"#6", 0.75, 0.44, 1.502, 2.356},
+    {"#7", 0.875, 0.6, 2.044, 2.749},
+    {"#8", 1.0, 0.79, 2.67, 3.142},
+    {"#9", 1.128, 1.0, 3.4, 3.544},
+    {"#10", 1.27, 1.27, 4.303, 3.99},
+    {"#11", 1.41, 1.56, 5.313, 4.43},
+    {"#14", 1.693, 2.25, 7.65, 5.32},
+    {"#18", 2.257, 4.0, 13.6, 7.09},
+}};
+
+constexpr int kBar14 = 10;
+constexpr int kBar18 = 11;
+
+// The panel each option button belongs to, by BarOption.
+constexpr std::array<int, kBarOptionCount> kPanelOf{0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 4,
+                                                    5, 5, 6, 6, 7, 7};
+
+// Hook coefficient xi (psi per root psi) by bar index, for Fy >= 60000 with
+// top bars, Fy >= 60000 other bars, and Fy < 60000.
+struct HookRow {
+  int lastIndex;
+  double top, other, low;
+};
+constexpr HookRow kHookTable[] = {
+    {3, 540, 540, 360},   // blank, #3, #4, #5
+    {4, 450, 540, 360},   // #6
+    {7, 360, 540, 360},   // #7, #8, #9
+    {8, 360, 480, 360},   // #10
+    {9, 360, 420, 360},   // #11
+    {10, 330, 330, 330},  // #14
+    {11, 220, 220, 220},  // #18
+};
+
+constexpr const char* kFcMessage = "ENTER A VALUE FOR Fc'";
+constexpr const char* kFyMessage = "ENTER A VALUE FOR Fy";
+
+}  // namespace
+
+const BarRow& BarTable(int index) {
+  if (index < 0 || index >= kBarRowCount) throw RunTimeError(ErrorCode::SubscriptOutOfRange);
+  return kBarTable[index];
+}
+
+BarData::BarData(Services& services, ProgramState& state) : services_(services), state_(state) {
+  state_.printerFont.size = 10;
+  for (BarOption option : {BarOption::StraightBar, BarOption::TopBars, BarOption::CoverUnder3,
+                           BarOption::SpacingUnder6, BarOption::NotBundled, BarOption::NotTieBars,
+                           BarOption::LowStress, BarOption::FractionMore}) {
+    Select(option);
+  }
+  screen_.barList.Add(" ");
+  for (int i = 1; i < kBarRowCount; ++i) screen_.barList.Add(std::string(kBarTable[i].name));
+  screen_.barList.selected = 1;
+  UpdateBarResults();
+  barEndMode_ = 1;
+  state_.printerFont.name = "ARIAL";
+  state_.printerFont.size = 9;
+}
+
+void BarData::Select(BarOption option) {
+  const int panel = kPanelOf[Index(option)];
+  for (int i = 0; i < kBarOptionCount; ++i) {
+    if (kPanelOf[i] == panel) screen_.options[i] = false;
+  }
+  screen_.options[Index(option)] = true;
+}
+
+void BarData::ClickBar(int position) {
+  if (position < 0 || position >= screen_.barList.count()) return;
+  screen_.barList.selected = position;
+  UpdateBarResults();
+}
+
+void BarData::ClickOption(BarOption option) {
+  Select(option);
+  if (option == BarOption::StraightBar) barEndMode_ = 1;
+  if (option == BarOption::HookedBar) barEndMode_ = 2;
+  UpdateBarResults();
+}
+
+void BarData::SetFyText(std::string text) {
+  screen_.fyText = std::move(text);
+  UpdateBarResults();
+}
+
+void BarData::SetFcText(std::string text) {
+  screen_.fcText = std::move(text);
+  UpdateBarResults();
+}
+
+void BarData::ChooseFonts() { ChoosePrinterFont(services_, state_.printerFont, false); }
+
+// Strength picker.
+
+void BarData::OpenPicker(int target, std::string caption,
+                         std::initializer_list<const char*> entries) {
+  pickerTarget_ = target;
+  screen_.pickerList.Clear();
+  screen_.pickerCaption = std::move(caption);
+  screen_.pickerList.Add("");
+  for (const char* entry : entries) screen_.pickerList.Add(entry);
+  screen_.pickerList.selected = 3;
+  screen_.pickerVisible = true;
+}
+
+void BarData::OpenFyPicker() {
+  OpenPicker(0, "Bar Yield Strength Fy", {"40000", "50000", "60000", "70000", "80000"});
+}
+
+void BarData::OpenFcPicker() {
+  OpenPicker(1, "Conc. Compressive Strength Fc'",
+             {"2000", "2500", "3000", "3500", "4000", "4500", "5000", "5500", "6000"});
+}
+
+void BarData::ClickPickerEntry(int position) {
+  if (position >= 0 && position < screen_.pickerList.count()) screen_.pickerList.selected = position;
+}
+
+void BarData::Accept() {
+  if (!screen_.pickerVisible) return;
+  (pickerTarget_ == 0 ? screen_.fyText : screen_.fcText) = screen_.pickerList.SelectedText();
+  UpdateBarResults();
+  screen_.pickerVisible = false;
+}
+
+void BarData::Cancel() {
+  screen_.pickerList.Clear();
+  screen_.pickerVisible = false;
+}
+
+// Recalculation.
+
+void BarData::ShowBarDetails() {
+  const BarRow& bar = BarTable(selectedBar_);
+  screen_.weight = FormatFixed(bar.weight, 3);
+  screen_.diameter = FormatFixed(bar.diameter, 3);
+  screen_.area = FormatFixed(bar.area, 3);
+  screen_.perimeter = FormatFixed(bar.perimeter, 3);
+}
+
+void BarData::ReadStrengths() {
+  fy_ = LeadingNumber(screen_.fyText);
+  fc_ = LeadingNumber(screen_.fcText);
+}
+
+double BarData::HookCoefficient() const {
+  for (const HookRow& row : kHookTable) {
+    if (selectedBar_ > row.lastIndex) continue;
+    if (fy_ < 60000.0) return row.low;
+    return IsSelected(BarOption::TopBars) ? row.top : row.other;
+  }
+  throw RunTimeError(ErrorCode::SubscriptOutOfRange);
+}
+
+void BarData::UpdateBarResults() {
+  ErrorReport errors(services_);
+  // A failed step stops the routine: the steps after it would work on stale
+  // values and show lengths that belong to no input.
+  selectedBar_ = screen_.barList.selected;
+  screen_.title = " FOR BAR SIZE " + screen_.barList.SelectedText();
+  if (!errors.Run([&] { ShowBarDetails(); })) return;
+  if (!errors.Run([&] { ReadStrengths(); })) return;
+  if (fc_ <= 0.0) {
+    services_.ShowMessage(kFcMessage);
+    return;
+  }
+  if (fy_ <= 0.0) {
+    services_.ShowMessage(kFyMessage);
+    return;
+  }
+
+  double development = 0.0;
+  if (!errors.Run([&] {
+        if (barEndMode_ == 2) fy_ = Finite(HookCoefficient() * std::pow(fc_, 0.5));
+        ComputeDevelopmentLength();
+        development = developmentLength_;
+      })) {
+    return;
+  }
+
+  const bool high = IsSelected(BarOption::HighStress);
+  screen_.fractionLess = std::string("Less than ") + (high ? "1/2" : "3/4") +
+                         " of the bars, within lap length are lapped.";
+  screen_.fractionMore = std::string("More than ") + (high ? "1/2" : "3/4") +
+                         " of the bars, within lap length are lapped.";
+
+  // The lap rests on the straight bar, whatever the bar end mode.
+  double lap = 0.0;
+  if (!errors.Run([&] {
+        fy_ = LeadingNumber(screen_.fyText);
+        ComputeDevelopmentLength();
+        lap = LapLength();
+      })) {
+    return;
+  }
+
+  // The length boxes change together, so they never mix old and new inputs.
+  screen_.developmentInches = FormatFixed(development, 2);
+  screen_.developmentFeet = FormatFixed(development / 12.0, 2);
+  screen_.lapInches = FormatFixed(lap, 2);
+  screen_.lapFeet = FormatFixed(lap / 12.0, 2);
+}
+
+void BarData::ComputeDevelopmentLength() {
+  const double root = Finite(std::pow(fc_, 0.5));
+  double ld = 0.0;
+  if (selectedBar_ == kBar14) {
+    ld = Divide(0.085 * fy_, root);
+  } else if (selectedBar_ == kBar18) {
+    ld = Divide(0.11 * fy_, root);
+  } else {
+    ld = Divide(Finite(0.04 * BarTable(selectedBar_).area * fy_), root);
+  }
+  if (IsSelected(BarOption::TopBars)) ld = Finite(ld * 1.4);
+  if (fy_ > 60000.0) ld = Finite(ld * (2.0 - 60000.0 / fy_));
+  if (IsSelected(BarOption::SpacingOver6) && IsSelected(BarOption::CoverOver3)) ld *= 0.8;
+  if (IsSelected(BarOption::Bundle3)) {
+    ld = Finite(ld * 1.2);
+  } else if (IsSelected(BarOption::Bundle4)) {
+    ld = Finite(ld * 1.33);
+  }
+  if (ld < 12.0) ld = 12.0;
+  developmentLength_ = ld;
+}
+
+double BarData::LapLength() const {
+  const double ld = developmentLength_;
+  double factor = 2.0;
+  if (!IsSelected(BarOption::TieBars)) {
+    const bool less = IsSelected(BarOption::FractionLess);
+    factor = IsSelected(BarOption::HighStress) ? (less ? 1.3 : 1.7) : (less ? 1.0 : 1.3);
+  }
+  return Finite(factor * ld);
+}
+
+// Report.
+
+void BarData::PrintBarReport() {
+  ErrorReport errors(services_);
+  const bool printed = errors.Run([&] {
+    const BarRow& bar = BarTable(screen_.barList.selected);
+    const auto is = [this](BarOption option) { return IsSelected(option); };
+    const bool high = is(BarOption::HighStress);
+    const bool less = is(BarOption::FractionLess);
+
+    Report report(state_.printerFont);
+    const auto boldLine = [&report](std::string text) {
+      report.Bold(true);
+      report.AtZone(std::move(text));
+      report.Bold(false);
+    };
+    report.EmptyLine();
+    report.EmptyLine();
+    report.AtMargin("Quorvane, 1.0");
+    report.EmptyLine();
+    report.AtZone("BAR DATA");
+    report.EmptyLine();
+    boldLine("BAR SIZE IS " + std::string(bar.name));
+    report.EmptyLine();
+    report.AtZone("BASE BAR DATA");
+    report.EmptyLine();
+    report.AtZone("Bar weight = " + FormatFixed(bar.weight, 2) + " lbs/ft");
+    report.AtZone("Bar diameter = " + FormatFixed(bar.diameter, 2) + " in");
+    report.AtZone("Bar area = " + FormatFixed(bar.area, 2) + " in^2");
+    report.AtZone("Bar perimeter = " + FormatFixed(bar.perimeter, 2) + " in");
+    report.EmptyLine();
+    report.AtZone("PLACEMENT CONDITION");
+    report.EmptyLine();
+    report.AtZone("Bar yield strength = " + screen_.fyText + " psi");
+    report.AtZone("Concrete compressive strength = " + screen_.fcText + " psi");
+    report.AtZone(is(BarOption::StraightBar)
+                      ? "For the development length shown, bars are considered straight!"
+                      : " For the development length shown, bars are considered Hooked!");
+    report.AtZone(is(BarOption::TopBars) ? "Bars are considered Top Bars."
+                                         : "Bars are not considered Top Bars.");
+    report.AtZone(is(BarOption::CoverUnder3) ? "Concrete cover is less than 3 in"
+                                             : "Concrete cover is greater than 3 in");
+    report.AtZone(is(BarOption::SpacingUnder6) ? "Bar Spacing is less than 6 in"
+                                               : "Bar spacing is greater than 6 in");
+    if (is(BarOption::NotBundled)) {
+      report.AtZone("Bars are not bundled.");
+    } else if (is(BarOption::Bundle3)) {
+      report.AtZone("Bars are bundled in 3 bar groups.");
+    } else if (is(BarOption::Bundle4)) {
+      report.AtZone("Bars are bundled in 4 bar groups.");
+    }
+    report.EmptyLine();
+    boldLine("Minimum Bar development length (Ld) = " + screen_.developmentFeet + " ft");
+    report.EmptyLine();
+    report.AtZone("BAR LAP LENGTH DATA");
+    report.EmptyLine();
+    report.AtZone(is(BarOption::TieBars) ? "Bars are considered Tie Bars!"
+                                         : "Bars are not considered Tie Bars!");
+    report.AtZone(high ? "Bars are located in high stress area, i.e. greater than 50% of bar yield."
+                       : "Bars are located in low stress area, i.e. less than 50% of bar yield.");
+    report.AtZone(std::string(less ? "Less" : "More") + " than " + (high ? "1/2" : "3/4") +
+                  " of the bars, within " + screen_.lapFeet + " ft" + " are lapped.");
+    report.EmptyLine();
+    boldLine("Minimum bar lap length = " + screen_.lapFeet + " ft");
+    services_.Print(report);
+  });
+  if (printed) state_.printerFont.bold = false;
+}
+
+}  // namespace qrv

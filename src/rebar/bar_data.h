@@ -1,0 +1,116 @@
+#pragma once
+// Bar data window model: the reinforcing bar table, the tension development
+// length of straight and hooked bars, the lap splice length and the bar
+// report. Lengths in inches, strengths in psi.
+
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "common/list_state.h"
+#include "common/program_state.h"
+#include "common/services.h"
+
+namespace qrv {
+
+// One row of the bar table (BarTable). Row 0 is the blank entry: no name, zeros.
+struct BarRow {
+  std::string_view name;
+  double diameter;   // in
+  double area;       // in^2
+  double weight;     // lb/ft
+  double perimeter;  // in
+};
+
+inline constexpr int kBarRowCount = 12;  // rows 0 to 11
+
+// The row at `index`; raises Subscript out of range outside 0 to 11.
+const BarRow& BarTable(int index);
+
+// Every option button of the window. Buttons of one panel are exclusive.
+enum class BarOption {
+  StraightBar, HookedBar,        // bar end
+  TopBars, OtherBars,            // placement
+  CoverUnder3, CoverOver3,       // concrete cover
+  SpacingUnder6, SpacingOver6,   // bar spacing
+  NotBundled, Bundle3, Bundle4,  // bundling
+  TieBars, NotTieBars,           // lap: tie bars
+  HighStress, LowStress,         // lap: stress area
+  FractionLess, FractionMore,    // lap: fraction of the bars lapped
+};
+inline constexpr int kBarOptionCount = 17;
+
+// Everything the window shows, as ready-to-show text.
+struct BarDataScreen {
+  ListState barList;  // List1: " ", then the bar names
+  std::string fyText = "50000";
+  std::string fcText = "3500";
+  std::array<bool, kBarOptionCount> options{};  // selected state, by BarOption
+
+  std::string title;  // " FOR BAR SIZE #8"
+  std::string weight, diameter, area, perimeter;  // "BAR DETAILS", "0.000"
+  std::string developmentInches, developmentFeet;  // "0.00"
+  std::string lapInches, lapFeet;                  // "0.00"
+  std::string fractionLess, fractionMore;          // captions of the fraction options
+
+  // The strength picker panel.
+  bool pickerVisible = false;
+  std::string pickerCaption;
+  ListState pickerList;
+};
+
+class BarData {
+ public:
+  // Runs the window's load step: fills the bar list, selects "#3", computes,
+  // and sets the printer font to "ARIAL" size 9.
+  BarData(Services& services, ProgramState& state);
+
+  const BarDataScreen& screen() const { return screen_; }
+  bool IsSelected(BarOption option) const { return screen_.options[Index(option)]; }
+
+  // Events.
+  void ClickBar(int position);
+  void ClickOption(BarOption option);
+  void SetFyText(std::string text);
+  void SetFcText(std::string text);
+  void OpenFyPicker();
+  void OpenFcPicker();
+  void ClickPickerEntry(int position);
+  void Accept();
+  void Cancel();
+  void ChooseFonts();
+
+  // Recomputes every output from the inputs on screen. A missing strength
+  // shows its message and leaves the length outputs as they were.
+  void UpdateBarResults();
+
+  // Tension development length (in) of the selected bar for the current Fy,
+  // Fc' and placement options, at least 12 in.
+  void ComputeDevelopmentLength();
+
+  // Prints the bar report on the shared printer.
+  void PrintBarReport();
+
+ private:
+  static constexpr int Index(BarOption option) { return static_cast<int>(option); }
+  void Select(BarOption option);
+  void ShowBarDetails();
+  void ReadStrengths();
+  double HookCoefficient() const;
+  double LapLength() const;
+  void OpenPicker(int target, std::string caption, std::initializer_list<const char*> entries);
+
+  Services& services_;
+  ProgramState& state_;
+  BarDataScreen screen_;
+
+  int selectedBar_ = 0;            // selected bar index
+  double fy_ = 0.0;                // Fy (psi)
+  double fc_ = 0.0;                // Fc' (psi)
+  double developmentLength_ = 0.0; // in
+  int barEndMode_ = 0;             // 1 straight, 2 hooked
+  int pickerTarget_ = 0;           // 0 Fy box, 1 Fc' box
+};
+
+}  // namespace qrv

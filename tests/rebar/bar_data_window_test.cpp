@@ -1,0 +1,272 @@
+#include "rebar/bar_data_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "common/report_printer.h"
+#include "common/twips.h"
+#include "support/pdf_text.h"
+#include "support/recording_services.h"
+
+namespace qrv {
+namespace {
+
+using test::RecordingServices;
+
+class BarDataWindowTest : public ::testing::Test {
+ protected:
+  template <class T>
+  T* Find(const char* name) {
+    T* widget = window.findChild<T*>(name);
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+  std::string Text(const char* valueBox) { return Find<QLabel>(valueBox)->text().toStdString(); }
+  static QString AccessibleName(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+  }
+  static QString AccessibleDescription(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+  }
+  QAction* MenuItem(const char* name) {
+    QAction* action = window.findChild<QAction*>(name);
+    EXPECT_NE(action, nullptr) << name;
+    return action;
+  }
+  void Type(const char* box, const char* text) {
+    QLineEdit* edit = Find<QLineEdit>(box);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+  }
+
+  RecordingServices services;
+  ProgramState state;
+  ToolContext context{services, state};
+  BarDataWindow window{context};
+};
+
+TEST_F(BarDataWindowTest, ShowsItsControlsWithTheLoadDefaults) {
+  EXPECT_EQ(window.windowTitle(), "BAR DATA BASES");
+  EXPECT_EQ(window.helpContext(), 900);
+  EXPECT_EQ(window.client()->size(), TwipsSize(8595, 6165));
+
+  auto* list = Find<QListWidget>("List1");
+  ASSERT_EQ(list->count(), 12);
+  EXPECT_EQ(list->item(0)->text(), " ");
+  EXPECT_EQ(list->item(11)->text(), "#18");
+  EXPECT_EQ(list->currentRow(), 1);
+
+  const struct {
+    const char* name;
+    const char* caption;
+    bool checked;
+  } options[] = {
+      {"straightBar", "Straight Bar", true},
+      {"hookedBar", "Hooked Bar", false},
+      {"topBars", "Top Bars", true},
+      {"otherBars", "Other", false},
+      {"coverUnder3", "Cover < 3\"", true},
+      {"coverOver3", "Cover > 3\"", false},
+      {"spacingUnder6", "Spacing < 6\"", true},
+      {"spacingOver6", "Spacing > 6\"", false},
+      {"notBundled", "Bars not bundled", true},
+      {"bundle3", "3 Bundle group", false},
+      {"bundle4", "4 Bundle group", false},
+      {"tieBars", "Tie Bars", false},
+      {"notTieBars", "Not Tie Bars", true},
+      {"highStress", "Bars in high stress area", false},
+      {"lowStress", "Bars in low stress area", true},
+      {"fractionLess", "Less than 3/4 of the bars, within lap length are lapped.", false},
+      {"fractionMore", "More than 3/4 of the bars, within lap length are lapped.", true},
+  };
+  for (const auto& o : options) {
+    auto* button = Find<QRadioButton>(o.name);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), o.caption) << o.name;
+    EXPECT_EQ(AccessibleName(button), o.caption) << o.name;
+    EXPECT_EQ(button->isChecked(), o.checked) << o.name;
+  }
+
+  for (const auto& [name, caption] : {std::pair{"barPanel", "Bar"},
+                                      {"developmentPanel", "Bar Development Length"},
+                                      {"barDetailsPanel", "BAR DETAILS"},
+                                      {"lapPanel", "Lap Length Data"}}) {
+    EXPECT_EQ(Find<QGroupBox>(name)->title(), caption) << name;
+  }
+
+  const struct {
+    const char* name;
+    const char* text;
+    const char* description;
+  } boxes[] = {
+      {"titleBox", " FOR BAR SIZE #3", "Bar size"},
+      {"weight", "0.376", "Bar Weight (lbs/ft)"},
+      {"diameter", "0.375", "Bar Diameter (in)"},
+      {"area", "0.110", "Bar Area (in\u00b2)"},
+      {"perimeter", "1.178", "Bar Perimeter (in)"},
+      {"developmentInches", "12.00", "Development Length (in)"},
+      {"developmentFeet", "1.00", "Development length (ft)"},
+      {"lapInches", "15.60", "Lap Length (in)"},
+      {"lapFeet", "1.30", "Lap Length (ft)"},
+  };
+  for (const auto& b : boxes) {
+    auto* box = Find<QLabel>(b.name);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text().toStdString(), b.text) << b.name;
+    EXPECT_EQ(AccessibleName(box).toStdString(), b.text) << b.name;
+    EXPECT_EQ(AccessibleDescription(box).toStdString(), b.description) << b.name;
+  }
+
+  EXPECT_EQ(Find<QLineEdit>("fcText")->text(), "3500");
+  EXPECT_EQ(AccessibleName(Find<QLineEdit>("fcText")), "Fc' (psi)");
+  EXPECT_EQ(Find<QLineEdit>("fyText")->text(), "50000");
+  EXPECT_EQ(AccessibleName(Find<QLineEdit>("fyText")), "Fy (psi)");
+  EXPECT_EQ(AccessibleName(Find<QToolButton>("fyButton")), "Fy");
+  EXPECT_EQ(AccessibleName(Find<QToolButton>("fcButton")), "Fc'");
+  EXPECT_FALSE(Find<QToolButton>("fyButton")->icon().isNull());
+  EXPECT_TRUE(Find<QGroupBox>("pickerPanel")->isHidden());
+
+  EXPECT_EQ(MenuItem("fnt")->text(), "Fonts");
+  EXPECT_EQ(MenuItem("prtt")->text(), "Print");
+  EXPECT_EQ(MenuItem("hlp")->text(), "&Help");
+  EXPECT_EQ(state.printerFont.name, "ARIAL");
+  EXPECT_EQ(state.printerFont.size, 9);
+}
+
+TEST_F(BarDataWindowTest, EveryInputRecomputesTheLengths) {
+  Find<QListWidget>("List1")->setCurrentRow(6);  // #8
+  EXPECT_EQ(Text("titleBox"), " FOR BAR SIZE #8");
+  EXPECT_EQ(Text("weight"), "2.670");
+
+  Type("fcText", "4000");
+  Type("fyText", "60000");
+  QTest::mouseClick(Find<QRadioButton>("otherBars"), Qt::LeftButton);
+  EXPECT_EQ(Text("developmentInches"), "29.98");
+  EXPECT_EQ(Text("developmentFeet"), "2.50");
+  EXPECT_EQ(Text("lapInches"), "38.97");
+
+  QTest::mouseClick(Find<QRadioButton>("highStress"), Qt::LeftButton);
+  EXPECT_EQ(Find<QRadioButton>("fractionMore")->text(),
+            "More than 1/2 of the bars, within lap length are lapped.");
+  EXPECT_TRUE(Find<QRadioButton>("fractionMore")->isChecked());
+  EXPECT_EQ(Text("lapInches"), "50.96");
+  EXPECT_EQ(Text("lapFeet"), "4.25");
+
+  QTest::mouseClick(Find<QRadioButton>("hookedBar"), Qt::LeftButton);
+  EXPECT_TRUE(Find<QRadioButton>("hookedBar")->isChecked());
+  EXPECT_FALSE(Find<QRadioButton>("straightBar")->isChecked());
+  EXPECT_EQ(Text("developmentInches"), "17.06");  // 0.04 x 0.79 x 540
+  EXPECT_EQ(Text("lapInches"), "50.96");          // still on the straight bar
+  EXPECT_TRUE(services.messages.empty());
+
+  // Emptying a box shows the message at once and keeps the lengths.
+  QLineEdit* fy = Find<QLineEdit>("fyText");
+  fy->selectAll();
+  QTest::keyClick(fy, Qt::Key_Delete);
+  EXPECT_EQ(services.messages, std::vector<std::string>{"ENTER A VALUE FOR Fy"});
+  EXPECT_EQ(fy->text(), "");
+  EXPECT_EQ(Text("lapInches"), "50.96");
+}
+
+TEST_F(BarDataWindowTest, ControlClickDoesNotClearTheListSelection) {
+  auto* list = Find<QListWidget>("List1");
+  list->setCurrentRow(6);
+  const QRect row = list->visualItemRect(list->item(6));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, row.center());
+  EXPECT_TRUE(list->item(6)->isSelected());
+  EXPECT_EQ(Text("titleBox"), " FOR BAR SIZE #8");
+
+  QTest::mouseClick(Find<QToolButton>("fyButton"), Qt::LeftButton);
+  auto* picker = Find<QListWidget>("pickerList");
+  QTest::mouseClick(picker->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                    picker->visualItemRect(picker->item(3)).center());
+  EXPECT_TRUE(picker->item(3)->isSelected());
+  QTest::mouseClick(Find<QPushButton>("acceptButton"), Qt::LeftButton);
+  EXPECT_EQ(Find<QLineEdit>("fyText")->text(), "60000");
+}
+
+TEST_F(BarDataWindowTest, PickerWritesTheChosenStrengthIntoItsBox) {
+  auto* picker = Find<QGroupBox>("pickerPanel");
+  auto* list = Find<QListWidget>("pickerList");
+  QTest::mouseClick(Find<QToolButton>("fcButton"), Qt::LeftButton);
+  EXPECT_FALSE(picker->isHidden());
+  EXPECT_EQ(Find<QLabel>("pickerCaption")->text(), "Conc. Compressive Strength Fc'");
+  ASSERT_EQ(list->count(), 10);
+  EXPECT_EQ(list->currentRow(), 3);
+  list->setCurrentRow(5);
+  QTest::mouseClick(Find<QPushButton>("acceptButton"), Qt::LeftButton);
+  EXPECT_TRUE(picker->isHidden());
+  EXPECT_EQ(Find<QLineEdit>("fcText")->text(), "4000");
+
+  QTest::mouseClick(Find<QToolButton>("fyButton"), Qt::LeftButton);
+  EXPECT_EQ(Find<QLabel>("pickerCaption")->text(), "Bar Yield Strength Fy");
+  EXPECT_EQ(list->currentItem()->text(), "60000");
+  QTest::mouseClick(Find<QPushButton>("cancelButton"), Qt::LeftButton);
+  EXPECT_TRUE(picker->isHidden());
+  EXPECT_EQ(list->count(), 0);
+  EXPECT_EQ(Find<QLineEdit>("fyText")->text(), "50000");
+  EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(BarDataWindowTest, MenusPrintChooseTheFontAndOpenHelp) {
+  MenuItem("prtt")->trigger();
+  ASSERT_EQ(services.reports.size(), 1u);
+  EXPECT_EQ(services.LastReportLines().at(6), "\tBAR SIZE IS #3");
+
+  services.fontAnswers = {PrinterFont{"Courier New", 11}};
+  MenuItem("fnt")->trigger();
+  EXPECT_EQ(state.printerFont.name, "Courier New");
+
+  MenuItem("hlp")->trigger();
+  QTest::keyClick(&window, Qt::Key_F1);
+  ASSERT_EQ(services.helpCalls.size(), 2u);
+  EXPECT_EQ(services.helpCalls[0], (test::HelpCall{test::HelpCall::Kind::Context, kHelpFile, 900}));
+  EXPECT_EQ(services.helpCalls[1], services.helpCalls[0]);
+}
+
+TEST_F(BarDataWindowTest, ReportForNumberEightReadsBackFromAPdf) {
+  Find<QListWidget>("List1")->setCurrentRow(6);
+  QTest::mouseClick(Find<QRadioButton>("otherBars"), Qt::LeftButton);
+  Type("fcText", "4000");
+  Type("fyText", "60000");
+  MenuItem("prtt")->trigger();
+  ASSERT_EQ(services.reports.size(), 1u);
+
+  QTemporaryDir dir;
+  const QString file = dir.filePath("bar_report.pdf");
+  ASSERT_TRUE(PrintReportToPdf(services.reports.front(), file));
+  const std::string text = test::PdfText(file.toStdString());
+  for (const char* line : {"Quorvane, 1.0", "BAR DATA", "BAR SIZE IS #8", "BASE BAR DATA",
+                           "Bar weight = 2.67 lbs/ft", "Bar diameter = 1.00 in",
+                           "Bar area = 0.79 in^2", "Bar perimeter = 3.14 in",
+                           "Bar yield strength = 60000 psi",
+                           "Concrete compressive strength = 4000 psi",
+                           "For the development length shown, bars are considered straight!",
+                           "Bars are not considered Top Bars.",
+                           "Minimum Bar development length (Ld) = 2.50 ft",
+                           "More than 3/4 of the bars, within 3.25 ft are lapped.",
+                           "Minimum bar lap length = 3.25 ft"}) {
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+  }
+  // The product line starts at the margin, the body one print zone in.
+  const auto column = [&text](const std::string& line) {
+    const std::size_t at = text.find(line);
+    return at == std::string::npos ? std::string::npos : at - (text.rfind('\n', at) + 1);
+  };
+  EXPECT_LT(column("Quorvane, 1.0"), column("BAR DATA"));
+  EXPECT_EQ(column("BAR DATA"), column("Bar weight = 2.67 lbs/ft"));
+}
+
+}  // namespace
+}  // namespace qrv
