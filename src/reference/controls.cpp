@@ -1,0 +1,70 @@
+#include "reference/controls.h"
+
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace qrv {
+
+void UseDialogFont(QWidget* client) {
+  QFont font("MS Sans Serif", 8);
+  font.setStyleHint(QFont::SansSerif);
+  client->setFont(font);
+}
+
+QGroupBox* MakePanel(QWidget* parent, const QString& objectName, const QString& caption,
+                     const QString& accessibleName) {
+  auto* panel = new QGroupBox(caption, parent);
+  panel->setObjectName(objectName);
+  if (!accessibleName.isEmpty()) panel->setAccessibleName(accessibleName);
+  return panel;
+}
+
+QListWidget* MakeList(QWidget* parent, const QString& objectName, const QString& heading,
+                      std::function<void(int)> onClick, QLabel* headingLabel) {
+  auto* list = new QListWidget(parent);
+  list->setObjectName(objectName);
+  list->setAccessibleName(heading);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  if (headingLabel) headingLabel->setBuddy(list);
+  // A selection, not the current row: a list taking the focus makes its first
+  // row current without selecting it, which is no click.
+  QObject::connect(list, &QListWidget::itemSelectionChanged, list,
+                   [list, onClick = std::move(onClick)] {
+                     const QList<QListWidgetItem*> selected = list->selectedItems();
+                     if (selected.size() == 1) onClick(list->row(selected.front()));
+                   });
+  return list;
+}
+
+QRadioButton* MakeOption(QWidget* parent, const QString& objectName, const QString& caption,
+                         std::function<void()> onClick) {
+  auto* option = new QRadioButton(caption, parent);
+  option->setObjectName(objectName);
+  option->setStyleSheet("QRadioButton { spacing: 3px; }");
+  QObject::connect(option, &QRadioButton::toggled, option,
+                   [onClick = std::move(onClick)](bool checked) {
+                     if (checked) onClick();
+                   });
+  return option;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QString& caption,
+                        std::function<void()> onClick) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(objectName);
+  QObject::connect(button, &QPushButton::clicked, button,
+                   [onClick = std::move(onClick)] { onClick(); });
+  return button;
+}
+
+void CheckQuietly(QRadioButton* option) {
+  const QSignalBlocker blocker(option);
+  option->setChecked(true);
+}
+
+}  // namespace qrv
