@@ -32,11 +32,18 @@ QListWidget* MakeList(QWidget* parent, const QString& objectName, const QString&
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   if (headingLabel) headingLabel->setBuddy(list);
   // A selection, not the current row: a list taking the focus makes its first
-  // row current without selecting it, which is no click.
+  // row current without selecting it, which is no click. Ctrl+click on the
+  // selected row would leave nothing selected while the tool still shows that
+  // row's result, so the row stays selected.
   QObject::connect(list, &QListWidget::itemSelectionChanged, list,
                    [list, onClick = std::move(onClick)] {
                      const QList<QListWidgetItem*> selected = list->selectedItems();
-                     if (selected.size() == 1) onClick(list->row(selected.front()));
+                     if (selected.size() == 1) {
+                       onClick(list->row(selected.front()));
+                     } else if (selected.isEmpty() && list->currentItem()) {
+                       const QSignalBlocker blocker(list);
+                       list->currentItem()->setSelected(true);
+                     }
                    });
   return list;
 }
