@@ -34,6 +34,18 @@ QRadioButton* MakeOption(QWidget* parent, const QString& objectName, const QStri
 QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QString& caption,
                         std::function<void()> onClick);
 
+// Makes control actions for a window: `on(&Model::Event)` is an action that
+// runs the model's event with the control's arguments, then `render`.
+template <class Model, class Render>
+auto ModelEvents(Model& model, Render render) {
+  return [&model, render](auto event) {
+    return [&model, render, event](auto... args) {
+      (model.*event)(args...);
+      render();
+    };
+  };
+}
+
 // Checks an option button without running its click action.
 void CheckQuietly(QRadioButton* option);
 

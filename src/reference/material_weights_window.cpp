@@ -17,34 +17,33 @@ MaterialWeightsWindow::MaterialWeightsWindow(ToolContext& context, QWidget* pare
   model_.Load();
   QWidget* w = client();
   UseDialogFont(w);
+  const auto on = ModelEvents(model_, [this] { Render(); });
 
   auto* general = MakePanel(w, "Panel3D1", "General Material");
   auto* generalCategoryHeading = MakeLabel(general, "Label1", "Category");
   generalCategories_ = MakeList(general, "List1", "Category",
-                                [this](int row) { model_.ClickGeneralCategory(row); Render(); },
-                                generalCategoryHeading);
+                                on(&MaterialWeights::ClickGeneralCategory), generalCategoryHeading);
   auto* generalMaterialHeading = MakeLabel(general, "Label2", "Material");
   generalMaterials_ = MakeList(general, "List2", "Material",
-                               [this](int row) { model_.ClickGeneralMaterial(row); Render(); },
-                               generalMaterialHeading);
+                               on(&MaterialWeights::ClickGeneralMaterial), generalMaterialHeading);
   auto* generalWeightPanel = MakePanel(general, "Panel3D2", "Weight lb/cf");
   generalWeight_ = MakeValueBox(generalWeightPanel, "Label3", "Weight lb/cf");
-  auto* addGeneral = printList_.MakeAddButton(general, "Command3D1",
-                                              [this] { model_.AddGeneralToPrintList(); });
+  auto* addGeneral =
+      printList_.MakeAddButton(general, "Command3D1", [this] { model_.AddGeneralToPrintList(); });
 
   auto* building = MakePanel(w, "Panel3D3", "Building Materials");
   auto* buildingCategoryHeading = MakeLabel(building, "Label6", "Category");
-  buildingCategories_ = MakeList(building, "List3", "Category",
-                                 [this](int row) { model_.ClickBuildingCategory(row); Render(); },
-                                 buildingCategoryHeading);
+  buildingCategories_ =
+      MakeList(building, "List3", "Category", on(&MaterialWeights::ClickBuildingCategory),
+               buildingCategoryHeading);
   auto* buildingMaterialHeading = MakeLabel(building, "Label5", "Material");
-  buildingMaterials_ = MakeList(building, "List4", "Material",
-                                [this](int row) { model_.ClickBuildingMaterial(row); Render(); },
-                                buildingMaterialHeading);
+  buildingMaterials_ =
+      MakeList(building, "List4", "Material", on(&MaterialWeights::ClickBuildingMaterial),
+               buildingMaterialHeading);
   auto* buildingWeightPanel = MakePanel(building, "Panel3D4", "Weight lb/sf");
   buildingWeight_ = MakeValueBox(buildingWeightPanel, "Label4", "Weight lb/sf");
-  auto* addBuilding = printList_.MakeAddButton(building, "Command3D2",
-                                               [this] { model_.AddBuildingToPrintList(); });
+  auto* addBuilding =
+      printList_.MakeAddButton(building, "Command3D2", [this] { model_.AddBuildingToPrintList(); });
 
   placeAt(general, 120, 120, 7335, 1815);
   placeAt(generalCategoryHeading, 120, 360, 2175, 255);

@@ -13,10 +13,11 @@ PrintListView::PrintListView(QWidget* parent, PrintList& model, const QString& h
                              const QString& listName, const QString& clearName)
     : heading(MakeLabel(parent, headingName, "Print List")),
       list(new QListWidget(parent)),
-      clear(MakeButton(parent, clearName, "Clear Print List", [this] {
-        model_.Clear();
-        Show();
-      })),
+      clear(MakeButton(parent, clearName, "Clear Print List",
+                       [this] {
+                         model_.Clear();
+                         Show();
+                       })),
       model_(model) {
   list->setObjectName(listName);
   list->setAccessibleName("Print List");

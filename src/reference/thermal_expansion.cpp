@@ -120,7 +120,8 @@ void ThermalExpansion::RecalcExpansion() {
 }
 
 void ThermalExpansion::AddToPrintList() {
-  const char* scale = lastUnit_ == 2 ? " C deg. temp. increase. e = " : " F deg. temp. increase. e = ";
+  const char* scale =
+      lastUnit_ == 2 ? " C deg. temp. increase. e = " : " F deg. temp. increase. e = ";
   printList.Add(origLengthText + " ft of " + ExpansionMaterialName(lastRow_) + " expands to " +
                 newLengthText + " ft, with ");
   printList.Add(tempChangeText + scale + coefficientText + " in/in per 100 deg.");

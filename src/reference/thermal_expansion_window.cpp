@@ -20,13 +20,16 @@ ThermalExpansionWindow::ThermalExpansionWindow(ToolContext& context, QWidget* pa
   model_.Load();
   QWidget* w = client();
   UseDialogFont(w);
+  const auto on = ModelEvents(model_, [this] { Render(); });
 
   auto* materialHeading = MakeLabel(w, "materialHeading", "Material");
-  materials_ = MakeList(w, "materialList", "Material",
-                        [this](int row) { model_.ClickMaterial(row); Render(); }, materialHeading);
+  materials_ = MakeList(w, "materialList", "Material", on(&ThermalExpansion::ClickMaterial),
+                        materialHeading);
   auto* scale = MakePanel(w, "temperaturePanel", "", "Temperature scale");
-  fahrenheit_ = MakeOption(scale, "fahrenheit", "Fahrenheit", [this] { model_.ClickFahrenheit(); Render(); });
-  centigrade_ = MakeOption(scale, "centigrade", "Centigrade", [this] { model_.ClickCentigrade(); Render(); });
+  fahrenheit_ =
+      MakeOption(scale, "fahrenheit", "Fahrenheit", on(&ThermalExpansion::ClickFahrenheit));
+  centigrade_ =
+      MakeOption(scale, "centigrade", "Centigrade", on(&ThermalExpansion::ClickCentigrade));
 
   auto* input = MakePanel(w, "inputPanel", "Input");
   auto* tempChangeCaption = MakeLabel(input, "tempChangeCaption", "Temp. change (deg)");
@@ -37,12 +40,13 @@ ThermalExpansionWindow::ThermalExpansionWindow(ToolContext& context, QWidget* pa
   auto* output = MakePanel(w, "outputPanel", "Output");
   auto* newLengthCaption = MakeLabel(output, "newLengthCaption", "New Length (ft)");
   newLength_ = MakeValueBox(output, "newLength", "New Length (ft)");
-  auto* coefficientCaption = MakeLabel(output, "coefficientCaption", "Coef. of Exp. in/in (per 100 deg.)");
+  auto* coefficientCaption =
+      MakeLabel(output, "coefficientCaption", "Coef. of Exp. in/in (per 100 deg.)");
   coefficientCaption->setWordWrap(true);
   newLengthCaption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
   coefficientCaption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
   coefficient_ = MakeValueBox(output, "coefficient", "Coef. of Exp. in/in (per 100 deg.)");
-  auto* recalc = MakeButton(w, "recalc", "RECALC", [this] { model_.RecalcExpansion(); Render(); });
+  auto* recalc = MakeButton(w, "recalc", "RECALC", on(&ThermalExpansion::RecalcExpansion));
   auto* add = printList_.MakeAddButton(w, "addToPrintList", [this] { model_.AddToPrintList(); });
 
   placeAt(materialHeading, 120, 120, 3255, 255);

@@ -22,11 +22,11 @@ struct CategoryOption {
 };
 
 constexpr CategoryOption kCategoryOptions[] = {
-    {"Option3D1", 1, 120, 240, 960},   {"Option3D2", 2, 120, 480, 960},
-    {"Option3D3", 3, 120, 720, 960},   {"Option3D7", 7, 120, 960, 960},
-    {"Option3D9", 9, 120, 1200, 960},  {"Option3D4", 4, 1080, 240, 1455},
-    {"Option3D5", 5, 1080, 480, 1455}, {"Option3D6", 6, 1080, 720, 1455},
-    {"Option3D8", 8, 1080, 960, 1455}, {"Option3D10", 10, 1080, 1200, 675},
+    {"Option3D1", 1, 120, 240, 960},     {"Option3D2", 2, 120, 480, 960},
+    {"Option3D3", 3, 120, 720, 960},     {"Option3D7", 7, 120, 960, 960},
+    {"Option3D9", 9, 120, 1200, 960},    {"Option3D4", 4, 1080, 240, 1455},
+    {"Option3D5", 5, 1080, 480, 1455},   {"Option3D6", 6, 1080, 720, 1455},
+    {"Option3D8", 8, 1080, 960, 1455},   {"Option3D10", 10, 1080, 1200, 675},
     {"Option3D11", 11, 1800, 1200, 795},
 };
 
@@ -39,19 +39,23 @@ UnitsConversionWindow::UnitsConversionWindow(ToolContext& context, QWidget* pare
   model_.Load();
   QWidget* w = client();
   UseDialogFont(w);
+  const auto on = ModelEvents(model_, [this] { Render(); });
 
   auto* panel = MakePanel(w, "Panel3D1", "UNITS CONVERSION");
   auto* frame = MakePanel(panel, "Frame3D1", "Category");
   for (const CategoryOption& o : kCategoryOptions) {
     const int category = o.category;
-    categories_[category - 1] = MakeOption(frame, o.name, ToQt(CategoryCaption(category)),
-                                           [this, category] { model_.ClickCategory(category); Render(); });
+    categories_[category - 1] =
+        MakeOption(frame, o.name, ToQt(CategoryCaption(category)), [this, category] {
+          model_.ClickCategory(category);
+          Render();
+        });
     placeAt(categories_[category - 1], o.left, o.top, o.width, 255);
   }
   auto* fromHeading = MakeLabel(panel, "Label1", "From");
-  fromList_ = MakeList(panel, "List1", "From", [this](int row) { model_.ClickFromList(row); Render(); }, fromHeading);
+  fromList_ = MakeList(panel, "List1", "From", on(&UnitsConversion::ClickFromList), fromHeading);
   auto* toHeading = MakeLabel(panel, "Label2", "To");
-  toList_ = MakeList(panel, "List2", "To", [this](int row) { model_.ClickToList(row); Render(); }, toHeading);
+  toList_ = MakeList(panel, "List2", "To", on(&UnitsConversion::ClickToList), toHeading);
   fromLabel_ = MakeLabel(panel, "Label3", "");
   fromLabel_->setAccessibleDescription("From unit");
   toLabel_ = MakeLabel(panel, "Label4", "");

@@ -26,22 +26,22 @@ class MaterialWeightsTest : public ::testing::Test {
 };
 
 TEST_F(MaterialWeightsTest, LoadFillsMaterialListsBeforeAnyCategoryIsSelected) {
-  EXPECT_EQ(model.generalCategories.entries,
-            (Lines{"", "Ashlar masonry", "Mortar Rubble Masonry", "Dry Rubble Masonry",
-                   "Brick Masonry", "Concrete Masonry", "Various Material", "Earth, Excavated",
-                   "Excavation in Water", "Minerals", "Stone, Quarried, Piled", "Bituminous",
-                   "Coal/Coke Piled", "Metals / Ores", "Misc. Solids", "Wood (seasoned)",
-                   "Misc. Liquids", "Gases"}));
+  EXPECT_EQ(
+      model.generalCategories.entries,
+      (Lines{"", "Ashlar masonry", "Mortar Rubble Masonry", "Dry Rubble Masonry", "Brick Masonry",
+             "Concrete Masonry", "Various Material", "Earth, Excavated", "Excavation in Water",
+             "Minerals", "Stone, Quarried, Piled", "Bituminous", "Coal/Coke Piled", "Metals / Ores",
+             "Misc. Solids", "Wood (seasoned)", "Misc. Liquids", "Gases"}));
   EXPECT_EQ(model.buildingCategories.entries,
             (Lines{"", "Ceilings", "Floors", "Roofs", "Partitions", "Walls"}));
   EXPECT_EQ(model.generalCategories.selected, -1);
   EXPECT_EQ(model.buildingCategories.selected, -1);
   EXPECT_EQ(model.generalMaterials.entries,
             (Lines{"", "Granite, Syenite, Gneiss", "Limestone, Marble", "Sandstone, Bluestone"}));
-  EXPECT_EQ(model.buildingMaterials.entries,
-            (Lines{"", "Channel and suspended system", "Plaster cement, 1 in.",
-                   "Plaster gypsum, 1 in.", "Lathing, metal", "Lathing, gypsum board 1/2 in.",
-                   "Acoustical fiber tile"}));
+  EXPECT_EQ(
+      model.buildingMaterials.entries,
+      (Lines{"", "Channel and suspended system", "Plaster cement, 1 in.", "Plaster gypsum, 1 in.",
+             "Lathing, metal", "Lathing, gypsum board 1/2 in.", "Acoustical fiber tile"}));
   EXPECT_EQ(model.generalMaterials.selected, -1);
   EXPECT_EQ(model.generalCategory, 1);
   EXPECT_EQ(model.buildingCategory, 1);
@@ -57,9 +57,8 @@ TEST_F(MaterialWeightsTest, AMaterialClickedAtLoadShowsItsWeightWithAnEmptyCateg
   model.ClickBuildingMaterial(6);
   EXPECT_EQ(model.buildingWeight, "1.0000");
   model.AddBuildingToPrintList();
-  EXPECT_EQ(model.printList.lines(),
-            (Lines{", Granite, Syenite, Gneiss wt = 165.0000 lb/cf",
-                   ", Acoustical fiber tile wt = 1.0000 lb/sf"}));
+  EXPECT_EQ(model.printList.lines(), (Lines{", Granite, Syenite, Gneiss wt = 165.0000 lb/cf",
+                                            ", Acoustical fiber tile wt = 1.0000 lb/sf"}));
 }
 
 // Every category, by its number of materials and its first and last rows:
@@ -241,9 +240,10 @@ TEST_F(MaterialWeightsTest, BothHalvesAddToTheOnePrintList) {
   model.AddBuildingToPrintList();
   model.ClickGeneralCategory(14);  // no material chosen: the weight part is empty
   model.AddGeneralToPrintList();
-  EXPECT_EQ(model.printList.lines(),
-            (Lines{"Metals / Ores, Lead wt = 710.0000 lb/cf", "Floors, Steel deck wt = VARIES lb/sf",
-                   "Floors, Steel deck wt = VARIES lb/sf", "Misc. Solids,  wt =  lb/cf"}));
+  EXPECT_EQ(
+      model.printList.lines(),
+      (Lines{"Metals / Ores, Lead wt = 710.0000 lb/cf", "Floors, Steel deck wt = VARIES lb/sf",
+             "Floors, Steel deck wt = VARIES lb/sf", "Misc. Solids,  wt =  lb/cf"}));
   model.ClearPrintList();
   EXPECT_TRUE(model.printList.lines().empty());
   EXPECT_EQ(model.buildingWeight, "VARIES");
@@ -255,9 +255,14 @@ TEST(MaterialWeightTables, CellsOutsideTheListedMaterialsHoldZero) {
     int category, material;
   };
   const Case cases[] = {
-      {"row 0, column 0", 0, 0}, {"row 0", 0, 1},        {"column 0", 1, 0},
-      {"past a category's last", 4, 17}, {"past the last column", 13, 33},
-      {"past the last category", 18, 1}, {"negative category", -1, 1}, {"negative material", 1, -1},
+      {"row 0, column 0", 0, 0},
+      {"row 0", 0, 1},
+      {"column 0", 1, 0},
+      {"past a category's last", 4, 17},
+      {"past the last column", 13, 33},
+      {"past the last category", 18, 1},
+      {"negative category", -1, 1},
+      {"negative material", 1, -1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(GeneralWeights(c.category, c.material), 0.0f) << c.name;

@@ -51,21 +51,23 @@ class MaterialWeightsWindowTest : public ::testing::Test {
 TEST_F(MaterialWeightsWindowTest, ControlsCarryTheirCaptionsAndNames) {
   EXPECT_EQ(window.windowTitle(), "Material Weight Estimate for Design");
   EXPECT_EQ(window.client()->size(), QSize(503, 374));
-  const std::pair<const char*, const char*> panels[] = {
-      {"Panel3D1", "General Material"}, {"Panel3D2", "Weight lb/cf"},
-      {"Panel3D3", "Building Materials"}, {"Panel3D4", "Weight lb/sf"}};
+  const std::pair<const char*, const char*> panels[] = {{"Panel3D1", "General Material"},
+                                                        {"Panel3D2", "Weight lb/cf"},
+                                                        {"Panel3D3", "Building Materials"},
+                                                        {"Panel3D4", "Weight lb/sf"}};
   for (const auto& [name, title] : panels) EXPECT_EQ(Find<QGroupBox>(name)->title(), title);
   const std::pair<const char*, const char*> labels[] = {
-      {"Label1", "Category"}, {"Label2", "Material"}, {"Label6", "Category"},
-      {"Label5", "Material"}, {"Label7", "Print List"}, {"Label3", ""}, {"Label4", ""}};
+      {"Label1", "Category"}, {"Label2", "Material"},   {"Label6", "Category"},
+      {"Label5", "Material"}, {"Label7", "Print List"}, {"Label3", ""},
+      {"Label4", ""}};
   for (const auto& [name, text] : labels) EXPECT_EQ(Text(name), text) << name;
-  const std::pair<const char*, const char*> buttons[] = {
-      {"Command3D1", "Add to Print List"}, {"Command3D2", "Add to Print List"},
-      {"Command3D3", "Clear Print List"}};
+  const std::pair<const char*, const char*> buttons[] = {{"Command3D1", "Add to Print List"},
+                                                         {"Command3D2", "Add to Print List"},
+                                                         {"Command3D3", "Clear Print List"}};
   for (const auto& [name, caption] : buttons) EXPECT_EQ(Find<QPushButton>(name)->text(), caption);
   EXPECT_EQ(Entries("List1").size(), 18);
-  EXPECT_EQ(Entries("List2"),
-            (QStringList{"", "Granite, Syenite, Gneiss", "Limestone, Marble", "Sandstone, Bluestone"}));
+  EXPECT_EQ(Entries("List2"), (QStringList{"", "Granite, Syenite, Gneiss", "Limestone, Marble",
+                                           "Sandstone, Bluestone"}));
   EXPECT_EQ(Entries("List3"),
             (QStringList{"", "Ceilings", "Floors", "Roofs", "Partitions", "Walls"}));
   EXPECT_EQ(Entries("List4").size(), 7);

@@ -17,7 +17,10 @@ class ThermalExpansionTest : public ::testing::Test {
   void Calculate(int row, int unit, const std::string& length, const std::string& change) {
     model.origLengthText = length;
     model.tempChangeText = change;
-    if (unit == 2) model.ClickCentigrade(); else model.ClickFahrenheit();
+    if (unit == 2)
+      model.ClickCentigrade();
+    else
+      model.ClickFahrenheit();
     model.ClickMaterial(row);
   }
 
@@ -150,10 +153,11 @@ TEST_F(ThermalExpansionTest, ARunTimeErrorIsReportedAndTheEarlierResultsStay) {
     EXPECT_EQ(model.coefficientText, "0.000650") << c.name;
     // The print list pairs the field texts with the results still shown.
     model.AddToPrintList();
-    EXPECT_EQ(model.printList.lines(),
-              (Lines{std::string(c.length) + " ft of Steel, mild expands to 100.06500 ft, with ",
-                     std::string(c.change) + " F deg. temp. increase. e = 0.000650 in/in per 100 deg.",
-                     ""}))
+    EXPECT_EQ(
+        model.printList.lines(),
+        (Lines{std::string(c.length) + " ft of Steel, mild expands to 100.06500 ft, with ",
+               std::string(c.change) + " F deg. temp. increase. e = 0.000650 in/in per 100 deg.",
+               ""}))
         << c.name;
   }
 }

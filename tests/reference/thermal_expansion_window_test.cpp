@@ -61,7 +61,8 @@ TEST_F(ThermalExpansionWindowTest, ControlsCarryTheirCaptionsAndLoadShowsAluminu
   EXPECT_EQ(Find<QLineEdit>("origLength")->accessibleName(), "Orig. Length (ft)");
   EXPECT_EQ(Text("newLengthCaption"), "New Length (ft)");
   EXPECT_EQ(Text("coefficientCaption"), "Coef. of Exp. in/in (per 100 deg.)");
-  EXPECT_EQ(Find<QLabel>("coefficient")->accessibleDescription(), "Coef. of Exp. in/in (per 100 deg.)");
+  EXPECT_EQ(Find<QLabel>("coefficient")->accessibleDescription(),
+            "Coef. of Exp. in/in (per 100 deg.)");
   EXPECT_EQ(Find<QPushButton>("recalc")->text(), "RECALC");
   EXPECT_EQ(Text("printListHeading"), "Print List");
   EXPECT_EQ(Find<QPushButton>("addToPrintList")->text(), "Add to Print List");

@@ -12,8 +12,19 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-enum Category { kLength = 1, kForce, kMoment, kVolume, kPressure, kArea, kVelocity,
-                kAcceleration, kMass, kAngle, kTemperature };
+enum Category {
+  kLength = 1,
+  kForce,
+  kMoment,
+  kVolume,
+  kPressure,
+  kArea,
+  kVelocity,
+  kAcceleration,
+  kMass,
+  kAngle,
+  kTemperature
+};
 
 class UnitsConversionTest : public ::testing::Test {
  protected:
@@ -59,13 +70,17 @@ TEST_F(UnitsConversionTest, EachCategoryListsItsUnitsInOrder) {
       {kLength, "Length", {"in", "ft", "yd", "mile", "mm", "cm", "m", "km", "Rod"}},
       {kForce, "Force", {"lb", "kip", "ton", "N"}},
       {kMoment, "Moment", {"in-lb", "ft-lb", "in-kip", "ft-kip", "N-m"}},
-      {kVolume, "Volume", {"in^3", "ft^3", "yd^3", "mm^3", "cm^3", "m^3", "km^3", "Gallons(US)",
-                           "Liter", "ounce", "pint", "quart(dry)", "quart(liquid)"}},
+      {kVolume,
+       "Volume",
+       {"in^3", "ft^3", "yd^3", "mm^3", "cm^3", "m^3", "km^3", "Gallons(US)", "Liter", "ounce",
+        "pint", "quart(dry)", "quart(liquid)"}},
       {kPressure, "Press./Stress", {"psi", "ksi", "kpa"}},
-      {kArea, "Area", {"in^2", "ft^2", "yd^2", "mile^2", "acre", "mm^2", "cm^2", "m^2", "km^2",
-                       "hectare"}},
-      {kVelocity, "Velocity", {"in/sec", "ft/sec", "mile/hr", "mm/sec", "cm/sec", "m/sec",
-                               "km/sec", "km/hr"}},
+      {kArea,
+       "Area",
+       {"in^2", "ft^2", "yd^2", "mile^2", "acre", "mm^2", "cm^2", "m^2", "km^2", "hectare"}},
+      {kVelocity,
+       "Velocity",
+       {"in/sec", "ft/sec", "mile/hr", "mm/sec", "cm/sec", "m/sec", "km/sec", "km/hr"}},
       {kAcceleration, "Acceleration", {"ft/sec^2", "m/s^2"}},
       {kMass, "Mass", {"lb(av)", "g", "kg", "ounce(av)"}},
       {kAngle, "Ang.", {"deg", "rad"}},

@@ -58,10 +58,10 @@ TEST_F(UnitsConversionWindowTest, ControlsCarryTheirCaptionsAndNames) {
   EXPECT_EQ(Find<QGroupBox>("Panel3D1")->title(), "UNITS CONVERSION");
   EXPECT_EQ(Find<QGroupBox>("Frame3D1")->title(), "Category");
   const std::pair<const char*, const char*> options[] = {
-      {"Option3D1", "Length"}, {"Option3D2", "Force"},         {"Option3D3", "Moment"},
-      {"Option3D4", "Volume"}, {"Option3D5", "Press./Stress"}, {"Option3D6", "Area"},
-      {"Option3D7", "Velocity"}, {"Option3D8", "Acceleration"}, {"Option3D9", "Mass"},
-      {"Option3D10", "Ang."}, {"Option3D11", "Temp."},
+      {"Option3D1", "Length"},   {"Option3D2", "Force"},         {"Option3D3", "Moment"},
+      {"Option3D4", "Volume"},   {"Option3D5", "Press./Stress"}, {"Option3D6", "Area"},
+      {"Option3D7", "Velocity"}, {"Option3D8", "Acceleration"},  {"Option3D9", "Mass"},
+      {"Option3D10", "Ang."},    {"Option3D11", "Temp."},
   };
   for (const auto& [name, caption] : options) EXPECT_EQ(Find<QRadioButton>(name)->text(), caption);
   EXPECT_TRUE(Find<QRadioButton>("Option3D1")->isChecked());
