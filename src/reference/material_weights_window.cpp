@@ -71,10 +71,10 @@ MaterialWeightsWindow::MaterialWeightsWindow(ToolContext& context, QWidget* pare
 void MaterialWeightsWindow::Render() {
   ShowList(generalCategories_, model_.generalCategories);
   ShowList(generalMaterials_, model_.generalMaterials);
-  SetText(generalWeight_, model_.generalWeight);
+  ShowResult(generalWeight_, model_.generalWeight);
   ShowList(buildingCategories_, model_.buildingCategories);
   ShowList(buildingMaterials_, model_.buildingMaterials);
-  SetText(buildingWeight_, model_.buildingWeight);
+  ShowResult(buildingWeight_, model_.buildingWeight);
   printList_.Show();
 }
 

@@ -83,8 +83,8 @@ void ThermalExpansionWindow::Render() {
   CheckQuietly(model_.temperatureUnit == 2 ? centigrade_ : fahrenheit_);
   SetTextQuietly(tempChange_, model_.tempChangeText);
   SetTextQuietly(origLength_, model_.origLengthText);
-  SetText(newLength_, model_.newLengthText);
-  SetText(coefficient_, model_.coefficientText);
+  ShowResult(newLength_, model_.newLengthText);
+  ShowResult(coefficient_, model_.coefficientText);
   printList_.Show();
 }
 

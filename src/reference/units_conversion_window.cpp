@@ -94,7 +94,7 @@ void UnitsConversionWindow::Render() {
   SetText(fromLabel_, model_.fromLabel);
   SetText(toLabel_, model_.toLabel);
   SetTextQuietly(value_, model_.valueText);
-  SetText(result_, model_.resultText);
+  ShowResult(result_, model_.resultText);
   printList_.Show();
 }
 

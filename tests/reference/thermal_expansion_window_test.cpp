@@ -111,6 +111,17 @@ TEST_F(ThermalExpansionWindowTest, ThePrintListGetsThreeLinesPerPress) {
   EXPECT_TRUE(Entries("printList").isEmpty());
 }
 
+TEST_F(ThermalExpansionWindowTest, AResultTooLongForItsBoxIsCutVisiblyAndKeptInTheTooltip) {
+  Type("origLength", "3e37");
+  Type("tempChange", "100");
+  Click("recalc");
+  auto* length = Find<QLabel>("newLength");
+  EXPECT_EQ(length->toolTip().toStdString(), window.model().newLengthText);
+  EXPECT_TRUE(length->text().endsWith(QChar(0x2026))) << length->text().toStdString();
+  EXPECT_TRUE(window.model().newLengthText.starts_with(length->text().chopped(1).toStdString()));
+  EXPECT_TRUE(services.messages.empty());
+}
+
 TEST_F(ThermalExpansionWindowTest, F1OpensTheHelpTopic) {
   QTest::keyClick(&window, Qt::Key_F1);
   ASSERT_EQ(services.helpCalls.size(), 1u);

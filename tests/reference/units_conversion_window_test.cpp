@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,6 +112,22 @@ TEST_F(UnitsConversionWindowTest, ClicksAndKeystrokesConvertAtOnce) {
   EXPECT_EQ(Text("Label3"), "");
   EXPECT_EQ(Text("Label4"), "");
   EXPECT_EQ(Text("Label5"), " 0");
+}
+
+// The box is narrow for fifteen digits: a long result gets a smaller font
+// rather than losing digits.
+TEST_F(UnitsConversionWindowTest, ALongResultShowsEveryDigit) {
+  ClickRow("List1", 1);  // ft
+  ClickRow("List2", 6);  // m
+  auto* result = Find<QLabel>("Label5");
+  EXPECT_EQ(result->text(), " .3047999902464");
+  EXPECT_EQ(result->toolTip(), " .3047999902464");
+  EXPECT_LE(QFontMetrics(result->font()).horizontalAdvance(result->text()),
+            result->contentsRect().width());
+  EXPECT_LT(result->font().pointSizeF(), window.client()->font().pointSizeF());
+  ClickRow("List2", 1);  // a short result is back in the normal font
+  EXPECT_EQ(result->text(), " 1");
+  EXPECT_EQ(result->font().pointSizeF(), window.client()->font().pointSizeF());
 }
 
 TEST_F(UnitsConversionWindowTest, TabbingIntoAListAfterACategoryChangeChoosesNothing) {
