@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "common/widgets.h"
+
 namespace qrv {
 
 void UseDialogFont(QWidget* client) {
@@ -71,7 +73,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QStrin
 }
 
 void ShowResult(QLabel* box, const std::string& text) {
-  const QString full = QString::fromStdString(text);
+  const QString full = ToQt(text);
   box->setToolTip(full);
   QFont font = box->parentWidget()->font();
   const double normal = font.pointSizeF();
