@@ -1,12 +1,81 @@
 #include "reference/material_weights_window.h"
 
-#include <QMenu>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "common/twips.h"
+#include "common/widgets.h"
+#include "reference/controls.h"
 
 namespace qrv {
 
 MaterialWeightsWindow::MaterialWeightsWindow(ToolContext& context, QWidget* parent)
-    : ToolWindow(context, ToolId::MaterialWeights, 7545, 5610, parent) {
+    : ToolWindow(context, ToolId::MaterialWeights, 7545, 5610, parent),
+      printList_(client(), model_.printList, "Label7", "List5", "Command3D3") {
+  model_.Load();
+  QWidget* w = client();
+  UseDialogFont(w);
+  const auto on = ModelEvents(model_, [this] { Render(); });
+
+  auto* general = MakePanel(w, "Panel3D1", "General Material");
+  auto* generalCategoryHeading = MakeLabel(general, "Label1", "Category");
+  generalCategories_ = MakeList(general, "List1", "Category",
+                                on(&MaterialWeights::ClickGeneralCategory), generalCategoryHeading);
+  auto* generalMaterialHeading = MakeLabel(general, "Label2", "Material");
+  generalMaterials_ = MakeList(general, "List2", "Material",
+                               on(&MaterialWeights::ClickGeneralMaterial), generalMaterialHeading);
+  auto* generalWeightPanel = MakePanel(general, "Panel3D2", "Weight lb/cf");
+  generalWeight_ = MakeValueBox(generalWeightPanel, "Label3", "Weight lb/cf");
+  auto* addGeneral =
+      printList_.MakeAddButton(general, "Command3D1", [this] { model_.AddGeneralToPrintList(); });
+
+  auto* building = MakePanel(w, "Panel3D3", "Building Materials");
+  auto* buildingCategoryHeading = MakeLabel(building, "Label6", "Category");
+  buildingCategories_ =
+      MakeList(building, "List3", "Category", on(&MaterialWeights::ClickBuildingCategory),
+               buildingCategoryHeading);
+  auto* buildingMaterialHeading = MakeLabel(building, "Label5", "Material");
+  buildingMaterials_ =
+      MakeList(building, "List4", "Material", on(&MaterialWeights::ClickBuildingMaterial),
+               buildingMaterialHeading);
+  auto* buildingWeightPanel = MakePanel(building, "Panel3D4", "Weight lb/sf");
+  buildingWeight_ = MakeValueBox(buildingWeightPanel, "Label4", "Weight lb/sf");
+  auto* addBuilding =
+      printList_.MakeAddButton(building, "Command3D2", [this] { model_.AddBuildingToPrintList(); });
+
+  placeAt(general, 120, 120, 7335, 1815);
+  placeAt(generalCategoryHeading, 120, 360, 2175, 255);
+  placeAt(generalCategories_, 120, 600, 2175, 1005);
+  placeAt(generalMaterialHeading, 2400, 360, 3255, 255);
+  placeAt(generalMaterials_, 2400, 600, 3255, 1005);
+  placeAt(generalWeightPanel, 5760, 480, 1455, 735);
+  placeAt(generalWeight_, 120, 360, 1215, 255);
+  placeAt(addGeneral, 5760, 1440, 1455, 255);
+  placeAt(building, 120, 2040, 7335, 1815);
+  placeAt(buildingCategoryHeading, 120, 360, 2175, 255);
+  placeAt(buildingCategories_, 120, 600, 2175, 1005);
+  placeAt(buildingMaterialHeading, 2400, 360, 3255, 255);
+  placeAt(buildingMaterials_, 2400, 600, 3255, 1005);
+  placeAt(buildingWeightPanel, 5760, 480, 1455, 735);
+  placeAt(buildingWeight_, 120, 360, 1215, 255);
+  placeAt(addBuilding, 5760, 1440, 1455, 255);
+  placeAt(printList_.heading, 120, 3960, 7335, 255);
+  placeAt(printList_.list, 120, 4200, 7335, 1005);
+  placeAt(printList_.clear, 6240, 5280, 1215, 255);
   AddHelpItem();
+  Render();
+}
+
+void MaterialWeightsWindow::Render() {
+  ShowList(generalCategories_, model_.generalCategories);
+  ShowList(generalMaterials_, model_.generalMaterials);
+  ShowResult(generalWeight_, model_.generalWeight);
+  ShowList(buildingCategories_, model_.buildingCategories);
+  ShowList(buildingMaterials_, model_.buildingMaterials);
+  ShowResult(buildingWeight_, model_.buildingWeight);
+  printList_.Show();
 }
 
 }  // namespace qrv

@@ -1,12 +1,91 @@
 #include "reference/thermal_expansion_window.h"
 
-#include <QMenu>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "common/twips.h"
+#include "common/widgets.h"
+#include "reference/controls.h"
 
 namespace qrv {
 
 ThermalExpansionWindow::ThermalExpansionWindow(ToolContext& context, QWidget* parent)
-    : ToolWindow(context, ToolId::ThermalExpansion, 7200, 4560, parent) {
+    : ToolWindow(context, ToolId::ThermalExpansion, 7200, 4845, parent),
+      model_(context.services),
+      printList_(client(), model_.printList, "printListHeading", "printList", "clearPrintList") {
+  model_.Load();
+  QWidget* w = client();
+  UseDialogFont(w);
+  const auto on = ModelEvents(model_, [this] { Render(); });
+
+  auto* materialHeading = MakeLabel(w, "materialHeading", "Material");
+  materials_ = MakeList(w, "materialList", "Material", on(&ThermalExpansion::ClickMaterial),
+                        materialHeading);
+  auto* scale = MakePanel(w, "temperaturePanel", "", "Temperature scale");
+  fahrenheit_ =
+      MakeOption(scale, "fahrenheit", "Fahrenheit", on(&ThermalExpansion::ClickFahrenheit));
+  centigrade_ =
+      MakeOption(scale, "centigrade", "Centigrade", on(&ThermalExpansion::ClickCentigrade));
+
+  auto* input = MakePanel(w, "inputPanel", "Input");
+  auto* tempChangeCaption = MakeLabel(input, "tempChangeCaption", "Temp. change (deg)");
+  tempChange_ = MakeTextBox(input, "tempChange", "Temp. change (deg)", tempChangeCaption);
+  auto* origLengthCaption = MakeLabel(input, "origLengthCaption", "Orig. Length (ft)");
+  origLength_ = MakeTextBox(input, "origLength", "Orig. Length (ft)", origLengthCaption);
+
+  auto* output = MakePanel(w, "outputPanel", "Output");
+  auto* newLengthCaption = MakeLabel(output, "newLengthCaption", "New Length (ft)");
+  newLength_ = MakeValueBox(output, "newLength", "New Length (ft)");
+  auto* coefficientCaption =
+      MakeLabel(output, "coefficientCaption", "Coef. of Exp. in/in (per 100 deg.)");
+  coefficientCaption->setWordWrap(true);
+  newLengthCaption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+  coefficientCaption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+  coefficient_ = MakeValueBox(output, "coefficient", "Coef. of Exp. in/in (per 100 deg.)");
+  auto* recalc = MakeButton(w, "recalc", "RECALC", on(&ThermalExpansion::RecalcExpansion));
+  auto* add = printList_.MakeAddButton(w, "addToPrintList", [this] { model_.AddToPrintList(); });
+
+  placeAt(materialHeading, 120, 120, 3255, 255);
+  placeAt(materials_, 120, 360, 3255, 1815);
+  placeAt(scale, 120, 2280, 3255, 615);
+  placeAt(fahrenheit_, 240, 240, 1335, 255);
+  placeAt(centigrade_, 1800, 240, 1335, 255);
+  placeAt(input, 3480, 120, 3600, 1095);
+  placeAt(tempChangeCaption, 120, 360, 1935, 255);
+  placeAt(tempChange_, 2160, 330, 1320, 285);
+  placeAt(origLengthCaption, 120, 720, 1935, 255);
+  placeAt(origLength_, 2160, 690, 1320, 285);
+  placeAt(output, 3480, 1320, 3600, 1095);
+  placeAt(newLengthCaption, 120, 240, 1620, 435);
+  placeAt(newLength_, 120, 720, 1620, 285);
+  placeAt(coefficientCaption, 1860, 240, 1620, 435);
+  placeAt(coefficient_, 1860, 720, 1620, 285);
+  placeAt(recalc, 5520, 2520, 1560, 375);
+  placeAt(printList_.heading, 120, 3000, 3255, 255);
+  placeAt(printList_.list, 120, 3240, 6960, 1005);
+  placeAt(add, 3960, 4350, 1500, 375);
+  placeAt(printList_.clear, 5580, 4350, 1500, 375);
   AddHelpItem();
+
+  connect(tempChange_, &QLineEdit::textChanged, this,
+          [this](const QString& text) { model_.tempChangeText = FromQt(text); });
+  connect(origLength_, &QLineEdit::textChanged, this,
+          [this](const QString& text) { model_.origLengthText = FromQt(text); });
+  Render();
+}
+
+void ThermalExpansionWindow::Render() {
+  ShowList(materials_, model_.materials);
+  CheckQuietly(model_.temperatureUnit == 2 ? centigrade_ : fahrenheit_);
+  SetTextQuietly(tempChange_, model_.tempChangeText);
+  SetTextQuietly(origLength_, model_.origLengthText);
+  ShowResult(newLength_, model_.newLengthText);
+  ShowResult(coefficient_, model_.coefficientText);
+  printList_.Show();
 }
 
 }  // namespace qrv

@@ -1,12 +1,101 @@
 #include "reference/units_conversion_window.h"
 
-#include <QMenu>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "common/twips.h"
+#include "common/widgets.h"
+#include "reference/controls.h"
 
 namespace qrv {
+namespace {
+
+// The category options: name, category number and position in the frame.
+struct CategoryOption {
+  const char* name;
+  int category;
+  int left, top, width;
+};
+
+constexpr CategoryOption kCategoryOptions[] = {
+    {"Option3D1", 1, 120, 240, 960},     {"Option3D2", 2, 120, 480, 960},
+    {"Option3D3", 3, 120, 720, 960},     {"Option3D7", 7, 120, 960, 960},
+    {"Option3D9", 9, 120, 1200, 960},    {"Option3D4", 4, 1080, 240, 1455},
+    {"Option3D5", 5, 1080, 480, 1455},   {"Option3D6", 6, 1080, 720, 1455},
+    {"Option3D8", 8, 1080, 960, 1455},   {"Option3D10", 10, 1080, 1200, 675},
+    {"Option3D11", 11, 1800, 1200, 795},
+};
+
+}  // namespace
 
 UnitsConversionWindow::UnitsConversionWindow(ToolContext& context, QWidget* parent)
-    : ToolWindow(context, ToolId::UnitsConversion, 7260, 4215, parent) {
+    : ToolWindow(context, ToolId::UnitsConversion, 7260, 4215, parent),
+      model_(context.services),
+      printList_(client(), model_.printList, "Label6", "List3", "Command3D2") {
+  model_.Load();
+  QWidget* w = client();
+  UseDialogFont(w);
+  const auto on = ModelEvents(model_, [this] { Render(); });
+
+  auto* panel = MakePanel(w, "Panel3D1", "UNITS CONVERSION");
+  auto* frame = MakePanel(panel, "Frame3D1", "Category");
+  for (const CategoryOption& o : kCategoryOptions) {
+    const int category = o.category;
+    categories_[category - 1] =
+        MakeOption(frame, o.name, ToQt(CategoryCaption(category)), [this, category] {
+          model_.ClickCategory(category);
+          Render();
+        });
+    placeAt(categories_[category - 1], o.left, o.top, o.width, 255);
+  }
+  auto* fromHeading = MakeLabel(panel, "Label1", "From");
+  fromList_ = MakeList(panel, "List1", "From", on(&UnitsConversion::ClickFromList), fromHeading);
+  auto* toHeading = MakeLabel(panel, "Label2", "To");
+  toList_ = MakeList(panel, "List2", "To", on(&UnitsConversion::ClickToList), toHeading);
+  fromLabel_ = MakeLabel(panel, "Label3", "");
+  fromLabel_->setAccessibleDescription("From unit");
+  toLabel_ = MakeLabel(panel, "Label4", "");
+  toLabel_->setAccessibleDescription("To unit");
+  value_ = MakeTextBox(panel, "Text1", "Value to convert");
+  result_ = MakeValueBox(panel, "Label5", "Converted value");
+  auto* add = printList_.MakeAddButton(w, "Command3D1", [this] { model_.AddToPrintList(); });
+
+  placeAt(panel, 120, 120, 3255, 3975);
+  placeAt(frame, 240, 240, 2655, 1455);
+  placeAt(fromHeading, 240, 1800, 1215, 255);
+  placeAt(fromList_, 240, 2040, 1215, 1005);
+  placeAt(toHeading, 1680, 1800, 1215, 255);
+  placeAt(toList_, 1680, 2040, 1215, 1005);
+  placeAt(fromLabel_, 240, 3120, 1215, 255);
+  placeAt(toLabel_, 1680, 3120, 1215, 255);
+  placeAt(value_, 120, 3480, 1335, 285);
+  placeAt(result_, 1680, 3480, 1335, 255);
+  placeAt(printList_.heading, 3480, 840, 3615, 255);
+  placeAt(printList_.list, 3480, 1080, 3615, 1590);
+  placeAt(add, 3600, 2880, 1335, 375);
+  placeAt(printList_.clear, 5520, 2880, 1335, 375);
   AddHelpItem();
+
+  connect(value_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    model_.ChangeValueText(FromQt(text));
+    Render();
+  });
+  Render();
+}
+
+void UnitsConversionWindow::Render() {
+  CheckQuietly(categories_[model_.unitCategory - 1]);
+  ShowList(fromList_, model_.fromList);
+  ShowList(toList_, model_.toList);
+  SetText(fromLabel_, model_.fromLabel);
+  SetText(toLabel_, model_.toLabel);
+  SetTextQuietly(value_, model_.valueText);
+  ShowResult(result_, model_.resultText);
+  printList_.Show();
 }
 
 }  // namespace qrv

@@ -1,6 +1,15 @@
 #pragma once
 
+#include <array>
+
 #include "common/tool_window.h"
+#include "reference/print_list_view.h"
+#include "reference/units_conversion.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QRadioButton;
 
 namespace qrv {
 
@@ -9,6 +18,22 @@ class UnitsConversionWindow : public ToolWindow {
 
  public:
   explicit UnitsConversionWindow(ToolContext& context, QWidget* parent = nullptr);
+
+  const UnitsConversion& model() const { return model_; }
+
+ private:
+  // Copies the model's outputs into the controls.
+  void Render();
+
+  UnitsConversion model_;
+  std::array<QRadioButton*, kUnitCategoryCount> categories_{};
+  QListWidget* fromList_;
+  QListWidget* toList_;
+  QLabel* fromLabel_;
+  QLabel* toLabel_;
+  QLineEdit* value_;
+  QLabel* result_;
+  PrintListView printList_;
 };
 
 }  // namespace qrv

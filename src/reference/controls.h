@@ -1,0 +1,58 @@
+#pragma once
+// Control helpers of the reference windows: captioned panels, option buttons,
+// list boxes and command buttons wired to a model event.
+
+#include <QString>
+#include <functional>
+#include <string>
+
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace qrv {
+
+// Gives a window's controls the small dialog font the twips layout is drawn for.
+void UseDialogFont(QWidget* client);
+
+// A 3-D panel or frame: a captioned group frame. An uncaptioned one gets
+// `accessibleName` so that a screen reader can say what it holds.
+QGroupBox* MakePanel(QWidget* parent, const QString& objectName, const QString& caption,
+                     const QString& accessibleName = {});
+
+// A list box named after its heading. `onClick` gets the position the user
+// selected, by mouse or keyboard; selections made by the model do not call it.
+QListWidget* MakeList(QWidget* parent, const QString& objectName, const QString& heading,
+                      std::function<void(int)> onClick, QLabel* headingLabel = nullptr);
+
+// An option button; `onClick` runs when the user selects it.
+QRadioButton* MakeOption(QWidget* parent, const QString& objectName, const QString& caption,
+                         std::function<void()> onClick);
+
+QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QString& caption,
+                        std::function<void()> onClick);
+
+// Makes control actions for a window: `on(&Model::Event)` is an action that
+// runs the model's event with the control's arguments, then `render`.
+template <class Model, class Render>
+auto ModelEvents(Model& model, Render render) {
+  return [&model, render](auto event) {
+    return [&model, render, event](auto... args) {
+      (model.*event)(args...);
+      render();
+    };
+  };
+}
+
+// Shows a result in a value box so that no digit is hidden: in a smaller font
+// when the text is too wide for the box (down to 6 points), and cut with "…"
+// only when even that does not fit. The tooltip always holds the full text.
+void ShowResult(QLabel* box, const std::string& text);
+
+// Checks an option button without running its click action.
+void CheckQuietly(QRadioButton* option);
+
+}  // namespace qrv

@@ -1,0 +1,57 @@
+#pragma once
+// Material weights: two fixed reference tables, unit weights of general
+// materials (lb per cubic foot) and dead loads of building materials (lb per
+// square foot), each chosen by a category list and a material list.
+
+#include <string>
+
+#include "common/list_state.h"
+#include "reference/print_list.h"
+
+namespace qrv {
+
+inline constexpr int kGeneralCategoryCount = 17;
+inline constexpr int kBuildingCategoryCount = 5;
+
+// The tables, indexed by category number and material position as the lists
+// show them (both from 1; the blank entries sit at 0). Any cell outside the
+// listed materials, row 0 and column 0 included, holds 0.
+float GeneralWeights(int category, int material);
+float BuildingWeights(int category, int material);
+
+class MaterialWeights {
+ public:
+  // The load step: both category lists, and the materials of category 1 of
+  // each half, with no category selected and both weights empty.
+  void Load();
+
+  // Events.
+  void ClickGeneralCategory(int position);
+  void ClickGeneralMaterial(int position);
+  void ClickBuildingCategory(int position);
+  void ClickBuildingMaterial(int position);
+  void AddGeneralToPrintList();
+  void AddBuildingToPrintList();
+  void ClearPrintList() { printList.Clear(); }
+
+  // Routines.
+  void FillGeneralCategories();
+  void FillBuildingCategories();
+  void FillGeneralMaterials(int category);
+  void FillBuildingMaterials(int category);
+
+  // Window state.
+  int generalCategory = 1;
+  int buildingCategory = 1;
+
+  // What the window shows.
+  ListState generalCategories;   // List1
+  ListState generalMaterials;    // List2
+  std::string generalWeight;     // Label3, lb/cf
+  ListState buildingCategories;  // List3
+  ListState buildingMaterials;   // List4
+  std::string buildingWeight;    // Label4, lb/sf
+  PrintList printList;           // List5
+};
+
+}  // namespace qrv

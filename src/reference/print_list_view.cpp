@@ -1,0 +1,43 @@
+#include "reference/print_list_view.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "common/widgets.h"
+#include "reference/controls.h"
+
+namespace qrv {
+
+PrintListView::PrintListView(QWidget* parent, PrintList& model, const QString& headingName,
+                             const QString& listName, const QString& clearName)
+    : heading(MakeLabel(parent, headingName, "Print List")),
+      list(new QListWidget(parent)),
+      clear(MakeButton(parent, clearName, "Clear Print List",
+                       [this] {
+                         model_.Clear();
+                         Show();
+                       })),
+      model_(model) {
+  list->setObjectName(listName);
+  list->setAccessibleName("Print List");
+  heading->setBuddy(list);
+}
+
+QPushButton* PrintListView::MakeAddButton(QWidget* parent, const QString& objectName,
+                                          std::function<void()> add) {
+  return MakeButton(parent, objectName, "Add to Print List", [this, add = std::move(add)] {
+    add();
+    Show();
+  });
+}
+
+void PrintListView::Show() {
+  // Lines are only ever appended or all removed, so only the new ones are added.
+  const std::vector<std::string>& lines = model_.lines();
+  if (static_cast<std::size_t>(list->count()) > lines.size()) list->clear();
+  for (std::size_t i = list->count(); i < lines.size(); ++i) list->addItem(ToQt(lines[i]));
+  if (list->count() > 0) list->scrollToBottom();
+}
+
+}  // namespace qrv

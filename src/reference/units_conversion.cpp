@@ -1,0 +1,242 @@
+#include "reference/units_conversion.h"
+
+#include <array>
+#include <cmath>
+#include <span>
+
+#include "common/number_entry.h"
+#include "common/number_text.h"
+#include "common/run_time_error.h"
+
+namespace qrv {
+namespace {
+
+// One unit: its name and its two formulas. Each formula is written as the
+// conversion is defined, operations left to right with the parenthesised
+// parts first, powers as powers.
+struct Unit {
+  const char* name;
+  double (*toBase)(double x);
+  double (*fromBase)(double x);
+};
+
+double P(double base, int exponent) { return std::pow(base, exponent); }
+
+// Length, base ft.
+const Unit kLength[] = {
+    {"in", [](double x) { return x / 12; }, [](double x) { return x * 12; }},
+    {"ft", [](double x) { return x; }, [](double x) { return x; }},
+    {"yd", [](double x) { return x * 3; }, [](double x) { return x / 3; }},
+    {"mile", [](double x) { return x * 5280; }, [](double x) { return x / 5280; }},
+    {"mm", [](double x) { return x * 3.28084 / 1000; }, [](double x) { return x / 3.28084 * 1000; }},
+    {"cm", [](double x) { return x * 3.28084 / 100; }, [](double x) { return x / 3.28084 * 100; }},
+    {"m", [](double x) { return x * 3.28084; }, [](double x) { return x / 3.28084; }},
+    {"km", [](double x) { return x * 3.28084 * 1000; }, [](double x) { return x / 3.28084 / 1000; }},
+    {"Rod", [](double x) { return x * (3.28084 * 5.0292); }, [](double x) { return x / (3.28084 * 5.0292); }},
+};
+
+// Force, base lb.
+const Unit kForce[] = {
+    {"lb", [](double x) { return x; }, [](double x) { return x; }},
+    {"kip", [](double x) { return x * 1000; }, [](double x) { return x / 1000; }},
+    {"ton", [](double x) { return x * 2000; }, [](double x) { return x / 2000; }},
+    {"N", [](double x) { return x * 0.225; }, [](double x) { return x / 0.225; }},
+};
+
+// Moment, base ft-lb.
+const Unit kMoment[] = {
+    {"in-lb", [](double x) { return x / 12; }, [](double x) { return x * 12; }},
+    {"ft-lb", [](double x) { return x; }, [](double x) { return x; }},
+    {"in-kip", [](double x) { return x / 12 * 1000; }, [](double x) { return x * 12 / 1000; }},
+    {"ft-kip", [](double x) { return x * 1000; }, [](double x) { return x / 1000; }},
+    {"N-m", [](double x) { return x / 4.448222 * 3.28084; }, [](double x) { return x * 4.448222 / 3.28084; }},
+};
+
+// Volume, base ft^3.
+const Unit kVolume[] = {
+    {"in^3", [](double x) { return x / P(12, 3); }, [](double x) { return x * P(12, 3); }},
+    {"ft^3", [](double x) { return x; }, [](double x) { return x; }},
+    {"yd^3", [](double x) { return x * P(3, 3); }, [](double x) { return x / P(3, 3); }},
+    {"mm^3", [](double x) { return x * P(3.28084 / 1000, 3); }, [](double x) { return x / P(3.28084 / 1000, 3); }},
+    {"cm^3", [](double x) { return x * P(3.28084 / 100, 3); }, [](double x) { return x / P(3.28084 / 100, 3); }},
+    {"m^3", [](double x) { return x * P(3.28084, 3); }, [](double x) { return x / P(3.28084, 3); }},
+    {"km^3", [](double x) { return x * P(3.28084 * 1000, 3); }, [](double x) { return x / P(3.28084 * 1000, 3); }},
+    {"Gallons(US)", [](double x) { return x * 0.1336816; }, [](double x) { return x / 0.1336816; }},
+    {"Liter", [](double x) { return x * 0.0353157; }, [](double x) { return x / 0.0353157; }},
+    {"ounce", [](double x) { return x * 1.804688 / 1728; }, [](double x) { return x / 1.804688 * 1728; }},
+    {"pint", [](double x) { return x * 0.473163 * 0.0353157; }, [](double x) { return x / 0.473163 / 0.0353157; }},
+    {"quart(dry)", [](double x) { return x * 1.10119 * 0.0353157; }, [](double x) { return x / 1.10119 / 0.0353157; }},
+    {"quart(liquid)", [](double x) { return x * 0.946326 * 0.0353157; }, [](double x) { return x / 0.946326 / 0.0353157; }},
+};
+
+// Pressure and stress, base psi.
+const Unit kPressure[] = {
+    {"psi", [](double x) { return x; }, [](double x) { return x; }},
+    {"ksi", [](double x) { return x * 1000; }, [](double x) { return x / 1000; }},
+    {"kpa", [](double x) { return x / 6.894757; }, [](double x) { return x * 6.894757; }},
+};
+
+// Area, base ft^2.
+const Unit kArea[] = {
+    {"in^2", [](double x) { return x / 144; }, [](double x) { return x * 144; }},
+    {"ft^2", [](double x) { return x; }, [](double x) { return x; }},
+    {"yd^2", [](double x) { return x * 9; }, [](double x) { return x / 9; }},
+    {"mile^2", [](double x) { return x * P(5280, 2); }, [](double x) { return x / P(5280, 2); }},
+    {"acre", [](double x) { return x * (4.356 * P(10, 4)); }, [](double x) { return x / (4.356 * P(10, 4)); }},
+    {"mm^2", [](double x) { return x * P(3.28084 / 1000, 2); }, [](double x) { return x / P(3.28084 / 1000, 2); }},
+    {"cm^2", [](double x) { return x * P(3.28084 / 100, 2); }, [](double x) { return x / P(3.28084 / 100, 2); }},
+    {"m^2", [](double x) { return x * P(3.28084, 2); }, [](double x) { return x / P(3.28084, 2); }},
+    {"km^2", [](double x) { return x * P(3.28084 * 1000, 2); }, [](double x) { return x / P(3.28084 * 1000, 2); }},
+    {"hectare", [](double x) { return x * (1.07639 * P(10, 5)); }, [](double x) { return x / (1.07639 * P(10, 5)); }},
+};
+
+// Velocity, base ft/sec.
+const Unit kVelocity[] = {
+    {"in/sec", [](double x) { return x / 12; }, [](double x) { return x * 12; }},
+    {"ft/sec", [](double x) { return x; }, [](double x) { return x; }},
+    {"mile/hr", [](double x) { return x * 5280 / P(60, 2); }, [](double x) { return x / 5280 * P(60, 2); }},
+    {"mm/sec", [](double x) { return x / 304.8; }, [](double x) { return x * 304.8; }},
+    {"cm/sec", [](double x) { return x / 30.48; }, [](double x) { return x * 30.48; }},
+    {"m/sec", [](double x) { return x / 0.3048; }, [](double x) { return x * 0.3048; }},
+    {"km/sec", [](double x) { return x / 0.0003048; }, [](double x) { return x * 0.0003048; }},
+    {"km/hr", [](double x) { return x / 0.0003048 / P(60, 2); }, [](double x) { return x * 0.0003048 * P(60, 2); }},
+};
+
+// Acceleration, base ft/sec^2.
+const Unit kAcceleration[] = {
+    {"ft/sec^2", [](double x) { return x; }, [](double x) { return x; }},
+    {"m/s^2", [](double x) { return x / 0.3048; }, [](double x) { return x * 0.3048; }},
+};
+
+// Mass, base lb(av).
+const Unit kMass[] = {
+    {"lb(av)", [](double x) { return x; }, [](double x) { return x; }},
+    {"g", [](double x) { return x / 453.59237; }, [](double x) { return x * 453.59237; }},
+    {"kg", [](double x) { return x / 0.45359237; }, [](double x) { return x * 0.45359237; }},
+    {"ounce(av)", [](double x) { return x / 453.59237 * 28.349523; }, [](double x) { return x * 453.59237 / 28.349523; }},
+};
+
+// Angle, base deg.
+const Unit kAngle[] = {
+    {"deg", [](double x) { return x; }, [](double x) { return x; }},
+    {"rad", [](double x) { return x * 57.295788; }, [](double x) { return x / 57.295788; }},
+};
+
+// Temperature, base F.
+const Unit kTemperature[] = {
+    {"F", [](double x) { return x; }, [](double x) { return x; }},
+    {"C", [](double x) { return 1.8 * x + 32; }, [](double x) { return (x - 32) / 1.8; }},
+};
+
+struct Category {
+  const char* caption;
+  std::span<const Unit> units;
+};
+
+const std::array<Category, kUnitCategoryCount> kCategories{{
+    {"Length", kLength},
+    {"Force", kForce},
+    {"Moment", kMoment},
+    {"Volume", kVolume},
+    {"Press./Stress", kPressure},
+    {"Area", kArea},
+    {"Velocity", kVelocity},
+    {"Acceleration", kAcceleration},
+    {"Mass", kMass},
+    {"Ang.", kAngle},
+    {"Temp.", kTemperature},
+}};
+
+// The units of a category number; none outside 1 to 11.
+std::span<const Unit> UnitsOf(int category) {
+  if (category < 1 || category > kUnitCategoryCount) return {};
+  return kCategories[category - 1].units;
+}
+
+bool IsPosition(std::span<const Unit> units, int position) {
+  return position >= 0 && position < static_cast<int>(units.size());
+}
+
+}  // namespace
+
+std::string CategoryCaption(int category) {
+  if (category < 1 || category > kUnitCategoryCount) return {};
+  return kCategories[category - 1].caption;
+}
+
+std::vector<std::string> UnitNames(int category) {
+  std::vector<std::string> names;
+  for (const Unit& unit : UnitsOf(category)) names.emplace_back(unit.name);
+  return names;
+}
+
+void UnitsConversion::Load() {
+  unitCategory = 1;
+  FillUnitList(fromList, unitCategory);
+  FillUnitList(toList, unitCategory);
+  ClickFromList(0);
+  ClickToList(0);
+}
+
+void UnitsConversion::ClickCategory(int category) {
+  unitCategory = category;
+  ChangeCategory();
+}
+
+void UnitsConversion::ClickFromList(int position) {
+  if (position < 0 || position >= fromList.count()) return;
+  fromList.selected = position;
+  fromLabel = fromList.entries[position];
+  fromUnit = position;
+  ConvertUnits();
+}
+
+void UnitsConversion::ClickToList(int position) {
+  if (position < 0 || position >= toList.count()) return;
+  toList.selected = position;
+  toLabel = toList.entries[position];
+  toUnit = position;
+  ConvertUnits();
+}
+
+void UnitsConversion::ChangeValueText(std::string text) {
+  valueText = std::move(text);
+  ConvertUnits();
+}
+
+void UnitsConversion::AddToPrintList() {
+  printList.Add(valueText + " " + fromLabel + " = " + resultText + " " + toLabel);
+}
+
+void UnitsConversion::FillUnitList(ListState& list, int category) const {
+  list.Clear();
+  for (std::string& name : UnitNames(category)) list.Add(std::move(name));
+}
+
+void UnitsConversion::ChangeCategory() {
+  FillUnitList(fromList, unitCategory);
+  FillUnitList(toList, unitCategory);
+  fromLabel.clear();
+  toLabel.clear();
+}
+
+void UnitsConversion::ConvertUnits() {
+  ErrorReport report(services_);
+  const std::span<const Unit> units = UnitsOf(unitCategory);
+  // 1. The leading number of the value text.
+  if (!report.Run([&] { conversionValue = LeadingNumber(valueText); })) return;
+  // 2. Into the base unit.
+  if (IsPosition(units, fromUnit) &&
+      !report.Run([&] { conversionValue = Finite(units[fromUnit].toBase(conversionValue)); })) {
+    return;
+  }
+  // 3. Out of the base unit.
+  if (IsPosition(units, toUnit) &&
+      !report.Run([&] { conversionValue = Finite(units[toUnit].fromBase(conversionValue)); })) {
+    return;
+  }
+  // 4. The result.
+  resultText = FormatGeneral(conversionValue);
+}
+
+}  // namespace qrv

@@ -1,0 +1,112 @@
+#include "reference/material_weights_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "support/recording_services.h"
+
+namespace qrv {
+namespace {
+
+class MaterialWeightsWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+
+  template <class T>
+  T* Find(const char* name) {
+    T* widget = window.findChild<T*>(name);
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+  QString Text(const char* label) { return Find<QLabel>(label)->text(); }
+  void ClickRow(const char* list, int row) {
+    auto* box = Find<QListWidget>(list);
+    box->scrollToItem(box->item(row));
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {},
+                      box->visualItemRect(box->item(row)).center());
+  }
+  void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+  QStringList Entries(const char* list) {
+    QStringList entries;
+    auto* box = Find<QListWidget>(list);
+    for (int i = 0; i < box->count(); ++i) entries << box->item(i)->text();
+    return entries;
+  }
+
+  test::RecordingServices services;
+  ProgramState state;
+  ToolContext context{services, state};
+  MaterialWeightsWindow window{context};
+};
+
+TEST_F(MaterialWeightsWindowTest, ControlsCarryTheirCaptionsAndNames) {
+  EXPECT_EQ(window.windowTitle(), "Material Weight Estimate for Design");
+  EXPECT_EQ(window.client()->size(), QSize(503, 374));
+  const std::pair<const char*, const char*> panels[] = {{"Panel3D1", "General Material"},
+                                                        {"Panel3D2", "Weight lb/cf"},
+                                                        {"Panel3D3", "Building Materials"},
+                                                        {"Panel3D4", "Weight lb/sf"}};
+  for (const auto& [name, title] : panels) EXPECT_EQ(Find<QGroupBox>(name)->title(), title);
+  const std::pair<const char*, const char*> labels[] = {
+      {"Label1", "Category"}, {"Label2", "Material"},   {"Label6", "Category"},
+      {"Label5", "Material"}, {"Label7", "Print List"}, {"Label3", ""},
+      {"Label4", ""}};
+  for (const auto& [name, text] : labels) EXPECT_EQ(Text(name), text) << name;
+  const std::pair<const char*, const char*> buttons[] = {{"Command3D1", "Add to Print List"},
+                                                         {"Command3D2", "Add to Print List"},
+                                                         {"Command3D3", "Clear Print List"}};
+  for (const auto& [name, caption] : buttons) EXPECT_EQ(Find<QPushButton>(name)->text(), caption);
+  EXPECT_EQ(Entries("List1").size(), 18);
+  EXPECT_EQ(Entries("List2"), (QStringList{"", "Granite, Syenite, Gneiss", "Limestone, Marble",
+                                           "Sandstone, Bluestone"}));
+  EXPECT_EQ(Entries("List3"),
+            (QStringList{"", "Ceilings", "Floors", "Roofs", "Partitions", "Walls"}));
+  EXPECT_EQ(Entries("List4").size(), 7);
+  EXPECT_TRUE(Entries("List5").isEmpty());
+  EXPECT_EQ(Find<QListWidget>("List2")->accessibleName(), "Material");
+  EXPECT_EQ(Find<QLabel>("Label4")->accessibleDescription(), "Weight lb/sf");
+}
+
+TEST_F(MaterialWeightsWindowTest, ClicksShowWeightsAndFillThePrintList) {
+  ClickRow("List1", 13);  // Metals / Ores
+  EXPECT_EQ(Entries("List2").size(), 33);
+  ClickRow("List2", 18);  // Lead
+  EXPECT_EQ(Text("Label3"), "710.0000");
+  QAccessibleInterface* weight = QAccessible::queryAccessibleInterface(Find<QLabel>("Label3"));
+  ASSERT_NE(weight, nullptr);
+  EXPECT_EQ(weight->text(QAccessible::Name), "710.0000");
+  Click("Command3D1");
+
+  ClickRow("List3", 2);  // Floors
+  ClickRow("List4", 1);  // Steel deck
+  EXPECT_EQ(Text("Label4"), "VARIES");
+  Click("Command3D2");
+  EXPECT_EQ(Entries("List5"), (QStringList{"Metals / Ores, Lead wt = 710.0000 lb/cf",
+                                           "Floors, Steel deck wt = VARIES lb/sf"}));
+
+  ClickRow("List1", 14);  // a new category blanks the weight
+  EXPECT_EQ(Text("Label3"), "");
+  EXPECT_TRUE(Find<QListWidget>("List2")->selectedItems().isEmpty());
+  EXPECT_EQ(Text("Label4"), "VARIES");
+
+  Click("Command3D3");
+  EXPECT_TRUE(Entries("List5").isEmpty());
+}
+
+TEST_F(MaterialWeightsWindowTest, F1OpensTheHelpTopic) {
+  QTest::keyClick(&window, Qt::Key_F1);
+  ASSERT_EQ(services.helpCalls.size(), 1u);
+  EXPECT_EQ(services.helpCalls[0].context, 1100);
+}
+
+}  // namespace
+}  // namespace qrv

@@ -1,0 +1,132 @@
+#include "reference/thermal_expansion_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "support/recording_services.h"
+
+namespace qrv {
+namespace {
+
+class ThermalExpansionWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+
+  template <class T>
+  T* Find(const char* name) {
+    T* widget = window.findChild<T*>(name);
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+  QString Text(const char* label) { return Find<QLabel>(label)->text(); }
+  void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+  void Type(const char* box, const QString& text) {
+    auto* field = Find<QLineEdit>(box);
+    field->selectAll();
+    QTest::keyClicks(field, text);
+  }
+  QStringList Entries(const char* list) {
+    QStringList entries;
+    auto* box = Find<QListWidget>(list);
+    for (int i = 0; i < box->count(); ++i) entries << box->item(i)->text();
+    return entries;
+  }
+
+  test::RecordingServices services;
+  ProgramState state;
+  ToolContext context{services, state};
+  ThermalExpansionWindow window{context};
+};
+
+TEST_F(ThermalExpansionWindowTest, ControlsCarryTheirCaptionsAndLoadShowsAluminum) {
+  EXPECT_EQ(window.windowTitle(), "Thermal Expansion Data");
+  EXPECT_EQ(Text("materialHeading"), "Material");
+  EXPECT_EQ(Find<QGroupBox>("inputPanel")->title(), "Input");
+  EXPECT_EQ(Find<QGroupBox>("outputPanel")->title(), "Output");
+  EXPECT_EQ(Find<QGroupBox>("temperaturePanel")->accessibleName(), "Temperature scale");
+  EXPECT_EQ(Find<QRadioButton>("fahrenheit")->text(), "Fahrenheit");
+  EXPECT_EQ(Find<QRadioButton>("centigrade")->text(), "Centigrade");
+  EXPECT_TRUE(Find<QRadioButton>("fahrenheit")->isChecked());
+  EXPECT_EQ(Find<QLineEdit>("tempChange")->accessibleName(), "Temp. change (deg)");
+  EXPECT_EQ(Find<QLineEdit>("origLength")->accessibleName(), "Orig. Length (ft)");
+  EXPECT_EQ(Text("newLengthCaption"), "New Length (ft)");
+  EXPECT_EQ(Text("coefficientCaption"), "Coef. of Exp. in/in (per 100 deg.)");
+  EXPECT_EQ(Find<QLabel>("coefficient")->accessibleDescription(),
+            "Coef. of Exp. in/in (per 100 deg.)");
+  EXPECT_EQ(Find<QPushButton>("recalc")->text(), "RECALC");
+  EXPECT_EQ(Text("printListHeading"), "Print List");
+  EXPECT_EQ(Find<QPushButton>("addToPrintList")->text(), "Add to Print List");
+  EXPECT_EQ(Find<QPushButton>("clearPrintList")->text(), "Clear Print List");
+
+  EXPECT_EQ(Entries("materialList").size(), 33);
+  EXPECT_EQ(Find<QListWidget>("materialList")->currentRow(), 1);
+  EXPECT_EQ(Text("coefficient"), "0.001280");
+  EXPECT_EQ(Text("newLength"), "0.00000");
+  EXPECT_TRUE(Find<QLineEdit>("tempChange")->text().isEmpty());
+  EXPECT_TRUE(Find<QLineEdit>("origLength")->text().isEmpty());
+}
+
+TEST_F(ThermalExpansionWindowTest, FieldsWaitForRecalcAndTheOptionsRecalculate) {
+  Type("origLength", "100");
+  Type("tempChange", "100");
+  EXPECT_EQ(Text("newLength"), "0.00000");
+  auto* list = Find<QListWidget>("materialList");
+  list->scrollToItem(list->item(11));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualItemRect(list->item(11)).center());
+  EXPECT_EQ(Text("newLength"), "100.06500");
+  EXPECT_EQ(Text("coefficient"), "0.000650");
+
+  auto* centigrade = Find<QRadioButton>("centigrade");
+  QTest::mouseClick(centigrade, Qt::LeftButton, {}, QPoint(4, centigrade->height() / 2));
+  EXPECT_EQ(Text("newLength"), "100.11700");
+
+  Type("origLength", "200");
+  EXPECT_EQ(Text("newLength"), "100.11700");
+  Click("recalc");
+  EXPECT_EQ(Text("newLength"), "200.23400");
+}
+
+TEST_F(ThermalExpansionWindowTest, ThePrintListGetsThreeLinesPerPress) {
+  Type("origLength", "10");
+  Type("tempChange", "50");
+  Click("recalc");
+  Click("addToPrintList");
+  EXPECT_EQ(Entries("printList"),
+            (QStringList{"10 ft of Aluminum, wrought expands to 10.00640 ft, with ",
+                         "50 F deg. temp. increase. e = 0.001280 in/in per 100 deg.", ""}));
+  Click("addToPrintList");
+  EXPECT_EQ(Entries("printList").size(), 6);
+  Click("clearPrintList");
+  EXPECT_TRUE(Entries("printList").isEmpty());
+}
+
+TEST_F(ThermalExpansionWindowTest, AResultTooLongForItsBoxIsCutVisiblyAndKeptInTheTooltip) {
+  Type("origLength", "3e37");
+  Type("tempChange", "100");
+  Click("recalc");
+  auto* length = Find<QLabel>("newLength");
+  EXPECT_EQ(length->toolTip().toStdString(), window.model().newLengthText);
+  EXPECT_TRUE(length->text().endsWith(QChar(0x2026))) << length->text().toStdString();
+  EXPECT_TRUE(window.model().newLengthText.starts_with(length->text().chopped(1).toStdString()));
+  EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(ThermalExpansionWindowTest, F1OpensTheHelpTopic) {
+  QTest::keyClick(&window, Qt::Key_F1);
+  ASSERT_EQ(services.helpCalls.size(), 1u);
+  EXPECT_EQ(services.helpCalls[0].context, 1200);
+}
+
+}  // namespace
+}  // namespace qrv

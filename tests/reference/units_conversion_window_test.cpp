@@ -1,0 +1,181 @@
+#include "reference/units_conversion_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "support/recording_services.h"
+
+namespace qrv {
+namespace {
+
+class UnitsConversionWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+
+  template <class T>
+  T* Find(const char* name) {
+    T* widget = window.findChild<T*>(name);
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+  QString Text(const char* label) { return Find<QLabel>(label)->text(); }
+  void ClickRow(const char* list, int row, Qt::KeyboardModifiers modifiers = {}) {
+    auto* box = Find<QListWidget>(list);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, modifiers,
+                      box->visualItemRect(box->item(row)).center());
+  }
+  void ClickOption(const char* name) {
+    auto* option = Find<QRadioButton>(name);
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(4, option->height() / 2));
+  }
+  QStringList Entries(const char* list) {
+    QStringList entries;
+    auto* box = Find<QListWidget>(list);
+    for (int i = 0; i < box->count(); ++i) entries << box->item(i)->text();
+    return entries;
+  }
+
+  test::RecordingServices services;
+  ProgramState state;
+  ToolContext context{services, state};
+  UnitsConversionWindow window{context};
+};
+
+TEST_F(UnitsConversionWindowTest, ControlsCarryTheirCaptionsAndNames) {
+  EXPECT_EQ(window.windowTitle(), "Units Conversion");
+  EXPECT_EQ(window.client()->size(), QSize(484, 281));
+  EXPECT_EQ(Find<QGroupBox>("Panel3D1")->title(), "UNITS CONVERSION");
+  EXPECT_EQ(Find<QGroupBox>("Frame3D1")->title(), "Category");
+  const std::pair<const char*, const char*> options[] = {
+      {"Option3D1", "Length"},   {"Option3D2", "Force"},         {"Option3D3", "Moment"},
+      {"Option3D4", "Volume"},   {"Option3D5", "Press./Stress"}, {"Option3D6", "Area"},
+      {"Option3D7", "Velocity"}, {"Option3D8", "Acceleration"},  {"Option3D9", "Mass"},
+      {"Option3D10", "Ang."},    {"Option3D11", "Temp."},
+  };
+  for (const auto& [name, caption] : options) EXPECT_EQ(Find<QRadioButton>(name)->text(), caption);
+  EXPECT_TRUE(Find<QRadioButton>("Option3D1")->isChecked());
+  EXPECT_EQ(Text("Label1"), "From");
+  EXPECT_EQ(Text("Label2"), "To");
+  EXPECT_EQ(Text("Label6"), "Print List");
+  EXPECT_EQ(Find<QPushButton>("Command3D1")->text(), "Add to Print List");
+  EXPECT_EQ(Find<QPushButton>("Command3D2")->text(), "Clear Print List");
+  EXPECT_EQ(Find<QListWidget>("List1")->accessibleName(), "From");
+  EXPECT_EQ(Find<QListWidget>("List2")->accessibleName(), "To");
+  EXPECT_EQ(Find<QListWidget>("List3")->accessibleName(), "Print List");
+  EXPECT_EQ(Find<QLineEdit>("Text1")->accessibleName(), "Value to convert");
+}
+
+TEST_F(UnitsConversionWindowTest, LoadShowsOneInchInInches) {
+  EXPECT_EQ(Find<QListWidget>("List1")->currentRow(), 0);
+  EXPECT_EQ(Find<QListWidget>("List2")->currentRow(), 0);
+  EXPECT_EQ(Text("Label3"), "in");
+  EXPECT_EQ(Text("Label4"), "in");
+  EXPECT_EQ(Find<QLineEdit>("Text1")->text(), "1");
+  EXPECT_EQ(Text("Label5"), " 1");
+  // A value box speaks its text and says what it is.
+  QAccessibleInterface* result = QAccessible::queryAccessibleInterface(Find<QLabel>("Label5"));
+  ASSERT_NE(result, nullptr);
+  EXPECT_EQ(result->text(QAccessible::Name), " 1");
+  EXPECT_EQ(result->text(QAccessible::Description), "Converted value");
+}
+
+TEST_F(UnitsConversionWindowTest, ClicksAndKeystrokesConvertAtOnce) {
+  ClickRow("List1", 8);  // Rod
+  EXPECT_EQ(Text("Label3"), "Rod");
+  ClickRow("List2", 1);  // ft
+  EXPECT_EQ(Text("Label4"), "ft");
+  EXPECT_EQ(Text("Label5"), " 16.500000528");
+  auto* value = Find<QLineEdit>("Text1");
+  value->selectAll();
+  QTest::keyClicks(value, "2");
+  EXPECT_EQ(Text("Label5"), " 33.000001056");
+  QTest::keyClick(value, Qt::Key_Backspace);
+  EXPECT_EQ(Text("Label5"), " 0");
+
+  ClickOption("Option3D11");
+  EXPECT_TRUE(Find<QRadioButton>("Option3D11")->isChecked());
+  EXPECT_EQ(Entries("List1"), (QStringList{"F", "C"}));
+  EXPECT_EQ(Entries("List2"), (QStringList{"F", "C"}));
+  EXPECT_TRUE(Find<QListWidget>("List1")->selectedItems().isEmpty());
+  EXPECT_EQ(Text("Label3"), "");
+  EXPECT_EQ(Text("Label4"), "");
+  EXPECT_EQ(Text("Label5"), " 0");
+}
+
+// The box is narrow for fifteen digits: a long result gets a smaller font
+// rather than losing digits.
+TEST_F(UnitsConversionWindowTest, ALongResultShowsEveryDigit) {
+  ClickRow("List1", 1);  // ft
+  ClickRow("List2", 6);  // m
+  auto* result = Find<QLabel>("Label5");
+  EXPECT_EQ(result->text(), " .3047999902464");
+  EXPECT_EQ(result->toolTip(), " .3047999902464");
+  EXPECT_LE(QFontMetrics(result->font()).horizontalAdvance(result->text()),
+            result->contentsRect().width());
+  EXPECT_LT(result->font().pointSizeF(), window.client()->font().pointSizeF());
+  ClickRow("List2", 1);  // a short result is back in the normal font
+  EXPECT_EQ(result->text(), " 1");
+  EXPECT_EQ(result->font().pointSizeF(), window.client()->font().pointSizeF());
+}
+
+TEST_F(UnitsConversionWindowTest, TabbingIntoAListAfterACategoryChangeChoosesNothing) {
+  ClickOption("Option3D2");
+  auto* from = Find<QListWidget>("List1");
+  from->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(Text("Label3"), "");
+  QTest::keyClick(from, Qt::Key_Down);  // the keyboard chooses like a click
+  EXPECT_FALSE(Text("Label3").isEmpty());
+  EXPECT_EQ(window.model().fromUnit, from->currentRow());
+}
+
+TEST_F(UnitsConversionWindowTest, CtrlClickOnTheChosenUnitKeepsItChosen) {
+  ClickRow("List1", 3);
+  ClickRow("List1", 3, Qt::ControlModifier);
+  auto* from = Find<QListWidget>("List1");
+  ASSERT_EQ(from->selectedItems().size(), 1);
+  EXPECT_EQ(from->selectedItems().front()->text(), "mile");
+  EXPECT_EQ(Text("Label3"), "mile");
+}
+
+TEST_F(UnitsConversionWindowTest, ThePrintListButtonsAddAndClear) {
+  auto* add = Find<QPushButton>("Command3D1");
+  QTest::mouseClick(add, Qt::LeftButton);
+  QTest::mouseClick(add, Qt::LeftButton);
+  EXPECT_EQ(Entries("List3"), (QStringList{"1 in =  1 in", "1 in =  1 in"}));
+  QTest::mouseClick(Find<QPushButton>("Command3D2"), Qt::LeftButton);
+  EXPECT_TRUE(Entries("List3").isEmpty());
+  QTest::mouseClick(add, Qt::LeftButton);
+  EXPECT_EQ(Entries("List3"), (QStringList{"1 in =  1 in"}));
+}
+
+TEST_F(UnitsConversionWindowTest, AnOverflowIsReportedAndTheResultStays) {
+  auto* value = Find<QLineEdit>("Text1");
+  value->selectAll();
+  QTest::keyClicks(value, "1e400");
+  EXPECT_EQ(services.messages, std::vector<std::string>{"Overflow"});
+  EXPECT_EQ(Text("Label5"), " 1E+40");
+  EXPECT_EQ(value->text(), "1e400");
+}
+
+TEST_F(UnitsConversionWindowTest, F1OpensTheHelpTopic) {
+  QTest::keyClick(&window, Qt::Key_F1);
+  ASSERT_EQ(services.helpCalls.size(), 1u);
+  EXPECT_EQ(services.helpCalls[0],
+            (test::HelpCall{test::HelpCall::Kind::Context, "QRVsw.HLP", 1000}));
+}
+
+}  // namespace
+}  // namespace qrv
