@@ -109,13 +109,16 @@ ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
     placeAt(listPanels_[k], kPanelLeft[k], 1560, k == 0 ? 2655 : 1815, 1455);
     lists_[k] = MakeList(listPanels_[k], QString("List%1").arg(k + 1));
     placeAt(lists_[k], 120, 360, k == 0 ? 2415 : 1575, 1005);
-    const auto show = [this, k](int row) {
-      model_.ClickList(k + 1, row);
+    // A click (also on the entry already selected) or a keyboard move shows
+    // the selected entry; focus arriving in a list selects nothing.
+    const auto show = [this, k] {
+      const QList<QListWidgetItem*> selected = lists_[k]->selectedItems();
+      if (selected.isEmpty()) return;
+      model_.ClickList(k + 1, lists_[k]->row(selected.front()));
       Render();
     };
-    connect(lists_[k], &QListWidget::currentRowChanged, this, show);
-    connect(lists_[k], &QListWidget::itemClicked, this,
-            [this, k, show](QListWidgetItem* item) { show(lists_[k]->row(item)); });
+    connect(lists_[k], &QListWidget::itemSelectionChanged, this, show);
+    connect(lists_[k], &QListWidget::itemClicked, this, show);
   }
 
   propertyPanel_ = MakePanel(client(), "PropertyPanel");

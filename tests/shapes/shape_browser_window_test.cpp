@@ -25,7 +25,8 @@ const std::string kIFile =
     "2,AREA,D,Tw,Bf,Tf,Rt,Ix,Sx,Rx,Iy,Sy,Ry,Zx,Zy\n"
     "\"W12X26\",7.65,12.2,.230,6.49,.380,1.73,204,33.4,5.17,17.3,5.34,1.51,37.2,8.17\n"
     "\"W18X35\",10.3,17.7,.300,6.00,.425,1.50,510,57.6,7.04,15.3,5.12,1.22,66.5,8.06\n"
-    "0\n1\n\"S8X18.4\",5.40,8.00,.271,4.00,.426,1.06,57.6,14.4,3.27,3.73,1.86,.831,16.5,3.17\n0\n";
+    "1\n\"M10X9\",2.65,10.0,.157,2.69,.206,.645,38.6,7.72,3.82,.609,.453,.480,9.04,.727\n"
+    "1\n\"S8X18.4\",5.40,8.00,.271,4.00,.426,1.06,57.6,14.4,3.27,3.73,1.86,.831,16.5,3.17\n0\n";
 
 QString AccessibleName(QWidget* widget) {
   return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
@@ -151,6 +152,22 @@ TEST_F(ShapeBrowserWindowTest, FamilyButtonFillsTheListsAndAClickShowsTheShape) 
   EXPECT_EQ(Find<QGroupBox>("PropertyPanel")->title(), "");
   EXPECT_EQ(Find<QListWidget>("PropertyList")->count(), 0);
   EXPECT_EQ(Find<QListWidget>("List1")->currentRow(), -1);
+}
+
+TEST_F(ShapeBrowserWindowTest, TabbingThroughAListLeavesTheShownShape) {
+  QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
+  ClickItem("List1", 1);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  auto* list = Find<QListWidget>("List2");
+  list->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(list->hasFocus());
+  EXPECT_EQ(Find<QGroupBox>("PropertyPanel")->title(), "W12X26");
+  EXPECT_EQ(state.selectedShape.ix, 204.0f);
+  // Moving with the keyboard from there shows the shape moved to.
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(Find<QGroupBox>("PropertyPanel")->title(), "M10X9");
 }
 
 TEST_F(ShapeBrowserWindowTest, DoneSetsShapeReadyAndCloses) {
