@@ -71,6 +71,20 @@ void ReadRecord(ShapeFile& file, const ShapeFamily& family, ShapeRecord& record)
   if (fieldError) throw *fieldError;
 }
 
+// The hourglass for as long as a load runs, whichever way it ends.
+class BusyPointer {
+ public:
+  explicit BusyPointer(Services& services) : services_(services) {
+    services_.SetPointer(Pointer::Hourglass);
+  }
+  ~BusyPointer() { services_.SetPointer(Pointer::Normal); }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+
+ private:
+  Services& services_;
+};
+
 bool IsFile(const std::string& name) {
   std::error_code ignored;
   return std::filesystem::is_regular_file(name, ignored);
@@ -109,7 +123,7 @@ void ShapeBrowser::PressFamily(int index) {
   const ShapeFamily& family = families[index];
 
   ClearDisplay();
-  services_.SetPointer(Pointer::Hourglass);
+  const BusyPointer hourglass(services_);
   shapeFamily_ = family.code;
   for (;;) {
     try {
@@ -123,7 +137,6 @@ void ShapeBrowser::PressFamily(int index) {
     }
   }
   ++loadCount_;
-  services_.SetPointer(Pointer::Normal);
 }
 
 void ShapeBrowser::ReadFamilyFile(const ShapeFamily& family) {
