@@ -1,17 +1,158 @@
 #include "shapes/shape_browser_window.h"
 
+#include <QFrame>
+#include <QGroupBox>
+#include <QListWidget>
 #include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+#include "common/twips.h"
+#include "common/widgets.h"
 
 namespace qrv {
+namespace {
+
+// Cross-section silhouettes for the family buttons, in a 32 x 32 grid.
+struct Bar {
+  int x, y, width, height;
+};
+constexpr Bar kIShape[] = {{4, 4, 24, 5}, {14, 9, 4, 14}, {4, 23, 24, 5}};
+constexpr Bar kChannel[] = {{8, 4, 17, 5}, {8, 9, 5, 14}, {8, 23, 17, 5}};
+constexpr Bar kAngle[] = {{8, 4, 5, 19}, {8, 23, 18, 5}};
+constexpr Bar kTee[] = {{4, 4, 24, 5}, {14, 9, 4, 19}};
+
+QIcon FamilyIcon(std::string_view code) {
+  QPixmap pixmap(32, 32);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QColor steel(50, 70, 110);
+  const auto bars = [&](std::span<const Bar> shape) {
+    for (const Bar& bar : shape) painter.fillRect(bar.x, bar.y, bar.width, bar.height, steel);
+  };
+  if (code == "W") bars(kIShape);
+  if (code == "C") bars(kChannel);
+  if (code == "A") bars(kAngle);
+  if (code == "T") bars(kTee);
+  painter.setPen(QPen(steel, 4));
+  if (code == "P") painter.drawEllipse(QPointF(16, 16), 11, 11);
+  if (code == "ST") painter.drawRect(6, 6, 20, 20);
+  return QIcon(pixmap);
+}
+
+QGroupBox* MakePanel(QWidget* parent, const QString& objectName) {
+  auto* panel = new QGroupBox(parent);
+  panel->setObjectName(objectName);
+  panel->setAlignment(Qt::AlignHCenter);
+  return panel;
+}
+
+QFrame* MakeBar(QWidget* parent, const QString& objectName, const QString& name) {
+  auto* bar = new QFrame(parent);
+  bar->setObjectName(objectName);
+  bar->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  bar->setAccessibleName(name);
+  return bar;
+}
+
+QListWidget* MakeList(QWidget* parent, const QString& objectName) {
+  auto* list = new QListWidget(parent);
+  list->setObjectName(objectName);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  return list;
+}
+
+// A list is named by its panel's caption, or by what it is while that is empty.
+void NameList(QGroupBox* panel, QListWidget* list, const std::string& caption,
+              const QString& fallback) {
+  panel->setTitle(ToQt(caption));
+  list->setAccessibleName(caption.empty() ? fallback : ToQt(caption));
+}
+
+}  // namespace
 
 ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
-    : ToolWindow(context, ToolId::ShapeBrowser, 8835, 4710, parent) {
+    : ToolWindow(context, ToolId::ShapeBrowser, 8835, 4710, parent),
+      model_(context.services, context.state, DefaultDataFolder()) {
+  QFrame* topBar = MakeBar(client(), "TopBar", "Top bar");
+  placeAt(topBar, 0, 0, 8775, 615);
+  auto* done = new QPushButton("DONE", topBar);
+  done->setObjectName("Done");
+  placeAt(done, 240, 120, 1215, 375);
+
+  QFrame* familyBar = MakeBar(client(), "FamilyBar", "Shape families");
+  placeAt(familyBar, 360, 600, 8175, 975);
+  constexpr int kButtonLeft[] = {120, 1440, 2760, 4080, 5280, 6600};
+  constexpr int kButtonWidth[] = {1335, 1335, 1335, 1215, 1335, 1335};
+  const auto families = ShapeFamilies();
+  for (int f = 0; f < static_cast<int>(families.size()); ++f) {
+    auto* button = new QToolButton(familyBar);
+    button->setObjectName("Family" + ToQt(std::string(families[f].code)));
+    button->setText(ToQt(std::string(families[f].buttonCaption)));
+    button->setIcon(FamilyIcon(families[f].code));
+    button->setIconSize(QSize(32, 32));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setFocusPolicy(Qt::StrongFocus);
+    placeAt(button, kButtonLeft[f], 120, kButtonWidth[f], 735);
+    connect(button, &QToolButton::clicked, this, [this, f] {
+      model_.PressFamily(f);
+      Render();
+    });
+  }
+
+  constexpr int kPanelLeft[] = {360, 3000, 4800, 6600};
+  for (int k = 0; k < kShapeLists; ++k) {
+    listPanels_[k] = MakePanel(client(), QString("ListPanel%1").arg(k + 1));
+    placeAt(listPanels_[k], kPanelLeft[k], 1560, k == 0 ? 2655 : 1815, 1455);
+    lists_[k] = MakeList(listPanels_[k], QString("List%1").arg(k + 1));
+    placeAt(lists_[k], 120, 360, k == 0 ? 2415 : 1575, 1005);
+    // A click (also on the entry already selected) or a keyboard move shows
+    // the selected entry; focus arriving in a list selects nothing.
+    const auto show = [this, k] {
+      const QList<QListWidgetItem*> selected = lists_[k]->selectedItems();
+      if (selected.isEmpty()) return;
+      model_.ClickList(k + 1, lists_[k]->row(selected.front()));
+      Render();
+    };
+    connect(lists_[k], &QListWidget::itemSelectionChanged, this, show);
+    connect(lists_[k], &QListWidget::itemClicked, this, show);
+  }
+
+  propertyPanel_ = MakePanel(client(), "PropertyPanel");
+  placeAt(propertyPanel_, 1680, 3000, 5535, 1695);
+  propertyList_ = MakeList(propertyPanel_, "PropertyList");
+  placeAt(propertyList_, 720, 360, 3495, 1200);
+
   QMenu* print = AddMenu("&Print", "prt");
-  AddMenuItem(print, "Fonts", [this] { ChoosePrinterFont(services_, state_.printerFont, true); }, "fnt");
-  AddMenuItem(print, "Print", [] {}, "prtt");
+  AddMenuItem(print, "Fonts", [this] { model_.ChooseFonts(); }, "fnt");
+  AddMenuItem(print, "Print", [this] { model_.PrintShape(); }, "prtt");
   AddHelpItem();
-  // Printer font set when the window loads.
-  state_.printerFont.size = 10;
+
+  connect(done, &QPushButton::clicked, this, [this] {
+    model_.Done();
+    close();
+  });
+  Render();
+}
+
+void ShapeBrowserWindow::Render() {
+  const bool reloaded = shownLoad_ != model_.loadCount();
+  shownLoad_ = model_.loadCount();
+  for (int k = 0; k < kShapeLists; ++k) {
+    NameList(listPanels_[k], lists_[k], model_.listCaption(k + 1), QString("Shape list %1").arg(k + 1));
+    const ListState& list = model_.list(k + 1);
+    if (reloaded) {
+      ShowList(lists_[k], list);
+    } else if (lists_[k]->currentRow() != list.selected) {
+      const QSignalBlocker blocker(lists_[k]);
+      lists_[k]->setCurrentRow(list.selected);
+    }
+  }
+  NameList(propertyPanel_, propertyList_, model_.propertyCaption(), "Shape properties");
+  ShowList(propertyList_, model_.propertyList());
 }
 
 }  // namespace qrv

@@ -1,0 +1,73 @@
+#pragma once
+// The steel shape browser ("STEEL SHAPE DATA"): six family buttons load a
+// family's data file into up to four lists; a click in a list shows that
+// shape's properties and hands its Ix, Iy and area to other tools.
+
+#include <array>
+#include <string>
+
+#include "common/list_state.h"
+#include "common/program_state.h"
+#include "common/services.h"
+#include "shapes/shape_data.h"
+
+namespace qrv {
+
+inline constexpr const char* kFolderPrompt = "ENTER PATH TO KORVA.EXE, i.e. C:\\KELDAN\\";
+inline constexpr const char* kFolderTitle = "RESET PATH";
+
+// The folder the browser first looks in: the current folder when it holds
+// "I.CSV", otherwise the sample data folder the program was built with when
+// that holds one, otherwise the current folder (the user is then asked).
+std::string DefaultDataFolder();
+
+// A property value as the browser shows it: general number format with up to
+// seven significant digits, a blank or "-" before it, no zero before the point.
+std::string NumberText(float value);
+
+class ShapeBrowser {
+ public:
+  // The window's load step: sets the printer font size to 10.
+  ShapeBrowser(Services& services, ProgramState& state, std::string dataFolder);
+
+  // Family button `family` (0 = "W,M,S,HP" ... 5 = "Tube", in ShapeFamilies order).
+  void PressFamily(int family);
+  // Loads "I.CSV" into the W, M, S and HP lists.
+  void LoadIShapes() { PressFamily(0); }
+  // A click in list k (1 to 4) on entry `position` (0 = the blank first entry).
+  // A click that selects no entry changes nothing.
+  void ClickList(int k, int position);
+  // Shows the shape selected in list k and hands its values over.
+  void ShowShape(int k);
+  void PrintShape();
+  void ChooseFonts();  // "Fonts": the printer font, with effects
+  void Done();         // "DONE": sets shapeReady; the window then closes
+
+  const std::string& dataFolder() const { return dataFolder_; }
+  void SetDataFolder(std::string folder) { dataFolder_ = std::move(folder); }
+  const std::string& shapeFamily() const { return shapeFamily_; }
+  const ListState& list(int k) const { return lists_.at(k - 1); }
+  const std::string& listCaption(int k) const { return listCaptions_.at(k - 1); }
+  const ShapeSection& section(int k) const { return sections_.at(k - 1); }
+  const ListState& propertyList() const { return propertyList_; }
+  const std::string& propertyCaption() const { return propertyCaption_; }
+  // Counts the loads, so that a window refills its lists only after one.
+  int loadCount() const { return loadCount_; }
+
+ private:
+  void ClearDisplay();
+  void ReadFamilyFile(const ShapeFamily& family);
+
+  Services& services_;
+  ProgramState& state_;
+  std::string dataFolder_;
+  std::string shapeFamily_;
+  std::array<ShapeSection, kShapeLists> sections_;
+  std::array<ListState, kShapeLists> lists_;
+  std::array<std::string, kShapeLists> listCaptions_;
+  ListState propertyList_;
+  std::string propertyCaption_;
+  int loadCount_ = 0;
+};
+
+}  // namespace qrv

@@ -1,0 +1,459 @@
+#include "shapes/shape_browser.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/recording_services.h"
+#include "temp_folder.h"
+
+namespace qrv {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const std::string kHeadings = "AREA,D,Tw,Bf,Tf,Rt,Ix,Sx,Rx,Iy,Sy,Ry,Zx,Zy\n";
+const std::string kW12 = "\"W12X26\",7.65,12.2,.230,6.49,.380,1.73,204,33.4,5.17,17.3,5.34,1.51,37.2,8.17\n";
+const std::string kW18 = "\"W18X35\",10.3,17.7,.300,6.00,.425,1.50,510,57.6,7.04,15.3,5.12,1.22,66.5,8.06\n";
+const std::string kM10 = "\"M10X9\",2.65,10.0,.157,2.69,.206,.645,38.6,7.72,3.82,.609,.453,.480,9.04,.727\n";
+const std::string kS8 = "\"S8X18.4\",5.40,8.00,.271,4.00,.426,1.06,57.6,14.4,3.27,3.73,1.86,.831,16.5,3.17\n";
+const std::string kHP10 = "\"HP10X42\",12.4,9.70,.415,10.1,.420,2.73,210,43.4,4.13,71.7,14.2,2.41,48.3,21.8\n";
+
+// Two W shapes and one of each other type.
+const std::string kIFile = "2," + kHeadings + kW12 + kW18 + "1\n" + kM10 + "1\n" + kS8 + "1\n" + kHP10;
+
+const Lines kW12Lines = {"AREA =  7.65", "D =  12.2", "Tw =  .23",  "Bf =  6.49", "Tf =  .38",
+                         "Rt =  1.73",   "Ix =  204", "Sx =  33.4", "Rx =  5.17", "Iy =  17.3",
+                         "Sy =  5.34",   "Ry =  1.51", "Zx =  37.2", "Zy =  8.17"};
+
+class ShapeBrowserTest : public ::testing::Test {
+ protected:
+  // Loads "I.CSV" with these contents from the data folder.
+  void LoadI(const std::string& contents) {
+    data.Write("I.CSV", contents);
+    browser.LoadIShapes();
+  }
+  std::vector<std::string> Captions() const {
+    return {browser.listCaption(1), browser.listCaption(2), browser.listCaption(3),
+            browser.listCaption(4)};
+  }
+  std::vector<int> ListSizes() const {
+    return {browser.list(1).count(), browser.list(2).count(), browser.list(3).count(),
+            browser.list(4).count()};
+  }
+  void ExpectNothingLoaded() const {
+    EXPECT_EQ(ListSizes(), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"", "", "", ""}));
+    EXPECT_EQ(browser.propertyList().count(), 0);
+    EXPECT_EQ(browser.propertyCaption(), "");
+  }
+
+  test::RecordingServices services;
+  ProgramState state;
+  test::TempFolder data;
+  ShapeBrowser browser{services, state, data.folder()};
+};
+
+const std::vector<std::string> kICaptions = {"'W' MEMBERS", "'M' MEMBERS", "'S' MEMBERS",
+                                             "'HP' MEMBERS"};
+
+TEST_F(ShapeBrowserTest, LoadSetsThePrinterFontSize) {
+  ProgramState fresh;
+  fresh.printerFont.size = 14;
+  fresh.printerFont.name = "Courier";
+  ShapeBrowser loaded(services, fresh, "");
+  EXPECT_EQ(fresh.printerFont.size, 10);
+  EXPECT_EQ(fresh.printerFont.name, "Courier");
+  EXPECT_EQ(loaded.shapeFamily(), "");
+}
+
+TEST_F(ShapeBrowserTest, FirstLoadReadsTheFileWithoutAsking) {
+  LoadI(kIFile);
+  EXPECT_TRUE(services.inputBoxes.empty());
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(services.pointerChanges, (std::vector<Pointer>{Pointer::Hourglass, Pointer::Normal}));
+  EXPECT_EQ(browser.shapeFamily(), "W");
+  EXPECT_EQ(browser.list(1).entries, (Lines{" ", "W12X26", "W18X35"}));
+  EXPECT_EQ(browser.list(2).entries, (Lines{" ", "M10X9"}));
+  EXPECT_EQ(browser.list(3).entries, (Lines{" ", "S8X18.4"}));
+  EXPECT_EQ(browser.list(4).entries, (Lines{" ", "HP10X42"}));
+  EXPECT_EQ(Captions(), kICaptions);
+  EXPECT_EQ(browser.section(1).size(), 3u);
+  EXPECT_EQ(browser.section(1)[0].designation, "");
+  EXPECT_EQ(browser.section(1)[2].values[0], 10.3f);
+}
+
+TEST_F(ShapeBrowserTest, MissingFileAsksForTheFolderAndRetries) {
+  test::TempFolder elsewhere;
+  elsewhere.Write("I.CSV", kIFile);
+  services.inputAnswers = {elsewhere.folder()};
+  browser.LoadIShapes();
+
+  ASSERT_EQ(services.inputBoxes.size(), 1u);
+  EXPECT_EQ(services.inputBoxes[0].prompt, "ENTER PATH TO KORVA.EXE, i.e. C:\\KELDAN\\");
+  EXPECT_EQ(services.inputBoxes[0].title, "RESET PATH");
+  EXPECT_EQ(services.inputBoxes[0].defaultText, "");
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(browser.dataFolder(), elsewhere.folder());
+  // Exactly one blank entry before the records, and the hourglass throughout.
+  EXPECT_EQ(browser.list(1).entries, (Lines{" ", "W12X26", "W18X35"}));
+  EXPECT_EQ(Captions(), kICaptions);
+  EXPECT_EQ(services.pointerChanges, (std::vector<Pointer>{Pointer::Hourglass, Pointer::Normal}));
+
+  // The answer stays the data folder for later loads.
+  browser.LoadIShapes();
+  EXPECT_EQ(services.inputBoxes.size(), 1u);
+}
+
+TEST_F(ShapeBrowserTest, FolderWithoutTrailingSeparatorRunsIntoTheFileName) {
+  data.Write("KELDAN/I.CSV", kIFile);
+  const std::string noSeparator = data.path("KELDAN");  // looks for ".../KELDANI.CSV"
+  services.inputAnswers = {noSeparator, noSeparator + "/"};
+  browser.LoadIShapes();
+  EXPECT_EQ(services.inputBoxes.size(), 2u);
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(browser.list(1).entries, (Lines{" ", "W12X26", "W18X35"}));
+
+  // A file of that run-together name is what gets read.
+  data.Write("KELDANI.CSV", "1," + kHeadings + kW18 + "0\n0\n0\n");
+  browser.SetDataFolder(noSeparator);
+  browser.LoadIShapes();
+  EXPECT_EQ(browser.list(1).entries, (Lines{" ", "W18X35"}));
+}
+
+TEST_F(ShapeBrowserTest, MissingFolderShowsItsMessageThenAsksAgain) {
+  services.inputAnswers = {data.path("no/such/folder/"), std::nullopt};
+  browser.LoadIShapes();
+  EXPECT_EQ(services.messages, (Lines{"Path not found"}));
+  EXPECT_EQ(services.inputBoxes.size(), 2u);
+  ExpectNothingLoaded();
+}
+
+TEST_F(ShapeBrowserTest, CancelInTheFolderPromptGivesUp) {
+  browser.LoadIShapes();  // no answer queued: Cancel
+  EXPECT_EQ(services.inputBoxes.size(), 1u);
+  EXPECT_TRUE(services.messages.empty());
+  ExpectNothingLoaded();
+  EXPECT_EQ(services.pointer, Pointer::Normal);
+  EXPECT_EQ(services.pointerChanges, (std::vector<Pointer>{Pointer::Hourglass, Pointer::Normal}));
+  EXPECT_EQ(browser.dataFolder(), data.folder());
+}
+
+TEST_F(ShapeBrowserTest, CancelAfterAShapeWasShownLeavesNothingShown) {
+  LoadI(kIFile);
+  browser.ClickList(1, 1);
+  std::filesystem::remove(data.path("I.CSV"));
+  browser.LoadIShapes();
+  ExpectNothingLoaded();
+}
+
+TEST_F(ShapeBrowserTest, EachSectionIsSizedByItsOwnCount) {
+  struct CountCase {
+    const char* name;
+    std::string file;
+    std::vector<int> sizes;
+    Lines messages;
+  };
+  const CountCase cases[] = {
+      {"M, S and HP longer than W",
+       "1," + kHeadings + kW12 + "3\n" + kM10 + kM10 + kM10 + "4\n" + kS8 + kS8 + kS8 + kS8 + "2\n" +
+           kHP10 + kHP10,
+       {2, 4, 5, 3}, {}},
+      {"every count zero", "0," + kHeadings + "0\n0\n0\n", {1, 1, 1, 1}, {}},
+      {"negative counts", "-5," + kHeadings + "-1\n-32768\n0\n", {1, 1, 1, 1}, {}},
+      {"count written as a decimal rounds", "1.4," + kHeadings + kW12 + "0\n0\n0\n", {2, 1, 1, 1}, {}},
+      {"anything after the last record is ignored", kIFile + "\"extra\",1,2,3\n", {3, 2, 2, 2}, {}},
+      {"count beyond the integer range", "2," + kHeadings + kW12 + kW18 + "99999\n1\n" + kS8 + "0\n",
+       {3, 1, 2, 1}, {"Overflow"}},
+      {"count that is no number", "x," + kHeadings + "0\n0\n0\n", {1, 1, 1, 1}, {"Type mismatch"}},
+  };
+  for (const CountCase& c : cases) {
+    services.messages.clear();
+    LoadI(c.file);
+    EXPECT_EQ(ListSizes(), c.sizes) << c.name;
+    EXPECT_EQ(Captions(), kICaptions) << c.name;
+    EXPECT_EQ(services.messages, c.messages) << c.name;
+    for (int k = 1; k <= 4; ++k) {
+      EXPECT_EQ(browser.section(k).size(), static_cast<std::size_t>(c.sizes[k - 1])) << c.name;
+    }
+  }
+}
+
+TEST_F(ShapeBrowserTest, PressingAgainReloadsTheChangedFile) {
+  LoadI(kIFile);
+  browser.ClickList(1, 1);
+  ASSERT_EQ(browser.propertyCaption(), "W12X26");
+
+  LoadI("1," + kHeadings + kW18 + "0\n0\n0\n");
+  EXPECT_EQ(browser.propertyCaption(), "");
+  EXPECT_EQ(browser.propertyList().count(), 0);
+  EXPECT_EQ(browser.list(1).entries, (Lines{" ", "W18X35"}));
+  EXPECT_EQ(browser.list(1).selected, -1);
+  EXPECT_EQ(ListSizes(), (std::vector<int>{2, 1, 1, 1}));
+  browser.ClickList(1, 1);
+  EXPECT_EQ(browser.propertyList().entries[0], "AREA =  10.3");
+}
+
+TEST_F(ShapeBrowserTest, ShortFileShowsTheEndOfFileErrorOnce) {
+  // 30,000 W shapes promised, two and a half given.
+  LoadI("30000," + kHeadings + kW12 + kW18 + "\"W8X10\",2.96,7.89\n");
+  EXPECT_EQ(services.messages, (Lines{"Input past end of file"}));
+  ASSERT_EQ(browser.list(1).count(), 30001);
+  EXPECT_EQ(browser.list(1).entries[2], "W18X35");
+  EXPECT_EQ(browser.list(1).entries[3], "W8X10");  // the fields read so far stay
+  EXPECT_EQ(browser.list(1).entries[4], "");
+  EXPECT_EQ(browser.list(1).entries[30000], "");
+  EXPECT_EQ(browser.section(1)[3].values[1], 7.89f);
+  EXPECT_EQ(browser.section(1)[3].values[2], 0.0f);
+  EXPECT_EQ(ListSizes(), (std::vector<int>{30001, 1, 1, 1}));
+  EXPECT_EQ(Captions(), kICaptions);
+  EXPECT_EQ(services.pointer, Pointer::Normal);
+
+  // The next load starts counting afresh.
+  services.messages.clear();
+  LoadI("1," + kHeadings);
+  EXPECT_EQ(services.messages, (Lines{"Input past end of file"}));
+}
+
+TEST_F(ShapeBrowserTest, BadFieldReadsAsZeroAndKeepsTheRecordsInStep) {
+  LoadI("3," + kHeadings +
+        "\"BAD\",7.65,12.2,.230,6.49,.380,1.73,abc,33.4,5.17,17.3,5.34,1.51,37.2,8.17\n" +
+        "\"HUGE\",7.65,1e39,.230,6.49,.380,1.73,204,33.4,5.17,17.3,5.34,1.51,x,8.17\n" + kW12 +
+        "0\n0\n0\n");
+  EXPECT_EQ(services.messages, (Lines{"Type mismatch", "Overflow"}));
+  EXPECT_EQ(browser.list(1).entries, (Lines{" ", "BAD", "HUGE", "W12X26"}));
+  browser.ClickList(1, 1);
+  EXPECT_EQ(browser.propertyList().entries[6], "Ix =  0");
+  EXPECT_EQ(browser.propertyList().entries[7], "Sx =  33.4");
+  browser.ClickList(1, 2);
+  EXPECT_EQ(browser.propertyList().entries[1], "D =  0");
+  EXPECT_EQ(browser.propertyList().entries[12], "Zx =  0");
+  browser.ClickList(1, 3);
+  EXPECT_EQ(browser.propertyList().entries, kW12Lines);
+}
+
+TEST_F(ShapeBrowserTest, QuotedDesignationsMayHoldCommas) {
+  LoadI("1," + kHeadings + "\"W 12, SPECIAL\",7.65,12.2,.230,6.49,.380,1.73,204,33.4,5.17,17.3,5.34,"
+        "1.51,37.2,8.17\n0\n0\n0\n");
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(browser.list(1).entries, (Lines{" ", "W 12, SPECIAL"}));
+  browser.ClickList(1, 1);
+  EXPECT_EQ(browser.propertyCaption(), "W 12, SPECIAL");
+  EXPECT_EQ(browser.propertyList().entries, kW12Lines);
+}
+
+TEST_F(ShapeBrowserTest, ShowShapeListsTheRecordAndHandsItOver) {
+  LoadI(kIFile);
+  browser.ClickList(1, 1);
+  EXPECT_EQ(browser.propertyCaption(), "W12X26");
+  EXPECT_EQ(browser.propertyList().entries, kW12Lines);
+  EXPECT_EQ(state.selectedShape.ix, 204.0f);
+  EXPECT_EQ(state.selectedShape.iy, 17.3f);
+  EXPECT_EQ(state.selectedShape.area, 7.65f);
+  EXPECT_FALSE(state.shapeReady);
+
+  browser.ClickList(1, 2);
+  EXPECT_EQ(browser.propertyList().entries[0], "AREA =  10.3");  // two blanks after "="
+  EXPECT_EQ(browser.propertyList().entries[2], "Tw =  .3");
+}
+
+TEST_F(ShapeBrowserTest, ClickInAnotherListReplacesTheDisplay) {
+  LoadI(kIFile);
+  browser.ClickList(1, 1);
+  browser.ClickList(3, 1);
+  EXPECT_EQ(browser.propertyCaption(), "S8X18.4");
+  EXPECT_EQ(browser.propertyList().count(), 14);
+  EXPECT_EQ(browser.propertyList().entries[0], "AREA =  5.4");
+  EXPECT_EQ(state.selectedShape.ix, 57.6f);
+  EXPECT_EQ(state.selectedShape.iy, 3.73f);
+  EXPECT_EQ(state.selectedShape.area, 5.4f);
+  EXPECT_EQ(browser.list(1).selected, 1);  // each list keeps its own selection
+  EXPECT_EQ(browser.list(3).selected, 1);
+}
+
+TEST_F(ShapeBrowserTest, BlankFirstEntryShowsZerosAndHandsOverZeros) {
+  LoadI(kIFile);
+  browser.ClickList(4, 1);
+  browser.ClickList(2, 0);
+  EXPECT_EQ(browser.propertyCaption(), "");
+  const Lines zeros = {"AREA =  0", "D =  0",  "Tw =  0", "Bf =  0", "Tf =  0",
+                       "Rt =  0",   "Ix =  0", "Sx =  0", "Rx =  0", "Iy =  0",
+                       "Sy =  0",   "Ry =  0", "Zx =  0", "Zy =  0"};
+  EXPECT_EQ(browser.propertyList().entries, zeros);
+  EXPECT_EQ(state.selectedShape.ix, 0.0f);
+  EXPECT_EQ(state.selectedShape.iy, 0.0f);
+  EXPECT_EQ(state.selectedShape.area, 0.0f);
+  EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(ShapeBrowserTest, NegativeValuesShowWithAMinusSign) {
+  LoadI("1," + kHeadings + "\"ODD\",-7.65,12.2,-.23,6.49,.38,1.73,204,-33.4,5.17,17.3,5.34,1.51,"
+        "-1E-8,123456789\n0\n0\n0\n");
+  browser.ClickList(1, 1);
+  EXPECT_EQ(browser.propertyList().entries[0], "AREA = -7.65");
+  EXPECT_EQ(browser.propertyList().entries[2], "Tw = -.23");
+  EXPECT_EQ(browser.propertyList().entries[7], "Sx = -33.4");
+  EXPECT_EQ(browser.propertyList().entries[12], "Zx = -1E-08");
+  EXPECT_EQ(browser.propertyList().entries[13], "Zy =  1.234568E+08");
+  EXPECT_EQ(state.selectedShape.area, -7.65f);
+}
+
+TEST_F(ShapeBrowserTest, ClickThatSelectsNothingChangesNothing) {
+  browser.ClickList(1, 0);  // nothing loaded yet
+  EXPECT_EQ(browser.propertyList().count(), 0);
+  LoadI(kIFile);
+  browser.ClickList(1, 1);
+  const struct {
+    const char* name;
+    int list, position;
+  } cases[] = {{"no entry", 1, -1}, {"past the last entry", 1, 3}, {"empty list", 0, 0},
+               {"no such list", 5, 0}};
+  for (const auto& c : cases) {
+    browser.ClickList(c.list, c.position);
+    EXPECT_EQ(browser.propertyCaption(), "W12X26") << c.name;
+    EXPECT_EQ(browser.propertyList().entries, kW12Lines) << c.name;
+    EXPECT_EQ(browser.list(1).selected, 1) << c.name;
+  }
+  EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(ShapeBrowserTest, EveryFamilyLoadsItsFileIntoItsLists) {
+  // One file per family: a heading row, then per list a record whose
+  // properties are 1, 2, 3... so that each line shows its own position.
+  const auto families = ShapeFamilies();
+  struct FamilyCase {
+    std::string code, button, file;
+    Lines captions;
+    int labels;
+    float ix, iy;  // position + 1 of the properties handed over
+  };
+  const FamilyCase cases[] = {
+      {"W", "W,M,S,HP", "I.CSV", kICaptions, 14, 7, 10},
+      {"C", "C, MC", "C.CSV", {"'C' MEMBERS", "'MC' MEMBERS"}, 13, 8, 11},
+      {"A", "Ang.", "L.CSV", {"'L' MEMBERS"}, 14, 8, 11},
+      {"T", "WT,MT,ST", "T.CSV", {"'WT' MEMBERS", "'MT' MEMBERS", "'ST' MEMBERS"}, 12, 7, 10},
+      {"P", "Pipe", "PIPE.CSV", {"STANDARD", "EXTRA STRONG", "DBL. EX. STRONG"}, 8, 6, 6},
+      {"ST", "Tube", "TUBE.CSV", {"SQUARE TUBING", "RECT. TUBING"}, 14, 7, 10},
+  };
+  ASSERT_EQ(families.size(), std::size(cases));
+  for (std::size_t f = 0; f < families.size(); ++f) {
+    const FamilyCase& c = cases[f];
+    EXPECT_EQ(families[f].buttonCaption, c.button) << c.code;
+    std::string contents;
+    for (std::size_t k = 0; k < c.captions.size(); ++k) {
+      contents += "1";
+      for (int p = 0; p < c.labels && k == 0; ++p) contents += ",H" + std::to_string(p);
+      contents += "\n\"" + c.code + std::to_string(k + 1) + "\"";
+      for (int p = 1; p <= c.labels; ++p) contents += "," + std::to_string(p);
+      contents += "\n";
+    }
+    data.Write(c.file, contents);
+
+    browser.PressFamily(static_cast<int>(f));
+    EXPECT_EQ(browser.shapeFamily(), c.code);
+    EXPECT_TRUE(services.messages.empty()) << c.code;
+    EXPECT_TRUE(services.inputBoxes.empty()) << c.code;
+    for (int k = 1; k <= 4; ++k) {
+      const bool filled = k <= static_cast<int>(c.captions.size());
+      EXPECT_EQ(browser.list(k).count(), filled ? 2 : 0) << c.code << " list " << k;
+      EXPECT_EQ(browser.listCaption(k), filled ? c.captions[k - 1] : "") << c.code << " list " << k;
+    }
+    const int last = static_cast<int>(c.captions.size());
+    browser.ClickList(last, 1);
+    EXPECT_EQ(browser.propertyCaption(), c.code + std::to_string(last));
+    ASSERT_EQ(browser.propertyList().count(), c.labels) << c.code;
+    for (int p = 0; p < c.labels; ++p) {
+      EXPECT_EQ(browser.propertyList().entries[p],
+                std::string(families[f].labels[p]) + " " + std::to_string(p + 1))
+          << c.code;
+    }
+    EXPECT_EQ(state.selectedShape.ix, c.ix) << c.code;
+    EXPECT_EQ(state.selectedShape.iy, c.iy) << c.code;
+    EXPECT_EQ(state.selectedShape.area, 1.0f) << c.code;
+  }
+  // A family's labels, in order.
+  EXPECT_EQ(Lines(families[4].labels.begin(), families[4].labels.end()),
+            (Lines{"AREA = ", "OD = ", "ID = ", "T = ", "WT(lb/ft) = ", "I = ", "S = ", "R = "}));
+}
+
+TEST_F(ShapeBrowserTest, AnotherFamilyClearsTheListsItDoesNotFill) {
+  LoadI(kIFile);
+  browser.ClickList(4, 1);
+  data.Write("L.CSV", "1," + std::string("a,b,c,d,e,f,g,h,i,j,k,l,m,n\n") +
+                          "\"L4X4X1/2\",3.75,4,4,.5,12.8,1.18,1.18,5.56,1.97,1.22,5.56,1.97,1.22,.782\n");
+  browser.PressFamily(2);
+  EXPECT_EQ(ListSizes(), (std::vector<int>{2, 0, 0, 0}));
+  EXPECT_EQ(Captions(), (std::vector<std::string>{"'L' MEMBERS", "", "", ""}));
+  EXPECT_EQ(browser.propertyList().count(), 0);
+  EXPECT_EQ(browser.propertyCaption(), "");
+  browser.ClickList(1, 1);
+  EXPECT_EQ(browser.propertyList().entries[4], "WT(LB/FT) =  12.8");
+  EXPECT_EQ(browser.propertyList().entries[13], "Rz =  .782");
+}
+
+TEST_F(ShapeBrowserTest, OtherFamiliesAskForTheFolderToo) {
+  test::TempFolder elsewhere;
+  elsewhere.Write("PIPE.CSV", "1,a,b,c,d,e,f,g,h\n\"PIPE 4 STD\",3.17,4.5,4.026,.237,10.79,7.23,3.21,"
+                              "1.51\n0\n0\n");
+  services.inputAnswers = {elsewhere.folder()};
+  browser.PressFamily(4);
+  EXPECT_EQ(services.inputBoxes.size(), 1u);
+  browser.ClickList(1, 1);
+  EXPECT_EQ(browser.propertyList().entries[5], "I =  7.23");
+  EXPECT_EQ(state.selectedShape.ix, 7.23f);  // a pipe hands over I as Ix and Iy
+  EXPECT_EQ(state.selectedShape.iy, 7.23f);
+  EXPECT_EQ(state.selectedShape.area, 3.17f);
+}
+
+TEST_F(ShapeBrowserTest, DoneSetsShapeReady) {
+  LoadI(kIFile);
+  browser.ClickList(1, 2);
+  EXPECT_FALSE(state.shapeReady);
+  browser.Done();
+  EXPECT_TRUE(state.shapeReady);
+  EXPECT_EQ(state.selectedShape.ix, 510.0f);
+}
+
+TEST_F(ShapeBrowserTest, PrintShapePrintsTheShownLinesAtTheSecondZone) {
+  LoadI(kIFile);
+  browser.ClickList(1, 1);
+  browser.PrintShape();
+  Lines expected = {"", "", "", "\tW12X26", ""};
+  for (const std::string& line : kW12Lines) expected.push_back("\t" + line);
+  EXPECT_EQ(services.LastReportLines(), expected);
+  EXPECT_EQ(services.reports.back().font().size, 10);
+}
+
+TEST_F(ShapeBrowserTest, PrintWithNothingSelectedPrintsOnlyEmptyLines) {
+  browser.PrintShape();
+  EXPECT_EQ(services.LastReportLines(), (Lines{"", "", "", "", ""}));
+}
+
+TEST_F(ShapeBrowserTest, FontsOffersTheEffectsAndSetsThePrinterFont) {
+  PrinterFont chosen{"Courier New", 12, true, false, true, true};
+  services.fontAnswers = {chosen, std::nullopt};
+  browser.ChooseFonts();
+  ASSERT_EQ(services.fontDialogs.size(), 1u);
+  EXPECT_TRUE(services.fontDialogs[0].withEffects);
+  EXPECT_EQ(state.printerFont, chosen);
+  browser.ChooseFonts();  // Cancel
+  EXPECT_EQ(state.printerFont, chosen);
+  EXPECT_TRUE(services.messages.empty());
+  browser.PrintShape();
+  EXPECT_EQ(services.reports.back().font(), chosen);
+}
+
+TEST(NumberText, GeneralFormWithSevenDigits) {
+  const struct {
+    const char* name;
+    float value;
+    const char* expected;
+  } cases[] = {{"area", 10.3f, " 10.3"},         {"below one", 0.23f, " .23"},
+               {"zero", 0.0f, " 0"},             {"negative zero", -0.0f, " 0"},
+               {"negative below one", -0.5f, "-.5"}, {"seven digits", 1234.567f, " 1234.567"},
+               {"rounded to seven", 2.0f / 3.0f, " .6666667"}, {"whole", 1350.0f, " 1350"}};
+  for (const auto& c : cases) EXPECT_EQ(NumberText(c.value), c.expected) << c.name;
+}
+
+}  // namespace
+}  // namespace qrv

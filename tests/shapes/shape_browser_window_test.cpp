@@ -1,0 +1,228 @@
+#include "shapes/shape_browser_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "common/report_printer.h"
+#include "common/twips.h"
+#include "support/pdf_text.h"
+#include "support/recording_services.h"
+#include "temp_folder.h"
+
+namespace qrv {
+namespace {
+
+const std::string kIFile =
+    "2,AREA,D,Tw,Bf,Tf,Rt,Ix,Sx,Rx,Iy,Sy,Ry,Zx,Zy\n"
+    "\"W12X26\",7.65,12.2,.230,6.49,.380,1.73,204,33.4,5.17,17.3,5.34,1.51,37.2,8.17\n"
+    "\"W18X35\",10.3,17.7,.300,6.00,.425,1.50,510,57.6,7.04,15.3,5.12,1.22,66.5,8.06\n"
+    "1\n\"M10X9\",2.65,10.0,.157,2.69,.206,.645,38.6,7.72,3.82,.609,.453,.480,9.04,.727\n"
+    "1\n\"S8X18.4\",5.40,8.00,.271,4.00,.426,1.06,57.6,14.4,3.27,3.73,1.86,.831,16.5,3.17\n0\n";
+
+QString AccessibleName(QWidget* widget) {
+  return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+QStringList Items(QListWidget* list) {
+  QStringList items;
+  for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+  return items;
+}
+
+class ShapeBrowserWindowTest : public ::testing::Test {
+ protected:
+  ShapeBrowserWindowTest() {
+    data.Write("I.CSV", kIFile);
+    window = new ShapeBrowserWindow(context);
+    window->model().SetDataFolder(data.folder());
+    window->show();
+  }
+  ~ShapeBrowserWindowTest() override { delete window; }
+
+  template <class T>
+  T* Find(const char* name) const {
+    T* child = window->findChild<T*>(name);
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+  }
+  void ClickItem(const char* listName, int row) const {
+    auto* list = Find<QListWidget>(listName);
+    const QRect rect = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+  }
+  QAction* Action(const char* name) const { return Find<QAction>(name); }
+
+  test::RecordingServices services;
+  ProgramState state;
+  ToolContext context{services, state};
+  test::TempFolder data;
+  QPointer<ShapeBrowserWindow> window;
+};
+
+TEST_F(ShapeBrowserWindowTest, ControlsSitAtTheirPlaces) {
+  EXPECT_EQ(window->windowTitle(), "STEEL SHAPE DATA");
+  EXPECT_EQ(window->client()->size(), TwipsSize(8835, 4710));
+  const struct {
+    const char* name;
+    QRect twips;  // in the enclosing panel
+  } places[] = {
+      {"TopBar", TwipsRect(0, 0, 8775, 615)},          {"Done", TwipsRect(240, 120, 1215, 375)},
+      {"FamilyBar", TwipsRect(360, 600, 8175, 975)},   {"FamilyW", TwipsRect(120, 120, 1335, 735)},
+      {"FamilyC", TwipsRect(1440, 120, 1335, 735)},    {"FamilyA", TwipsRect(2760, 120, 1335, 735)},
+      {"FamilyT", TwipsRect(4080, 120, 1215, 735)},    {"FamilyP", TwipsRect(5280, 120, 1335, 735)},
+      {"FamilyST", TwipsRect(6600, 120, 1335, 735)},   {"ListPanel1", TwipsRect(360, 1560, 2655, 1455)},
+      {"ListPanel2", TwipsRect(3000, 1560, 1815, 1455)}, {"ListPanel3", TwipsRect(4800, 1560, 1815, 1455)},
+      {"ListPanel4", TwipsRect(6600, 1560, 1815, 1455)}, {"List1", TwipsRect(120, 360, 2415, 1005)},
+      {"List2", TwipsRect(120, 360, 1575, 1005)},      {"List3", TwipsRect(120, 360, 1575, 1005)},
+      {"List4", TwipsRect(120, 360, 1575, 1005)},      {"PropertyPanel", TwipsRect(1680, 3000, 5535, 1695)},
+      {"PropertyList", TwipsRect(720, 360, 3495, 1200)},
+  };
+  for (const auto& place : places) {
+    if (QWidget* widget = Find<QWidget>(place.name)) {
+      EXPECT_EQ(widget->geometry(), place.twips) << place.name;
+    }
+  }
+}
+
+TEST_F(ShapeBrowserWindowTest, ControlsCarryTheirCaptions) {
+  EXPECT_EQ(Find<QPushButton>("Done")->text(), "DONE");
+  const struct {
+    const char* name;
+    const char* caption;
+  } buttons[] = {{"FamilyW", "W,M,S,HP"}, {"FamilyC", "C, MC"}, {"FamilyA", "Ang."},
+                 {"FamilyT", "WT,MT,ST"}, {"FamilyP", "Pipe"},  {"FamilyST", "Tube"}};
+  for (const auto& b : buttons) {
+    auto* button = Find<QToolButton>(b.name);
+    EXPECT_EQ(button->text(), b.caption);
+    EXPECT_EQ(AccessibleName(button), b.caption);
+    EXPECT_EQ(button->iconSize(), QSize(32, 32));
+    EXPECT_FALSE(button->icon().isNull()) << b.name;
+  }
+  EXPECT_EQ(Action("fnt")->text(), "Fonts");
+  EXPECT_EQ(Action("prtt")->text(), "Print");
+  EXPECT_EQ(Action("hlp")->text(), "&Help");
+  // Before a load the panels have no caption; the lists still have a name.
+  EXPECT_EQ(Find<QGroupBox>("ListPanel1")->title(), "");
+  EXPECT_EQ(AccessibleName(Find<QListWidget>("List1")), "Shape list 1");
+  EXPECT_EQ(AccessibleName(Find<QListWidget>("PropertyList")), "Shape properties");
+  EXPECT_EQ(state.printerFont.size, 10);
+}
+
+TEST_F(ShapeBrowserWindowTest, FamilyButtonFillsTheListsAndAClickShowsTheShape) {
+  QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
+  EXPECT_EQ(Items(Find<QListWidget>("List1")), (QStringList{" ", "W12X26", "W18X35"}));
+  EXPECT_EQ(Items(Find<QListWidget>("List3")), (QStringList{" ", "S8X18.4"}));
+  EXPECT_EQ(Find<QGroupBox>("ListPanel1")->title(), "'W' MEMBERS");
+  EXPECT_EQ(Find<QGroupBox>("ListPanel4")->title(), "'HP' MEMBERS");
+  EXPECT_EQ(AccessibleName(Find<QListWidget>("List2")), "'M' MEMBERS");
+
+  ClickItem("List1", 1);
+  EXPECT_EQ(Find<QGroupBox>("PropertyPanel")->title(), "W12X26");
+  EXPECT_EQ(AccessibleName(Find<QListWidget>("PropertyList")), "W12X26");
+  const QStringList lines = Items(Find<QListWidget>("PropertyList"));
+  ASSERT_EQ(lines.size(), 14);
+  EXPECT_EQ(lines[0], "AREA =  7.65");
+  EXPECT_EQ(lines[2], "Tw =  .23");
+  EXPECT_EQ(state.selectedShape.ix, 204.0f);
+
+  // The keyboard moves through a list as well.
+  QTest::keyClick(Find<QListWidget>("List1"), Qt::Key_Down);
+  EXPECT_EQ(Find<QGroupBox>("PropertyPanel")->title(), "W18X35");
+  EXPECT_EQ(Find<QListWidget>("List1")->currentRow(), 2);
+
+  // A shape of another list replaces the display; clicking the first list's
+  // selected shape again brings it back.
+  ClickItem("List3", 1);
+  EXPECT_EQ(Find<QGroupBox>("PropertyPanel")->title(), "S8X18.4");
+  EXPECT_EQ(state.selectedShape.area, 5.4f);
+  ClickItem("List1", 2);
+  EXPECT_EQ(Find<QGroupBox>("PropertyPanel")->title(), "W18X35");
+
+  // Pressing the family button again empties the display before reloading.
+  QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
+  EXPECT_EQ(Find<QGroupBox>("PropertyPanel")->title(), "");
+  EXPECT_EQ(Find<QListWidget>("PropertyList")->count(), 0);
+  EXPECT_EQ(Find<QListWidget>("List1")->currentRow(), -1);
+}
+
+TEST_F(ShapeBrowserWindowTest, TabbingThroughAListLeavesTheShownShape) {
+  QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
+  ClickItem("List1", 1);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  auto* list = Find<QListWidget>("List2");
+  list->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(list->hasFocus());
+  EXPECT_EQ(Find<QGroupBox>("PropertyPanel")->title(), "W12X26");
+  EXPECT_EQ(state.selectedShape.ix, 204.0f);
+  // Moving with the keyboard from there shows the shape moved to.
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(Find<QGroupBox>("PropertyPanel")->title(), "M10X9");
+}
+
+TEST_F(ShapeBrowserWindowTest, DoneSetsShapeReadyAndCloses) {
+  QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
+  ClickItem("List1", 2);
+  QTest::mouseClick(Find<QPushButton>("Done"), Qt::LeftButton);
+  EXPECT_TRUE(state.shapeReady);
+  EXPECT_EQ(state.selectedShape.ix, 510.0f);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(ShapeBrowserWindowTest, CloseBoxLeavesShapeReadyAlone) {
+  QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
+  ClickItem("List1", 1);
+  window->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(window.isNull());
+  EXPECT_FALSE(state.shapeReady);
+  EXPECT_EQ(state.selectedShape.ix, 204.0f);  // the selection outlives the window
+}
+
+TEST_F(ShapeBrowserWindowTest, MenusReachPrintFontsAndHelp) {
+  QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
+  ClickItem("List1", 1);
+  Action("prtt")->trigger();
+  ASSERT_EQ(services.reports.size(), 1u);
+  EXPECT_EQ(services.LastReportLines()[3], "\tW12X26");
+  EXPECT_EQ(services.LastReportLines()[5], "\tAREA =  7.65");
+
+  Action("fnt")->trigger();
+  ASSERT_EQ(services.fontDialogs.size(), 1u);
+  EXPECT_TRUE(services.fontDialogs[0].withEffects);
+
+  Action("hlp")->trigger();
+  QTest::keyClick(window, Qt::Key_F1);
+  const test::HelpCall topic{test::HelpCall::Kind::Context, "QRVsw.HLP", 301};
+  EXPECT_EQ(services.helpCalls, (std::vector<test::HelpCall>{topic, topic}));
+}
+
+TEST_F(ShapeBrowserWindowTest, PrintedShapeReadsBackFromAPdf) {
+  QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
+  ClickItem("List1", 2);
+  Action("prtt")->trigger();
+  ASSERT_EQ(services.reports.size(), 1u);
+  const std::string pdf = data.path("shape.pdf");
+  ASSERT_TRUE(PrintReportToPdf(services.reports.back(), QString::fromStdString(pdf)));
+  // Text read back from a PDF has its runs of blanks as single blanks.
+  const std::string text = QString::fromStdString(test::PdfText(pdf)).simplified().toStdString();
+  for (const char* line : {"W18X35", "AREA = 10.3", "Tw = .3", "Ix = 510", "Zy = 8.06"}) {
+    EXPECT_NE(text.find(line), std::string::npos) << line << " in:\n" << text;
+  }
+  // The designation comes before the first property line.
+  EXPECT_LT(text.find("W18X35"), text.find("AREA"));
+}
+
+}  // namespace
+}  // namespace qrv

@@ -1,0 +1,183 @@
+#include "shapes/shape_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+#include "common/run_time_error.h"
+#include "temp_folder.h"
+
+namespace qrv {
+namespace {
+
+// The error a call raises, or nothing.
+template <class Call>
+std::optional<ErrorCode> ErrorOf(Call&& call) {
+  try {
+    call();
+  } catch (const RunTimeError& error) {
+    return error.code();
+  }
+  return std::nullopt;
+}
+
+struct NumberCase {
+  const char* name;
+  const char* text;
+  double expected;
+};
+
+TEST(FieldNumber, ReadsPlainDecimalNumbers) {
+  const NumberCase cases[] = {
+      {"whole number", "12", 12.0},
+      {"decimal", "10.3", 10.3},
+      {"no digit before the point", ".23", 0.23},
+      {"point without decimals", "7.", 7.0},
+      {"negative", "-1.5", -1.5},
+      {"explicit plus", "+4", 4.0},
+      {"exponent", "1.35E3", 1350.0},
+      {"negative exponent", "25e-2", 0.25},
+      {"D exponent", "2D2", 200.0},
+      {"blanks around", "  3.5  ", 3.5},
+      {"empty field", "", 0.0},
+      {"only blanks", "   ", 0.0},
+      {"negative zero reads as zero", "-0", 0.0},
+      {"too small for a double", "1e-400", 0.0},
+      {"many zeros after the point", "0.000000000000000000000000000000000000000000000000000000000000"
+                                     "00000000000000000000000000000000000000000000000000000000000000"
+                                     "00000000000000000000000000000000000000000000000000000000000000"
+                                     "00000000000000000000000000000000000000000000000000000000000000"
+                                     "00000000000000000000000000000000000000000000000000000000000000"
+                                     "000000000000000000000000000001",
+       0.0},
+  };
+  for (const NumberCase& c : cases) {
+    EXPECT_EQ(FieldNumber(c.text), c.expected) << c.name;
+    EXPECT_FALSE(std::signbit(FieldNumber(c.text)) && c.expected == 0.0) << c.name;
+  }
+}
+
+struct BadNumberCase {
+  const char* name;
+  const char* text;
+  ErrorCode expected;
+};
+
+TEST(FieldNumber, RefusesWhatIsNoNumber) {
+  const BadNumberCase cases[] = {
+      {"letters", "abc", ErrorCode::TypeMismatch},
+      {"number then letters", "12abc", ErrorCode::TypeMismatch},
+      {"decimal comma", "10,3", ErrorCode::TypeMismatch},
+      {"two points", "1.2.3", ErrorCode::TypeMismatch},
+      {"lone point", ".", ErrorCode::TypeMismatch},
+      {"lone sign", "-", ErrorCode::TypeMismatch},
+      {"exponent without digits", "1e", ErrorCode::TypeMismatch},
+      {"exponent sign without digits", "1e+", ErrorCode::TypeMismatch},
+      {"two numbers", "1 2", ErrorCode::TypeMismatch},
+      {"not a number", "nan", ErrorCode::TypeMismatch},
+      {"infinity", "inf", ErrorCode::TypeMismatch},
+      {"too large for a double", "1e400", ErrorCode::Overflow},
+      {"too large negative", "-2e308", ErrorCode::Overflow},
+  };
+  for (const BadNumberCase& c : cases) {
+    EXPECT_EQ(ErrorOf([&] { FieldNumber(c.text); }), c.expected) << c.name;
+  }
+}
+
+// Every field of a stream, read as text until the end of the file.
+std::vector<std::string> Fields(const std::string& contents) {
+  test::TempFolder folder;
+  ShapeFile file;
+  file.Open(folder.Write("F.CSV", contents));
+  std::vector<std::string> fields;
+  for (;;) {
+    try {
+      fields.push_back(file.ReadText());
+    } catch (const RunTimeError& error) {
+      EXPECT_EQ(error.code(), ErrorCode::InputPastEndOfFile);
+      return fields;
+    }
+  }
+}
+
+struct StreamCase {
+  const char* name;
+  std::string contents;
+  std::vector<std::string> fields;
+};
+
+TEST(ShapeFile, ReadsOneStreamOfFields) {
+  const StreamCase cases[] = {
+      {"commas and line breaks end fields", "3,a,b\n1,2\n", {"3", "a", "b", "1", "2"}},
+      {"line layout carries no meaning", "1\n2,3\n\n\n4", {"1", "2", "3", "4"}},
+      {"blanks before a field are skipped", "  1,\t 2 ,3  \n", {"1", "2", "3"}},
+      {"quoted field holds commas", "\"W 8, special\",2.96\n", {"W 8, special", "2.96"}},
+      {"quoted field keeps its blanks", "\"  W8X10 \",1", {"  W8X10 ", "1"}},
+      {"text after a closing quote is ignored", "\"W8\"x ,1", {"W8", "1"}},
+      {"empty field between commas", "1,,2", {"1", "", "2"}},
+      {"empty quoted field", "\"\",2", {"", "2"}},
+      {"comma at the end of a line ends the field", "1,\n2", {"1", "2"}},
+      {"windows line breaks", "1,2\r\n3\r\n", {"1", "2", "3"}},
+      {"old mac line breaks", "1\r2\r", {"1", "2"}},
+      {"open quote ends at the line break", "\"W8X10,1\n2", {"W8X10,1", "2"}},
+      {"byte order mark is skipped", "\xEF\xBB\xBF" "5,x", {"5", "x"}},
+      {"empty file", "", {}},
+      {"only blank lines", "\n \r\n\t\n", {}},
+      {"no line break at the end", "7", {"7"}},
+  };
+  for (const StreamCase& c : cases) EXPECT_EQ(Fields(c.contents), c.fields) << c.name;
+}
+
+TEST(ShapeFile, ReadsAFieldLongerThanItsBuffer) {
+  const std::string designation(200000, 'W');
+  EXPECT_EQ(Fields(designation + ",1"), (std::vector<std::string>{designation, "1"}));
+}
+
+TEST(ShapeFile, NamesWhyAFileCannotBeOpened) {
+  test::TempFolder folder;
+  folder.Write("sub/I.CSV", "1");
+  folder.Write("plain.txt", "1");
+  struct OpenCase {
+    const char* name;
+    std::string file;
+    ErrorCode expected;
+  };
+  const OpenCase cases[] = {
+      {"no such file in an existing folder", folder.path("I.CSV"), ErrorCode::FileNotFound},
+      {"no such file in the current folder", "NO_SUCH_FILE.CSV", ErrorCode::FileNotFound},
+      {"folder missing", folder.path("missing/I.CSV"), ErrorCode::PathNotFound},
+      {"a file where a folder should be", folder.path("plain.txt/I.CSV"), ErrorCode::PathNotFound},
+      {"a folder where the file should be", folder.path("sub"), ErrorCode::BadFileNameOrNumber},
+      {"empty name", "", ErrorCode::BadFileNameOrNumber},
+  };
+  for (const OpenCase& c : cases) {
+    ShapeFile file;
+    EXPECT_EQ(ErrorOf([&] { file.Open(c.file); }), c.expected) << c.name;
+    EXPECT_FALSE(file.IsOpen()) << c.name;
+    EXPECT_EQ(ErrorOf([&] { file.ReadText(); }), ErrorCode::BadFileNameOrNumber) << c.name;
+  }
+  ShapeFile file;
+  EXPECT_EQ(ErrorOf([&] { file.Open(folder.path("sub/I.CSV")); }), std::nullopt);
+  EXPECT_EQ(file.ReadNumber(), 1.0);
+  EXPECT_EQ(ErrorOf([&] { file.ReadNumber(); }), ErrorCode::InputPastEndOfFile);
+}
+
+TEST(ShapeFile, NeverWritesTheFileItReads) {
+  test::TempFolder folder;
+  const std::string name = folder.Write("I.CSV", "1,a\n");
+  const auto before = std::filesystem::last_write_time(name);
+  {
+    ShapeFile file;
+    file.Open(name);
+    file.ReadText();
+  }
+  EXPECT_EQ(std::filesystem::last_write_time(name), before);
+  std::ostringstream contents;
+  contents << std::ifstream(name).rdbuf();
+  EXPECT_EQ(contents.str(), "1,a\n");
+}
+
+}  // namespace
+}  // namespace qrv
