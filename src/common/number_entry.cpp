@@ -1,6 +1,7 @@
 #include "common/number_entry.h"
 
-#include <cctype>
+#include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -39,7 +40,19 @@ double LeadingNumber(std::string_view text) {
     }
   }
 
-  const double value = std::strtod(number.c_str(), nullptr);
+  // from_chars reads a point whatever the user's locale; it takes no '+'.
+  const char* first = number.c_str();
+  if (*first == '+') ++first;
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(first, number.c_str() + number.size(), value);
+  if (error == std::errc::result_out_of_range) {
+    // Too large overflows; too small (1e-400) reads as 0. strtod tells which,
+    // given the locale's decimal point.
+    const char point = *std::localeconv()->decimal_point;
+    for (char& c : number) c = c == '.' ? point : c;
+    if (std::isinf(std::strtod(number.c_str(), nullptr))) throw RunTimeError(ErrorCode::Overflow);
+    return 0.0;
+  }
   if (!std::isfinite(value)) throw RunTimeError(ErrorCode::Overflow);
   return value;
 }

@@ -1,6 +1,7 @@
 #include "common/widgets.h"
 
 #include <QAbstractButton>
+#include <QFont>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -8,6 +9,16 @@
 namespace qrv {
 
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
+
+void UseDialogFont(QWidget* client) {
+  // The first family found: narrow faces keep the captions inside their
+  // designed sizes.
+  QFont font;
+  font.setFamilies({"MS Sans Serif", "Arial", "Liberation Sans", "DejaVu Sans Condensed"});
+  font.setPointSize(8);
+  font.setStyleHint(QFont::SansSerif);
+  client->setFont(font);
+}
 std::string FromQt(const QString& text) { return text.toStdString(); }
 
 QLabel* MakeValueBox(QWidget* parent, const QString& objectName, const QString& description) {

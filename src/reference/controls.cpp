@@ -13,12 +13,6 @@
 
 namespace qrv {
 
-void UseDialogFont(QWidget* client) {
-  QFont font("MS Sans Serif", 8);
-  font.setStyleHint(QFont::SansSerif);
-  client->setFont(font);
-}
-
 QGroupBox* MakePanel(QWidget* parent, const QString& objectName, const QString& caption,
                      const QString& accessibleName) {
   auto* panel = new QGroupBox(caption, parent);

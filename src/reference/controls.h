@@ -15,9 +15,6 @@ class QWidget;
 
 namespace qrv {
 
-// Gives a window's controls the small dialog font the twips layout is drawn for.
-void UseDialogFont(QWidget* client);
-
 // A 3-D panel or frame: a captioned group frame. An uncaptioned one gets
 // `accessibleName` so that a screen reader can say what it holds.
 QGroupBox* MakePanel(QWidget* parent, const QString& objectName, const QString& caption,

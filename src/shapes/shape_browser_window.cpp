@@ -65,11 +65,14 @@ QListWidget* MakeList(QWidget* parent, const QString& objectName) {
   return list;
 }
 
-// A list is named by its panel's caption, or by what it is while that is empty.
+// A list and its panel are named by the panel's caption, or by what they are
+// while that is empty.
 void NameList(QGroupBox* panel, QListWidget* list, const std::string& caption,
               const QString& fallback) {
+  const QString name = caption.empty() ? fallback : ToQt(caption);
   panel->setTitle(ToQt(caption));
-  list->setAccessibleName(caption.empty() ? fallback : ToQt(caption));
+  panel->setAccessibleName(name);
+  list->setAccessibleName(name);
 }
 
 }  // namespace

@@ -34,14 +34,12 @@ MainMenuWindow::MainMenuWindow(ToolContext& context, WindowRegistry& registry, Q
   banner->setPixmap(BannerPixmap());
   placeAt(banner, 0, 0, 6480, 810);
 
-  QFont buttonFont("MS Sans Serif", 8);
-  buttonFont.setStyleHint(QFont::SansSerif);
+  UseDialogFont(client);
   int n = 0;
   for (const ToolSettings& tool : kTools) {
     auto* button = new QPushButton(QString::fromUtf8(tool.buttonCaption.data(),
                                                      tool.buttonCaption.size()), client);
     button->setObjectName(QString("Command3D%1").arg(++n));
-    button->setFont(buttonFont);
     placeAt(button, tool.buttonLeft, tool.buttonTop, 2415, 375);
     const ToolId id = tool.id;
     connect(button, &QPushButton::clicked, this, [this, id] { registry_.Open(id); });

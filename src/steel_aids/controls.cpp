@@ -4,16 +4,6 @@
 
 namespace qrv {
 
-void UseDialogFont(QWidget* client) {
-  // The first family found: narrow faces keep the captions inside their
-  // designed sizes.
-  QFont font;
-  font.setFamilies({"MS Sans Serif", "Arial", "Liberation Sans", "DejaVu Sans Condensed"});
-  font.setPointSize(8);
-  font.setStyleHint(QFont::SansSerif);
-  client->setFont(font);
-}
-
 Panel3D::Panel3D(QWidget* parent, const QString& objectName, const QString& caption)
     : QGroupBox(parent), caption_(caption) {
   setObjectName(objectName);

@@ -5,10 +5,6 @@
 
 namespace qrv {
 
-// Gives a window's client area the small dialog font its captions are laid
-// out for.
-void UseDialogFont(QWidget* client);
-
 // A captioned 3-D panel: a group frame whose caption wraps, centred, across
 // its top, above the controls it holds. Screen readers see a group named by
 // the caption.

@@ -61,11 +61,11 @@ TEST(Accessibility, EveryControlOfEveryWindowIsNamed) {
   WindowRegistry registry(context);
   RegisterStandardWindows(registry);
   MainMenuWindow menu(context, registry);
-  EXPECT_EQ(Faults(&menu), QStringList{});
+  EXPECT_EQ(Faults(&menu).join("\n").toStdString(), "");
   for (const ToolSettings& tool : kTools) {
     QWidget* window = registry.Open(tool.id);
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(Faults(window), QStringList{}) << tool.caption;
+    EXPECT_EQ(Faults(window).join("\n").toStdString(), "") << tool.caption;
     window->close();
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
