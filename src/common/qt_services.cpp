@@ -65,14 +65,7 @@ void QtServices::Print(const Report& report) {
 }
 
 std::optional<PrinterFont> QtServices::ChooseFont(const PrinterFont& current, bool withEffects) {
-  QFont initial(QString::fromStdString(current.name));
-  initial.setPointSizeF(current.size > 0 ? current.size : 10.0);
-  initial.setBold(current.bold);
-  initial.setItalic(current.italic);
-  initial.setUnderline(current.underline);
-  initial.setStrikeOut(current.strikethrough);
-
-  QFontDialog dialog(initial, QApplication::activeWindow());
+  QFontDialog dialog(ToQFont(current), QApplication::activeWindow());
   dialog.setObjectName("fontDialog");
   dialog.setWindowTitle("Fonts");
   dialog.setOption(QFontDialog::DontUseNativeDialog);

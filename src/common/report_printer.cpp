@@ -10,7 +10,6 @@
 #include "common/report.h"
 
 namespace qrv {
-namespace {
 
 QFont ToQFont(const PrinterFont& font) {
   QFont f(QString::fromStdString(font.name));
@@ -21,8 +20,6 @@ QFont ToQFont(const PrinterFont& font) {
   f.setStrikeOut(font.strikethrough);
   return f;
 }
-
-}  // namespace
 
 bool PaintReport(const Report& report, QPagedPaintDevice& device) {
   QPainter painter;
