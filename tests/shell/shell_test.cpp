@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -227,6 +228,18 @@ TEST_F(Shell, EveryToolWindowHasItsMenusAndHelpTopic) {
     EXPECT_EQ(services.helpCalls, std::vector<HelpCall>{topic}) << "Help in " << settings.caption;
     window->close();
   }
+}
+
+TEST_F(Shell, F1InATextBoxOpensTheWindowsTopic) {
+  QWidget* window = registry.Open(ToolId::BarData);
+  auto* box = window->findChild<QLineEdit*>();
+  ASSERT_NE(box, nullptr);
+  box->setFocus();
+  const QString before = box->text();
+  QTest::keyClick(box, Qt::Key_F1);
+  EXPECT_EQ(services.helpCalls,
+            (std::vector<HelpCall>{{HelpCall::Kind::Context, "QRVsw.HLP", 900}}));
+  EXPECT_EQ(box->text(), before);
 }
 
 TEST_F(Shell, LoadingAWindowSetsThePrinterFontOfItsTable) {
