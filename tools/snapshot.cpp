@@ -1,6 +1,6 @@
 // Developer tool: opens one window offscreen with recording services and saves
 // a picture of it, to look at a window without a display.
-//   qrv_snapshot <window number 0-12 | main> <out.png>
+//   qrv_snapshot <window number 0-12 | main | help N> <out.png>
 // Window numbers follow the main menu (0 = Steel Shape Properties ... 11 =
 // Wire and Sheet Metal Gages, 12 = About).
 
@@ -10,13 +10,15 @@
 #include <string>
 
 #include "common/program_state.h"
+#include "common/qt_services.h"
 #include "shell/main_menu_window.h"
 #include "shell/window_registry.h"
 #include "support/recording_services.h"
 
 int main(int argc, char* argv[]) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: qrv_snapshot <0-12|main> <out.png>\n");
+  const bool help = argc == 4 && std::string(argv[1]) == "help";
+  if (argc != 3 && !help) {
+    std::fprintf(stderr, "usage: qrv_snapshot <0-12|main|help N> <out.png>\n");
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -29,12 +31,18 @@ int main(int argc, char* argv[]) {
   qrv::MainMenuWindow menu(context, registry);
 
   QWidget* window = &menu;
-  if (std::string(argv[1]) != "main") {
+  qrv::QtServices qtServices;
+  if (help) {
+    const int context = std::stoi(argv[2]);
+    context == 0 ? qtServices.ShowHelpIndex(qrv::kHelpFile)
+                 : qtServices.ShowHelpContext(qrv::kHelpFile, context);
+    window = qtServices.helpViewer();
+  } else if (std::string(argv[1]) != "main") {
     window = registry.Open(static_cast<qrv::ToolId>(std::stoi(argv[1])));
   } else {
     menu.show();
   }
   if (!window) return 1;
   QApplication::processEvents();
-  return window->grab().save(argv[2]) ? 0 : 1;
+  return window->grab().save(argv[argc - 1]) ? 0 : 1;
 }
