@@ -26,7 +26,8 @@ BoltEdgeWindow::BoltEdgeWindow(ToolContext& context, QWidget* parent)
   auto* sizePanel = new Panel3D(c, "boltSizePanel", "Nominal Bolt Size");
   placeAt(sizePanel, 0, 0, 2175, 3975);
   for (int n = 1; n <= kBoltButtonCount; ++n) {
-    QPushButton* button = MakeCommandButton(sizePanel, QString("bolt%1").arg(n), ToQt(BoltEdge::Caption(n)));
+    QPushButton* button =
+        MakeCommandButton(sizePanel, QString("bolt%1").arg(n), ToQt(BoltEdge::Caption(n)));
     if (n == kOverSizeButton) {
       placeAt(button, 360, 2880, 1095, 375);
     } else {
