@@ -26,8 +26,8 @@ BoltEdgeWindow::BoltEdgeWindow(ToolContext& context, QWidget* parent)
   auto* sizePanel = new Panel3D(c, "boltSizePanel", "Nominal Bolt Size");
   placeAt(sizePanel, 0, 0, 2175, 3975);
   for (int n = 1; n <= kBoltButtonCount; ++n) {
-    auto* button = new QPushButton(ToQt(BoltEdge::Caption(n)), sizePanel);
-    button->setObjectName(QString("bolt%1").arg(n));
+    QPushButton* button =
+        MakeCommandButton(sizePanel, QString("bolt%1").arg(n), ToQt(BoltEdge::Caption(n)));
     if (n == kOverSizeButton) {
       placeAt(button, 360, 2880, 1095, 375);
     } else {

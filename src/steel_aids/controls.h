@@ -3,6 +3,8 @@
 
 #include <QGroupBox>
 
+class QPushButton;
+
 namespace qrv {
 
 // A captioned 3-D panel: a group frame whose caption wraps, centred, across
@@ -22,5 +24,8 @@ class Panel3D : public QGroupBox {
  private:
   QString caption_;
 };
+
+// A 3-D command button: Space or Enter presses it while it has the focus.
+QPushButton* MakeCommandButton(QWidget* parent, const QString& objectName, const QString& caption);
 
 }  // namespace qrv

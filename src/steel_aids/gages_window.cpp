@@ -46,10 +46,11 @@ GagesWindow::GagesWindow(ToolContext& context, QWidget* parent)
   placeAt(thickness_, 1320, 1800, 975, 255);
 
   // Selection, not the current row: focus alone makes the first entry current.
+  // A ctrl+click or ctrl+space that clears the selection is undone: the gage on
+  // display stays selected.
   connect(gageList_, &QListWidget::itemSelectionChanged, this, [this] {
     const QList<QListWidgetItem*> selected = gageList_->selectedItems();
-    if (selected.isEmpty()) return;
-    model_.ClickGage(gageList_->row(selected.front()));
+    if (!selected.isEmpty()) model_.ClickGage(gageList_->row(selected.front()));
     Render();
   });
 

@@ -127,6 +127,7 @@ TEST_F(BoltEdgeTest, TypedDiametersAreReadAsTheirLeadingNumber) {
     const char* rolled;
   };
   const Case cases[] = {
+      {"1.251", "2.19", "1.56"},  // just over the table's largest size
       {"1.26", "2.21", "1.58"},   // 2.205 and 1.575: halves go up
       {"2.5 in", "4.38", "3.13"},
       {" 3", "5.25", "3.75"},
@@ -151,6 +152,7 @@ TEST_F(BoltEdgeTest, RefusedDiametersShowAMessageAndKeepTheEarlierValues) {
   const Case cases[] = {
       {"1.25", kTooSmall}, {"1", kTooSmall},     {"", kTooSmall},        {"abc", kTooSmall},
       {"-3", kTooSmall},   {"0", kTooSmall},     {".", kTooSmall},       {"1 1/2", kTooSmall},
+      {"-0", kTooSmall},   {"1e-400", kTooSmall}, {"inf", kTooSmall},     {"nan", kTooSmall},
       {"1000.01", kTooLarge}, {"1e300", kTooLarge}, {"1e400", kTooLarge},
   };
   model.ClickBoltButton(kOverSizeButton);

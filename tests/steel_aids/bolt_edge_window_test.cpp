@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,6 +117,28 @@ TEST_F(BoltEdgeWindowTest, OverSizeTakesTheTypedDiameterAndATableButtonHidesTheE
   EXPECT_EQ(Sheared(), "1 1/4");
   EXPECT_EQ(Rolled(), "1");
   EXPECT_EQ(CaptionColour(Bolt(8)), kBlue);
+}
+
+TEST_F(BoltEdgeWindowTest, TheKeyboardAloneReachesEveryInput) {
+  QTest::keyClick(&Bolt(5), Qt::Key_Return);
+  EXPECT_EQ(Sheared(), "1 3/4");
+  QTest::keyClick(&Bolt(8), Qt::Key_Enter);
+  EXPECT_TRUE(EntryShown());
+  EXPECT_EQ(Sheared(), "2.63");
+  QTest::keyClick(&Bolt(4), Qt::Key_Space);
+  EXPECT_FALSE(EntryShown());
+  EXPECT_EQ(Sheared(), "1 1/2");
+  // The arrow keys move between the options and select them, as a click does.
+  window.show();
+  QApplication::setActiveWindow(&window);
+  Get<QRadioButton>(window, "no").setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+  EXPECT_TRUE(Get<QRadioButton>(window, "yes").isChecked());
+  EXPECT_EQ(Sheared(), "1 1/4");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  EXPECT_TRUE(Get<QRadioButton>(window, "no").isChecked());
+  EXPECT_EQ(Sheared(), "1 1/2");
+  EXPECT_EQ(services.messages, std::vector<std::string>{});
 }
 
 TEST_F(BoltEdgeWindowTest, HelpOpensTopic600) {

@@ -99,6 +99,20 @@ TEST_F(GagesWindowTest, ClickingAGageShowsItsThicknessAndAnOptionChangesTheSyste
   EXPECT_EQ(thickness.text(), "0.0673");
 }
 
+TEST_F(GagesWindowTest, ControlClickOrControlSpaceKeepsTheGageOnDisplaySelected) {
+  auto& list = Get<QListWidget>(window, "List1");
+  auto& thickness = Get<QLabel>(window, "thickness");
+  ClickGage("14");
+  QListWidgetItem* gage14 = list.findItems("14", Qt::MatchExactly).front();
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                    list.visualItemRect(gage14).center());
+  EXPECT_TRUE(gage14->isSelected());
+  EXPECT_EQ(thickness.text(), "0.080");
+  QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier);
+  EXPECT_TRUE(gage14->isSelected());
+  EXPECT_EQ(thickness.text(), "0.080");
+}
+
 TEST_F(GagesWindowTest, HelpOpensTopic1300) {
   Get<QAction>(window, "hlp").trigger();
   EXPECT_EQ(services.helpCalls,

@@ -72,6 +72,24 @@ TEST_F(KValuesWindowTest, ACaseButtonShowsItsCaseAndSketch) {
   EXPECT_GT(test::PixelsOf(sketch, kBlack), 0);
 }
 
+TEST_F(KValuesWindowTest, SpaceAndEnterPressTheFocusedCaseButton) {
+  const struct {
+    const char* button;
+    Qt::Key key;
+    const char* theoretical;
+  } cases[] = {
+      {"case3", Qt::Key_Space, "1.0"},
+      {"case2", Qt::Key_Return, ".7"},
+      {"case5", Qt::Key_Enter, "2.0"},
+  };
+  for (const auto& c : cases) {
+    auto& button = Get<QPushButton>(window, c.button);
+    QTest::keyClick(&button, c.key);
+    EXPECT_EQ(Get<QLabel>(window, "caseNumber").text(), button.text()) << c.button;
+    EXPECT_EQ(Get<QLabel>(window, "theoreticalK").text(), QString(c.theoretical)) << c.button;
+  }
+}
+
 TEST_F(KValuesWindowTest, HelpOpensTopic400) {
   QTest::keyClick(&window, Qt::Key_F1);
   Get<QAction>(window, "hlp").trigger();

@@ -67,6 +67,19 @@ TEST_F(WeldSizesWindowTest, OpensOnRowOneAndAButtonShowsItsRow) {
   EXPECT_EQ(Accessible(Row(1), QAccessible::Description), "");
 }
 
+TEST_F(WeldSizesWindowTest, SpaceAndEnterPressTheFocusedButton) {
+  const struct {
+    int row;
+    Qt::Key key;
+    const char* legSize;
+  } cases[] = {{3, Qt::Key_Space, "1/4"}, {2, Qt::Key_Return, "3/16"}, {4, Qt::Key_Enter, "5/16"}};
+  for (const auto& c : cases) {
+    QTest::keyClick(&Row(c.row), c.key);
+    EXPECT_EQ(Get<QLabel>(window, "legSize").text(), QString(c.legSize)) << c.row;
+    EXPECT_EQ(CaptionColour(Row(c.row)), kRed) << c.row;
+  }
+}
+
 TEST_F(WeldSizesWindowTest, HelpOpensTopic500) {
   Get<QAction>(window, "hlp").trigger();
   EXPECT_EQ(services.helpCalls,
