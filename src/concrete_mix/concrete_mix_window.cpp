@@ -59,6 +59,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QStrin
                         const QString& description = {}) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(objectName);
+  button->setAutoDefault(true);  // Enter presses the focused button
   button->setAccessibleDescription(description);
   return button;
 }
@@ -80,9 +81,8 @@ ConcreteMixWindow::ConcreteMixWindow(ToolContext& context, QWidget* parent)
   AddMenuItem(print, "Print", [this] { model_.PrintMixReport(); }, "prtt");
 
   QWidget* c = client();
-  QFont font = c->font();
-  font.setPointSize(8);
-  c->setFont(font);
+  UseDialogFont(c);
+  const QFont font = c->font();
   const QString sizeCaption = "Max. Aggregate Size (in)";
   const QString strengthCaption = "28 Day Compressive Strength (psi)";
   PlaceHeading(c, "Label1", sizeCaption, 360, 120, 855, 615);
@@ -140,8 +140,8 @@ ConcreteMixWindow::ConcreteMixWindow(ToolContext& context, QWidget* parent)
   const auto onClick = [this](QListWidget* list, void (ConcreteMix::*click)(int)) {
     connect(list, &QListWidget::itemSelectionChanged, this, [this, list, click] {
       const QList<QListWidgetItem*> selected = list->selectedItems();
-      if (selected.isEmpty()) return;
-      (model_.*click)(list->row(selected.front()));
+      // A ctrl+click that clears the selection is undone: the model's choice stands.
+      if (!selected.isEmpty()) (model_.*click)(list->row(selected.front()));
       Render();
     });
   };

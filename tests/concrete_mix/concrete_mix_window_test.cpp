@@ -271,5 +271,51 @@ TEST_F(ConcreteMixWindowTest, FocusingAListChoosesNothing) {
   EXPECT_EQ(List("List1")->currentRow(), 2);
 }
 
+TEST_F(ConcreteMixWindowTest, ControlClickOnTheChosenEntryKeepsItChosen) {
+  for (const char* name : {"List1", "List2", "List4", "List5"}) {
+    ClickEntry(name, 2);
+    QListWidget* list = List(name);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list->visualItemRect(list->item(2)).center());
+    EXPECT_TRUE(list->item(2)->isSelected()) << name;
+  }
+  EXPECT_EQ(LabelText("Label3"), "3/4");
+  EXPECT_EQ(LabelText("Label4"), "4900");
+  EXPECT_EQ(LabelText("Label27"), "Angular chert sand");
+}
+
+TEST_F(ConcreteMixWindowTest, EnterPressesTheFocusedButton) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const auto press = [this](const char* name, Qt::Key key) {
+    QWidget* button = Find<QWidget>(name);
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button, key);
+  };
+  press("Command3D1", Qt::Key_Return);
+  EXPECT_EQ(List("List3")->count(), 12);
+  press("Command3D2", Qt::Key_Enter);
+  EXPECT_FALSE(Find<QWidget>("Panel3D2")->isHidden());
+  press("Command3D5", Qt::Key_Return);
+  EXPECT_TRUE(Find<QWidget>("Panel3D2")->isHidden());
+  press("Command3D4", Qt::Key_Return);
+  EXPECT_EQ(services.messages.size(), 1u);
+}
+
+TEST_F(ConcreteMixWindowTest, EchoLabelsShowTheLongestChoiceWhole) {
+  window.show();
+  for (const char* list : {"List1", "List2", "List4", "List5"}) {
+    for (int row = 1; row < List(list)->count(); ++row) {
+      List(list)->scrollToItem(List(list)->item(row));
+      ClickEntry(list, row);
+    }
+  }
+  for (const char* name : {"Label3", "Label4", "Label24", "Label27"}) {
+    QLabel* label = Find<QLabel>(name);
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+        << name << ": " << label->text().toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace qrv
