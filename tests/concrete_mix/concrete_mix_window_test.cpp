@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -251,6 +252,30 @@ TEST_F(ConcreteMixWindowTest, ScreenReadersFindNamesAndDescriptions) {
   for (const char* help : {"Command3D2", "Command3D3", "Command3D4"}) {
     EXPECT_FALSE(Find<QWidget>(help)->accessibleDescription().isEmpty()) << help;
   }
+}
+
+// What a screen reader reads for a widget or for entry `row` of a list.
+std::string Spoken(QWidget* widget, int row = -1) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+  if (row >= 0) iface = iface ? iface->child(row) : nullptr;
+  return iface ? iface->text(QAccessible::Name).toStdString() : std::string();
+}
+
+TEST_F(ConcreteMixWindowTest, ScreenReadersHearBlankEntriesAndGuideCells) {
+  ClickEntry("List1", 1);
+  ClickEntry("List4", 2);
+  Click("Command3D1");
+  for (const char* list : {"List1", "List2", "List4", "List5"}) {
+    EXPECT_EQ(Spoken(List(list), 0), "blank") << list;
+    EXPECT_EQ(Spoken(List(list), 1), List(list)->item(1)->text().toStdString()) << list;
+  }
+  EXPECT_EQ(List("List3")->item(12)->text(), "");
+  EXPECT_EQ(Spoken(List("List3"), 12), "blank");
+  EXPECT_EQ(Spoken(List("List3"), 13), "AGGREGATE GRADATION");
+  EXPECT_EQ(Spoken(Find<QLabel>("Panel3D2Headings")),
+            "Min. Dia. of member; Rein. Beam, Col. or Wall; Heavy Reinf. Slab; Light Reinf. Slab");
+  EXPECT_EQ(Spoken(Find<QLabel>("Panel3D2Row1")), "5 or less; ------; 3/4 -1 1/2; 3/4-1 1/2");
+  EXPECT_EQ(Spoken(Find<QLabel>("Panel3D3Row3")), "Severe; 2500 **; 2500 **; 3000 **; 3500 **");
 }
 
 TEST_F(ConcreteMixWindowTest, FocusingAListChoosesNothing) {
