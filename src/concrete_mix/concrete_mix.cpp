@@ -191,6 +191,12 @@ std::string JoinCells(const std::vector<std::string>& cells, const std::vector<i
   return line;
 }
 
+std::string Spoken(const std::vector<std::string>& cells) {
+  std::string text;
+  for (const std::string& cell : cells) text += (text.empty() ? "" : "; ") + cell;
+  return text;
+}
+
 // `widths`: the width of each column in characters, between gaps of two blanks.
 GuideTable MakeGuideTable(std::vector<std::string> headings, const std::vector<int>& widths,
                           const std::vector<std::vector<std::string>>& rows) {
@@ -210,7 +216,11 @@ GuideTable MakeGuideTable(std::vector<std::string> headings, const std::vector<i
     }
     table.headingLines.push_back(JoinCells(cells, widths));
   }
-  for (const std::vector<std::string>& row : rows) table.rowLines.push_back(JoinCells(row, widths));
+  for (const std::vector<std::string>& row : rows) {
+    table.rowLines.push_back(JoinCells(row, widths));
+    table.spokenRows.push_back(Spoken(row));
+  }
+  table.spokenHeadings = Spoken(headings);
   table.headings = std::move(headings);
   return table;
 }

@@ -42,9 +42,12 @@ double EstimatedStrength7(double strength28);
 // the heading lines (every heading word-wrapped inside its column), then one
 // line per row. Cell i of every line starts at the same column.
 struct GuideTable {
-  std::vector<std::string> headings;  // the headings as written, for reading aloud
+  std::vector<std::string> headings;  // the headings as written
   std::vector<std::string> headingLines;
   std::vector<std::string> rowLines;
+  // For reading aloud: the headings, and each row's cells, in order between "; ".
+  std::string spokenHeadings;
+  std::vector<std::string> spokenRows;
 };
 
 // The static texts of a help panel.

@@ -24,6 +24,14 @@ QListWidget* MakeList(QWidget* parent, const QString& objectName, const QString&
   return list;
 }
 
+// An empty entry is read aloud as "blank", not as nothing.
+void NameBlankEntries(QListWidget* list) {
+  for (int i = 0; i < list->count(); ++i) {
+    QListWidgetItem* item = list->item(i);
+    if (item->text().isEmpty()) item->setData(Qt::AccessibleTextRole, QStringLiteral("blank"));
+  }
+}
+
 // The largest font, down to 6 points, at which `fits` holds.
 template <class Fits>
 void ShrinkFontToFit(QWidget* widget, Fits fits) {
@@ -59,6 +67,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QStrin
                         const QString& description = {}) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(objectName);
+  button->setAutoDefault(true);  // Enter presses the focused button
   button->setAccessibleDescription(description);
   return button;
 }
@@ -80,9 +89,8 @@ ConcreteMixWindow::ConcreteMixWindow(ToolContext& context, QWidget* parent)
   AddMenuItem(print, "Print", [this] { model_.PrintMixReport(); }, "prtt");
 
   QWidget* c = client();
-  QFont font = c->font();
-  font.setPointSize(8);
-  c->setFont(font);
+  UseDialogFont(c);
+  const QFont font = c->font();
   const QString sizeCaption = "Max. Aggregate Size (in)";
   const QString strengthCaption = "28 Day Compressive Strength (psi)";
   PlaceHeading(c, "Label1", sizeCaption, 360, 120, 855, 615);
@@ -140,8 +148,8 @@ ConcreteMixWindow::ConcreteMixWindow(ToolContext& context, QWidget* parent)
   const auto onClick = [this](QListWidget* list, void (ConcreteMix::*click)(int)) {
     connect(list, &QListWidget::itemSelectionChanged, this, [this, list, click] {
       const QList<QListWidgetItem*> selected = list->selectedItems();
-      if (selected.isEmpty()) return;
-      (model_.*click)(list->row(selected.front()));
+      // A ctrl+click that clears the selection is undone: the model's choice stands.
+      if (!selected.isEmpty()) (model_.*click)(list->row(selected.front()));
       Render();
     });
   };
@@ -209,22 +217,22 @@ QGroupBox* ConcreteMixWindow::MakeHelpPanel(const QString& objectName, const Hel
   QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   fixed.setPointSize(8);
   const int pitch = QFontMetrics(fixed).lineSpacing() * kTwipsPerPixel;
-  const auto addLine = [&](const QString& name, const QString& text, int lines) {
+  // Read aloud, a line of the table is its cells in order, not its blanks.
+  const auto addLine = [&](const QString& name, const QString& text, int lines,
+                           const std::string& spoken) {
     QLabel* label = MakeLabel(panel, name, text);
     label->setFont(fixed);
+    label->setAccessibleName(ToQt(spoken));
     placeAt(label, margin, y, inner, pitch * lines);
     y += pitch * lines;
-    return label;
   };
   QStringList headingLines;
   for (const std::string& line : help.table.headingLines) headingLines << ToQt(line);
-  QStringList headings;
-  for (const std::string& heading : help.table.headings) headings << ToQt(heading);
-  addLine(objectName + "Headings", headingLines.join('\n'), headingLines.size())
-      ->setAccessibleDescription(headings.join("; "));
-  int row = 0;
-  for (const std::string& line : help.table.rowLines) {
-    addLine(objectName + "Row" + QString::number(++row), ToQt(line), 1);
+  addLine(objectName + "Headings", headingLines.join('\n'), headingLines.size(),
+          help.table.spokenHeadings);
+  for (std::size_t row = 0; row < help.table.rowLines.size(); ++row) {
+    addLine(objectName + "Row" + QString::number(row + 1), ToQt(help.table.rowLines[row]), 1,
+            help.table.spokenRows[row]);
   }
   if (!help.footnote.empty()) {
     placeAt(MakeLabel(panel, objectName + "Footnote", ToQt(help.footnote)), margin, y + 60,
@@ -253,6 +261,10 @@ void ConcreteMixWindow::Render() {
   ShowList(reportList_, model_.reportList());
   ShowList(aggregateGradationList_, model_.aggregateGradationList());
   ShowList(finesGradationList_, model_.finesGradationList());
+  for (QListWidget* list : {sizeList_, strengthList_, reportList_, aggregateGradationList_,
+                            finesGradationList_}) {
+    NameBlankEntries(list);
+  }
   SetText(sizeLabel_, model_.sizeLabel());
   SetText(strengthLabel_, model_.strengthLabel());
   SetText(aggregateGradationLabel_, model_.aggregateGradationLabel());

@@ -629,10 +629,20 @@ std::string Trimmed(const std::string& text) {
   return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+std::string Spoken(const Lines& cells) {
+  std::string text;
+  for (const std::string& cell : cells) text += (text.empty() ? "" : "; ") + cell;
+  return text;
+}
+
 // Every cell of every row starts where the same cell of the first row starts,
-// and each heading, read down its column, is the whole heading.
+// and each heading, read down its column, is the whole heading. Read aloud,
+// headings and rows are their cells in order, apart.
 void ExpectAligned(const GuideTable& table, const std::vector<Lines>& rows) {
   ASSERT_EQ(table.rowLines.size(), rows.size());
+  EXPECT_EQ(table.spokenHeadings, Spoken(table.headings));
+  ASSERT_EQ(table.spokenRows.size(), rows.size());
+  for (std::size_t r = 0; r < rows.size(); ++r) EXPECT_EQ(table.spokenRows[r], Spoken(rows[r]));
   std::vector<std::size_t> starts;
   for (const std::string& cell : rows[0]) {
     const std::size_t from = starts.empty() ? 0 : starts.back() + 1;
@@ -671,6 +681,7 @@ TEST(ConcreteMixHelp, AggregateSizeGuideIsAlignedInColumns) {
   EXPECT_EQ(help.table.headingLines, (Lines{"           Rein. Beam,  Heavy       Light",
                                             "Min. Dia.  Col. or      Reinf.      Reinf.",
                                             "of member  Wall         Slab        Slab"}));
+  EXPECT_EQ(help.table.spokenRows[0], "5 or less; ------; 3/4 -1 1/2; 3/4-1 1/2");
   ExpectAligned(help.table, {{"5 or less", "------", "3/4 -1 1/2", "3/4-1 1/2"},
                              {"6 - 10", "3/4-1 1/2", "1 1/2", "1 1/2 - 3"},
                              {"12 - 29", "1 1/2 - 3", "3", "3 - 6"},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -253,6 +254,30 @@ TEST_F(ConcreteMixWindowTest, ScreenReadersFindNamesAndDescriptions) {
   }
 }
 
+// What a screen reader reads for a widget or for entry `row` of a list.
+std::string Spoken(QWidget* widget, int row = -1) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+  if (row >= 0) iface = iface ? iface->child(row) : nullptr;
+  return iface ? iface->text(QAccessible::Name).toStdString() : std::string();
+}
+
+TEST_F(ConcreteMixWindowTest, ScreenReadersHearBlankEntriesAndGuideCells) {
+  ClickEntry("List1", 1);
+  ClickEntry("List4", 2);
+  Click("Command3D1");
+  for (const char* list : {"List1", "List2", "List4", "List5"}) {
+    EXPECT_EQ(Spoken(List(list), 0), "blank") << list;
+    EXPECT_EQ(Spoken(List(list), 1), List(list)->item(1)->text().toStdString()) << list;
+  }
+  EXPECT_EQ(List("List3")->item(12)->text(), "");
+  EXPECT_EQ(Spoken(List("List3"), 12), "blank");
+  EXPECT_EQ(Spoken(List("List3"), 13), "AGGREGATE GRADATION");
+  EXPECT_EQ(Spoken(Find<QLabel>("Panel3D2Headings")),
+            "Min. Dia. of member; Rein. Beam, Col. or Wall; Heavy Reinf. Slab; Light Reinf. Slab");
+  EXPECT_EQ(Spoken(Find<QLabel>("Panel3D2Row1")), "5 or less; ------; 3/4 -1 1/2; 3/4-1 1/2");
+  EXPECT_EQ(Spoken(Find<QLabel>("Panel3D3Row3")), "Severe; 2500 **; 2500 **; 3000 **; 3500 **");
+}
+
 TEST_F(ConcreteMixWindowTest, FocusingAListChoosesNothing) {
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -269,6 +294,52 @@ TEST_F(ConcreteMixWindowTest, FocusingAListChoosesNothing) {
   QTest::keyClick(List("List1"), Qt::Key_Down);
   EXPECT_EQ(LabelText("Label3"), "3/4");
   EXPECT_EQ(List("List1")->currentRow(), 2);
+}
+
+TEST_F(ConcreteMixWindowTest, ControlClickOnTheChosenEntryKeepsItChosen) {
+  for (const char* name : {"List1", "List2", "List4", "List5"}) {
+    ClickEntry(name, 2);
+    QListWidget* list = List(name);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list->visualItemRect(list->item(2)).center());
+    EXPECT_TRUE(list->item(2)->isSelected()) << name;
+  }
+  EXPECT_EQ(LabelText("Label3"), "3/4");
+  EXPECT_EQ(LabelText("Label4"), "4900");
+  EXPECT_EQ(LabelText("Label27"), "Angular chert sand");
+}
+
+TEST_F(ConcreteMixWindowTest, EnterPressesTheFocusedButton) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const auto press = [this](const char* name, Qt::Key key) {
+    QWidget* button = Find<QWidget>(name);
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button, key);
+  };
+  press("Command3D1", Qt::Key_Return);
+  EXPECT_EQ(List("List3")->count(), 12);
+  press("Command3D2", Qt::Key_Enter);
+  EXPECT_FALSE(Find<QWidget>("Panel3D2")->isHidden());
+  press("Command3D5", Qt::Key_Return);
+  EXPECT_TRUE(Find<QWidget>("Panel3D2")->isHidden());
+  press("Command3D4", Qt::Key_Return);
+  EXPECT_EQ(services.messages.size(), 1u);
+}
+
+TEST_F(ConcreteMixWindowTest, EchoLabelsShowTheLongestChoiceWhole) {
+  window.show();
+  for (const char* list : {"List1", "List2", "List4", "List5"}) {
+    for (int row = 1; row < List(list)->count(); ++row) {
+      List(list)->scrollToItem(List(list)->item(row));
+      ClickEntry(list, row);
+    }
+  }
+  for (const char* name : {"Label3", "Label4", "Label24", "Label27"}) {
+    QLabel* label = Find<QLabel>(name);
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+        << name << ": " << label->text().toStdString();
+  }
 }
 
 }  // namespace
