@@ -241,6 +241,22 @@ TEST_F(FrequencyWindowTest, MaterialListActsOnAPickNotOnFocusArriving) {
   }
 }
 
+TEST_F(FrequencyWindowTest, ArrowKeysPickTheCases) {
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  Find<QPushButton>("caseButton1")->setFocus(Qt::TabFocusReason);
+  for (const char* name : {"caseButton2", "caseButton3", "caseButton4", "caseButton5"}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_TRUE(Find<QPushButton>(name)->isChecked()) << name;
+    EXPECT_EQ(QApplication::focusWidget(), Find<QPushButton>(name)) << name;
+  }
+  EXPECT_TRUE(Find<QGroupBox>("massPanel")->isHidden());  // case 5 reached the model
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+  EXPECT_TRUE(Find<QPushButton>("caseButton4")->isChecked());
+  EXPECT_FALSE(Find<QGroupBox>("massPanel")->isHidden());
+}
+
 TEST_F(FrequencyWindowTest, MenuItemsOpenTheBrowserAndTheHelpTopic) {
   Action("showDb")->trigger();
   EXPECT_EQ(opened, std::vector<ToolId>{ToolId::ShapeBrowser});
