@@ -182,10 +182,15 @@ FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
   connect(cases_, &QButtonGroup::idClicked, this,
           [this](int beamCase) { Do([&] { model_.SelectCase(beamCase); }); });
   // A click or a keyboard move picks a material; focus arriving in the list
-  // picks nothing (a click on the material already picked: eventFilter).
+  // picks nothing (a click on the material already picked: eventFilter). A
+  // ctrl+click that clears the selection is undone: the picked material stands.
   connect(materialList_, &QListWidget::itemSelectionChanged, this, [this] {
     const QList<QListWidgetItem*> picked = materialList_->selectedItems();
-    if (!picked.isEmpty()) Do([&] { model_.ClickMaterial(materialList_->row(picked.front())); });
+    if (picked.isEmpty()) {
+      Render();
+    } else {
+      Do([&] { model_.ClickMaterial(materialList_->row(picked.front())); });
+    }
   });
   const auto onText = [this](QLineEdit* box, void (NaturalFrequency::*change)(const std::string&)) {
     connect(box, &QLineEdit::textChanged, this,

@@ -223,6 +223,13 @@ TEST_F(FrequencyWindowTest, MaterialListActsOnAPickNotOnFocusArriving) {
                     list->visualItemRect(list->item(5)).center());
   EXPECT_EQ(Box("youngsModulus")->text(), "1700000");
   EXPECT_EQ(list->currentRow(), 5);
+
+  // A ctrl+click on it keeps it picked.
+  Type("youngsModulus", "2");
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                    list->visualItemRect(list->item(5)).center());
+  EXPECT_TRUE(list->item(5)->isSelected());
+  EXPECT_EQ(Box("youngsModulus")->text(), "1700000");
   EXPECT_TRUE(services.messages.empty());
 
   // One click is one pick: a mass marker that cannot be placed (no length)
