@@ -89,6 +89,7 @@ FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
     : ToolWindow(context, ToolId::Frequency, 10080, 5880, parent),
       model_(context.services, context.state) {
   QWidget* c = client();
+  UseDialogFont(c);
 
   // Support cases.
   QGroupBox* casesPanel = MakePanel(c, "casesPanel", "Uniform and Consentrated Masses");
@@ -180,8 +181,17 @@ FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
   // Events.
   connect(cases_, &QButtonGroup::idClicked, this,
           [this](int beamCase) { Do([&] { model_.SelectCase(beamCase); }); });
-  connect(materialList_, &QListWidget::currentRowChanged, this,
-          [this](int row) { Do([&] { model_.ClickMaterial(row); }); });
+  // A click or a keyboard move picks a material; focus arriving in the list
+  // picks nothing (a click on the material already picked: eventFilter). A
+  // ctrl+click that clears the selection is undone: the picked material stands.
+  connect(materialList_, &QListWidget::itemSelectionChanged, this, [this] {
+    const QList<QListWidgetItem*> picked = materialList_->selectedItems();
+    if (picked.isEmpty()) {
+      Render();
+    } else {
+      Do([&] { model_.ClickMaterial(materialList_->row(picked.front())); });
+    }
+  });
   const auto onText = [this](QLineEdit* box, void (NaturalFrequency::*change)(const std::string&)) {
     connect(box, &QLineEdit::textChanged, this,
             [this, change](const QString& text) { Do([&] { (model_.*change)(FromQt(text)); }); });
@@ -203,6 +213,7 @@ FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
   onClick(runSpecific, &NaturalFrequency::RunSpecificFrequency);
   onClick(addToList, &NaturalFrequency::AddToCombinationList);
   onClick(runSystem, &NaturalFrequency::RunSystemFrequency);
+  materialList_->viewport()->installEventFilter(this);
   combinationList_->viewport()->installEventFilter(this);
   combinationList_->installEventFilter(this);
 
@@ -217,6 +228,14 @@ bool FrequencyWindow::event(QEvent* event) {
 }
 
 bool FrequencyWindow::eventFilter(QObject* watched, QEvent* event) {
+  // A press on the material already picked changes no selection, yet picks it again.
+  if (watched == materialList_->viewport() && event->type() == QEvent::MouseButtonPress) {
+    const auto* press = static_cast<QMouseEvent*>(event);
+    const QListWidgetItem* item = materialList_->itemAt(press->position().toPoint());
+    if (press->button() == Qt::LeftButton && item && item->isSelected()) {
+      Do([&] { model_.ClickMaterial(materialList_->row(item)); });
+    }
+  }
   // A double click deletes the row under the pointer; the Delete key the current row.
   if (watched == combinationList_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
     const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();

@@ -196,6 +196,74 @@ TEST_F(FrequencyWindowTest, MaterialAxisAndActivationImportTheSelectedShape) {
   EXPECT_EQ(Box("uniformWeight")->text(), "12.113");
 }
 
+TEST_F(FrequencyWindowTest, MaterialListActsOnAPickNotOnFocusArriving) {
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  Type("youngsModulus", "29000000");
+  QListWidget* list = List("materialList");
+
+  // Tabbing into the list picks nothing: the typed modulus stays.
+  list->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(list->hasFocus());
+  EXPECT_EQ(Box("youngsModulus")->text(), "29000000");
+
+  // A keyboard move picks the material moved to.
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(Box("youngsModulus")->text(), "28000000");
+  EXPECT_EQ(list->currentRow(), 1);
+
+  // A click on the material already picked sets its modulus again.
+  Type("youngsModulus", "1");
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    list->visualItemRect(list->item(1)).center());
+  EXPECT_EQ(Box("youngsModulus")->text(), "28000000");
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    list->visualItemRect(list->item(5)).center());
+  EXPECT_EQ(Box("youngsModulus")->text(), "1700000");
+  EXPECT_EQ(list->currentRow(), 5);
+
+  // A ctrl+click on it keeps it picked.
+  Type("youngsModulus", "2");
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                    list->visualItemRect(list->item(5)).center());
+  EXPECT_TRUE(list->item(5)->isSelected());
+  EXPECT_EQ(Box("youngsModulus")->text(), "1700000");
+  EXPECT_TRUE(services.messages.empty());
+
+  // One click is one pick: a mass marker that cannot be placed (no length)
+  // reports once per click, on a new material as on the same one.
+  state.selectedShape = {100.5f, 20.25f, 10.3f};
+  Type("totalLength", "20");
+  Type("distanceFromLeft", "5");
+  Type("massWeight", "1000");
+  Click("enterMass");
+  Type("totalLength", "");
+  for (int row : {2, 2}) {
+    services.messages.clear();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualItemRect(list->item(row)).center());
+    EXPECT_EQ(services.messages, std::vector<std::string>{"Division by zero"});
+  }
+}
+
+TEST_F(FrequencyWindowTest, ArrowKeysPickTheCases) {
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  Find<QPushButton>("caseButton1")->setFocus(Qt::TabFocusReason);
+  for (const char* name : {"caseButton2", "caseButton3", "caseButton4", "caseButton5"}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_TRUE(Find<QPushButton>(name)->isChecked()) << name;
+    EXPECT_EQ(QApplication::focusWidget(), Find<QPushButton>(name)) << name;
+  }
+  EXPECT_TRUE(Find<QGroupBox>("massPanel")->isHidden());  // case 5 reached the model
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+  EXPECT_TRUE(Find<QPushButton>("caseButton4")->isChecked());
+  EXPECT_FALSE(Find<QGroupBox>("massPanel")->isHidden());
+}
+
 TEST_F(FrequencyWindowTest, MenuItemsOpenTheBrowserAndTheHelpTopic) {
   Action("showDb")->trigger();
   EXPECT_EQ(opened, std::vector<ToolId>{ToolId::ShapeBrowser});

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "common/number_text.h"
+#include "shapes/shape_browser.h"
 #include "support/recording_services.h"
 
 namespace qrv {
@@ -628,6 +632,62 @@ TEST_F(NaturalFrequencyTest, ShapeWithoutAreaEmptiesTheUniformWeight) {
   model.SelectAxis(true);
   EXPECT_EQ(model.inertiaText(), "12.000");
   EXPECT_EQ(model.uniformWeightText(), "");
+}
+
+// The steel shape browser on a small "I.CSV" of two W shapes, sharing the
+// program-wide state with the frequency tool.
+class ShapeHandOverTest : public NaturalFrequencyTest {
+ protected:
+  void SetUp() override {
+    NaturalFrequencyTest::SetUp();
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "I.CSV")
+        << "2,AREA,D,Tw,Bf,Tf,Rt,Ix,Sx,Rx,Iy,Sy,Ry,Zx,Zy\n"
+           "\"W12X26\",7.65,12.2,.230,6.49,.380,1.73,204,33.4,5.17,17.3,5.34,1.51,37.2,8.17\n"
+           "\"W18X35\",10.3,17.7,.300,6.00,.425,1.50,510,57.6,7.04,15.3,5.12,1.22,66.5,8.06\n"
+           "0\n0\n0\n";
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  // Opens the browser, clicks entry `position` of the W list, and leaves with
+  // DONE or with the close box; then this window is activated again.
+  void Browse(int position, bool done) {
+    ShapeBrowser browser(services, state, folder.string() + "/");
+    browser.LoadIShapes();
+    browser.ClickList(1, position);
+    if (done) browser.Done();
+    model.Activate();
+  }
+
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("qrv_frequency_" + std::to_string(::getpid()));
+};
+
+TEST_F(ShapeHandOverTest, LeavingTheBrowserWithDoneHandsTheSelectedShapeOver) {
+  EnterBeam();
+  const struct {
+    const char* name;
+    int position;  // in the W list; 0 is its blank entry
+    bool done;
+    bool strong;
+    const char* inertia;
+    const char* weight;
+  } cases[] = {
+      {"close box: nothing taken", 2, false, true, "100", "50"},
+      {"DONE: Ix and the weight of the area", 2, true, true, "510.000", "34.979"},
+      {"close box after another shape", 1, false, true, "510.000", "34.979"},
+      {"Weak takes the last selected shape", 1, false, false, "17.30", "25.979"},
+      {"DONE on the weak axis", 2, true, false, "15.30", "34.979"},
+      {"DONE on the blank entry: typed values stay", 0, true, false, "15.30", "34.979"},
+  };
+  for (const auto& c : cases) {
+    Browse(c.position, c.done);
+    if (c.strong != model.strongAxis()) model.SelectAxis(c.strong);
+    EXPECT_EQ(model.inertiaText(), c.inertia) << c.name;
+    EXPECT_EQ(model.uniformWeightText(), c.weight) << c.name;
+    EXPECT_FALSE(state.shapeReady) << c.name;  // taken at once, or never set
+  }
+  EXPECT_TRUE(services.messages.empty());
 }
 
 // --- Combination list --------------------------------------------------------------------------
