@@ -42,12 +42,12 @@ struct StandardError {
 
 std::string Fixed2(float value) { return FormatFixed(value, 2); }
 
-float ReadSingle(const std::string& text) { return ToSingle(LeadingNumber(text)); }
+float ReadSingle(const std::string& text) { return Single(LeadingNumber(text)); }
 
 float Length(float x1, float y1, float x2, float y2) {
   const double dx = static_cast<double>(x2) - x1;
   const double dy = static_cast<double>(y2) - y1;
-  return ToSingle(std::sqrt(dx * dx + dy * dy));
+  return Single(std::sqrt(dx * dx + dy * dy));
 }
 
 // Shows the hourglass for as long as it lives.
@@ -115,7 +115,7 @@ void SectionCalc::Change() {
   ClearAll();
   ErrorReport(services_).Run([&] {
     const double value = LeadingNumber(limitText);
-    const float limit = value > 0.0 ? ToSingle(value) : 0.0f;
+    const float limit = value > 0.0 ? Single(value) : 0.0f;
     if (limit <= 0.0f) {  // also a positive value too small for single precision
       services_.ShowMessage(kLimitNotPositive);
       return;
@@ -390,16 +390,20 @@ void SectionCalc::Run() {
   ++drawingChanges_;
   Step([&] {
     float perimeter = 0.0f;
-    for (int i = 1; i <= lineCount_; ++i) perimeter = ToSingle(static_cast<double>(perimeter) + lines_[i].LEN);
+    for (int i = 1; i <= lineCount_; ++i) perimeter = Single(static_cast<double>(perimeter) + lines_[i].LEN);
     results_.perimeter = perimeter;
     AddResult("Perimeter = ", perimeter);
   });
 }
 
+ScanGrid SectionCalc::Grid() const {
+  const long count = ToLong(iterationCount_);
+  return {workSpaceLimit_, iterationCount_, count, (count + kHatchedScanLines - 1) / kHatchedScanLines};
+}
+
 void SectionCalc::ScanHorizontal(const std::vector<PreparedLine>& prepared) {
   Step([&] {
-    const ScanGrid grid{workSpaceLimit_, iterationCount_, ToLong(iterationCount_)};
-    ScanOutput out = scanner_(ScanDirection::Horizontal, prepared, grid);
+    ScanOutput out = scanner_(ScanDirection::Horizontal, prepared, Grid());
     horizontalStrips_ = std::move(out.strips);
     if (!out.hatching.empty()) {
       drawing_.Add({.kind = DrawItem::Kind::Segments, .colour = kRed, .points = std::move(out.hatching)});
@@ -410,8 +414,7 @@ void SectionCalc::ScanHorizontal(const std::vector<PreparedLine>& prepared) {
 
 void SectionCalc::ScanVertical(const std::vector<PreparedLine>& prepared) {
   Step([&] {
-    const ScanGrid grid{workSpaceLimit_, iterationCount_, ToLong(iterationCount_)};
-    ScanOutput out = scanner_(ScanDirection::Vertical, prepared, grid);
+    ScanOutput out = scanner_(ScanDirection::Vertical, prepared, Grid());
     verticalStrips_ = std::move(out.strips);
     if (!out.hatching.empty()) {
       drawing_.Add({.kind = DrawItem::Kind::Segments, .colour = kRed, .points = std::move(out.hatching)});
@@ -429,7 +432,7 @@ float MomentOfInertia(const std::vector<Strip>& rows, long count, float h, float
   for (long i = 1; i <= count; ++i) {
     const double a = rows[i].amount;
     const double offset = static_cast<double>(centroid) - rows[i].position;
-    inertia = ToSingle(inertia + (a * h3 / 12.0 + (a * h) * (offset * offset)));
+    inertia = Single(inertia + (a * h3 / 12.0 + (a * h) * (offset * offset)));
   }
   return inertia;
 }
@@ -454,10 +457,10 @@ void SectionCalc::Properties(bool aboutX) {
   float h = 0.0f;
 
   if (!Step([&] {
-        h = ToSingle(limit / n);
+        h = Single(limit / n);
         float sum = 0.0f;
-        for (long i = 1; i <= count; ++i) sum = ToSingle(static_cast<double>(sum) + rows[i].amount);
-        v.area = ToSingle(sum * limit / n);
+        for (long i = 1; i <= count; ++i) sum = Single(static_cast<double>(sum) + rows[i].amount);
+        v.area = Single(sum * limit / n);
         if (names.area) AddResult(names.area, v.area);
       })) {
     return;
@@ -472,7 +475,7 @@ void SectionCalc::Properties(bool aboutX) {
         for (long i = 1; i <= count; ++i) {
           moment += static_cast<double>(rows[i].amount) * h * rows[i].position;
         }
-        v.centroid = ToSingle(Divide(moment, v.area));
+        v.centroid = Single(Divide(moment, v.area));
         AddResult(names.centroid, v.centroid);
         if (aboutX) {
           drawing_.Line(0.0, v.centroid, limit, v.centroid, kBlue);
@@ -497,8 +500,8 @@ void SectionCalc::Properties(bool aboutX) {
         long farRow = count;
         while (farRow >= 1 && !(rows[farRow].amount > 0.0f)) --farRow;
         if (nearRow > count) throw RunTimeError(ErrorCode::SubscriptOutOfRange);
-        v.cNear = ToSingle(std::fabs(static_cast<double>(v.centroid) - rows[nearRow].position));
-        v.cFar = ToSingle(std::fabs(static_cast<double>(rows[farRow].position) - v.centroid));
+        v.cNear = Single(std::fabs(static_cast<double>(v.centroid) - rows[nearRow].position));
+        v.cFar = Single(std::fabs(static_cast<double>(rows[farRow].position) - v.centroid));
         AddResult(names.cFar, v.cFar);
         AddResult(names.cNear, v.cNear);
         bothSides = v.cNear != 0.0f && v.cFar != 0.0f;
@@ -507,8 +510,8 @@ void SectionCalc::Properties(bool aboutX) {
   }
   if (!bothSides) return;  // a zero distance: no section moduli and no radius of gyration
   if (!Step([&] {
-        const float sNear = ToSingle(Divide(v.inertia, v.cNear));
-        const float sFar = ToSingle(Divide(v.inertia, v.cFar));
+        const float sNear = Single(Divide(v.inertia, v.cNear));
+        const float sFar = Single(Divide(v.inertia, v.cFar));
         v.sNear = sNear;
         v.sFar = sFar;
         AddResult(names.sNear, sNear);
@@ -519,7 +522,7 @@ void SectionCalc::Properties(bool aboutX) {
   Step([&] {
     const double ratio = Divide(v.inertia, v.area);
     if (ratio < 0.0) throw StandardError{"Illegal function call"};
-    v.radius = ToSingle(std::sqrt(ratio));
+    v.radius = Single(std::sqrt(ratio));
     AddResult(names.radius, v.radius);
   });
 }

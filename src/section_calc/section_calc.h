@@ -18,6 +18,10 @@ namespace qrv {
 inline constexpr int kMaxLines = 100;
 inline constexpr float kMaxIterations = 1000000.0f;
 inline constexpr int kShiftKey = 16;  // virtual-key code of Shift
+// Scan lines per direction whose strokes are drawn; beyond, every k-th one's
+// strokes are, so the strokes stay about a tenth of a pixel apart on the
+// drawing area and the picture is the same solid fill.
+inline constexpr long kHatchedScanLines = 2000;
 
 enum class MouseButton { Left, Right, Other };
 
@@ -102,6 +106,7 @@ class SectionCalc {
   void AddResult(const char* label, float value);
   template <class StepBody>
   bool Step(StepBody&& body);
+  ScanGrid Grid() const;
   void ScanHorizontal(const std::vector<PreparedLine>& prepared);
   void ScanVertical(const std::vector<PreparedLine>& prepared);
   void PropertiesAboutX();

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "common/run_time_error.h"
-
 namespace qrv {
 namespace {
 
@@ -44,6 +42,10 @@ Crosser CrosserFor(ScanDirection direction, const PreparedLine& p) {
   return k;
 }
 
+std::vector<double>* Hatched(const ScanGrid& grid, long i, ScanOutput& out) {
+  return i % grid.hatchEvery == 0 ? &out.hatching : nullptr;
+}
+
 std::vector<Crosser> CrossersFor(ScanDirection direction, const std::vector<PreparedLine>& lines) {
   std::vector<Crosser> crossers;
   crossers.reserve(lines.size());
@@ -51,12 +53,13 @@ std::vector<Crosser> CrossersFor(ScanDirection direction, const std::vector<Prep
   return crossers;
 }
 
-float Position(const ScanGrid& grid, long i) {
-  return ToSingle(static_cast<double>(grid.limit) / grid.iterations * static_cast<double>(i));
-}
+// Scan line i lies at pitch × i, the pitch being L ÷ N.
+double Pitch(const ScanGrid& grid) { return static_cast<double>(grid.limit) / grid.iterations; }
+
+float Position(double pitch, long i) { return Single(pitch * static_cast<double>(i)); }
 
 float SlopedCrossing(const Crosser& k, float s) {
-  return ToSingle((static_cast<double>(k.c) - static_cast<double>(k.along) * s) / k.across);
+  return Single((static_cast<double>(k.c) - static_cast<double>(k.along) * s) / k.across);
 }
 
 // The crossing of a line with the scan line at s; false when it does not cross.
@@ -79,18 +82,18 @@ bool Crossing(const Crosser& k, float s, float& value) {
 }
 
 // One material span from `from` to `to` on the scan line at s: drawn when it
-// has a length, and added to the row's material.
+// has a length and the scan line is hatched, and added to the row's material.
 void AddSpan(ScanDirection direction, float s, float from, float to, Strip& row,
-             std::vector<double>& hatching) {
-  const float span = ToSingle(static_cast<double>(to) - from);
-  if (span != 0.0f) {
-    if (direction == ScanDirection::Horizontal) {
-      hatching.insert(hatching.end(), {from, s, to, s});
-    } else {
-      hatching.insert(hatching.end(), {s, from, s, to});
-    }
+             std::vector<double>* hatching) {
+  const float span = Single(static_cast<double>(to) - from);
+  if (span != 0.0f && hatching) {
+    const bool across = direction == ScanDirection::Horizontal;
+    hatching->push_back(across ? from : s);
+    hatching->push_back(across ? s : from);
+    hatching->push_back(across ? to : s);
+    hatching->push_back(across ? s : to);
   }
-  row.amount = ToSingle(static_cast<double>(row.amount) + span);
+  row.amount = Single(static_cast<double>(row.amount) + span);
 }
 
 // The material on one scan line as the straightforward scan finds it: its n
@@ -100,7 +103,7 @@ void AddSpan(ScanDirection direction, float s, float from, float to, Strip& row,
 // then spans between slots 1 and 2, 3 and 4 … while the first is ≤ n - k.
 // `sorted` holds the crossings in ascending order.
 void AddMaterial(ScanDirection direction, float s, const std::vector<float>& sorted, int n,
-                 Strip& row, std::vector<double>& hatching) {
+                 Strip& row, std::vector<double>* hatching) {
   const int missing = n - static_cast<int>(sorted.size());
   int atOrBelow = 0;  // crossings ≤ -1: they sort before or among the -1 slots
   int equal = 0;      // crossings = -1: they count as missing
@@ -136,8 +139,9 @@ struct Run {
 };
 
 Run PassingRun(const Crosser& k, const ScanGrid& grid) {
+  const double pitch = Pitch(grid);
   const auto value = [&](long i) {
-    const float s = Position(grid, i);
+    const float s = Position(pitch, i);
     return k.kind == Crosser::Kind::Fixed ? s : SlopedCrossing(k, s);
   };
   // The first i in 1 … count + 1 for which `turned` holds, `turned` being false, then true.
@@ -175,9 +179,9 @@ std::vector<PreparedLine> PrepareLines(const OutlineLine* lines, int count) {
     p.vertical = l.X1 == l.X2;
     p.horizontal = l.Y1 == l.Y2;
     if (!p.vertical && !p.horizontal) {
-      p.a = ToSingle(-(static_cast<double>(l.Y2) - l.Y1));
-      p.b = ToSingle(static_cast<double>(l.X2) - l.X1);
-      p.c = ToSingle(static_cast<double>(p.a) * l.X1 + static_cast<double>(p.b) * l.Y1);
+      p.a = Single(-(static_cast<double>(l.Y2) - l.Y1));
+      p.b = Single(static_cast<double>(l.X2) - l.X1);
+      p.c = Single(static_cast<double>(p.a) * l.X1 + static_cast<double>(p.b) * l.Y1);
     }
   }
   return prepared;
@@ -192,8 +196,9 @@ ScanOutput ScanByTestingEveryLine(ScanDirection direction, const std::vector<Pre
   // Slots 0, n + 1 and n + 2 are never written and hold 0.
   std::vector<float> slot(n + 3, 0.0f);
   std::fill(slot.begin() + 1, slot.begin() + 1 + n, -1.0f);
+  const double pitch = Pitch(grid);
   for (long i = 1; i <= grid.count; ++i) {
-    const float s = Position(grid, i);
+    const float s = Position(pitch, i);
     for (int j = 1; j <= n; ++j) {
       float value;
       if (Crossing(crossers[j - 1], s, value)) slot[j] = value;
@@ -210,7 +215,9 @@ ScanOutput ScanByTestingEveryLine(ScanDirection direction, const std::vector<Pre
     if (m > 0) {
       Strip& row = out.strips[i];
       row.amount = 0.0f;
-      for (int j = 1; j <= m; j += 2) AddSpan(direction, s, slot[j], slot[j + 1], row, out.hatching);
+      for (int j = 1; j <= m; j += 2) {
+        AddSpan(direction, s, slot[j], slot[j + 1], row, Hatched(grid, i, out));
+      }
       row.position = s;
     }
     std::fill(slot.begin() + 1, slot.begin() + 1 + n, -1.0f);
@@ -229,8 +236,9 @@ ScanOutput ScanActiveLines(ScanDirection direction, const std::vector<PreparedLi
   // The straightforward scan raises Overflow wherever a position or a sloped
   // crossing leaves single precision; both are monotone in i, so their
   // extremes lie on the first and the last scan line.
-  const float firstPosition = Position(grid, 1);
-  const float lastPosition = Position(grid, grid.count);
+  const double pitch = Pitch(grid);
+  const float firstPosition = Position(pitch, 1);
+  const float lastPosition = Position(pitch, grid.count);
   for (const Crosser& k : crossers) {
     if (k.kind != Crosser::Kind::Sloped) continue;
     SlopedCrossing(k, firstPosition);
@@ -238,34 +246,52 @@ ScanOutput ScanActiveLines(ScanDirection direction, const std::vector<PreparedLi
   }
 
   std::vector<Run> runs;
+  std::size_t crossingCount = 0;
   for (int j = 0; j < n; ++j) {
     if (crossers[j].kind == Crosser::Kind::Never) continue;
     Run run = PassingRun(crossers[j], grid);
     run.line = j;
-    if (run.first <= run.last) runs.push_back(run);
+    if (run.first > run.last) continue;
+    runs.push_back(run);
+    crossingCount += static_cast<std::size_t>(run.last - run.first + 1);
   }
+  // A span takes two crossings (the last one of an odd count one) and four values.
+  out.hatching.reserve(2 * crossingCount / grid.hatchEvery + 4);
   std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.first < b.first; });
 
-  std::vector<const Run*> active;
+  // The lines crossing the current scan line, kept in the order of their
+  // crossings: from one scan line to the next that order changes only where
+  // lines meet, so an insertion sort has little to do.
+  struct Active {
+    float value = 0.0f;
+    bool crosses = false;
+    const Run* run = nullptr;
+  };
+  std::vector<Active> active;
   std::vector<float> crossings;
   std::size_t next = 0;
   long i = runs.empty() ? grid.count + 1 : runs.front().first;
   while (i <= grid.count) {
-    while (next < runs.size() && runs[next].first == i) active.push_back(&runs[next++]);
-    std::erase_if(active, [i](const Run* run) { return run->last < i; });
+    while (next < runs.size() && runs[next].first == i) active.push_back({.run = &runs[next++]});
+    std::erase_if(active, [i](const Active& a) { return a.run->last < i; });
     if (active.empty()) {
       if (next == runs.size()) break;
       i = runs[next].first;  // no line crosses the scan lines before it
       continue;
     }
-    const float s = Position(grid, i);
-    crossings.clear();
-    for (const Run* run : active) {
-      float value;
-      if (Crossing(crossers[run->line], s, value)) crossings.push_back(value);
+    const float s = Position(pitch, i);
+    for (Active& a : active) a.crosses = Crossing(crossers[a.run->line], s, a.value);
+    for (std::size_t j = 1; j < active.size(); ++j) {
+      const Active moving = active[j];
+      std::size_t k = j;
+      for (; k > 0 && active[k - 1].value > moving.value; --k) active[k] = active[k - 1];
+      active[k] = moving;
     }
-    std::sort(crossings.begin(), crossings.end());
-    AddMaterial(direction, s, crossings, n, out.strips[i], out.hatching);
+    crossings.clear();
+    for (const Active& a : active) {
+      if (a.crosses) crossings.push_back(a.value);
+    }
+    AddMaterial(direction, s, crossings, n, out.strips[i], Hatched(grid, i, out));
     ++i;
   }
   return out;

@@ -4,9 +4,20 @@
 // On a scan line, material lies between the first and second crossing, the
 // third and fourth, and so on. All stored values are single precision.
 
+#include <cmath>
 #include <vector>
 
+#include "common/run_time_error.h"
+
 namespace qrv {
+
+// A value stored in single precision; raises Overflow beyond its range, as
+// ToSingle does, but inline for the loops over every scan line.
+inline float Single(double value) {
+  const auto single = static_cast<float>(value);
+  if (!std::isfinite(single)) [[unlikely]] throw RunTimeError(ErrorCode::Overflow);
+  return single;
+}
 
 // One line of the outline, from (X1, Y1) to (X2, Y2), with its length.
 struct OutlineLine {
@@ -36,16 +47,18 @@ struct Strip {
 
 enum class ScanDirection { Horizontal, Vertical };
 
-// Scan line i (1 … count) lies at (limit ÷ iterations) × i.
+// Scan line i (1 … count) lies at (limit ÷ iterations) × i. The strokes of
+// every hatchEvery-th scan line are kept for drawing.
 struct ScanGrid {
   float limit = 10.0f;
   float iterations = 500.0f;
   long count = 500;
+  long hatchEvery = 1;
 };
 
 struct ScanOutput {
   std::vector<Strip> strips;     // rows 0 … count + 2, zero where a scan line meets no material
-  std::vector<double> hatching;  // x1, y1, x2, y2 of every material span, in drawing order
+  std::vector<double> hatching;  // x1, y1, x2, y2 of the material spans drawn, in drawing order
   bool operator==(const ScanOutput&) const = default;
 };
 

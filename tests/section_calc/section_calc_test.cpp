@@ -469,6 +469,29 @@ TEST_F(SectionCalcTest, RunDrawsRedHatchingAndBlueCentroidalAxesOverTheOutline) 
   EXPECT_EQ(calc.drawing().items().size(), 4u);
 }
 
+TEST_F(SectionCalcTest, BeyondTwoThousandScanLinesTheStrokesOfEveryKthAreDrawn) {
+  EnterRectangle();
+  struct Case {
+    const char* iterations;
+    std::size_t across, down;  // strokes of the horizontal and the vertical scan
+  };
+  // The rectangle fills a fifth of the scan lines across and two fifths down.
+  const Case cases[] = {{"2000", 400, 800}, {"2001", 200, 400}, {"100000", 400, 800},
+                        {"1000000", 400, 800}};
+  for (const Case& c : cases) {
+    calc.IterationsChange(c.iterations);
+    calc.Run();
+    ASSERT_EQ(calc.resultsList().entries.size(), 16u) << c.iterations;
+    EXPECT_EQ(calc.resultsList().entries[0], "AREA = 8.00") << c.iterations;
+    const std::vector<DrawItem>& items = calc.drawing().items();
+    ASSERT_EQ(items.size(), 10u) << c.iterations;
+    EXPECT_EQ(items[4].points.size(), 4 * c.across) << c.iterations;
+    EXPECT_EQ(items[6].points.size(), 4 * c.down) << c.iterations;
+  }
+  // At N = 1000000 the first stroke drawn is that of scan line 500.
+  EXPECT_EQ(calc.drawing().items()[4].points[1], static_cast<double>(0.005f));
+}
+
 TEST_F(SectionCalcTest, ScanLinesOnTheEdgesCountAsMaterial) {
   // The same rectangle moved to (2,2)-(6,4): y = 2 and y = 4 both meet its sides.
   EnterLines({{2, 2, 6, 2}, {6, 2, 6, 4}, {6, 4, 2, 4}, {2, 4, 2, 2}});

@@ -184,7 +184,7 @@ std::vector<Outline> RandomOutlines(int count) {
 TEST(Scan, VisitingOnlyCrossingLinesGivesTheSameStripsAndStrokes) {
   std::vector<Outline> outlines = FixedOutlines();
   for (Outline& o : RandomOutlines(120)) outlines.push_back(std::move(o));
-  const ScanGrid grids[] = {{10, 20, 20}, {10, 500, 500}, {10, 97.3f, 97}, {7.5f, 333, 333}};
+  const ScanGrid grids[] = {{10, 20, 20}, {10, 500, 500}, {10, 97.3f, 97}, {7.5f, 333, 333, 7}};
   int compared = 0;
   for (const Outline& outline : outlines) {
     const std::vector<PreparedLine> prepared = Prepared(outline.lines);
@@ -201,6 +201,16 @@ TEST(Scan, VisitingOnlyCrossingLinesGivesTheSameStripsAndStrokes) {
     }
   }
   EXPECT_EQ(compared, static_cast<int>(outlines.size()) * 8);
+}
+
+TEST(Scan, KeepsTheStrokesOfEveryKthScanLineButTheMaterialOfAll) {
+  const std::vector<OutlineLine> rectangle = Chain({{1, 1}, {7, 1}, {7, 5}, {1, 5}});
+  for (Scanner scan : {ScanByTestingEveryLine, ScanActiveLines}) {
+    const ScanOutput out = scan(ScanDirection::Horizontal, Prepared(rectangle), {10, 10, 10, 3});
+    EXPECT_EQ(std::vector<Strip>(out.strips.begin() + 1, out.strips.begin() + 7),
+              (std::vector<Strip>{{6, 1}, {6, 2}, {6, 3}, {6, 4}, {6, 5}, {}}));
+    EXPECT_EQ(out.hatching, (std::vector<double>{1, 3, 7, 3}));
+  }
 }
 
 TEST(Scan, BothScannersOverflowWhereAValueLeavesSinglePrecision) {
