@@ -44,6 +44,14 @@ std::string Fixed2(float value) { return FormatFixed(value, 2); }
 
 float ReadSingle(const std::string& text) { return Single(LeadingNumber(text)); }
 
+// A value kept in single precision, infinite beyond its range.
+float Saturated(double value) {
+  if (std::fabs(value) > std::numeric_limits<float>::max()) {
+    return static_cast<float>(std::copysign(HUGE_VAL, value));
+  }
+  return static_cast<float>(value);
+}
+
 float Length(float x1, float y1, float x2, float y2) {
   const double dx = static_cast<double>(x2) - x1;
   const double dy = static_cast<double>(y2) - y1;
@@ -188,9 +196,7 @@ void SectionCalc::IterationsChange(const std::string& text) {
   } catch (const RunTimeError&) {
     value = std::numeric_limits<double>::infinity();  // refused when the run starts
   }
-  iterationCount_ = std::fabs(value) > std::numeric_limits<float>::max()
-                        ? static_cast<float>(std::copysign(HUGE_VAL, value))
-                        : static_cast<float>(value);
+  iterationCount_ = Saturated(value);
   RecreateStripTables();
 }
 
@@ -247,9 +253,9 @@ void SectionCalc::RedrawOutline() {
 
 // ---- Mouse drawing ----
 
-void SectionCalc::MouseDown(MouseButton button, float x, float y, bool shift) {
+void SectionCalc::MouseDown(MouseButton button, double x, double y, bool shift) {
   if (shift) orthoMode_ = true;
-  PointF point{x, y};
+  PointF point{Saturated(x), Saturated(y)};
   if (lineCount_ > 0) point = {lines_[lineCount_].X2, lines_[lineCount_].Y2};
   if (button == MouseButton::Left) {
     rubberBandActive_ = true;
@@ -260,7 +266,7 @@ void SectionCalc::MouseDown(MouseButton button, float x, float y, bool shift) {
   }
 }
 
-void SectionCalc::MouseMove(float x, float y) {
+void SectionCalc::MouseMove(double x, double y) {
   const PointF point = Snap(x, y);
   if (rubberBandActive_) {
     const UserScale& scale = drawing_.scale();
@@ -274,7 +280,7 @@ void SectionCalc::MouseMove(float x, float y) {
   yReadout_ = Fixed2(point.y);
 }
 
-void SectionCalc::MouseUp(MouseButton button, float x, float y) {
+void SectionCalc::MouseUp(MouseButton button, double x, double y) {
   const PointF point = Snap(x, y);
   orthoMode_ = false;
   if (button == MouseButton::Left) {
@@ -302,11 +308,11 @@ void SectionCalc::KeyUp(int keyCode) {
   if (keyCode == kShiftKey) orthoMode_ = false;
 }
 
-PointF SectionCalc::Snap(float x, float y) const {
-  PointF point{x, y};
-  if (orthoMode_ && x != anchorPoint_.x && y != anchorPoint_.y) {
-    const double slope = (static_cast<double>(y) - anchorPoint_.y) /
-                         (static_cast<double>(x) - anchorPoint_.x);
+PointF SectionCalc::Snap(double x, double y) const {
+  PointF point{Saturated(x), Saturated(y)};
+  if (orthoMode_ && point.x != anchorPoint_.x && point.y != anchorPoint_.y) {
+    const double slope = (static_cast<double>(point.y) - anchorPoint_.y) /
+                         (static_cast<double>(point.x) - anchorPoint_.x);
     if ((slope > -1.0 && slope < 0.0) || (slope > 0.0 && slope < 1.0)) {
       point.y = anchorPoint_.y;
     } else if (slope < -1.0 || slope > 1.0) {

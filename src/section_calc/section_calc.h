@@ -65,9 +65,9 @@ class SectionCalc {
 
   // Mouse and keys on the drawing area, in user coordinates. `shift` tells a
   // press that Shift is held, which counts as pressing it.
-  void MouseDown(MouseButton button, float x, float y, bool shift = false);
-  void MouseMove(float x, float y);
-  void MouseUp(MouseButton button, float x, float y);
+  void MouseDown(MouseButton button, double x, double y, bool shift = false);
+  void MouseMove(double x, double y);
+  void MouseUp(MouseButton button, double x, double y);
   void KeyDown(int keyCode);
   void KeyUp(int keyCode);
 
@@ -101,7 +101,7 @@ class SectionCalc {
   bool AppendLine(float x1, float y1, float x2, float y2);
   bool ReadTypedLine(OutlineLine& line) const;
   bool ClosureTest() const;
-  PointF Snap(float x, float y) const;
+  PointF Snap(double x, double y) const;
   void DrawBand(PointF end);
   void AddResult(const char* label, float value);
   template <class StepBody>

@@ -146,17 +146,16 @@ SectionCalcWindow::SectionCalcWindow(ToolContext& context, QWidget* parent)
   outline_->installEventFilter(this);  // Shift released on the drawing area
   connect(outline_, &DrawingArea::pressed, this,
           [this](double x, double y, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
-            model_.MouseDown(ToButton(button), static_cast<float>(x), static_cast<float>(y),
-                             modifiers.testFlag(Qt::ShiftModifier));
+            model_.MouseDown(ToButton(button), x, y, modifiers.testFlag(Qt::ShiftModifier));
             Render();
           });
   connect(outline_, &DrawingArea::moved, this, [this](double x, double y, Qt::MouseButtons, Qt::KeyboardModifiers) {
-    model_.MouseMove(static_cast<float>(x), static_cast<float>(y));
+    model_.MouseMove(x, y);
     Render();
   });
   connect(outline_, &DrawingArea::released, this,
           [this](double x, double y, Qt::MouseButton button, Qt::KeyboardModifiers) {
-            model_.MouseUp(ToButton(button), static_cast<float>(x), static_cast<float>(y));
+            model_.MouseUp(ToButton(button), x, y);
             Render();
           });
   connect(outline_, &DrawingArea::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {
@@ -206,7 +205,7 @@ bool SectionCalcWindow::event(QEvent* event) {
       model_.Activate();
       Render();
     }
-    leftForDialog_ = false;
+    leftForDialog_ = QApplication::activeModalWidget() != nullptr;
   }
   return ToolWindow::event(event);
 }

@@ -424,6 +424,19 @@ TEST_F(SectionCalcTest, MovesWithoutAButtonOnlyShowThePosition) {
   EXPECT_EQ(calc.drawing().items().size(), 1u) << "the band is gone";
 }
 
+TEST_F(SectionCalcTest, ALineToAPointBeyondSinglePrecisionIsRefused) {
+  calc.limitText = "3e38";
+  calc.Change();
+  Click(1e38f, 1e38f);
+  ASSERT_EQ(calc.lineCount(), 1);
+  calc.MouseDown(MouseButton::Left, 2e38, 2e38);
+  calc.MouseMove(1e39, 2e38);  // dragged far outside the drawing area
+  calc.MouseUp(MouseButton::Left, 1e39, 2e38);
+  EXPECT_EQ(services.messages, Lines{"Overflow"});
+  EXPECT_EQ(calc.lineCount(), 1);
+  EXPECT_EQ(calc.drawing().items().size(), 1u) << "no band left behind";
+}
+
 // ---- The run ----
 
 TEST_F(SectionCalcTest, RectangleGivesTheSixteenResultLines) {

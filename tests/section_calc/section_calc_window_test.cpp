@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -223,6 +224,25 @@ TEST_F(SectionCalcWindowTest, ActivationRedrawsTheOutlineAlone) {
   QApplication::sendEvent(&window, &activate);
   EXPECT_EQ(window.model().drawing().items().size(), 4u);
   EXPECT_EQ(Find<QListWidget>("resultsList")->count(), 16) << "the results stay";
+}
+
+TEST_F(SectionCalcWindowTest, ComingBackFromAMessageBoxIsNoActivation) {
+  EnterRectangle();
+  Click("runButton");
+  ASSERT_EQ(window.model().drawing().items().size(), 10u);
+  QEvent deactivate(QEvent::WindowDeactivate), activate(QEvent::WindowActivate);
+  {
+    QMessageBox box(QMessageBox::NoIcon, "QRV", "YOUR AREA IS 0!", QMessageBox::Ok, &window);
+    box.setModal(true);
+    box.show();  // as a message box of this window takes the focus
+    QApplication::sendEvent(&window, &deactivate);
+  }
+  QApplication::sendEvent(&window, &activate);
+  EXPECT_EQ(window.model().drawing().items().size(), 10u) << "hatching and axes stay";
+  // Coming back from elsewhere is an activation.
+  QApplication::sendEvent(&window, &deactivate);
+  QApplication::sendEvent(&window, &activate);
+  EXPECT_EQ(window.model().drawing().items().size(), 4u);
 }
 
 TEST(SectionCalcWindowClose, DoneClosesAndClearsTheWindow) {
