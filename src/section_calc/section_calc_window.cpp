@@ -205,7 +205,7 @@ bool SectionCalcWindow::event(QEvent* event) {
       model_.Activate();
       Render();
     }
-    leftForDialog_ = QApplication::activeModalWidget() != nullptr;
+    leftForDialog_ = false;
   }
   return ToolWindow::event(event);
 }
