@@ -135,10 +135,6 @@ void SectionCalc::Change() {
 }
 
 void SectionCalc::Enter() {
-  if (lineCount_ >= kMaxLines) {
-    services_.ShowMessage(kTooManyLines);
-    return;
-  }
   OutlineLine typed;
   const bool read = ErrorReport(services_).Run([&] {
     typed.X1 = ReadSingle(x1Text);
@@ -408,20 +404,19 @@ ScanGrid SectionCalc::Grid() const {
 }
 
 void SectionCalc::ScanHorizontal(const std::vector<PreparedLine>& prepared) {
-  Step([&] {
-    ScanOutput out = scanner_(ScanDirection::Horizontal, prepared, Grid());
-    horizontalStrips_ = std::move(out.strips);
-    if (!out.hatching.empty()) {
-      drawing_.Add({.kind = DrawItem::Kind::Segments, .colour = kRed, .points = std::move(out.hatching)});
-    }
-    ++drawingChanges_;
-  });
+  Scan(ScanDirection::Horizontal, prepared, horizontalStrips_);
 }
 
 void SectionCalc::ScanVertical(const std::vector<PreparedLine>& prepared) {
+  Scan(ScanDirection::Vertical, prepared, verticalStrips_);
+}
+
+// Re-creates the strip table from the scan and draws its hatching in red.
+void SectionCalc::Scan(ScanDirection direction, const std::vector<PreparedLine>& prepared,
+                       std::vector<Strip>& table) {
   Step([&] {
-    ScanOutput out = scanner_(ScanDirection::Vertical, prepared, Grid());
-    verticalStrips_ = std::move(out.strips);
+    ScanOutput out = scanner_(direction, prepared, Grid());
+    table = std::move(out.strips);
     if (!out.hatching.empty()) {
       drawing_.Add({.kind = DrawItem::Kind::Segments, .colour = kRed, .points = std::move(out.hatching)});
     }

@@ -109,6 +109,8 @@ class SectionCalc {
   ScanGrid Grid() const;
   void ScanHorizontal(const std::vector<PreparedLine>& prepared);
   void ScanVertical(const std::vector<PreparedLine>& prepared);
+  void Scan(ScanDirection direction, const std::vector<PreparedLine>& prepared,
+            std::vector<Strip>& table);
   void PropertiesAboutX();
   void PropertiesAboutY();
   void Properties(bool aboutX);

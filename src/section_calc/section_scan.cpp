@@ -43,7 +43,7 @@ Crosser CrosserFor(ScanDirection direction, const PreparedLine& p) {
 }
 
 std::vector<double>* Hatched(const ScanGrid& grid, long i, ScanOutput& out) {
-  return i % grid.hatchEvery == 0 ? &out.hatching : nullptr;
+  return grid.hatchEvery <= 1 || i % grid.hatchEvery == 0 ? &out.hatching : nullptr;
 }
 
 std::vector<Crosser> CrossersFor(ScanDirection direction, const std::vector<PreparedLine>& lines) {
@@ -255,8 +255,8 @@ ScanOutput ScanActiveLines(ScanDirection direction, const std::vector<PreparedLi
     runs.push_back(run);
     crossingCount += static_cast<std::size_t>(run.last - run.first + 1);
   }
-  // A span takes two crossings (the last one of an odd count one) and four values.
-  out.hatching.reserve(2 * crossingCount / grid.hatchEvery + 4);
+  // Each span takes two crossings (the last of an odd count takes one) and four values.
+  out.hatching.reserve(2 * crossingCount / std::max(1L, grid.hatchEvery) + 4);
   std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.first < b.first; });
 
   // The lines crossing the current scan line, kept in the order of their
