@@ -1,14 +1,51 @@
 #pragma once
+// The section property calculator window: outline input on the left, the
+// drawing area with its side labels and the results list on the right.
 
 #include "common/tool_window.h"
+#include "section_calc/section_calc.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
 
 namespace qrv {
+
+class DrawingArea;
 
 class SectionCalcWindow : public ToolWindow {
   Q_OBJECT
 
  public:
   explicit SectionCalcWindow(ToolContext& context, QWidget* parent = nullptr);
+
+  const SectionCalc& model() const { return model_; }
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QString& caption,
+                          void (SectionCalc::*action)());
+  void Render();
+
+  SectionCalc model_;
+  QLineEdit* limitText_;
+  QLineEdit* x1Text_;
+  QLineEdit* y1Text_;
+  QLineEdit* x2Text_;
+  QLineEdit* y2Text_;
+  QLineEdit* iterationsText_;
+  QListWidget* lineList_;
+  QListWidget* resultsList_;
+  QLabel* xReadout_;
+  QLabel* yReadout_;
+  DrawingArea* outline_;
+  unsigned shownDrawing_ = 0;
+  bool leftForDialog_ = false;
 };
 
 }  // namespace qrv

@@ -1,0 +1,575 @@
+#include "section_calc/section_calc.h"
+
+#include <cmath>
+#include <limits>
+#include <new>
+
+#include "common/number_entry.h"
+#include "common/number_text.h"
+#include "common/report.h"
+#include "common/run_time_error.h"
+
+namespace qrv {
+namespace {
+
+constexpr const char* kLimitNotPositive = "Limits must be greater than 0!";
+constexpr const char* kNotClosed = "YOUR MEMBER IS NOT A CLOSED SHAPE,  !";
+constexpr const char* kTooManyLines = "The outline can have at most 100 lines!";
+constexpr const char* kNoLinesToUndo = "There are no lines to undo!";
+constexpr const char* kNoLinesToClose = "There are no lines to close!";
+constexpr const char* kNoLinesToRun = "There are no lines to run! Enter or draw a closed shape first.";
+constexpr const char* kIterationsRange =
+    "Iterations must be a number from 1 to 1000000! Larger counts would take too long.";
+constexpr const char* kIterationsText =
+    "The iterations, shown below are the number of cycles that the program will use to "
+    "calculate the section properties. The larger the iterations the more accurate the answer. "
+    "Be careful, the larger this value the longer the run will take. If you put to large a value "
+    "it could crash your system.";
+
+// The printed outline has the size of the on-screen drawing area, offset
+// from the top left of the printable area; the text starts below it (twips).
+constexpr double kPrintedSize = 3255.0;
+constexpr double kPrintLeft = 2880.0;
+constexpr double kPrintTop = 1440.0;
+constexpr double kPrintTextTop = 5760.0;
+// Lines further out than this (twips) cannot be drawn and are left out.
+constexpr double kPrintReach = 1e7;
+
+// A run-time error that has no shared code, shown with its standard description.
+struct StandardError {
+  const char* description;
+};
+
+std::string Fixed2(float value) { return FormatFixed(value, 2); }
+
+float ReadSingle(const std::string& text) { return Single(LeadingNumber(text)); }
+
+// A value kept in single precision, infinite beyond its range.
+float Saturated(double value) {
+  if (std::fabs(value) > std::numeric_limits<float>::max()) {
+    return static_cast<float>(std::copysign(HUGE_VAL, value));
+  }
+  return static_cast<float>(value);
+}
+
+float Length(float x1, float y1, float x2, float y2) {
+  const double dx = static_cast<double>(x2) - x1;
+  const double dy = static_cast<double>(y2) - y1;
+  return Single(std::sqrt(dx * dx + dy * dy));
+}
+
+// Shows the hourglass for as long as it lives.
+class BusyPointer {
+ public:
+  explicit BusyPointer(Services& services) : services_(services) {
+    services_.SetPointer(Pointer::Hourglass);
+  }
+  ~BusyPointer() { services_.SetPointer(Pointer::Normal); }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+
+ private:
+  Services& services_;
+};
+
+// The results about one centroidal axis, and how the results list names them.
+// "Near" is the side at coordinate 0, "far" the side at L.
+struct AxisNames {
+  const char* area;  // nullptr: not shown
+  const char* zeroArea;
+  const char* centroid;
+  const char* inertia;
+  const char* cFar;
+  const char* cNear;
+  const char* sNear;
+  const char* sFar;
+  const char* radius;
+};
+
+constexpr AxisNames kAboutX{"AREA = ",           "YOUR AREA IS 0",       "Y loc. of CG = ",
+                            "IX = ",             "C, right side = ",     "C, left side = ",
+                            "SX, to left side = ", "SX, to right side = ", "Rx = "};
+constexpr AxisNames kAboutY{nullptr,            "YOUR AREA IS 0!",       "X loc. of CG = ",
+                            "IY = ",            "C, bottom side = ",     "C, top side = ",
+                            "SY, to top side = ", "SY, to bottom side = ", "Ry = "};
+
+struct AxisValues {
+  float& area;
+  float& centroid;
+  float& inertia;
+  float& cNear;
+  float& cFar;
+  float& sNear;
+  float& sFar;
+  float& radius;
+};
+
+}  // namespace
+
+SectionCalc::SectionCalc(Services& services, ProgramState& state, Scanner scanner)
+    : services_(services), state_(state), scanner_(scanner) {
+  drawing_.SetScale({0.0, 0.0, 10.0, 10.0});
+  workSpaceLimit_ = 10.0f;
+  RedrawOutline();
+  iterationCount_ = 500.0f;
+  RecreateStripTables();
+}
+
+// ---- Outline input ----
+
+void SectionCalc::Activate() { RedrawOutline(); }
+
+void SectionCalc::Change() {
+  ClearAll();
+  ErrorReport(services_).Run([&] {
+    const double value = LeadingNumber(limitText);
+    const float limit = value > 0.0 ? Single(value) : 0.0f;
+    if (limit <= 0.0f) {  // also a positive value too small for single precision
+      services_.ShowMessage(kLimitNotPositive);
+      return;
+    }
+    workSpaceLimit_ = limit;
+    drawing_.SetScale({0.0, 0.0, limit, limit});
+    ++drawingChanges_;
+  });
+}
+
+void SectionCalc::Enter() {
+  OutlineLine typed;
+  const bool read = ErrorReport(services_).Run([&] {
+    typed.X1 = ReadSingle(x1Text);
+    typed.Y1 = ReadSingle(y1Text);
+    typed.X2 = ReadSingle(x2Text);
+    typed.Y2 = ReadSingle(y2Text);
+  });
+  if (!read || !AppendLine(typed.X1, typed.Y1, typed.X2, typed.Y2)) return;
+  x1Text = x2Text;
+  y1Text = y2Text;
+  x2Text.clear();
+  y2Text.clear();
+}
+
+void SectionCalc::CloseLine() {
+  if (lineCount_ == 0) {
+    services_.ShowMessage(kNoLinesToClose);
+    return;
+  }
+  const OutlineLine& last = lines_[lineCount_];
+  const OutlineLine& first = lines_[1];
+  if (!AppendLine(last.X2, last.Y2, first.X1, first.Y1)) return;
+  x1Text.clear();
+  y1Text.clear();
+  x2Text.clear();
+  y2Text.clear();
+}
+
+void SectionCalc::Undo() {
+  if (lineCount_ == 0) {
+    services_.ShowMessage(kNoLinesToUndo);
+    return;
+  }
+  --lineCount_;
+  RefreshLineList();
+  RedrawOutline();
+}
+
+void SectionCalc::ClearAll() {
+  for (OutlineLine& line : lines_) line.X1 = line.Y1 = line.X2 = line.Y2 = 0.0f;
+  lineCount_ = 0;
+  lineList_.Clear();
+  resultsList_.Clear();
+  RedrawOutline();
+  RecreateStripTables();
+}
+
+void SectionCalc::Close() { ClearAll(); }
+
+void SectionCalc::IterationsChange(const std::string& text) {
+  iterationsText_ = text;
+  double value;
+  try {
+    value = LeadingNumber(text);
+  } catch (const RunTimeError&) {
+    value = std::numeric_limits<double>::infinity();  // refused when the run starts
+  }
+  iterationCount_ = Saturated(value);
+  RecreateStripTables();
+}
+
+void SectionCalc::WhatAreIterations() { services_.ShowMessage(kIterationsText); }
+
+bool SectionCalc::IterationsAccepted() const {
+  return iterationCount_ >= 1.0f && iterationCount_ <= kMaxIterations;
+}
+
+void SectionCalc::RecreateStripTables() {
+  if (!IterationsAccepted()) {  // nothing to allocate for; a run refuses this count
+    horizontalStrips_.clear();
+    verticalStrips_.clear();
+    return;
+  }
+  const long rows = ToLong(iterationCount_) + 3;
+  horizontalStrips_.assign(rows, Strip{});
+  verticalStrips_.assign(rows, Strip{});
+}
+
+bool SectionCalc::AppendLine(float x1, float y1, float x2, float y2) {
+  if (lineCount_ >= kMaxLines) {
+    services_.ShowMessage(kTooManyLines);
+    return false;
+  }
+  OutlineLine line{x1, y1, x2, y2, 0.0f};
+  if (!ErrorReport(services_).Run([&] { line.LEN = Length(x1, y1, x2, y2); })) return false;
+  lines_[++lineCount_] = line;
+  RefreshLineList();
+  RedrawOutline();
+  return true;
+}
+
+void SectionCalc::RefreshLineList() {
+  lineList_.Clear();
+  for (int i = 1; i <= lineCount_; ++i) {
+    OutlineLine& l = lines_[i];
+    l.LEN = Length(l.X1, l.Y1, l.X2, l.Y2);  // finite: checked when the line was added
+    lineList_.Add("Line " + FormatGeneral(static_cast<double>(i)) + " ,(" + Fixed2(l.X1) + "," +
+                  Fixed2(l.Y1) + ")-(" + Fixed2(l.X2) + "," + Fixed2(l.Y2) + ") LEN = " +
+                  Fixed2(l.LEN));
+  }
+}
+
+void SectionCalc::RedrawOutline() {
+  drawing_.Clear();
+  bandItem_ = -1;
+  for (int i = 1; i <= lineCount_; ++i) {
+    const OutlineLine& l = lines_[i];
+    drawing_.Line(l.X1, l.Y1, l.X2, l.Y2, kBlack, 1);
+  }
+  ++drawingChanges_;
+}
+
+// ---- Mouse drawing ----
+
+void SectionCalc::MouseDown(MouseButton button, double x, double y, bool shift) {
+  if (shift) orthoMode_ = true;
+  PointF point{Saturated(x), Saturated(y)};
+  if (lineCount_ > 0) point = {lines_[lineCount_].X2, lines_[lineCount_].Y2};
+  if (button == MouseButton::Left) {
+    rubberBandActive_ = true;
+    anchorPoint_ = point;
+    bandEndPoint_ = point;
+  } else {
+    rubberBandActive_ = false;
+  }
+}
+
+void SectionCalc::MouseMove(double x, double y) {
+  const PointF point = Snap(x, y);
+  if (rubberBandActive_) {
+    const UserScale& scale = drawing_.scale();
+    if (std::fabs(static_cast<double>(bandEndPoint_.x) - point.x) > 0.01 * scale.width ||
+        std::fabs(static_cast<double>(bandEndPoint_.y) - point.y) > 0.01 * scale.height) {
+      DrawBand(point);
+      bandEndPoint_ = point;
+    }
+  }
+  xReadout_ = Fixed2(point.x);
+  yReadout_ = Fixed2(point.y);
+}
+
+void SectionCalc::MouseUp(MouseButton button, double x, double y) {
+  const PointF point = Snap(x, y);
+  orthoMode_ = false;
+  if (button == MouseButton::Left) {
+    AppendLine(anchorPoint_.x, anchorPoint_.y, point.x, point.y);
+  } else if (button == MouseButton::Right) {
+    if (lineCount_ == 0) {
+      services_.ShowMessage(kNoLinesToClose);
+    } else {
+      AppendLine(lines_[1].X1, lines_[1].Y1, lines_[lineCount_].X2, lines_[lineCount_].Y2);
+    }
+  }
+  rubberBandActive_ = false;
+  if (bandItem_ >= 0) {  // no line was added: take the band away
+    drawing_.items().erase(drawing_.items().begin() + bandItem_);
+    bandItem_ = -1;
+    ++drawingChanges_;
+  }
+}
+
+void SectionCalc::KeyDown(int keyCode) {
+  if (keyCode == kShiftKey) orthoMode_ = true;
+}
+
+void SectionCalc::KeyUp(int keyCode) {
+  if (keyCode == kShiftKey) orthoMode_ = false;
+}
+
+PointF SectionCalc::Snap(double x, double y) const {
+  PointF point{Saturated(x), Saturated(y)};
+  if (orthoMode_ && point.x != anchorPoint_.x && point.y != anchorPoint_.y) {
+    const double slope = (static_cast<double>(point.y) - anchorPoint_.y) /
+                         (static_cast<double>(point.x) - anchorPoint_.x);
+    if ((slope > -1.0 && slope < 0.0) || (slope > 0.0 && slope < 1.0)) {
+      point.y = anchorPoint_.y;
+    } else if (slope < -1.0 || slope > 1.0) {
+      point.x = anchorPoint_.x;
+    }
+  }
+  return point;
+}
+
+// The band on screen is the line from the anchor to the band's end, drawn
+// inverted: drawing the new band and drawing the old one again leaves only
+// the new one, so the display list holds just that.
+void SectionCalc::DrawBand(PointF end) {
+  DrawItem band{.kind = DrawItem::Kind::Line, .x1 = anchorPoint_.x, .y1 = anchorPoint_.y,
+                .x2 = end.x, .y2 = end.y, .colour = kBlack, .width = 1, .invert = true};
+  if (bandItem_ >= 0) {
+    drawing_.items()[bandItem_] = band;
+  } else {
+    bandItem_ = static_cast<int>(drawing_.items().size());
+    drawing_.Add(band);
+  }
+  ++drawingChanges_;
+}
+
+// ---- The run ----
+
+template <class StepBody>
+bool SectionCalc::Step(StepBody&& body) {
+  bool done = false;
+  try {
+    done = ErrorReport(services_).Run(body);
+  } catch (const StandardError& error) {
+    services_.ShowMessage(error.description);
+  } catch (const std::bad_alloc&) {
+    services_.ShowMessage("Out of memory");
+  }
+  if (!done) runHalted_ = true;
+  return done;
+}
+
+bool SectionCalc::ClosureTest() const {
+  const OutlineLine& first = lines_[1];
+  const OutlineLine& last = lines_[lineCount_];
+  return (last.X1 == first.X1 || last.X2 == first.X1) && (last.Y1 == first.Y1 || last.Y2 == first.Y1);
+}
+
+void SectionCalc::AddResult(const char* label, float value) {
+  resultsList_.Add(label + Fixed2(value));
+}
+
+void SectionCalc::Run() {
+  if (lineCount_ == 0) {
+    services_.ShowMessage(kNoLinesToRun);
+    return;
+  }
+  if (!IterationsAccepted()) {
+    services_.ShowMessage(kIterationsRange);
+    return;
+  }
+  const BusyPointer busy(services_);
+  if (!ClosureTest()) {
+    services_.ShowMessage(kNotClosed);
+    return;
+  }
+  runHalted_ = false;
+  resultsList_.Clear();
+  RedrawOutline();
+  std::vector<PreparedLine> prepared;
+  if (!Step([&] { prepared = PrepareLines(&lines_[1], lineCount_); })) return;
+  ScanHorizontal(prepared);
+  if (runHalted_) return;
+  PropertiesAboutX();
+  if (runHalted_) return;
+  ScanVertical(prepared);
+  if (runHalted_) return;
+  PropertiesAboutY();
+  if (runHalted_) return;
+  const double limit = workSpaceLimit_;
+  drawing_.Line(0.0, results_.ycg, limit, results_.ycg, kBlue);
+  drawing_.Line(results_.xcg, 0.0, results_.xcg, limit, kBlue);
+  ++drawingChanges_;
+  Step([&] {
+    float perimeter = 0.0f;
+    for (int i = 1; i <= lineCount_; ++i) perimeter = Single(static_cast<double>(perimeter) + lines_[i].LEN);
+    results_.perimeter = perimeter;
+    AddResult("Perimeter = ", perimeter);
+  });
+}
+
+ScanGrid SectionCalc::Grid() const {
+  const long count = ToLong(iterationCount_);
+  return {workSpaceLimit_, iterationCount_, count, (count + kHatchedScanLines - 1) / kHatchedScanLines};
+}
+
+void SectionCalc::ScanHorizontal(const std::vector<PreparedLine>& prepared) {
+  Scan(ScanDirection::Horizontal, prepared, horizontalStrips_);
+}
+
+void SectionCalc::ScanVertical(const std::vector<PreparedLine>& prepared) {
+  Scan(ScanDirection::Vertical, prepared, verticalStrips_);
+}
+
+// Re-creates the strip table from the scan and draws its hatching in red.
+void SectionCalc::Scan(ScanDirection direction, const std::vector<PreparedLine>& prepared,
+                       std::vector<Strip>& table) {
+  Step([&] {
+    ScanOutput out = scanner_(direction, prepared, Grid());
+    table = std::move(out.strips);
+    if (!out.hatching.empty()) {
+      drawing_.Add({.kind = DrawItem::Kind::Segments, .colour = kRed, .points = std::move(out.hatching)});
+    }
+    ++drawingChanges_;
+  });
+}
+
+namespace {
+
+// Σ [aᵢ × h³ ÷ 12 + (aᵢ × h) × (centroid - pᵢ)²] over rows 1 … count, summed in single precision.
+float MomentOfInertia(const std::vector<Strip>& rows, long count, float h, float centroid) {
+  const double h3 = static_cast<double>(h) * h * h;
+  float inertia = 0.0f;
+  for (long i = 1; i <= count; ++i) {
+    const double a = rows[i].amount;
+    const double offset = static_cast<double>(centroid) - rows[i].position;
+    inertia = Single(inertia + (a * h3 / 12.0 + (a * h) * (offset * offset)));
+  }
+  return inertia;
+}
+
+}  // namespace
+
+void SectionCalc::PropertiesAboutX() { Properties(true); }
+
+void SectionCalc::PropertiesAboutY() { Properties(false); }
+
+void SectionCalc::Properties(bool aboutX) {
+  const AxisNames& names = aboutX ? kAboutX : kAboutY;
+  SectionResults& r = results_;
+  const AxisValues v = aboutX ? AxisValues{r.area, r.ycg, r.ix, r.cTop, r.cBottom, r.sxTop,
+                                           r.sxBottom, r.rx}
+                              : AxisValues{r.areaY, r.xcg, r.iy, r.cLeft, r.cRight, r.syLeft,
+                                           r.syRight, r.ry};
+  const std::vector<Strip>& rows = aboutX ? horizontalStrips_ : verticalStrips_;
+  const long count = static_cast<long>(rows.size()) - 3;
+  const double limit = workSpaceLimit_;
+  const double n = iterationCount_;
+  float h = 0.0f;
+
+  if (!Step([&] {
+        h = Single(limit / n);
+        float sum = 0.0f;
+        for (long i = 1; i <= count; ++i) sum = Single(static_cast<double>(sum) + rows[i].amount);
+        v.area = Single(sum * limit / n);
+        if (names.area) AddResult(names.area, v.area);
+      })) {
+    return;
+  }
+  if (v.area == 0.0f) {
+    services_.ShowMessage(names.zeroArea);
+    runHalted_ = true;
+    return;
+  }
+  if (!Step([&] {
+        double moment = 0.0;  // first moment, in double precision
+        for (long i = 1; i <= count; ++i) {
+          moment += static_cast<double>(rows[i].amount) * h * rows[i].position;
+        }
+        v.centroid = Single(Divide(moment, v.area));
+        AddResult(names.centroid, v.centroid);
+        if (aboutX) {
+          drawing_.Line(0.0, v.centroid, limit, v.centroid, kBlue);
+        } else {
+          drawing_.Line(v.centroid, 0.0, v.centroid, limit, kBlue);
+        }
+        ++drawingChanges_;
+      })) {
+    return;
+  }
+  if (!Step([&] {
+        v.inertia = MomentOfInertia(rows, count, h, v.centroid);
+        AddResult(names.inertia, v.inertia);
+      })) {
+    return;
+  }
+  // Extreme fibres: the first and the last scan line that meet material.
+  bool bothSides = false;
+  if (!Step([&] {
+        long nearRow = 1;
+        while (nearRow <= count && !(rows[nearRow].amount > 0.0f)) ++nearRow;
+        long farRow = count;
+        while (farRow >= 1 && !(rows[farRow].amount > 0.0f)) --farRow;
+        if (nearRow > count) throw RunTimeError(ErrorCode::SubscriptOutOfRange);
+        v.cNear = Single(std::fabs(static_cast<double>(v.centroid) - rows[nearRow].position));
+        v.cFar = Single(std::fabs(static_cast<double>(rows[farRow].position) - v.centroid));
+        AddResult(names.cFar, v.cFar);
+        AddResult(names.cNear, v.cNear);
+        bothSides = v.cNear != 0.0f && v.cFar != 0.0f;
+      })) {
+    return;
+  }
+  if (!bothSides) return;  // a zero distance: no section moduli and no radius of gyration
+  if (!Step([&] {
+        const float sNear = Single(Divide(v.inertia, v.cNear));
+        const float sFar = Single(Divide(v.inertia, v.cFar));
+        v.sNear = sNear;
+        v.sFar = sFar;
+        AddResult(names.sNear, sNear);
+        AddResult(names.sFar, sFar);
+      })) {
+    return;
+  }
+  Step([&] {
+    const double ratio = Divide(v.inertia, v.area);
+    if (ratio < 0.0) throw StandardError{"Illegal function call"};
+    v.radius = Single(std::sqrt(ratio));
+    AddResult(names.radius, v.radius);
+  });
+}
+
+// ---- Printing ----
+
+void SectionCalc::PrintSectionReport() {
+  state_.printerFont.size = 10.0;
+  Report report(state_.printerFont);
+  report.FontSize(10.0);
+  const double scale = kPrintedSize / workSpaceLimit_;
+  const auto drawLine = [&](double x1, double y1, double x2, double y2) {
+    const double px1 = x1 * scale + kPrintLeft, py1 = y1 * scale + kPrintTop;
+    const double px2 = x2 * scale + kPrintLeft, py2 = y2 * scale + kPrintTop;
+    for (double v : {px1, py1, px2, py2}) {
+      if (!(std::fabs(v) <= kPrintReach)) return;
+    }
+    report.DrawLine(px1, py1, px2, py2);
+  };
+  for (int i = 1; i <= lineCount_; ++i) {
+    const OutlineLine& l = lines_[i];
+    drawLine(l.X1, l.Y1, l.X2, l.Y2);
+  }
+  const SectionResults& r = results_;
+  const double limit = workSpaceLimit_;
+  drawLine(0.0, r.ycg, limit, r.ycg);
+  drawLine(r.xcg, 0.0, r.xcg, limit);
+  report.MoveDownTo(kPrintTextTop);
+  report.EmptyLine();
+  report.AtZone("AREA = " + Fixed2(r.area));
+  report.AtZone("PERIMETER = " + Fixed2(r.perimeter));
+  report.AtZone("IX = " + Fixed2(r.ix));
+  report.AtZone("IY = " + Fixed2(r.iy));
+  report.AtZone("SX left  = " + Fixed2(r.sxTop));
+  report.AtZone("SX right = " + Fixed2(r.sxBottom));
+  report.AtZone("SY top  = " + Fixed2(r.syLeft));
+  report.AtZone("SY bottom = " + Fixed2(r.syRight));
+  report.AtZone("Rx = " + Fixed2(r.rx));
+  report.AtZone("Ry = " + Fixed2(r.ry));
+  report.EmptyLine();
+  report.AtZone("COORD OF CG   X = " + Fixed2(r.xcg) + "  Y = " + Fixed2(r.ycg));
+  report.EmptyLine();
+  report.AtZone("COORD OF LINES, (X1,Y1)-(X2,Y2)");
+  report.EmptyLine();
+  for (const std::string& entry : lineList_.entries) report.AtZone(entry);
+  services_.Print(report);
+}
+
+}  // namespace qrv

@@ -1,0 +1,142 @@
+#pragma once
+// Section property calculator: a closed outline of straight lines, typed as
+// end points or drawn with the mouse, and its area properties found by
+// scan-line integration. Coordinates carry no unit; results come out in the
+// matching units (area unit², moments of inertia unit⁴, moduli unit³).
+
+#include <string>
+#include <vector>
+
+#include "common/drawing.h"
+#include "common/list_state.h"
+#include "common/program_state.h"
+#include "common/services.h"
+#include "section_calc/section_scan.h"
+
+namespace qrv {
+
+inline constexpr int kMaxLines = 100;
+inline constexpr float kMaxIterations = 1000000.0f;
+inline constexpr int kShiftKey = 16;  // virtual-key code of Shift
+// Scan lines per direction whose strokes are drawn; beyond, every k-th one's
+// strokes are, so the strokes stay about a tenth of a pixel apart on the
+// drawing area and the picture is the same solid fill.
+inline constexpr long kHatchedScanLines = 2000;
+
+enum class MouseButton { Left, Right, Other };
+
+struct PointF {
+  float x = 0.0f, y = 0.0f;
+  bool operator==(const PointF&) const = default;
+};
+
+// Stored results; a run overwrites those it reaches, the others keep their values.
+struct SectionResults {
+  float area = 0.0f;       // A, from the horizontal strips
+  float areaY = 0.0f;      // A', from the vertical strips
+  float perimeter = 0.0f;
+  float xcg = 0.0f, ycg = 0.0f;
+  float ix = 0.0f, iy = 0.0f;
+  float cTop = 0.0f, cBottom = 0.0f, cLeft = 0.0f, cRight = 0.0f;  // extreme-fibre distances
+  float sxTop = 0.0f, sxBottom = 0.0f, syLeft = 0.0f, syRight = 0.0f;
+  float rx = 0.0f, ry = 0.0f;
+};
+
+class SectionCalc {
+ public:
+  // The window's load step: L = 10, N = 500, an empty outline.
+  SectionCalc(Services& services, ProgramState& state, Scanner scanner = ScanActiveLines);
+
+  // Texts of the boxes as typed; read when their button is pressed.
+  std::string limitText = "10";
+  std::string x1Text, y1Text, x2Text, y2Text;
+
+  void Activate();  // window activation
+  void Change();
+  void Enter();
+  void CloseLine();
+  void Undo();
+  void ClearAll();
+  void Close();  // "Done" and closing the window
+  void IterationsChange(const std::string& text);
+  void WhatAreIterations();
+  void Run();
+  void PrintSectionReport();
+
+  // Mouse and keys on the drawing area, in user coordinates. `shift` tells a
+  // press that Shift is held, which counts as pressing it.
+  void MouseDown(MouseButton button, double x, double y, bool shift = false);
+  void MouseMove(double x, double y);
+  void MouseUp(MouseButton button, double x, double y);
+  void KeyDown(int keyCode);
+  void KeyUp(int keyCode);
+
+  const ListState& lineList() const { return lineList_; }
+  const ListState& resultsList() const { return resultsList_; }
+  const Drawing& drawing() const { return drawing_; }
+  // Grows whenever the drawing changes, so a window repaints only then.
+  unsigned drawingChanges() const { return drawingChanges_; }
+  const std::string& xReadout() const { return xReadout_; }
+  const std::string& yReadout() const { return yReadout_; }
+  const std::string& iterationsText() const { return iterationsText_; }
+
+  int lineCount() const { return lineCount_; }
+  const OutlineLine& line(int i) const { return lines_[i]; }  // slots 0 … kMaxLines
+  float workSpaceLimit() const { return workSpaceLimit_; }
+  float iterationCount() const { return iterationCount_; }
+  const std::vector<Strip>& horizontalStrips() const { return horizontalStrips_; }
+  const std::vector<Strip>& verticalStrips() const { return verticalStrips_; }
+  const SectionResults& results() const { return results_; }
+  bool runHalted() const { return runHalted_; }
+  bool orthoMode() const { return orthoMode_; }
+  bool rubberBandActive() const { return rubberBandActive_; }
+  PointF anchorPoint() const { return anchorPoint_; }
+  PointF bandEndPoint() const { return bandEndPoint_; }
+
+ private:
+  void RefreshLineList();
+  void RedrawOutline();
+  void RecreateStripTables();
+  bool IterationsAccepted() const;
+  bool AppendLine(float x1, float y1, float x2, float y2);
+  bool ReadTypedLine(OutlineLine& line) const;
+  bool ClosureTest() const;
+  PointF Snap(double x, double y) const;
+  void DrawBand(PointF end);
+  void AddResult(const char* label, float value);
+  template <class StepBody>
+  bool Step(StepBody&& body);
+  ScanGrid Grid() const;
+  void ScanHorizontal(const std::vector<PreparedLine>& prepared);
+  void ScanVertical(const std::vector<PreparedLine>& prepared);
+  void Scan(ScanDirection direction, const std::vector<PreparedLine>& prepared,
+            std::vector<Strip>& table);
+  void PropertiesAboutX();
+  void PropertiesAboutY();
+  void Properties(bool aboutX);
+
+  Services& services_;
+  ProgramState& state_;
+  Scanner scanner_;
+
+  OutlineLine lines_[kMaxLines + 1];  // slot 0 is never part of the outline
+  int lineCount_ = 0;
+  float workSpaceLimit_ = 10.0f;
+  float iterationCount_ = 500.0f;
+  std::string iterationsText_ = "500";
+  std::vector<Strip> horizontalStrips_, verticalStrips_;
+  SectionResults results_;
+  bool runHalted_ = false;
+
+  ListState lineList_, resultsList_;
+  Drawing drawing_;
+  unsigned drawingChanges_ = 0;
+  int bandItem_ = -1;  // index of the rubber band in the drawing, -1 when none
+  std::string xReadout_, yReadout_;
+
+  PointF anchorPoint_, bandEndPoint_;
+  bool rubberBandActive_ = false;
+  bool orthoMode_ = false;
+};
+
+}  // namespace qrv

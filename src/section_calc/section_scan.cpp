@@ -1,0 +1,300 @@
+#include "section_calc/section_scan.h"
+
+#include <algorithm>
+
+namespace qrv {
+namespace {
+
+// A line as one scan direction sees it. A horizontal scan line at y meets a
+// vertical line at its X1 when y lies within the line's Y range, and a sloped
+// line at x = (c - b·y) ÷ a when x lies within its X range; horizontal lines
+// never count. A vertical scan exchanges the roles of x and y.
+struct Crosser {
+  enum class Kind { Never, Fixed, Sloped };
+  Kind kind = Kind::Never;
+  float fixed = 0.0f;                           // Fixed: the crossing
+  float c = 0.0f, along = 0.0f, across = 0.0f;  // Sloped: crossing = (c - along·s) ÷ across
+  float low = 0.0f, high = 0.0f;  // inclusive range of s (Fixed) or of the crossing (Sloped)
+};
+
+Crosser CrosserFor(ScanDirection direction, const PreparedLine& p) {
+  const OutlineLine& l = p.line;
+  const bool horizontalScan = direction == ScanDirection::Horizontal;
+  Crosser k;
+  if (horizontalScan ? p.horizontal : p.vertical) return k;
+  const bool fixed = horizontalScan ? p.vertical : p.horizontal;
+  // Fixed lines are tested on the scan position, sloped ones on the crossing:
+  // across the scan direction for the first, along it for the second.
+  const bool rangeInX = horizontalScan != fixed;
+  const float from = rangeInX ? l.X1 : l.Y1;
+  const float to = rangeInX ? l.X2 : l.Y2;
+  k.low = std::min(from, to);
+  k.high = std::max(from, to);
+  if (fixed) {
+    k.kind = Crosser::Kind::Fixed;
+    k.fixed = horizontalScan ? l.X1 : l.Y1;
+  } else {
+    k.kind = Crosser::Kind::Sloped;
+    k.c = p.c;
+    k.along = horizontalScan ? p.b : p.a;
+    k.across = horizontalScan ? p.a : p.b;
+  }
+  return k;
+}
+
+std::vector<double>* Hatched(const ScanGrid& grid, long i, ScanOutput& out) {
+  return grid.hatchEvery <= 1 || i % grid.hatchEvery == 0 ? &out.hatching : nullptr;
+}
+
+std::vector<Crosser> CrossersFor(ScanDirection direction, const std::vector<PreparedLine>& lines) {
+  std::vector<Crosser> crossers;
+  crossers.reserve(lines.size());
+  for (const PreparedLine& line : lines) crossers.push_back(CrosserFor(direction, line));
+  return crossers;
+}
+
+// Scan line i lies at pitch × i, the pitch being L ÷ N.
+double Pitch(const ScanGrid& grid) { return static_cast<double>(grid.limit) / grid.iterations; }
+
+float Position(double pitch, long i) { return Single(pitch * static_cast<double>(i)); }
+
+float SlopedCrossing(const Crosser& k, float s) {
+  return Single((static_cast<double>(k.c) - static_cast<double>(k.along) * s) / k.across);
+}
+
+// The crossing of a line with the scan line at s; false when it does not cross.
+bool Crossing(const Crosser& k, float s, float& value) {
+  switch (k.kind) {
+    case Crosser::Kind::Never:
+      return false;
+    case Crosser::Kind::Fixed:
+      if (s < k.low || s > k.high) return false;
+      value = k.fixed;
+      return true;
+    case Crosser::Kind::Sloped: {
+      const float x = SlopedCrossing(k, s);
+      if (x < k.low || x > k.high) return false;
+      value = x;
+      return true;
+    }
+  }
+  return false;
+}
+
+// One material span from `from` to `to` on the scan line at s: drawn when it
+// has a length and the scan line is hatched, and added to the row's material.
+void AddSpan(ScanDirection direction, float s, float from, float to, Strip& row,
+             std::vector<double>* hatching) {
+  const float span = Single(static_cast<double>(to) - from);
+  if (span != 0.0f && hatching) {
+    const bool across = direction == ScanDirection::Horizontal;
+    hatching->push_back(across ? from : s);
+    hatching->push_back(across ? s : from);
+    hatching->push_back(across ? to : s);
+    hatching->push_back(across ? s : to);
+  }
+  row.amount = Single(static_cast<double>(row.amount) + span);
+}
+
+// The material on one scan line as the straightforward scan finds it: its n
+// slots (the crossings, and -1 for each line that does not cross) sorted
+// ascending; k = the number of slots equal to -1; slots 1 … n - k take the
+// values of slots 1 + k … n, the rest keep theirs, and slot n + 1 holds 0;
+// then spans between slots 1 and 2, 3 and 4 … while the first is ≤ n - k.
+// `sorted` holds the crossings in ascending order.
+void AddMaterial(ScanDirection direction, float s, const std::vector<float>& sorted, int n,
+                 Strip& row, std::vector<double>* hatching) {
+  const int missing = n - static_cast<int>(sorted.size());
+  int atOrBelow = 0;  // crossings ≤ -1: they sort before or among the -1 slots
+  int equal = 0;      // crossings = -1: they count as missing
+  for (float v : sorted) {
+    if (v > -1.0f) break;
+    ++atOrBelow;
+    if (v == -1.0f) ++equal;
+  }
+  const int k = missing + equal;
+  const int m = n - k;
+  if (m == 0) return;
+  const auto sortedSlot = [&](int t) {
+    if (t <= atOrBelow) return sorted[t - 1];
+    if (t <= atOrBelow + missing) return -1.0f;
+    return sorted[t - missing - 1];
+  };
+  const auto slot = [&](int j) {
+    if (j > n) return 0.0f;
+    return j <= m ? sortedSlot(j + k) : sortedSlot(j);
+  };
+  row.amount = 0.0f;
+  for (int j = 1; j <= m; j += 2) AddSpan(direction, s, slot(j), slot(j + 1), row, hatching);
+  row.position = s;
+}
+
+// The first and last scan line whose crossing test passes. The tested value
+// (the scan position, or a sloped line's crossing) is monotone in i, since
+// every step computing it rounds monotonically, so the passing scan lines
+// form one run, found by bisection.
+struct Run {
+  long first = 0, last = -1;
+  int line = 0;
+};
+
+Run PassingRun(const Crosser& k, const ScanGrid& grid) {
+  const double pitch = Pitch(grid);
+  const auto value = [&](long i) {
+    const float s = Position(pitch, i);
+    return k.kind == Crosser::Kind::Fixed ? s : SlopedCrossing(k, s);
+  };
+  // The first i in 1 … count + 1 for which `turned` holds, `turned` being false, then true.
+  const auto firstTurned = [&](auto turned) {
+    long lo = 1, hi = grid.count + 1;
+    while (lo < hi) {
+      const long mid = lo + (hi - lo) / 2;
+      if (turned(value(mid))) {
+        hi = mid;
+      } else {
+        lo = mid + 1;
+      }
+    }
+    return lo;
+  };
+  Run run;
+  if (value(1) <= value(grid.count)) {
+    run.first = firstTurned([&](float v) { return v >= k.low; });
+    run.last = firstTurned([&](float v) { return v > k.high; }) - 1;
+  } else {
+    run.first = firstTurned([&](float v) { return v <= k.high; });
+    run.last = firstTurned([&](float v) { return v < k.low; }) - 1;
+  }
+  return run;
+}
+
+}  // namespace
+
+std::vector<PreparedLine> PrepareLines(const OutlineLine* lines, int count) {
+  std::vector<PreparedLine> prepared(count > 0 ? count : 0);
+  for (int j = 0; j < count; ++j) {
+    PreparedLine& p = prepared[j];
+    const OutlineLine& l = lines[j];
+    p.line = l;
+    p.vertical = l.X1 == l.X2;
+    p.horizontal = l.Y1 == l.Y2;
+    if (!p.vertical && !p.horizontal) {
+      p.a = Single(-(static_cast<double>(l.Y2) - l.Y1));
+      p.b = Single(static_cast<double>(l.X2) - l.X1);
+      p.c = Single(static_cast<double>(p.a) * l.X1 + static_cast<double>(p.b) * l.Y1);
+    }
+  }
+  return prepared;
+}
+
+ScanOutput ScanByTestingEveryLine(ScanDirection direction, const std::vector<PreparedLine>& lines,
+                                  const ScanGrid& grid) {
+  const std::vector<Crosser> crossers = CrossersFor(direction, lines);
+  const int n = static_cast<int>(lines.size());
+  ScanOutput out;
+  out.strips.assign(grid.count + 3, Strip{});
+  // Slots 0, n + 1 and n + 2 are never written and hold 0.
+  std::vector<float> slot(n + 3, 0.0f);
+  std::fill(slot.begin() + 1, slot.begin() + 1 + n, -1.0f);
+  const double pitch = Pitch(grid);
+  for (long i = 1; i <= grid.count; ++i) {
+    const float s = Position(pitch, i);
+    for (int j = 1; j <= n; ++j) {
+      float value;
+      if (Crossing(crossers[j - 1], s, value)) slot[j] = value;
+    }
+    for (int pass = 1; pass <= n - 1; ++pass) {
+      for (int j = 1; j <= n - 1; ++j) {
+        if (slot[j] > slot[j + 1]) std::swap(slot[j], slot[j + 1]);
+      }
+    }
+    int k = 0;
+    for (int j = 1; j <= n; ++j) k += slot[j] == -1.0f ? 1 : 0;
+    for (int j = 1; j <= n - k; ++j) slot[j] = slot[j + k];
+    const int m = n - k;
+    if (m > 0) {
+      Strip& row = out.strips[i];
+      row.amount = 0.0f;
+      for (int j = 1; j <= m; j += 2) {
+        AddSpan(direction, s, slot[j], slot[j + 1], row, Hatched(grid, i, out));
+      }
+      row.position = s;
+    }
+    std::fill(slot.begin() + 1, slot.begin() + 1 + n, -1.0f);
+  }
+  return out;
+}
+
+ScanOutput ScanActiveLines(ScanDirection direction, const std::vector<PreparedLine>& lines,
+                           const ScanGrid& grid) {
+  const std::vector<Crosser> crossers = CrossersFor(direction, lines);
+  const int n = static_cast<int>(lines.size());
+  ScanOutput out;
+  out.strips.assign(grid.count + 3, Strip{});
+  if (grid.count < 1) return out;
+
+  // The straightforward scan raises Overflow wherever a position or a sloped
+  // crossing leaves single precision; both are monotone in i, so their
+  // extremes lie on the first and the last scan line.
+  const double pitch = Pitch(grid);
+  const float firstPosition = Position(pitch, 1);
+  const float lastPosition = Position(pitch, grid.count);
+  for (const Crosser& k : crossers) {
+    if (k.kind != Crosser::Kind::Sloped) continue;
+    SlopedCrossing(k, firstPosition);
+    SlopedCrossing(k, lastPosition);
+  }
+
+  std::vector<Run> runs;
+  std::size_t crossingCount = 0;
+  for (int j = 0; j < n; ++j) {
+    if (crossers[j].kind == Crosser::Kind::Never) continue;
+    Run run = PassingRun(crossers[j], grid);
+    run.line = j;
+    if (run.first > run.last) continue;
+    runs.push_back(run);
+    crossingCount += static_cast<std::size_t>(run.last - run.first + 1);
+  }
+  // Each span takes two crossings (the last of an odd count takes one) and four values.
+  out.hatching.reserve(2 * crossingCount / std::max(1L, grid.hatchEvery) + 4);
+  std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.first < b.first; });
+
+  // The lines crossing the current scan line, kept in the order of their
+  // crossings: from one scan line to the next that order changes only where
+  // lines meet, so an insertion sort has little to do.
+  struct Active {
+    float value = 0.0f;
+    bool crosses = false;
+    const Run* run = nullptr;
+  };
+  std::vector<Active> active;
+  std::vector<float> crossings;
+  std::size_t next = 0;
+  long i = runs.empty() ? grid.count + 1 : runs.front().first;
+  while (i <= grid.count) {
+    while (next < runs.size() && runs[next].first == i) active.push_back({.run = &runs[next++]});
+    std::erase_if(active, [i](const Active& a) { return a.run->last < i; });
+    if (active.empty()) {
+      if (next == runs.size()) break;
+      i = runs[next].first;  // no line crosses the scan lines before it
+      continue;
+    }
+    const float s = Position(pitch, i);
+    for (Active& a : active) a.crosses = Crossing(crossers[a.run->line], s, a.value);
+    for (std::size_t j = 1; j < active.size(); ++j) {
+      const Active moving = active[j];
+      std::size_t k = j;
+      for (; k > 0 && active[k - 1].value > moving.value; --k) active[k] = active[k - 1];
+      active[k] = moving;
+    }
+    crossings.clear();
+    for (const Active& a : active) {
+      if (a.crosses) crossings.push_back(a.value);
+    }
+    AddMaterial(direction, s, crossings, n, out.strips[i], Hatched(grid, i, out));
+    ++i;
+  }
+  return out;
+}
+
+}  // namespace qrv

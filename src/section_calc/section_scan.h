@@ -1,0 +1,80 @@
+#pragma once
+// Scan-line integration of a section outline: the material that each of N
+// horizontal (or vertical) scan lines cuts from a chain of straight lines.
+// On a scan line, material lies between the first and second crossing, the
+// third and fourth, and so on. All stored values are single precision.
+
+#include <cmath>
+#include <vector>
+
+#include "common/run_time_error.h"
+
+namespace qrv {
+
+// A value stored in single precision; raises Overflow beyond its range, as
+// ToSingle does, but inline for the loops over every scan line.
+inline float Single(double value) {
+  const auto single = static_cast<float>(value);
+  if (!std::isfinite(single)) [[unlikely]] throw RunTimeError(ErrorCode::Overflow);
+  return single;
+}
+
+// One line of the outline, from (X1, Y1) to (X2, Y2), with its length.
+struct OutlineLine {
+  float X1 = 0.0f, Y1 = 0.0f, X2 = 0.0f, Y2 = 0.0f, LEN = 0.0f;
+};
+
+// A line classified for scanning: vertical (X1 = X2), horizontal (Y1 = Y2), or
+// sloped, with the coefficients of its equation a·x + b·y = c.
+struct PreparedLine {
+  OutlineLine line;
+  bool vertical = false;
+  bool horizontal = false;
+  float a = 0.0f, b = 0.0f, c = 0.0f;
+};
+
+// Classifies lines[0 .. count-1]. Raises Overflow when a coefficient leaves
+// the single-precision range.
+std::vector<PreparedLine> PrepareLines(const OutlineLine* lines, int count);
+
+// One row of a strip table: the material on a scan line (a width for a
+// horizontal scan line, a height for a vertical one) and the line's position.
+struct Strip {
+  float amount = 0.0f;
+  float position = 0.0f;
+  bool operator==(const Strip&) const = default;
+};
+
+enum class ScanDirection { Horizontal, Vertical };
+
+// Scan line i (1 … count) lies at (limit ÷ iterations) × i. The strokes of
+// every hatchEvery-th scan line are kept for drawing.
+struct ScanGrid {
+  float limit = 10.0f;
+  float iterations = 500.0f;
+  long count = 500;
+  long hatchEvery = 1;
+};
+
+struct ScanOutput {
+  std::vector<Strip> strips;     // rows 0 … count + 2, zero where a scan line meets no material
+  std::vector<double> hatching;  // x1, y1, x2, y2 of the material spans drawn, in drawing order
+  bool operator==(const ScanOutput&) const = default;
+};
+
+// A scan of every scan line. Both raise Overflow where a position, crossing or
+// width leaves the single-precision range, and give identical outputs.
+using Scanner = ScanOutput (*)(ScanDirection, const std::vector<PreparedLine>&, const ScanGrid&);
+
+// The straightforward scan: on every scan line, a crossing test of every line,
+// an exchange sort of the crossing slots (-1 marking "no crossing") and the
+// pairing of crossings. Cost: count x lines².
+ScanOutput ScanByTestingEveryLine(ScanDirection direction, const std::vector<PreparedLine>& lines,
+                                  const ScanGrid& grid);
+
+// The same results, visiting on each scan line only the lines that cross it:
+// each line crosses a contiguous run of scan lines, found by bisection.
+ScanOutput ScanActiveLines(ScanDirection direction, const std::vector<PreparedLine>& lines,
+                           const ScanGrid& grid);
+
+}  // namespace qrv
