@@ -16,6 +16,8 @@ const char* Describe(ErrorCode code) {
     case ErrorCode::PathNotFound: return "Path not found";
     case ErrorCode::BadFileNameOrNumber: return "Bad file name or number";
     case ErrorCode::TypeMismatch: return "Type mismatch";
+    case ErrorCode::IllegalFunctionCall: return "Illegal function call";
+    case ErrorCode::OutOfMemory: return "Out of memory";
   }
   return "Unexpected error";
 }
@@ -33,12 +35,6 @@ double Divide(double numerator, double denominator) {
                                                                  : ErrorCode::DivisionByZero);
   }
   return Finite(numerator / denominator);
-}
-
-float ToSingle(double value) {
-  const auto single = static_cast<float>(Finite(value));
-  if (!std::isfinite(single)) throw RunTimeError(ErrorCode::Overflow);
-  return single;
 }
 
 int ToInteger(double value) {

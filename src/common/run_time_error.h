@@ -2,6 +2,7 @@
 // Run-time errors as the program reports them: a standard description shown in
 // the message box, after which the routine carries on with its next step.
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -18,6 +19,8 @@ enum class ErrorCode {
   PathNotFound,
   BadFileNameOrNumber,
   TypeMismatch,
+  IllegalFunctionCall,
+  OutOfMemory,
 };
 
 // The standard description of an error, as shown to the user ("Overflow", ...).
@@ -59,7 +62,12 @@ class ErrorReport {
 // Checked arithmetic: raise where the original arithmetic would trap.
 double Finite(double value);                    // Overflow unless finite
 double Divide(double numerator, double denominator);  // Division by zero; 0/0 is Overflow
-float ToSingle(double value);                   // Overflow beyond single precision range
+// Overflow beyond single precision range; inline for loops over many values.
+inline float ToSingle(double value) {
+  const auto single = static_cast<float>(value);
+  if (!std::isfinite(single)) [[unlikely]] throw RunTimeError(ErrorCode::Overflow);
+  return single;
+}
 int ToInteger(double value);                    // rounds half to even; Overflow outside 16-bit range
 long ToLong(double value);                      // rounds half to even; Overflow outside 32-bit range
 

@@ -35,14 +35,9 @@ constexpr double kPrintTextTop = 5760.0;
 // Lines further out than this (twips) cannot be drawn and are left out.
 constexpr double kPrintReach = 1e7;
 
-// A run-time error that has no shared code, shown with its standard description.
-struct StandardError {
-  const char* description;
-};
-
 std::string Fixed2(float value) { return FormatFixed(value, 2); }
 
-float ReadSingle(const std::string& text) { return Single(LeadingNumber(text)); }
+float ReadSingle(const std::string& text) { return ToSingle(LeadingNumber(text)); }
 
 // A value kept in single precision, infinite beyond its range.
 float Saturated(double value) {
@@ -55,7 +50,7 @@ float Saturated(double value) {
 float Length(float x1, float y1, float x2, float y2) {
   const double dx = static_cast<double>(x2) - x1;
   const double dy = static_cast<double>(y2) - y1;
-  return Single(std::sqrt(dx * dx + dy * dy));
+  return ToSingle(std::sqrt(dx * dx + dy * dy));
 }
 
 // Shows the hourglass for as long as it lives.
@@ -123,7 +118,7 @@ void SectionCalc::Change() {
   ClearAll();
   ErrorReport(services_).Run([&] {
     const double value = LeadingNumber(limitText);
-    const float limit = value > 0.0 ? Single(value) : 0.0f;
+    const float limit = value > 0.0 ? ToSingle(value) : 0.0f;
     if (limit <= 0.0f) {  // also a positive value too small for single precision
       services_.ShowMessage(kLimitNotPositive);
       return;
@@ -340,10 +335,8 @@ bool SectionCalc::Step(StepBody&& body) {
   bool done = false;
   try {
     done = ErrorReport(services_).Run(body);
-  } catch (const StandardError& error) {
-    services_.ShowMessage(error.description);
   } catch (const std::bad_alloc&) {
-    services_.ShowMessage("Out of memory");
+    services_.ShowMessage(Describe(ErrorCode::OutOfMemory));
   }
   if (!done) runHalted_ = true;
   return done;
@@ -392,7 +385,7 @@ void SectionCalc::Run() {
   ++drawingChanges_;
   Step([&] {
     float perimeter = 0.0f;
-    for (int i = 1; i <= lineCount_; ++i) perimeter = Single(static_cast<double>(perimeter) + lines_[i].LEN);
+    for (int i = 1; i <= lineCount_; ++i) perimeter = ToSingle(static_cast<double>(perimeter) + lines_[i].LEN);
     results_.perimeter = perimeter;
     AddResult("Perimeter = ", perimeter);
   });
@@ -433,7 +426,7 @@ float MomentOfInertia(const std::vector<Strip>& rows, long count, float h, float
   for (long i = 1; i <= count; ++i) {
     const double a = rows[i].amount;
     const double offset = static_cast<double>(centroid) - rows[i].position;
-    inertia = Single(inertia + (a * h3 / 12.0 + (a * h) * (offset * offset)));
+    inertia = ToSingle(inertia + (a * h3 / 12.0 + (a * h) * (offset * offset)));
   }
   return inertia;
 }
@@ -458,10 +451,10 @@ void SectionCalc::Properties(bool aboutX) {
   float h = 0.0f;
 
   if (!Step([&] {
-        h = Single(limit / n);
+        h = ToSingle(limit / n);
         float sum = 0.0f;
-        for (long i = 1; i <= count; ++i) sum = Single(static_cast<double>(sum) + rows[i].amount);
-        v.area = Single(sum * limit / n);
+        for (long i = 1; i <= count; ++i) sum = ToSingle(static_cast<double>(sum) + rows[i].amount);
+        v.area = ToSingle(sum * limit / n);
         if (names.area) AddResult(names.area, v.area);
       })) {
     return;
@@ -476,7 +469,7 @@ void SectionCalc::Properties(bool aboutX) {
         for (long i = 1; i <= count; ++i) {
           moment += static_cast<double>(rows[i].amount) * h * rows[i].position;
         }
-        v.centroid = Single(Divide(moment, v.area));
+        v.centroid = ToSingle(Divide(moment, v.area));
         AddResult(names.centroid, v.centroid);
         if (aboutX) {
           drawing_.Line(0.0, v.centroid, limit, v.centroid, kBlue);
@@ -501,8 +494,8 @@ void SectionCalc::Properties(bool aboutX) {
         long farRow = count;
         while (farRow >= 1 && !(rows[farRow].amount > 0.0f)) --farRow;
         if (nearRow > count) throw RunTimeError(ErrorCode::SubscriptOutOfRange);
-        v.cNear = Single(std::fabs(static_cast<double>(v.centroid) - rows[nearRow].position));
-        v.cFar = Single(std::fabs(static_cast<double>(rows[farRow].position) - v.centroid));
+        v.cNear = ToSingle(std::fabs(static_cast<double>(v.centroid) - rows[nearRow].position));
+        v.cFar = ToSingle(std::fabs(static_cast<double>(rows[farRow].position) - v.centroid));
         AddResult(names.cFar, v.cFar);
         AddResult(names.cNear, v.cNear);
         bothSides = v.cNear != 0.0f && v.cFar != 0.0f;
@@ -511,8 +504,8 @@ void SectionCalc::Properties(bool aboutX) {
   }
   if (!bothSides) return;  // a zero distance: no section moduli and no radius of gyration
   if (!Step([&] {
-        const float sNear = Single(Divide(v.inertia, v.cNear));
-        const float sFar = Single(Divide(v.inertia, v.cFar));
+        const float sNear = ToSingle(Divide(v.inertia, v.cNear));
+        const float sFar = ToSingle(Divide(v.inertia, v.cFar));
         v.sNear = sNear;
         v.sFar = sFar;
         AddResult(names.sNear, sNear);
@@ -522,8 +515,8 @@ void SectionCalc::Properties(bool aboutX) {
   }
   Step([&] {
     const double ratio = Divide(v.inertia, v.area);
-    if (ratio < 0.0) throw StandardError{"Illegal function call"};
-    v.radius = Single(std::sqrt(ratio));
+    if (ratio < 0.0) throw RunTimeError(ErrorCode::IllegalFunctionCall);
+    v.radius = ToSingle(std::sqrt(ratio));
     AddResult(names.radius, v.radius);
   });
 }

@@ -56,10 +56,10 @@ std::vector<Crosser> CrossersFor(ScanDirection direction, const std::vector<Prep
 // Scan line i lies at pitch × i, the pitch being L ÷ N.
 double Pitch(const ScanGrid& grid) { return static_cast<double>(grid.limit) / grid.iterations; }
 
-float Position(double pitch, long i) { return Single(pitch * static_cast<double>(i)); }
+float Position(double pitch, long i) { return ToSingle(pitch * static_cast<double>(i)); }
 
 float SlopedCrossing(const Crosser& k, float s) {
-  return Single((static_cast<double>(k.c) - static_cast<double>(k.along) * s) / k.across);
+  return ToSingle((static_cast<double>(k.c) - static_cast<double>(k.along) * s) / k.across);
 }
 
 // The crossing of a line with the scan line at s; false when it does not cross.
@@ -85,7 +85,7 @@ bool Crossing(const Crosser& k, float s, float& value) {
 // has a length and the scan line is hatched, and added to the row's material.
 void AddSpan(ScanDirection direction, float s, float from, float to, Strip& row,
              std::vector<double>* hatching) {
-  const float span = Single(static_cast<double>(to) - from);
+  const float span = ToSingle(static_cast<double>(to) - from);
   if (span != 0.0f && hatching) {
     const bool across = direction == ScanDirection::Horizontal;
     hatching->push_back(across ? from : s);
@@ -93,7 +93,7 @@ void AddSpan(ScanDirection direction, float s, float from, float to, Strip& row,
     hatching->push_back(across ? to : s);
     hatching->push_back(across ? s : to);
   }
-  row.amount = Single(static_cast<double>(row.amount) + span);
+  row.amount = ToSingle(static_cast<double>(row.amount) + span);
 }
 
 // The material on one scan line as the straightforward scan finds it: its n
@@ -179,9 +179,9 @@ std::vector<PreparedLine> PrepareLines(const OutlineLine* lines, int count) {
     p.vertical = l.X1 == l.X2;
     p.horizontal = l.Y1 == l.Y2;
     if (!p.vertical && !p.horizontal) {
-      p.a = Single(-(static_cast<double>(l.Y2) - l.Y1));
-      p.b = Single(static_cast<double>(l.X2) - l.X1);
-      p.c = Single(static_cast<double>(p.a) * l.X1 + static_cast<double>(p.b) * l.Y1);
+      p.a = ToSingle(-(static_cast<double>(l.Y2) - l.Y1));
+      p.b = ToSingle(static_cast<double>(l.X2) - l.X1);
+      p.c = ToSingle(static_cast<double>(p.a) * l.X1 + static_cast<double>(p.b) * l.Y1);
     }
   }
   return prepared;

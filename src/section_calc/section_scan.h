@@ -11,14 +11,6 @@
 
 namespace qrv {
 
-// A value stored in single precision; raises Overflow beyond its range, as
-// ToSingle does, but inline for the loops over every scan line.
-inline float Single(double value) {
-  const auto single = static_cast<float>(value);
-  if (!std::isfinite(single)) [[unlikely]] throw RunTimeError(ErrorCode::Overflow);
-  return single;
-}
-
 // One line of the outline, from (X1, Y1) to (X2, Y2), with its length.
 struct OutlineLine {
   float X1 = 0.0f, Y1 = 0.0f, X2 = 0.0f, Y2 = 0.0f, LEN = 0.0f;

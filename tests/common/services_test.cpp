@@ -51,6 +51,8 @@ TEST(RunTimeError, StandardDescriptions) {
       {ErrorCode::PathNotFound, "Path not found"},
       {ErrorCode::BadFileNameOrNumber, "Bad file name or number"},
       {ErrorCode::TypeMismatch, "Type mismatch"},
+      {ErrorCode::IllegalFunctionCall, "Illegal function call"},
+      {ErrorCode::OutOfMemory, "Out of memory"},
   };
   for (const auto& [code, text] : cases) EXPECT_STREQ(RunTimeError(code).what(), text);
 }

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTextDocument>
 
 #include "common/help_viewer.h"
 #include "common/qt_services.h"
@@ -39,6 +41,29 @@ TEST(Help, TheContentsPageLinksEveryToolTopic) {
     EXPECT_TRUE(html.contains(QString("href=\"%1.html\"").arg(tool.helpContext)))
         << tool.caption;
   }
+}
+
+TEST(Help, EveryToolHasARealTopic) {
+  for (const ToolSettings& tool : kTools) {
+    QFile topic(QString(":/help/%1.html").arg(tool.helpContext));
+    ASSERT_TRUE(topic.open(QIODevice::ReadOnly)) << "no topic " << tool.helpContext;
+    const QString html = QString::fromUtf8(topic.readAll());
+    EXPECT_TRUE(html.contains("<h1>")) << tool.helpContext << " has no title";
+    EXPECT_TRUE(html.contains("href=\"contents.html\"")) << tool.helpContext << " has no way back";
+    QTextDocument document;
+    document.setHtml(html);
+    const int words = document.toPlainText().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts).size();
+    EXPECT_GT(words, 150) << tool.helpContext << " says too little";
+  }
+}
+
+TEST(Help, ATopicOpensAtItsContextNumber) {
+  QtServices services;
+  services.ShowHelpContext(kHelpFile, 900);
+  ASSERT_NE(services.helpViewer(), nullptr);
+  EXPECT_TRUE(services.helpViewer()->isVisible());
+  EXPECT_EQ(services.helpViewer()->currentPage(), HelpViewer::TopicUrl(900));
+  services.QuitHelp(kHelpQuitFile);
 }
 
 }  // namespace
