@@ -7,11 +7,38 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 
 #include "common/widgets.h"
 
 namespace qrv {
+namespace {
+
+// Notes at each mouse press on a list whether it lands on the entry already
+// selected: a click there leaves the selection as it is, yet is a click.
+class PressOnSelected : public QObject {
+ public:
+  explicit PressOnSelected(QListWidget* list) : QObject(list), list_(list) {
+    list->viewport()->installEventFilter(this);
+  }
+  bool pressed = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) {
+      const QListWidgetItem* item =
+          list_->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+      pressed = item && item->isSelected();
+    }
+    return false;
+  }
+
+ private:
+  QListWidget* list_;
+};
+
+}  // namespace
 
 QGroupBox* MakePanel(QWidget* parent, const QString& objectName, const QString& caption,
                      const QString& accessibleName) {
@@ -33,7 +60,7 @@ QListWidget* MakeList(QWidget* parent, const QString& objectName, const QString&
   // selected row would leave nothing selected while the tool still shows that
   // row's result, so the row stays selected.
   QObject::connect(list, &QListWidget::itemSelectionChanged, list,
-                   [list, onClick = std::move(onClick)] {
+                   [list, onClick] {
                      const QList<QListWidgetItem*> selected = list->selectedItems();
                      if (selected.size() == 1) {
                        onClick(list->row(selected.front()));
@@ -41,6 +68,11 @@ QListWidget* MakeList(QWidget* parent, const QString& objectName, const QString&
                        const QSignalBlocker blocker(list);
                        list->currentItem()->setSelected(true);
                      }
+                   });
+  auto* pressOnSelected = new PressOnSelected(list);
+  QObject::connect(list, &QListWidget::itemClicked, list,
+                   [list, pressOnSelected, onClick = std::move(onClick)](QListWidgetItem* item) {
+                     if (pressOnSelected->pressed && item->isSelected()) onClick(list->row(item));
                    });
   return list;
 }

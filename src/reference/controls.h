@@ -21,7 +21,8 @@ QGroupBox* MakePanel(QWidget* parent, const QString& objectName, const QString& 
                      const QString& accessibleName = {});
 
 // A list box named after its heading. `onClick` gets the position the user
-// selected, by mouse or keyboard; selections made by the model do not call it.
+// selected, by mouse or keyboard, or clicked again while it was selected;
+// selections made by the model do not call it.
 QListWidget* MakeList(QWidget* parent, const QString& objectName, const QString& heading,
                       std::function<void(int)> onClick, QLabel* headingLabel = nullptr);
 

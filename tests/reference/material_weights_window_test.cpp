@@ -102,6 +102,21 @@ TEST_F(MaterialWeightsWindowTest, ClicksShowWeightsAndFillThePrintList) {
   EXPECT_TRUE(Entries("List5").isEmpty());
 }
 
+// A click on the category already chosen is a category click: the material
+// list is filled afresh and the weight waits for a material click.
+TEST_F(MaterialWeightsWindowTest, AClickOnTheChosenCategoryRefillsItsMaterials) {
+  ClickRow("List1", 13);  // Metals / Ores
+  ClickRow("List2", 18);  // Lead
+  ASSERT_EQ(Text("Label3"), "710.0000");
+  ClickRow("List1", 13);
+  EXPECT_EQ(Text("Label3"), "");
+  EXPECT_TRUE(Find<QListWidget>("List2")->selectedItems().isEmpty());
+  EXPECT_EQ(Entries("List2").size(), 33);
+  ClickRow("List2", 18);  // and a click on the chosen material shows its weight again
+  ClickRow("List2", 18);
+  EXPECT_EQ(Text("Label3"), "710.0000");
+}
+
 TEST_F(MaterialWeightsWindowTest, F1OpensTheHelpTopic) {
   QTest::keyClick(&window, Qt::Key_F1);
   ASSERT_EQ(services.helpCalls.size(), 1u);

@@ -97,6 +97,19 @@ TEST_F(ThermalExpansionWindowTest, FieldsWaitForRecalcAndTheOptionsRecalculate) 
   EXPECT_EQ(Text("newLength"), "200.23400");
 }
 
+// The material selected at load is clicked after typing: a click on the
+// selected entry recalculates like a click on any other.
+TEST_F(ThermalExpansionWindowTest, AClickOnTheSelectedMaterialRecalculates) {
+  Type("origLength", "100");
+  Type("tempChange", "100");
+  auto* list = Find<QListWidget>("materialList");
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualItemRect(list->item(1)).center());
+  EXPECT_EQ(list->currentRow(), 1);
+  EXPECT_EQ(Text("newLength"), "100.12800");
+  EXPECT_EQ(Text("coefficient"), "0.001280");
+}
+
 TEST_F(ThermalExpansionWindowTest, ThePrintListGetsThreeLinesPerPress) {
   Type("origLength", "10");
   Type("tempChange", "50");
