@@ -9,16 +9,10 @@
 
 namespace qrv {
 
-PrintListView::PrintListView(QWidget* parent, PrintList& model, const QString& headingName,
-                             const QString& listName, const QString& clearName)
-    : heading(MakeLabel(parent, headingName, "Print List")),
-      list(new QListWidget(parent)),
-      clear(MakeButton(parent, clearName, "Clear Print List",
-                       [this] {
-                         model_.Clear();
-                         Show();
-                       })),
-      model_(model) {
+void PrintListView::MakeList(QWidget* parent, const QString& headingName,
+                             const QString& listName) {
+  heading = MakeLabel(parent, headingName, "Print List");
+  list = new QListWidget(parent);
   list->setObjectName(listName);
   list->setAccessibleName("Print List");
   heading->setBuddy(list);
@@ -28,6 +22,13 @@ QPushButton* PrintListView::MakeAddButton(QWidget* parent, const QString& object
                                           std::function<void()> add) {
   return MakeButton(parent, objectName, "Add to Print List", [this, add = std::move(add)] {
     add();
+    Show();
+  });
+}
+
+void PrintListView::MakeClearButton(QWidget* parent, const QString& objectName) {
+  clear = MakeButton(parent, objectName, "Clear Print List", [this] {
+    model_.Clear();
     Show();
   });
 }

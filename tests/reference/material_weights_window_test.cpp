@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -40,6 +41,18 @@ class MaterialWeightsWindowTest : public ::testing::Test {
     auto* box = Find<QListWidget>(list);
     for (int i = 0; i < box->count(); ++i) entries << box->item(i)->text();
     return entries;
+  }
+
+  // The focus when the window opens, then after each of `presses` Tab keys.
+  QStringList TabStops(int presses) {
+    window.activateWindow();
+    QApplication::processEvents();
+    QStringList stops{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < presses; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      stops << QApplication::focusWidget()->objectName();
+    }
+    return stops;
   }
 
   test::RecordingServices services;
@@ -115,6 +128,11 @@ TEST_F(MaterialWeightsWindowTest, AClickOnTheChosenCategoryRefillsItsMaterials) 
   ClickRow("List2", 18);  // and a click on the chosen material shows its weight again
   ClickRow("List2", 18);
   EXPECT_EQ(Text("Label3"), "710.0000");
+}
+
+TEST_F(MaterialWeightsWindowTest, TabFollowsTheLayout) {
+  EXPECT_EQ(TabStops(8), (QStringList{"List1", "List2", "Command3D1", "List3", "List4",
+                                      "Command3D2", "List5", "Command3D3", "List1"}));
 }
 
 TEST_F(MaterialWeightsWindowTest, F1OpensTheHelpTopic) {

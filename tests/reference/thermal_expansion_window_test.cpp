@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +41,18 @@ class ThermalExpansionWindowTest : public ::testing::Test {
     auto* box = Find<QListWidget>(list);
     for (int i = 0; i < box->count(); ++i) entries << box->item(i)->text();
     return entries;
+  }
+
+  // The focus when the window opens, then after each of `presses` Tab keys.
+  QStringList TabStops(int presses) {
+    window.activateWindow();
+    QApplication::processEvents();
+    QStringList stops{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < presses; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      stops << QApplication::focusWidget()->objectName();
+    }
+    return stops;
   }
 
   test::RecordingServices services;
@@ -133,6 +146,12 @@ TEST_F(ThermalExpansionWindowTest, AResultTooLongForItsBoxIsCutVisiblyAndKeptInT
   EXPECT_TRUE(length->text().endsWith(QChar(0x2026))) << length->text().toStdString();
   EXPECT_TRUE(window.model().newLengthText.starts_with(length->text().chopped(1).toStdString()));
   EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(ThermalExpansionWindowTest, TabFollowsTheLayout) {
+  EXPECT_EQ(TabStops(8), (QStringList{"materialList", "fahrenheit", "tempChange", "origLength",
+                                      "recalc", "printList", "addToPrintList", "clearPrintList",
+                                      "materialList"}));
 }
 
 TEST_F(ThermalExpansionWindowTest, F1OpensTheHelpTopic) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -45,6 +46,18 @@ class UnitsConversionWindowTest : public ::testing::Test {
     auto* box = Find<QListWidget>(list);
     for (int i = 0; i < box->count(); ++i) entries << box->item(i)->text();
     return entries;
+  }
+
+  // The focus when the window opens, then after each of `presses` Tab keys.
+  QStringList TabStops(int presses) {
+    window.activateWindow();
+    QApplication::processEvents();
+    QStringList stops{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < presses; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      stops << QApplication::focusWidget()->objectName();
+    }
+    return stops;
   }
 
   test::RecordingServices services;
@@ -168,6 +181,13 @@ TEST_F(UnitsConversionWindowTest, AnOverflowIsReportedAndTheResultStays) {
   EXPECT_EQ(services.messages, std::vector<std::string>{"Overflow"});
   EXPECT_EQ(Text("Label5"), " 1E+40");
   EXPECT_EQ(value->text(), "1e400");
+}
+
+// The window opens on the category; Tab goes through the converter, then the
+// print list and its buttons, and round again (one stop for the options).
+TEST_F(UnitsConversionWindowTest, TabFollowsTheLayout) {
+  EXPECT_EQ(TabStops(7), (QStringList{"Option3D1", "List1", "List2", "Text1", "List3", "Command3D1",
+                                      "Command3D2", "Option3D1"}));
 }
 
 TEST_F(UnitsConversionWindowTest, F1OpensTheHelpTopic) {
