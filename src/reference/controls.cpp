@@ -44,7 +44,9 @@ QGroupBox* MakePanel(QWidget* parent, const QString& objectName, const QString& 
                      const QString& accessibleName) {
   auto* panel = new QGroupBox(caption, parent);
   panel->setObjectName(objectName);
-  if (!accessibleName.isEmpty()) panel->setAccessibleName(accessibleName);
+  // Set even when it is the caption: a panel inside a panel would otherwise be
+  // named after the outer one's caption.
+  panel->setAccessibleName(accessibleName.isEmpty() ? caption : accessibleName);
   return panel;
 }
 

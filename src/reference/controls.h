@@ -15,8 +15,9 @@ class QWidget;
 
 namespace qrv {
 
-// A 3-D panel or frame: a captioned group frame. An uncaptioned one gets
-// `accessibleName` so that a screen reader can say what it holds.
+// A 3-D panel or frame: a captioned group frame, named by its caption. An
+// uncaptioned one gets `accessibleName` so that a screen reader can say what
+// it holds.
 QGroupBox* MakePanel(QWidget* parent, const QString& objectName, const QString& caption,
                      const QString& accessibleName = {});
 

@@ -68,7 +68,12 @@ TEST_F(MaterialWeightsWindowTest, ControlsCarryTheirCaptionsAndNames) {
                                                         {"Panel3D2", "Weight lb/cf"},
                                                         {"Panel3D3", "Building Materials"},
                                                         {"Panel3D4", "Weight lb/sf"}};
-  for (const auto& [name, title] : panels) EXPECT_EQ(Find<QGroupBox>(name)->title(), title);
+  for (const auto& [name, title] : panels) {
+    auto* panel = Find<QGroupBox>(name);
+    EXPECT_EQ(panel->title(), title);
+    // A screen reader names a panel inside a panel by its own caption.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name), title) << name;
+  }
   const std::pair<const char*, const char*> labels[] = {
       {"Label1", "Category"}, {"Label2", "Material"},   {"Label6", "Category"},
       {"Label5", "Material"}, {"Label7", "Print List"}, {"Label3", ""},

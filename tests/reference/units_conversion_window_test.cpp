@@ -69,8 +69,13 @@ class UnitsConversionWindowTest : public ::testing::Test {
 TEST_F(UnitsConversionWindowTest, ControlsCarryTheirCaptionsAndNames) {
   EXPECT_EQ(window.windowTitle(), "Units Conversion");
   EXPECT_EQ(window.client()->size(), QSize(484, 281));
-  EXPECT_EQ(Find<QGroupBox>("Panel3D1")->title(), "UNITS CONVERSION");
-  EXPECT_EQ(Find<QGroupBox>("Frame3D1")->title(), "Category");
+  const std::pair<const char*, const char*> panels[] = {{"Panel3D1", "UNITS CONVERSION"},
+                                                        {"Frame3D1", "Category"}};
+  for (const auto& [name, title] : panels) {
+    auto* panel = Find<QGroupBox>(name);
+    EXPECT_EQ(panel->title(), title);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name), title) << name;
+  }
   const std::pair<const char*, const char*> options[] = {
       {"Option3D1", "Length"},   {"Option3D2", "Force"},         {"Option3D3", "Moment"},
       {"Option3D4", "Volume"},   {"Option3D5", "Press./Stress"}, {"Option3D6", "Area"},
