@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QMouseEvent>
+#include <QRadioButton>
 #include <QSignalBlocker>
 
 #include "common/widgets.h"
@@ -37,6 +37,10 @@ class PressOnSelected : public QObject {
  private:
   QListWidget* list_;
 };
+
+void SpeakBlank(QListWidgetItem* item) {
+  if (item->text().isEmpty()) item->setData(Qt::AccessibleTextRole, QStringLiteral("blank"));
+}
 
 }  // namespace
 
@@ -95,9 +99,20 @@ QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QStrin
                         std::function<void()> onClick) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(objectName);
+  button->setAutoDefault(true);  // outside a dialog: Enter presses the focused button only
   QObject::connect(button, &QPushButton::clicked, button,
                    [onClick = std::move(onClick)] { onClick(); });
   return button;
+}
+
+void AddEntry(QListWidget* list, const QString& text) {
+  list->addItem(text);
+  SpeakBlank(list->item(list->count() - 1));
+}
+
+void ShowEntries(QListWidget* list, const ListState& state) {
+  ShowList(list, state);
+  for (int i = 0; i < list->count(); ++i) SpeakBlank(list->item(i));
 }
 
 void ShowResult(QLabel* box, const std::string& text) {

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "common/list_state.h"
+
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -31,8 +33,16 @@ QListWidget* MakeList(QWidget* parent, const QString& objectName, const QString&
 QRadioButton* MakeOption(QWidget* parent, const QString& objectName, const QString& caption,
                          std::function<void()> onClick);
 
+// A command button; Space or Enter presses it while it has the focus.
 QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QString& caption,
                         std::function<void()> onClick);
+
+// Adds a line at the end of a list; an empty line is read aloud as "blank".
+void AddEntry(QListWidget* list, const QString& text);
+
+// Shows a list's entries and selection (ShowList); an empty entry is read
+// aloud as "blank", not as nothing.
+void ShowEntries(QListWidget* list, const ListState& state);
 
 // Makes control actions for a window: `on(&Model::Event)` is an action that
 // runs the model's event with the control's arguments, then `render`.

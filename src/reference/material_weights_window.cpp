@@ -71,11 +71,11 @@ MaterialWeightsWindow::MaterialWeightsWindow(ToolContext& context, QWidget* pare
 }
 
 void MaterialWeightsWindow::Render() {
-  ShowList(generalCategories_, model_.generalCategories);
-  ShowList(generalMaterials_, model_.generalMaterials);
+  ShowEntries(generalCategories_, model_.generalCategories);
+  ShowEntries(generalMaterials_, model_.generalMaterials);
   ShowResult(generalWeight_, model_.generalWeight);
-  ShowList(buildingCategories_, model_.buildingCategories);
-  ShowList(buildingMaterials_, model_.buildingMaterials);
+  ShowEntries(buildingCategories_, model_.buildingCategories);
+  ShowEntries(buildingMaterials_, model_.buildingMaterials);
   ShowResult(buildingWeight_, model_.buildingWeight);
   printList_.Show();
 }

@@ -37,7 +37,7 @@ void PrintListView::Show() {
   // Lines are only ever appended or all removed, so only the new ones are added.
   const std::vector<std::string>& lines = model_.lines();
   if (static_cast<std::size_t>(list->count()) > lines.size()) list->clear();
-  for (std::size_t i = list->count(); i < lines.size(); ++i) list->addItem(ToQt(lines[i]));
+  for (std::size_t i = list->count(); i < lines.size(); ++i) AddEntry(list, ToQt(lines[i]));
   if (list->count() > 0) list->scrollToBottom();
 }
 

@@ -135,6 +135,29 @@ TEST_F(MaterialWeightsWindowTest, AClickOnTheChosenCategoryRefillsItsMaterials) 
   EXPECT_EQ(Text("Label3"), "710.0000");
 }
 
+TEST_F(MaterialWeightsWindowTest, BlankEntriesAreReadAsBlankAfterARefill) {
+  ClickRow("List1", 13);
+  ClickRow("List3", 0);
+  for (const char* name : {"List1", "List2", "List3", "List4"}) {
+    QAccessibleInterface* blank =
+        QAccessible::queryAccessibleInterface(Find<QListWidget>(name))->child(0);
+    ASSERT_NE(blank, nullptr) << name;
+    EXPECT_EQ(blank->text(QAccessible::Name), "blank") << name;
+  }
+}
+
+TEST_F(MaterialWeightsWindowTest, EnterPressesTheFocusedButton) {
+  ClickRow("List2", 1);
+  auto* add = Find<QPushButton>("Command3D1");
+  add->setFocus();
+  QTest::keyClick(add, Qt::Key_Return);
+  EXPECT_EQ(Entries("List5"), QStringList{", Granite, Syenite, Gneiss wt = 165.0000 lb/cf"});
+  auto* clear = Find<QPushButton>("Command3D3");
+  clear->setFocus();
+  QTest::keyClick(clear, Qt::Key_Return);
+  EXPECT_TRUE(Entries("List5").isEmpty());
+}
+
 TEST_F(MaterialWeightsWindowTest, TabFollowsTheLayout) {
   EXPECT_EQ(TabStops(8), (QStringList{"List1", "List2", "Command3D1", "List3", "List4",
                                       "Command3D2", "List5", "Command3D3", "List1"}));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -146,6 +147,35 @@ TEST_F(ThermalExpansionWindowTest, AResultTooLongForItsBoxIsCutVisiblyAndKeptInT
   EXPECT_TRUE(length->text().endsWith(QChar(0x2026))) << length->text().toStdString();
   EXPECT_TRUE(window.model().newLengthText.starts_with(length->text().chopped(1).toStdString()));
   EXPECT_TRUE(services.messages.empty());
+}
+
+// Keyboard alone: Enter or Space presses the focused button.
+TEST_F(ThermalExpansionWindowTest, EnterAndSpacePressTheFocusedButton) {
+  Type("origLength", "100");
+  Type("tempChange", "100");
+  auto* recalc = Find<QPushButton>("recalc");
+  recalc->setFocus();
+  QTest::keyClick(recalc, Qt::Key_Return);
+  EXPECT_EQ(Text("newLength"), "100.12800");
+  auto* add = Find<QPushButton>("addToPrintList");
+  add->setFocus();
+  QTest::keyClick(add, Qt::Key_Enter);
+  QTest::keyClick(add, Qt::Key_Space);
+  EXPECT_EQ(Entries("printList").size(), 6);
+}
+
+// A screen reader says "blank" for the blank material and the empty line of
+// each print list entry, not nothing.
+TEST_F(ThermalExpansionWindowTest, BlankEntriesAreReadAsBlank) {
+  Click("addToPrintList");
+  const auto spoken = [](const char* name, QListWidget* list, int row) {
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(list)->child(row);
+    EXPECT_NE(item, nullptr) << name;
+    return item ? item->text(QAccessible::Name) : QString();
+  };
+  EXPECT_EQ(spoken("blank material", Find<QListWidget>("materialList"), 0), "blank");
+  EXPECT_EQ(spoken("first material", Find<QListWidget>("materialList"), 1), "Aluminum, wrought");
+  EXPECT_EQ(spoken("empty print line", Find<QListWidget>("printList"), 2), "blank");
 }
 
 TEST_F(ThermalExpansionWindowTest, TabFollowsTheLayout) {
