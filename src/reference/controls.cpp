@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -12,12 +13,44 @@
 #include "common/widgets.h"
 
 namespace qrv {
+namespace {
+
+// Notes at each mouse press on a list whether it lands on the entry already
+// selected: a click there leaves the selection as it is, yet is a click.
+class PressOnSelected : public QObject {
+ public:
+  explicit PressOnSelected(QListWidget* list) : QObject(list), list_(list) {
+    list->viewport()->installEventFilter(this);
+  }
+  bool pressed = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) {
+      const QListWidgetItem* item =
+          list_->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+      pressed = item && item->isSelected();
+    }
+    return false;
+  }
+
+ private:
+  QListWidget* list_;
+};
+
+void SpeakBlank(QListWidgetItem* item) {
+  if (item->text().isEmpty()) item->setData(Qt::AccessibleTextRole, QStringLiteral("blank"));
+}
+
+}  // namespace
 
 QGroupBox* MakePanel(QWidget* parent, const QString& objectName, const QString& caption,
                      const QString& accessibleName) {
   auto* panel = new QGroupBox(caption, parent);
   panel->setObjectName(objectName);
-  if (!accessibleName.isEmpty()) panel->setAccessibleName(accessibleName);
+  // Set even when it is the caption: a panel inside a panel would otherwise be
+  // named after the outer one's caption.
+  panel->setAccessibleName(accessibleName.isEmpty() ? caption : accessibleName);
   return panel;
 }
 
@@ -33,7 +66,7 @@ QListWidget* MakeList(QWidget* parent, const QString& objectName, const QString&
   // selected row would leave nothing selected while the tool still shows that
   // row's result, so the row stays selected.
   QObject::connect(list, &QListWidget::itemSelectionChanged, list,
-                   [list, onClick = std::move(onClick)] {
+                   [list, onClick] {
                      const QList<QListWidgetItem*> selected = list->selectedItems();
                      if (selected.size() == 1) {
                        onClick(list->row(selected.front()));
@@ -41,6 +74,11 @@ QListWidget* MakeList(QWidget* parent, const QString& objectName, const QString&
                        const QSignalBlocker blocker(list);
                        list->currentItem()->setSelected(true);
                      }
+                   });
+  auto* pressOnSelected = new PressOnSelected(list);
+  QObject::connect(list, &QListWidget::itemClicked, list,
+                   [list, pressOnSelected, onClick = std::move(onClick)](QListWidgetItem* item) {
+                     if (pressOnSelected->pressed && item->isSelected()) onClick(list->row(item));
                    });
   return list;
 }
@@ -61,9 +99,20 @@ QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QStrin
                         std::function<void()> onClick) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(objectName);
+  button->setAutoDefault(true);  // outside a dialog: Enter presses the focused button only
   QObject::connect(button, &QPushButton::clicked, button,
                    [onClick = std::move(onClick)] { onClick(); });
   return button;
+}
+
+void AddEntry(QListWidget* list, const QString& text) {
+  list->addItem(text);
+  SpeakBlank(list->item(list->count() - 1));
+}
+
+void ShowEntries(QListWidget* list, const ListState& state) {
+  ShowList(list, state);
+  for (int i = 0; i < list->count(); ++i) SpeakBlank(list->item(i));
 }
 
 void ShowResult(QLabel* box, const std::string& text) {

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "common/list_state.h"
+
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -15,13 +17,15 @@ class QWidget;
 
 namespace qrv {
 
-// A 3-D panel or frame: a captioned group frame. An uncaptioned one gets
-// `accessibleName` so that a screen reader can say what it holds.
+// A 3-D panel or frame: a captioned group frame, named by its caption. An
+// uncaptioned one gets `accessibleName` so that a screen reader can say what
+// it holds.
 QGroupBox* MakePanel(QWidget* parent, const QString& objectName, const QString& caption,
                      const QString& accessibleName = {});
 
 // A list box named after its heading. `onClick` gets the position the user
-// selected, by mouse or keyboard; selections made by the model do not call it.
+// selected, by mouse or keyboard, or clicked again while it was selected;
+// selections made by the model do not call it.
 QListWidget* MakeList(QWidget* parent, const QString& objectName, const QString& heading,
                       std::function<void(int)> onClick, QLabel* headingLabel = nullptr);
 
@@ -29,8 +33,16 @@ QListWidget* MakeList(QWidget* parent, const QString& objectName, const QString&
 QRadioButton* MakeOption(QWidget* parent, const QString& objectName, const QString& caption,
                          std::function<void()> onClick);
 
+// A command button; Space or Enter presses it while it has the focus.
 QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QString& caption,
                         std::function<void()> onClick);
+
+// Adds a line at the end of a list; an empty line is read aloud as "blank".
+void AddEntry(QListWidget* list, const QString& text);
+
+// Shows a list's entries and selection (ShowList); an empty entry is read
+// aloud as "blank", not as nothing.
+void ShowEntries(QListWidget* list, const ListState& state);
 
 // Makes control actions for a window: `on(&Model::Event)` is an action that
 // runs the model's event with the control's arguments, then `render`.

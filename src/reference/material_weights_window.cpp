@@ -13,7 +13,7 @@ namespace qrv {
 
 MaterialWeightsWindow::MaterialWeightsWindow(ToolContext& context, QWidget* parent)
     : ToolWindow(context, ToolId::MaterialWeights, 7545, 5610, parent),
-      printList_(client(), model_.printList, "Label7", "List5", "Command3D3") {
+      printList_(model_.printList) {
   model_.Load();
   QWidget* w = client();
   UseDialogFont(w);
@@ -44,6 +44,8 @@ MaterialWeightsWindow::MaterialWeightsWindow(ToolContext& context, QWidget* pare
   buildingWeight_ = MakeValueBox(buildingWeightPanel, "Label4", "Weight lb/sf");
   auto* addBuilding =
       printList_.MakeAddButton(building, "Command3D2", [this] { model_.AddBuildingToPrintList(); });
+  printList_.MakeList(w, "Label7", "List5");
+  printList_.MakeClearButton(w, "Command3D3");
 
   placeAt(general, 120, 120, 7335, 1815);
   placeAt(generalCategoryHeading, 120, 360, 2175, 255);
@@ -69,11 +71,11 @@ MaterialWeightsWindow::MaterialWeightsWindow(ToolContext& context, QWidget* pare
 }
 
 void MaterialWeightsWindow::Render() {
-  ShowList(generalCategories_, model_.generalCategories);
-  ShowList(generalMaterials_, model_.generalMaterials);
+  ShowEntries(generalCategories_, model_.generalCategories);
+  ShowEntries(generalMaterials_, model_.generalMaterials);
   ShowResult(generalWeight_, model_.generalWeight);
-  ShowList(buildingCategories_, model_.buildingCategories);
-  ShowList(buildingMaterials_, model_.buildingMaterials);
+  ShowEntries(buildingCategories_, model_.buildingCategories);
+  ShowEntries(buildingMaterials_, model_.buildingMaterials);
   ShowResult(buildingWeight_, model_.buildingWeight);
   printList_.Show();
 }

@@ -9,16 +9,10 @@
 
 namespace qrv {
 
-PrintListView::PrintListView(QWidget* parent, PrintList& model, const QString& headingName,
-                             const QString& listName, const QString& clearName)
-    : heading(MakeLabel(parent, headingName, "Print List")),
-      list(new QListWidget(parent)),
-      clear(MakeButton(parent, clearName, "Clear Print List",
-                       [this] {
-                         model_.Clear();
-                         Show();
-                       })),
-      model_(model) {
+void PrintListView::MakeList(QWidget* parent, const QString& headingName,
+                             const QString& listName) {
+  heading = MakeLabel(parent, headingName, "Print List");
+  list = new QListWidget(parent);
   list->setObjectName(listName);
   list->setAccessibleName("Print List");
   heading->setBuddy(list);
@@ -32,11 +26,18 @@ QPushButton* PrintListView::MakeAddButton(QWidget* parent, const QString& object
   });
 }
 
+void PrintListView::MakeClearButton(QWidget* parent, const QString& objectName) {
+  clear = MakeButton(parent, objectName, "Clear Print List", [this] {
+    model_.Clear();
+    Show();
+  });
+}
+
 void PrintListView::Show() {
   // Lines are only ever appended or all removed, so only the new ones are added.
   const std::vector<std::string>& lines = model_.lines();
   if (static_cast<std::size_t>(list->count()) > lines.size()) list->clear();
-  for (std::size_t i = list->count(); i < lines.size(); ++i) list->addItem(ToQt(lines[i]));
+  for (std::size_t i = list->count(); i < lines.size(); ++i) AddEntry(list, ToQt(lines[i]));
   if (list->count() > 0) list->scrollToBottom();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The controls of the print list: the "Print List" heading, the list box and
-// the "Clear Print List" button. The window places them and connects its "Add
-// to Print List" buttons; Show copies the model's lines into the list box.
+// The controls of the print list: the "Print List" heading, the list box, the
+// "Add to Print List" buttons and the "Clear Print List" button. The window
+// makes each where it belongs in its Tab order; Show copies the model's lines
+// into the list box.
 
 #include <QString>
 #include <functional>
@@ -17,18 +18,20 @@ namespace qrv {
 
 class PrintListView {
  public:
-  PrintListView(QWidget* parent, PrintList& model, const QString& headingName,
-                const QString& listName, const QString& clearName);
+  explicit PrintListView(PrintList& model) : model_(model) {}
 
+  // The heading and the list box.
+  void MakeList(QWidget* parent, const QString& headingName, const QString& listName);
   // An "Add to Print List" button; `add` appends the tool's lines to the model.
   QPushButton* MakeAddButton(QWidget* parent, const QString& objectName, std::function<void()> add);
+  void MakeClearButton(QWidget* parent, const QString& objectName);
 
   // Shows the model's lines, the newest in view.
   void Show();
 
-  QLabel* heading;
-  QListWidget* list;
-  QPushButton* clear;
+  QLabel* heading = nullptr;
+  QListWidget* list = nullptr;
+  QPushButton* clear = nullptr;
 
  private:
   PrintList& model_;

@@ -16,7 +16,7 @@ namespace qrv {
 ThermalExpansionWindow::ThermalExpansionWindow(ToolContext& context, QWidget* parent)
     : ToolWindow(context, ToolId::ThermalExpansion, 7200, 4845, parent),
       model_(context.services),
-      printList_(client(), model_.printList, "printListHeading", "printList", "clearPrintList") {
+      printList_(model_.printList) {
   model_.Load();
   QWidget* w = client();
   UseDialogFont(w);
@@ -47,7 +47,9 @@ ThermalExpansionWindow::ThermalExpansionWindow(ToolContext& context, QWidget* pa
   coefficientCaption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
   coefficient_ = MakeValueBox(output, "coefficient", "Coef. of Exp. in/in (per 100 deg.)");
   auto* recalc = MakeButton(w, "recalc", "RECALC", on(&ThermalExpansion::RecalcExpansion));
+  printList_.MakeList(w, "printListHeading", "printList");
   auto* add = printList_.MakeAddButton(w, "addToPrintList", [this] { model_.AddToPrintList(); });
+  printList_.MakeClearButton(w, "clearPrintList");
 
   placeAt(materialHeading, 120, 120, 3255, 255);
   placeAt(materials_, 120, 360, 3255, 1815);
@@ -79,7 +81,7 @@ ThermalExpansionWindow::ThermalExpansionWindow(ToolContext& context, QWidget* pa
 }
 
 void ThermalExpansionWindow::Render() {
-  ShowList(materials_, model_.materials);
+  ShowEntries(materials_, model_.materials);
   CheckQuietly(model_.temperatureUnit == 2 ? centigrade_ : fahrenheit_);
   SetTextQuietly(tempChange_, model_.tempChangeText);
   SetTextQuietly(origLength_, model_.origLengthText);

@@ -35,7 +35,7 @@ constexpr CategoryOption kCategoryOptions[] = {
 UnitsConversionWindow::UnitsConversionWindow(ToolContext& context, QWidget* parent)
     : ToolWindow(context, ToolId::UnitsConversion, 7260, 4215, parent),
       model_(context.services),
-      printList_(client(), model_.printList, "Label6", "List3", "Command3D2") {
+      printList_(model_.printList) {
   model_.Load();
   QWidget* w = client();
   UseDialogFont(w);
@@ -62,7 +62,9 @@ UnitsConversionWindow::UnitsConversionWindow(ToolContext& context, QWidget* pare
   toLabel_->setAccessibleDescription("To unit");
   value_ = MakeTextBox(panel, "Text1", "Value to convert");
   result_ = MakeValueBox(panel, "Label5", "Converted value");
+  printList_.MakeList(w, "Label6", "List3");
   auto* add = printList_.MakeAddButton(w, "Command3D1", [this] { model_.AddToPrintList(); });
+  printList_.MakeClearButton(w, "Command3D2");
 
   placeAt(panel, 120, 120, 3255, 3975);
   placeAt(frame, 240, 240, 2655, 1455);

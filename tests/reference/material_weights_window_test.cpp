@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -42,6 +43,18 @@ class MaterialWeightsWindowTest : public ::testing::Test {
     return entries;
   }
 
+  // The focus when the window opens, then after each of `presses` Tab keys.
+  QStringList TabStops(int presses) {
+    window.activateWindow();
+    QApplication::processEvents();
+    QStringList stops{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < presses; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      stops << QApplication::focusWidget()->objectName();
+    }
+    return stops;
+  }
+
   test::RecordingServices services;
   ProgramState state;
   ToolContext context{services, state};
@@ -55,7 +68,12 @@ TEST_F(MaterialWeightsWindowTest, ControlsCarryTheirCaptionsAndNames) {
                                                         {"Panel3D2", "Weight lb/cf"},
                                                         {"Panel3D3", "Building Materials"},
                                                         {"Panel3D4", "Weight lb/sf"}};
-  for (const auto& [name, title] : panels) EXPECT_EQ(Find<QGroupBox>(name)->title(), title);
+  for (const auto& [name, title] : panels) {
+    auto* panel = Find<QGroupBox>(name);
+    EXPECT_EQ(panel->title(), title);
+    // A screen reader names a panel inside a panel by its own caption.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name), title) << name;
+  }
   const std::pair<const char*, const char*> labels[] = {
       {"Label1", "Category"}, {"Label2", "Material"},   {"Label6", "Category"},
       {"Label5", "Material"}, {"Label7", "Print List"}, {"Label3", ""},
@@ -100,6 +118,49 @@ TEST_F(MaterialWeightsWindowTest, ClicksShowWeightsAndFillThePrintList) {
 
   Click("Command3D3");
   EXPECT_TRUE(Entries("List5").isEmpty());
+}
+
+// A click on the category already chosen is a category click: the material
+// list is filled afresh and the weight waits for a material click.
+TEST_F(MaterialWeightsWindowTest, AClickOnTheChosenCategoryRefillsItsMaterials) {
+  ClickRow("List1", 13);  // Metals / Ores
+  ClickRow("List2", 18);  // Lead
+  ASSERT_EQ(Text("Label3"), "710.0000");
+  ClickRow("List1", 13);
+  EXPECT_EQ(Text("Label3"), "");
+  EXPECT_TRUE(Find<QListWidget>("List2")->selectedItems().isEmpty());
+  EXPECT_EQ(Entries("List2").size(), 33);
+  ClickRow("List2", 18);  // and a click on the chosen material shows its weight again
+  ClickRow("List2", 18);
+  EXPECT_EQ(Text("Label3"), "710.0000");
+}
+
+TEST_F(MaterialWeightsWindowTest, BlankEntriesAreReadAsBlankAfterARefill) {
+  ClickRow("List1", 13);
+  ClickRow("List3", 0);
+  for (const char* name : {"List1", "List2", "List3", "List4"}) {
+    QAccessibleInterface* blank =
+        QAccessible::queryAccessibleInterface(Find<QListWidget>(name))->child(0);
+    ASSERT_NE(blank, nullptr) << name;
+    EXPECT_EQ(blank->text(QAccessible::Name), "blank") << name;
+  }
+}
+
+TEST_F(MaterialWeightsWindowTest, EnterPressesTheFocusedButton) {
+  ClickRow("List2", 1);
+  auto* add = Find<QPushButton>("Command3D1");
+  add->setFocus();
+  QTest::keyClick(add, Qt::Key_Return);
+  EXPECT_EQ(Entries("List5"), QStringList{", Granite, Syenite, Gneiss wt = 165.0000 lb/cf"});
+  auto* clear = Find<QPushButton>("Command3D3");
+  clear->setFocus();
+  QTest::keyClick(clear, Qt::Key_Return);
+  EXPECT_TRUE(Entries("List5").isEmpty());
+}
+
+TEST_F(MaterialWeightsWindowTest, TabFollowsTheLayout) {
+  EXPECT_EQ(TabStops(8), (QStringList{"List1", "List2", "Command3D1", "List3", "List4",
+                                      "Command3D2", "List5", "Command3D3", "List1"}));
 }
 
 TEST_F(MaterialWeightsWindowTest, F1OpensTheHelpTopic) {

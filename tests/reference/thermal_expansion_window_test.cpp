@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +42,18 @@ class ThermalExpansionWindowTest : public ::testing::Test {
     auto* box = Find<QListWidget>(list);
     for (int i = 0; i < box->count(); ++i) entries << box->item(i)->text();
     return entries;
+  }
+
+  // The focus when the window opens, then after each of `presses` Tab keys.
+  QStringList TabStops(int presses) {
+    window.activateWindow();
+    QApplication::processEvents();
+    QStringList stops{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < presses; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      stops << QApplication::focusWidget()->objectName();
+    }
+    return stops;
   }
 
   test::RecordingServices services;
@@ -97,6 +111,19 @@ TEST_F(ThermalExpansionWindowTest, FieldsWaitForRecalcAndTheOptionsRecalculate) 
   EXPECT_EQ(Text("newLength"), "200.23400");
 }
 
+// The material selected at load is clicked after typing: a click on the
+// selected entry recalculates like a click on any other.
+TEST_F(ThermalExpansionWindowTest, AClickOnTheSelectedMaterialRecalculates) {
+  Type("origLength", "100");
+  Type("tempChange", "100");
+  auto* list = Find<QListWidget>("materialList");
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualItemRect(list->item(1)).center());
+  EXPECT_EQ(list->currentRow(), 1);
+  EXPECT_EQ(Text("newLength"), "100.12800");
+  EXPECT_EQ(Text("coefficient"), "0.001280");
+}
+
 TEST_F(ThermalExpansionWindowTest, ThePrintListGetsThreeLinesPerPress) {
   Type("origLength", "10");
   Type("tempChange", "50");
@@ -120,6 +147,41 @@ TEST_F(ThermalExpansionWindowTest, AResultTooLongForItsBoxIsCutVisiblyAndKeptInT
   EXPECT_TRUE(length->text().endsWith(QChar(0x2026))) << length->text().toStdString();
   EXPECT_TRUE(window.model().newLengthText.starts_with(length->text().chopped(1).toStdString()));
   EXPECT_TRUE(services.messages.empty());
+}
+
+// Keyboard alone: Enter or Space presses the focused button.
+TEST_F(ThermalExpansionWindowTest, EnterAndSpacePressTheFocusedButton) {
+  Type("origLength", "100");
+  Type("tempChange", "100");
+  auto* recalc = Find<QPushButton>("recalc");
+  recalc->setFocus();
+  QTest::keyClick(recalc, Qt::Key_Return);
+  EXPECT_EQ(Text("newLength"), "100.12800");
+  auto* add = Find<QPushButton>("addToPrintList");
+  add->setFocus();
+  QTest::keyClick(add, Qt::Key_Enter);
+  QTest::keyClick(add, Qt::Key_Space);
+  EXPECT_EQ(Entries("printList").size(), 6);
+}
+
+// A screen reader says "blank" for the blank material and the empty line of
+// each print list entry, not nothing.
+TEST_F(ThermalExpansionWindowTest, BlankEntriesAreReadAsBlank) {
+  Click("addToPrintList");
+  const auto spoken = [](const char* name, QListWidget* list, int row) {
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(list)->child(row);
+    EXPECT_NE(item, nullptr) << name;
+    return item ? item->text(QAccessible::Name) : QString();
+  };
+  EXPECT_EQ(spoken("blank material", Find<QListWidget>("materialList"), 0), "blank");
+  EXPECT_EQ(spoken("first material", Find<QListWidget>("materialList"), 1), "Aluminum, wrought");
+  EXPECT_EQ(spoken("empty print line", Find<QListWidget>("printList"), 2), "blank");
+}
+
+TEST_F(ThermalExpansionWindowTest, TabFollowsTheLayout) {
+  EXPECT_EQ(TabStops(8), (QStringList{"materialList", "fahrenheit", "tempChange", "origLength",
+                                      "recalc", "printList", "addToPrintList", "clearPrintList",
+                                      "materialList"}));
 }
 
 TEST_F(ThermalExpansionWindowTest, F1OpensTheHelpTopic) {

@@ -138,6 +138,14 @@ TEST_F(UnitsConversionTest, ConvertsWithTheFormulasOfEachUnit) {
       {"3 ft reads as 3", kLength, 1, 0, "3 ft", " 36"},
       {"leading blanks are skipped", kLength, 1, 0, "  2", " 24"},
       {"a large value", kLength, 1, 1, "1e308", " 1E+308"},
+      {"fifteen digits in full", kLength, 0, 0, "999999999999999", " 999999999999999"},
+      {"sixteen digits round to fifteen", kLength, 0, 0, "1234567890123456",
+       " 1.23456789012346E+15"},
+      {"minus zero shows as zero", kLength, 1, 0, "-0", " 0"},
+      {"a value too small for a double reads as 0", kLength, 1, 0, "1e-400", " 0"},
+      {"a leading point", kLength, 1, 0, ".5", " 6"},
+      {"a comma ends the number", kLength, 1, 0, "1,5", " 12"},
+      {"an exponent", kLength, 1, 0, "-3.5e2xyz", "-4200"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Convert(c.category, c.from, c.to, c.value), c.expected) << c.name;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -47,6 +48,18 @@ class UnitsConversionWindowTest : public ::testing::Test {
     return entries;
   }
 
+  // The focus when the window opens, then after each of `presses` Tab keys.
+  QStringList TabStops(int presses) {
+    window.activateWindow();
+    QApplication::processEvents();
+    QStringList stops{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < presses; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      stops << QApplication::focusWidget()->objectName();
+    }
+    return stops;
+  }
+
   test::RecordingServices services;
   ProgramState state;
   ToolContext context{services, state};
@@ -56,8 +69,13 @@ class UnitsConversionWindowTest : public ::testing::Test {
 TEST_F(UnitsConversionWindowTest, ControlsCarryTheirCaptionsAndNames) {
   EXPECT_EQ(window.windowTitle(), "Units Conversion");
   EXPECT_EQ(window.client()->size(), QSize(484, 281));
-  EXPECT_EQ(Find<QGroupBox>("Panel3D1")->title(), "UNITS CONVERSION");
-  EXPECT_EQ(Find<QGroupBox>("Frame3D1")->title(), "Category");
+  const std::pair<const char*, const char*> panels[] = {{"Panel3D1", "UNITS CONVERSION"},
+                                                        {"Frame3D1", "Category"}};
+  for (const auto& [name, title] : panels) {
+    auto* panel = Find<QGroupBox>(name);
+    EXPECT_EQ(panel->title(), title);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name), title) << name;
+  }
   const std::pair<const char*, const char*> options[] = {
       {"Option3D1", "Length"},   {"Option3D2", "Force"},         {"Option3D3", "Moment"},
       {"Option3D4", "Volume"},   {"Option3D5", "Press./Stress"}, {"Option3D6", "Area"},
@@ -168,6 +186,13 @@ TEST_F(UnitsConversionWindowTest, AnOverflowIsReportedAndTheResultStays) {
   EXPECT_EQ(services.messages, std::vector<std::string>{"Overflow"});
   EXPECT_EQ(Text("Label5"), " 1E+40");
   EXPECT_EQ(value->text(), "1e400");
+}
+
+// The window opens on the category; Tab goes through the converter, then the
+// print list and its buttons, and round again (one stop for the options).
+TEST_F(UnitsConversionWindowTest, TabFollowsTheLayout) {
+  EXPECT_EQ(TabStops(7), (QStringList{"Option3D1", "List1", "List2", "Text1", "List3", "Command3D1",
+                                      "Command3D2", "Option3D1"}));
 }
 
 TEST_F(UnitsConversionWindowTest, F1OpensTheHelpTopic) {
