@@ -71,6 +71,22 @@ QToolButton* MakeStrengthButton(QWidget* parent, const QString& objectName, cons
   return button;
 }
 
+// Shows a length so that no digit is hidden: in a smaller font when the text
+// is too wide for its box (down to 6 points), cut with "…" only when even that
+// does not fit. The tooltip always holds the whole text.
+void ShowLength(QLabel* box, const std::string& text) {
+  const QString full = ToQt(text);
+  box->setToolTip(full);
+  QFont font = box->parentWidget()->font();
+  const int room = box->contentsRect().width() - 4;  // inside the border and the padding
+  for (double size = font.pointSizeF(); size >= 6.0; size -= 0.5) {
+    font.setPointSizeF(size);
+    if (QFontMetrics(font).horizontalAdvance(full) <= room) break;
+  }
+  box->setFont(font);
+  box->setText(QFontMetrics(font).elidedText(full, Qt::ElideRight, room));
+}
+
 }  // namespace
 
 BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
@@ -82,11 +98,7 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
   AddHelpItem();
 
   QWidget* c = client();
-  QFont font("MS Sans Serif");
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSize(8);
-  font.setStretch(QFont::SemiCondensed);  // a narrower face where there is one: captions fit
-  c->setFont(font);
+  UseDialogFont(c);
 
   QGroupBox* bar = MakePanel(c, "barPanel", "Bar");
   placeAt(bar, 120, 120, 1215, 3135);
@@ -124,12 +136,12 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
   fyText_ = MakeTextBox(dev, "fyText", "Fy (psi)", fyLabel);
   placeAt(fyText_, 1200, 1290, 1095, 315);
 
-  placeAt(MakeLabel(dev, "developmentInchesLabel", "Development Length (in)"), 2400, 960, 1860, 285);
+  placeAt(MakeLabel(dev, "developmentInchesLabel", "Development Length (in)"), 2400, 960, 1890, 285);
   developmentInches_ = MakeValueBox(dev, "developmentInches", "Development Length (in)");
-  placeAt(developmentInches_, 4260, 930, 855, 315);
-  placeAt(MakeLabel(dev, "developmentFeetLabel", "Development length (ft)"), 2400, 1320, 1860, 285);
+  placeAt(developmentInches_, 4290, 930, 855, 315);
+  placeAt(MakeLabel(dev, "developmentFeetLabel", "Development length (ft)"), 2400, 1320, 1890, 285);
   developmentFeet_ = MakeValueBox(dev, "developmentFeet", "Development length (ft)");
-  placeAt(developmentFeet_, 4260, 1290, 855, 315);
+  placeAt(developmentFeet_, 4290, 1290, 855, 315);
 
   QGroupBox* placement = MakePanel(dev, "placementPanel", "", "Bar placement");
   placeAt(placement, 240, 1680, 3840, 2280);
@@ -147,9 +159,9 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
   MakeOption(spacing, BarOption::SpacingOver6, "spacingOver6", "Spacing > 6\"", 450, 1560);
   QGroupBox* bundle = MakePanel(placement, "bundlePanel", "", "Bundling");
   placeAt(bundle, 1980, 1020, 1740, 1080);
-  MakeOption(bundle, BarOption::NotBundled, "notBundled", "Bars not bundled", 150, 1560);
-  MakeOption(bundle, BarOption::Bundle3, "bundle3", "3 Bundle group", 450, 1560);
-  MakeOption(bundle, BarOption::Bundle4, "bundle4", "4 Bundle group", 750, 1560);
+  MakeOption(bundle, BarOption::NotBundled, "notBundled", "Bars not bundled", 150, 1650);
+  MakeOption(bundle, BarOption::Bundle3, "bundle3", "3 Bundle group", 450, 1650);
+  MakeOption(bundle, BarOption::Bundle4, "bundle4", "4 Bundle group", 750, 1650);
 
   QGroupBox* details = MakePanel(dev, "barDetailsPanel", "BAR DETAILS");
   placeAt(details, 4200, 2040, 2655, 1815);
@@ -167,6 +179,7 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
   int top = 360;
   for (const auto& row : rows) {
     QLabel* label = MakeLabel(details, QString(row.name) + "Label", row.caption);
+    if (row.caption != QString(row.description)) label->setAccessibleName(row.description);
     placeAt(label, 120, top + 30, 1560, 285);
     *row.box = MakeValueBox(details, row.name, row.description);
     placeAt(*row.box, 1740, top, 795, 315);
@@ -177,10 +190,11 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
   QFont small = exponent->font();
   small.setPointSize(6);
   exponent->setFont(small);
-  const int gap = QFontMetrics(font).horizontalAdvance("Bar Area (in");
+  const int gap = QFontMetrics(c->font()).horizontalAdvance("Bar Area (in");
   exponent->setGeometry(TwipsToPixels(120) + gap + 1, TwipsToPixels(1080), 8, 12);
 
   picker_ = MakePanel(dev, "pickerPanel", "", "Strength picker");
+  picker_->setAutoFillBackground(true);  // shown over the development panel's edge
   placeAt(picker_, 5160, 0, 2055, 1935);
   pickerCaption_ = MakeLabel(picker_, "pickerCaption", "");
   pickerCaption_->setWordWrap(true);
@@ -208,7 +222,7 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
   for (QRadioButton* button :
        {MakeOption(stress, BarOption::HighStress, "highStress", "Bars in high stress area", 150, 1980),
         MakeOption(stress, BarOption::LowStress, "lowStress", "Bars in low stress area", 480, 1980)}) {
-    QFont narrow = font;  // the captions are a little wide for their panel
+    QFont narrow = c->font();  // the captions are a little wide for their panel
     narrow.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
     button->setFont(narrow);
   }
@@ -242,13 +256,19 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
     model_.SetFyText(FromQt(text));
     Render();
   });
-  connect(fyButton, &QToolButton::clicked, this, [this] {
+  // The picker takes the focus while it is open and gives it back to the
+  // button that opened it.
+  connect(fyButton, &QToolButton::clicked, this, [this, fyButton] {
     model_.OpenFyPicker();
     Render();
+    pickerOpener_ = fyButton;
+    pickerList_->setFocus();
   });
-  connect(fcButton, &QToolButton::clicked, this, [this] {
+  connect(fcButton, &QToolButton::clicked, this, [this, fcButton] {
     model_.OpenFcPicker();
     Render();
+    pickerOpener_ = fcButton;
+    pickerList_->setFocus();
   });
   connect(pickerList_, &QListWidget::currentRowChanged, this, [this](int row) {
     model_.ClickPickerEntry(row);
@@ -257,10 +277,12 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
   connect(accept, &QPushButton::clicked, this, [this] {
     model_.Accept();
     Render();
+    if (pickerOpener_) pickerOpener_->setFocus();
   });
   connect(cancel, &QPushButton::clicked, this, [this] {
     model_.Cancel();
     Render();
+    if (pickerOpener_) pickerOpener_->setFocus();
   });
   Render();
 }
@@ -286,14 +308,14 @@ void BarDataWindow::Render() {
   SetText(title_, s.title);
   SetTextQuietly(fcText_, s.fcText);
   SetTextQuietly(fyText_, s.fyText);
-  SetText(developmentInches_, s.developmentInches);
-  SetText(developmentFeet_, s.developmentFeet);
+  ShowLength(developmentInches_, s.developmentInches);
+  ShowLength(developmentFeet_, s.developmentFeet);
   SetText(weight_, s.weight);
   SetText(diameter_, s.diameter);
   SetText(area_, s.area);
   SetText(perimeter_, s.perimeter);
-  SetText(lapInches_, s.lapInches);
-  SetText(lapFeet_, s.lapFeet);
+  ShowLength(lapInches_, s.lapInches);
+  ShowLength(lapFeet_, s.lapFeet);
   for (int i = 0; i < kBarOptionCount; ++i) {
     const QSignalBlocker blocker(options_[i]);
     options_[i]->setChecked(s.options[i]);
@@ -304,6 +326,7 @@ void BarDataWindow::Render() {
   picker_->setVisible(s.pickerVisible);
   if (s.pickerVisible) picker_->raise();
   SetText(pickerCaption_, s.pickerCaption);
+  if (!s.pickerCaption.empty()) pickerList_->setAccessibleName(ToQt(s.pickerCaption));
   ShowList(pickerList_, s.pickerList);
   for (QListWidget* list : {barList_, pickerList_}) {
     if (list->currentItem()) list->scrollToItem(list->currentItem());
