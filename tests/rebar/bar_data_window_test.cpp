@@ -425,6 +425,15 @@ TEST_F(BarDataWindowTest, ReportForNumberEightReadsBackFromAPdf) {
                            "Minimum bar lap length = 3.25 ft"}) {
     EXPECT_NE(text.find(line), std::string::npos) << line;
   }
+  // Every printed line, in the order printed.
+  std::size_t from = 0;
+  for (std::string line : services.reports.front().Lines()) {
+    if (!line.empty() && line.front() == '\t') line.erase(0, 1);
+    if (line.empty()) continue;
+    const std::size_t at = text.find(line, from);
+    ASSERT_NE(at, std::string::npos) << line;
+    from = at + line.size();
+  }
   // The product line starts at the margin, the body one print zone in.
   const auto column = [&text](const std::string& line) {
     const std::size_t at = text.find(line);
