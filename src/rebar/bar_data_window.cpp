@@ -50,11 +50,14 @@ QPixmap StrengthPicture(const QString& letters, bool concrete) {
   return picture;
 }
 
+// A panel is named by its caption, or by `accessibleName` when it has none.
+// Named explicitly: a panel inside another would otherwise take the outer
+// panel's caption as its name.
 QGroupBox* MakePanel(QWidget* parent, const QString& objectName, const QString& caption,
                      const QString& accessibleName = {}) {
   auto* panel = new QGroupBox(caption, parent);
   panel->setObjectName(objectName);
-  if (!accessibleName.isEmpty()) panel->setAccessibleName(accessibleName);
+  panel->setAccessibleName(accessibleName.isEmpty() ? caption : accessibleName);
   return panel;
 }
 

@@ -107,6 +107,7 @@ TEST_F(BarDataWindowTest, ShowsItsControlsWithTheLoadDefaults) {
                                       {"barDetailsPanel", "BAR DETAILS"},
                                       {"lapPanel", "Lap Length Data"}}) {
     EXPECT_EQ(Find<QGroupBox>(name)->title(), caption) << name;
+    EXPECT_EQ(AccessibleName(Find<QGroupBox>(name)).toStdString(), caption) << name;
   }
 
   const struct {
