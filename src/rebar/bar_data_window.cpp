@@ -319,9 +319,11 @@ void BarDataWindow::Render() {
   SetText(perimeter_, s.perimeter);
   ShowLength(lapInches_, s.lapInches);
   ShowLength(lapFeet_, s.lapFeet);
+  // Tab enters an option panel at its selected option; arrows move within it.
   for (int i = 0; i < kBarOptionCount; ++i) {
     const QSignalBlocker blocker(options_[i]);
     options_[i]->setChecked(s.options[i]);
+    options_[i]->setFocusPolicy(s.options[i] ? Qt::StrongFocus : Qt::ClickFocus);
   }
   options_[static_cast<int>(BarOption::FractionLess)]->setText(ToQt(s.fractionLess));
   options_[static_cast<int>(BarOption::FractionMore)]->setText(ToQt(s.fractionMore));

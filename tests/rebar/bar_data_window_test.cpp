@@ -316,6 +316,23 @@ TEST_F(BarDataWindowTest, KeyboardAloneReachesEveryInput) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
   EXPECT_TRUE(straight->isChecked());
 
+  // Tab enters each option group at its selected option.
+  Find<QRadioButton>("notBundled")->setFocus(Qt::TabFocusReason);
+  const char* const stops[] = {"notTieBars", "lowStress", "fractionMore", "List1"};
+  for (const char* stop : stops) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), stop);
+  }
+  auto* low = Find<QRadioButton>("lowStress");
+  low->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(low, Qt::Key_Up);
+  EXPECT_TRUE(Find<QRadioButton>("highStress")->isChecked());
+  EXPECT_EQ(Text("lapInches"), "20.40");  // #4: 12 in x 1.7
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Find<QRadioButton>("fractionMore"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), Find<QRadioButton>("highStress"));
+
   // Space opens the picker in its list; Tab and Space accept; the focus comes
   // back to the button that opened it.
   auto* fyButton = Find<QToolButton>("fyButton");
