@@ -90,6 +90,16 @@ void ShowLength(QLabel* box, const std::string& text) {
   box->setText(QFontMetrics(font).elidedText(full, Qt::ElideRight, room));
 }
 
+// Shows a list (ShowList) whose blank entries a screen reader reads as "blank",
+// not as nothing.
+void ShowListSpeakingBlanks(QListWidget* list, const ListState& state) {
+  ShowList(list, state);
+  for (int i = 0; i < list->count(); ++i) {
+    QListWidgetItem* item = list->item(i);
+    if (item->text().trimmed().isEmpty()) item->setData(Qt::AccessibleTextRole, QStringLiteral("blank"));
+  }
+}
+
 }  // namespace
 
 BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
@@ -261,32 +271,28 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
   });
   // The picker takes the focus while it is open and gives it back to the
   // button that opened it.
-  connect(fyButton, &QToolButton::clicked, this, [this, fyButton] {
-    model_.OpenFyPicker();
-    Render();
-    pickerOpener_ = fyButton;
-    pickerList_->setFocus();
-  });
-  connect(fcButton, &QToolButton::clicked, this, [this, fcButton] {
-    model_.OpenFcPicker();
-    Render();
-    pickerOpener_ = fcButton;
-    pickerList_->setFocus();
-  });
+  for (const auto& [button, open] :
+       {std::pair{fyButton, &BarData::OpenFyPicker}, {fcButton, &BarData::OpenFcPicker}}) {
+    connect(button, &QToolButton::clicked, this, [this, button = button, open = open] {
+      (model_.*open)();
+      Render();
+      pickerOpener_ = button;
+      pickerList_->setFocus();
+    });
+  }
   connect(pickerList_, &QListWidget::currentRowChanged, this, [this](int row) {
     model_.ClickPickerEntry(row);
     Render();
   });
-  connect(accept, &QPushButton::clicked, this, [this] {
-    model_.Accept();
-    Render();
-    if (pickerOpener_) pickerOpener_->setFocus();
-  });
-  connect(cancel, &QPushButton::clicked, this, [this] {
-    model_.Cancel();
-    Render();
-    if (pickerOpener_) pickerOpener_->setFocus();
-  });
+  for (const auto& [button, close] :
+       {std::pair{accept, &BarData::Accept}, {cancel, &BarData::Cancel}}) {
+    button->setAutoDefault(true);  // outside a dialog: Enter presses the focused button only
+    connect(button, &QPushButton::clicked, this, [this, close = close] {
+      (model_.*close)();
+      Render();
+      if (pickerOpener_) pickerOpener_->setFocus();
+    });
+  }
   Render();
 }
 
@@ -307,7 +313,7 @@ QRadioButton* BarDataWindow::MakeOption(QGroupBox* panel, BarOption option,
 
 void BarDataWindow::Render() {
   const BarDataScreen& s = model_.screen();
-  ShowList(barList_, s.barList);
+  ShowListSpeakingBlanks(barList_, s.barList);
   SetText(title_, s.title);
   SetTextQuietly(fcText_, s.fcText);
   SetTextQuietly(fyText_, s.fyText);
@@ -332,7 +338,7 @@ void BarDataWindow::Render() {
   if (s.pickerVisible) picker_->raise();
   SetText(pickerCaption_, s.pickerCaption);
   if (!s.pickerCaption.empty()) pickerList_->setAccessibleName(ToQt(s.pickerCaption));
-  ShowList(pickerList_, s.pickerList);
+  ShowListSpeakingBlanks(pickerList_, s.pickerList);
   for (QListWidget* list : {barList_, pickerList_}) {
     if (list->currentItem()) list->scrollToItem(list->currentItem());
   }

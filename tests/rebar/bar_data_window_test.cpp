@@ -70,6 +70,11 @@ TEST_F(BarDataWindowTest, ShowsItsControlsWithTheLoadDefaults) {
   EXPECT_EQ(list->item(0)->text(), " ");
   EXPECT_EQ(list->item(11)->text(), "#18");
   EXPECT_EQ(list->currentRow(), 1);
+  // The blank entry is read aloud as blank, the others as their text.
+  QAccessibleInterface* entries = QAccessible::queryAccessibleInterface(list);
+  ASSERT_EQ(entries->childCount(), 12);
+  EXPECT_EQ(entries->child(0)->text(QAccessible::Name).toStdString(), "blank");
+  EXPECT_EQ(entries->child(6)->text(QAccessible::Name).toStdString(), "#8");
 
   const struct {
     const char* name;
@@ -297,6 +302,10 @@ TEST_F(BarDataWindowTest, ThePickerCoversWhatLiesBehindItAndIsNamedByItsCaption)
 
   QTest::mouseClick(Find<QToolButton>("fyButton"), Qt::LeftButton);
   EXPECT_EQ(AccessibleName(list).toStdString(), "Bar Yield Strength Fy");
+  QAccessibleInterface* entries = QAccessible::queryAccessibleInterface(list);
+  ASSERT_EQ(entries->childCount(), 6);
+  EXPECT_EQ(entries->child(0)->text(QAccessible::Name).toStdString(), "blank");
+  EXPECT_EQ(entries->child(3)->text(QAccessible::Name).toStdString(), "60000");
 }
 
 TEST_F(BarDataWindowTest, KeyboardAloneReachesEveryInput) {
@@ -347,6 +356,13 @@ TEST_F(BarDataWindowTest, KeyboardAloneReachesEveryInput) {
   EXPECT_EQ(Find<QLineEdit>("fyText")->text(), "70000");
   EXPECT_TRUE(Find<QGroupBox>("pickerPanel")->isHidden());
   EXPECT_EQ(QApplication::focusWidget(), fyButton);
+
+  // Enter presses the focused button too.
+  QTest::keyClick(fyButton, Qt::Key_Space);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(Find<QLineEdit>("fyText")->text(), "60000");
+  EXPECT_TRUE(Find<QGroupBox>("pickerPanel")->isHidden());
 
   auto* fcButton = Find<QToolButton>("fcButton");
   fcButton->setFocus(Qt::TabFocusReason);
