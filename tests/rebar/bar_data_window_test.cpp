@@ -381,10 +381,15 @@ TEST_F(BarDataWindowTest, ALengthTooLongForItsBoxKeepsItsDigitsWithinReach) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   Find<QListWidget>("List1")->setCurrentRow(11);  // #18
   QTest::mouseClick(Find<QRadioButton>("tieBars"), Qt::LeftButton);
+  const double normal = window.client()->font().pointSizeF();
   const struct {
     const char* fy;
-    bool elided;
-  } cases[] = {{"6000000", false}, {"99999999999999999999", true}, {"60000", false}};
+    bool smaller;  // "Lap Length (in)" takes a smaller font
+    bool elided;   // and texts of 10 or more characters are cut
+  } cases[] = {{"6000000", false, false},  // 62161.43
+               {"600000000", true, false},  // 6247067.88
+               {"99999999999999999999", true, true},
+               {"60000", false, false}};
   for (const auto& c : cases) {
     Type("fyText", c.fy);
     RecordingServices recorder;
@@ -414,9 +419,8 @@ TEST_F(BarDataWindowTest, ALengthTooLongForItsBoxKeepsItsDigitsWithinReach) {
         EXPECT_TRUE(full.startsWith(box->text().chopped(1))) << c.fy << " " << b.name;
       }
     }
+    EXPECT_EQ(Find<QLabel>("lapInches")->font().pointSizeF() < normal, c.smaller) << c.fy;
   }
-  // A short length again takes the window's font.
-  EXPECT_EQ(Find<QLabel>("lapInches")->font().pointSizeF(), window.client()->font().pointSizeF());
 }
 
 TEST_F(BarDataWindowTest, MenusPrintChooseTheFontAndOpenHelp) {
