@@ -50,11 +50,14 @@ QPixmap StrengthPicture(const QString& letters, bool concrete) {
   return picture;
 }
 
+// A panel is named by its caption, or by `accessibleName` when it has none.
+// Named explicitly: a panel inside another would otherwise take the outer
+// panel's caption as its name.
 QGroupBox* MakePanel(QWidget* parent, const QString& objectName, const QString& caption,
                      const QString& accessibleName = {}) {
   auto* panel = new QGroupBox(caption, parent);
   panel->setObjectName(objectName);
-  if (!accessibleName.isEmpty()) panel->setAccessibleName(accessibleName);
+  panel->setAccessibleName(accessibleName.isEmpty() ? caption : accessibleName);
   return panel;
 }
 
@@ -71,6 +74,32 @@ QToolButton* MakeStrengthButton(QWidget* parent, const QString& objectName, cons
   return button;
 }
 
+// Shows a length so that no digit is hidden: in a smaller font when the text
+// is too wide for its box (down to 6 points), cut with "…" only when even that
+// does not fit. The tooltip always holds the whole text.
+void ShowLength(QLabel* box, const std::string& text) {
+  const QString full = ToQt(text);
+  box->setToolTip(full);
+  QFont font = box->parentWidget()->font();
+  const int room = box->contentsRect().width() - 4;  // inside the border and the padding
+  for (double size = font.pointSizeF(); size >= 6.0; size -= 0.5) {
+    font.setPointSizeF(size);
+    if (QFontMetrics(font).horizontalAdvance(full) <= room) break;
+  }
+  box->setFont(font);
+  box->setText(QFontMetrics(font).elidedText(full, Qt::ElideRight, room));
+}
+
+// Shows a list (ShowList) whose blank entries a screen reader reads as "blank",
+// not as nothing.
+void ShowListSpeakingBlanks(QListWidget* list, const ListState& state) {
+  ShowList(list, state);
+  for (int i = 0; i < list->count(); ++i) {
+    QListWidgetItem* item = list->item(i);
+    if (item->text().trimmed().isEmpty()) item->setData(Qt::AccessibleTextRole, QStringLiteral("blank"));
+  }
+}
+
 }  // namespace
 
 BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
@@ -82,11 +111,7 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
   AddHelpItem();
 
   QWidget* c = client();
-  QFont font("MS Sans Serif");
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSize(8);
-  font.setStretch(QFont::SemiCondensed);  // a narrower face where there is one: captions fit
-  c->setFont(font);
+  UseDialogFont(c);
 
   QGroupBox* bar = MakePanel(c, "barPanel", "Bar");
   placeAt(bar, 120, 120, 1215, 3135);
@@ -124,12 +149,12 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
   fyText_ = MakeTextBox(dev, "fyText", "Fy (psi)", fyLabel);
   placeAt(fyText_, 1200, 1290, 1095, 315);
 
-  placeAt(MakeLabel(dev, "developmentInchesLabel", "Development Length (in)"), 2400, 960, 1860, 285);
+  placeAt(MakeLabel(dev, "developmentInchesLabel", "Development Length (in)"), 2400, 960, 1890, 285);
   developmentInches_ = MakeValueBox(dev, "developmentInches", "Development Length (in)");
-  placeAt(developmentInches_, 4260, 930, 855, 315);
-  placeAt(MakeLabel(dev, "developmentFeetLabel", "Development length (ft)"), 2400, 1320, 1860, 285);
+  placeAt(developmentInches_, 4290, 930, 855, 315);
+  placeAt(MakeLabel(dev, "developmentFeetLabel", "Development length (ft)"), 2400, 1320, 1890, 285);
   developmentFeet_ = MakeValueBox(dev, "developmentFeet", "Development length (ft)");
-  placeAt(developmentFeet_, 4260, 1290, 855, 315);
+  placeAt(developmentFeet_, 4290, 1290, 855, 315);
 
   QGroupBox* placement = MakePanel(dev, "placementPanel", "", "Bar placement");
   placeAt(placement, 240, 1680, 3840, 2280);
@@ -147,9 +172,9 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
   MakeOption(spacing, BarOption::SpacingOver6, "spacingOver6", "Spacing > 6\"", 450, 1560);
   QGroupBox* bundle = MakePanel(placement, "bundlePanel", "", "Bundling");
   placeAt(bundle, 1980, 1020, 1740, 1080);
-  MakeOption(bundle, BarOption::NotBundled, "notBundled", "Bars not bundled", 150, 1560);
-  MakeOption(bundle, BarOption::Bundle3, "bundle3", "3 Bundle group", 450, 1560);
-  MakeOption(bundle, BarOption::Bundle4, "bundle4", "4 Bundle group", 750, 1560);
+  MakeOption(bundle, BarOption::NotBundled, "notBundled", "Bars not bundled", 150, 1650);
+  MakeOption(bundle, BarOption::Bundle3, "bundle3", "3 Bundle group", 450, 1650);
+  MakeOption(bundle, BarOption::Bundle4, "bundle4", "4 Bundle group", 750, 1650);
 
   QGroupBox* details = MakePanel(dev, "barDetailsPanel", "BAR DETAILS");
   placeAt(details, 4200, 2040, 2655, 1815);
@@ -167,6 +192,7 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
   int top = 360;
   for (const auto& row : rows) {
     QLabel* label = MakeLabel(details, QString(row.name) + "Label", row.caption);
+    if (row.caption != QString(row.description)) label->setAccessibleName(row.description);
     placeAt(label, 120, top + 30, 1560, 285);
     *row.box = MakeValueBox(details, row.name, row.description);
     placeAt(*row.box, 1740, top, 795, 315);
@@ -177,10 +203,11 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
   QFont small = exponent->font();
   small.setPointSize(6);
   exponent->setFont(small);
-  const int gap = QFontMetrics(font).horizontalAdvance("Bar Area (in");
+  const int gap = QFontMetrics(c->font()).horizontalAdvance("Bar Area (in");
   exponent->setGeometry(TwipsToPixels(120) + gap + 1, TwipsToPixels(1080), 8, 12);
 
   picker_ = MakePanel(dev, "pickerPanel", "", "Strength picker");
+  picker_->setAutoFillBackground(true);  // shown over the development panel's edge
   placeAt(picker_, 5160, 0, 2055, 1935);
   pickerCaption_ = MakeLabel(picker_, "pickerCaption", "");
   pickerCaption_->setWordWrap(true);
@@ -208,7 +235,7 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
   for (QRadioButton* button :
        {MakeOption(stress, BarOption::HighStress, "highStress", "Bars in high stress area", 150, 1980),
         MakeOption(stress, BarOption::LowStress, "lowStress", "Bars in low stress area", 480, 1980)}) {
-    QFont narrow = font;  // the captions are a little wide for their panel
+    QFont narrow = c->font();  // the captions are a little wide for their panel
     narrow.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
     button->setFont(narrow);
   }
@@ -242,26 +269,30 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
     model_.SetFyText(FromQt(text));
     Render();
   });
-  connect(fyButton, &QToolButton::clicked, this, [this] {
-    model_.OpenFyPicker();
-    Render();
-  });
-  connect(fcButton, &QToolButton::clicked, this, [this] {
-    model_.OpenFcPicker();
-    Render();
-  });
+  // The picker takes the focus while it is open and gives it back to the
+  // button that opened it.
+  for (const auto& [button, open] :
+       {std::pair{fyButton, &BarData::OpenFyPicker}, {fcButton, &BarData::OpenFcPicker}}) {
+    connect(button, &QToolButton::clicked, this, [this, button = button, open = open] {
+      (model_.*open)();
+      Render();
+      pickerOpener_ = button;
+      pickerList_->setFocus();
+    });
+  }
   connect(pickerList_, &QListWidget::currentRowChanged, this, [this](int row) {
     model_.ClickPickerEntry(row);
     Render();
   });
-  connect(accept, &QPushButton::clicked, this, [this] {
-    model_.Accept();
-    Render();
-  });
-  connect(cancel, &QPushButton::clicked, this, [this] {
-    model_.Cancel();
-    Render();
-  });
+  for (const auto& [button, close] :
+       {std::pair{accept, &BarData::Accept}, {cancel, &BarData::Cancel}}) {
+    button->setAutoDefault(true);  // outside a dialog: Enter presses the focused button only
+    connect(button, &QPushButton::clicked, this, [this, close = close] {
+      (model_.*close)();
+      Render();
+      if (pickerOpener_) pickerOpener_->setFocus();
+    });
+  }
   Render();
 }
 
@@ -282,21 +313,23 @@ QRadioButton* BarDataWindow::MakeOption(QGroupBox* panel, BarOption option,
 
 void BarDataWindow::Render() {
   const BarDataScreen& s = model_.screen();
-  ShowList(barList_, s.barList);
+  ShowListSpeakingBlanks(barList_, s.barList);
   SetText(title_, s.title);
   SetTextQuietly(fcText_, s.fcText);
   SetTextQuietly(fyText_, s.fyText);
-  SetText(developmentInches_, s.developmentInches);
-  SetText(developmentFeet_, s.developmentFeet);
+  ShowLength(developmentInches_, s.developmentInches);
+  ShowLength(developmentFeet_, s.developmentFeet);
   SetText(weight_, s.weight);
   SetText(diameter_, s.diameter);
   SetText(area_, s.area);
   SetText(perimeter_, s.perimeter);
-  SetText(lapInches_, s.lapInches);
-  SetText(lapFeet_, s.lapFeet);
+  ShowLength(lapInches_, s.lapInches);
+  ShowLength(lapFeet_, s.lapFeet);
+  // Tab enters an option panel at its selected option; arrows move within it.
   for (int i = 0; i < kBarOptionCount; ++i) {
     const QSignalBlocker blocker(options_[i]);
     options_[i]->setChecked(s.options[i]);
+    options_[i]->setFocusPolicy(s.options[i] ? Qt::StrongFocus : Qt::ClickFocus);
   }
   options_[static_cast<int>(BarOption::FractionLess)]->setText(ToQt(s.fractionLess));
   options_[static_cast<int>(BarOption::FractionMore)]->setText(ToQt(s.fractionMore));
@@ -304,7 +337,8 @@ void BarDataWindow::Render() {
   picker_->setVisible(s.pickerVisible);
   if (s.pickerVisible) picker_->raise();
   SetText(pickerCaption_, s.pickerCaption);
-  ShowList(pickerList_, s.pickerList);
+  if (!s.pickerCaption.empty()) pickerList_->setAccessibleName(ToQt(s.pickerCaption));
+  ShowListSpeakingBlanks(pickerList_, s.pickerList);
   for (QListWidget* list : {barList_, pickerList_}) {
     if (list->currentItem()) list->scrollToItem(list->currentItem());
   }

@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
+class QToolButton;
 class QWidget;
 
 namespace qrv {
@@ -44,6 +45,7 @@ class BarDataWindow : public ToolWindow {
   QGroupBox* picker_;
   QLabel* pickerCaption_;
   QListWidget* pickerList_;
+  QToolButton* pickerOpener_ = nullptr;  // the strength button that opened the picker
   std::array<QRadioButton*, kBarOptionCount> options_{};
 };
 

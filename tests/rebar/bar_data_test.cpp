@@ -233,6 +233,7 @@ TEST_F(BarDataTest, HookTableByBarSizeFyAndTopBars) {
       {"#10 Fy 60000 top: xi 360", "#10", "60000", O::TopBars, "34.05"},
       {"#10 Fy 60000 other: xi 480", "#10", "60000", O::OtherBars, "32.43"},
       {"#10 Fy 50000 other: xi 360", "#10", "50000", O::OtherBars, "24.32"},
+      {"#10 Fy just under 60000 other: xi 360", "#10", "59999.99", O::OtherBars, "24.32"},
       {"#11 Fy 60000 top: xi 360", "#11", "60000", O::TopBars, "41.83"},
       {"#11 Fy 60000 other: xi 420", "#11", "60000", O::OtherBars, "34.86"},
       {"#11 Fy 50000 other: xi 360", "#11", "50000", O::OtherBars, "29.88"},
@@ -332,6 +333,9 @@ TEST_F(BarDataTest, MissingStrengthShowsItsMessageAndKeepsTheLengths) {
       {"negative Fy", "-60000", "4000", "ENTER A VALUE FOR Fy"},
       {"a lone point", "60000", ".", "ENTER A VALUE FOR Fc'"},
       {"blanks only", "   ", "4000", "ENTER A VALUE FOR Fy"},
+      {"minus zero", "-0", "4000", "ENTER A VALUE FOR Fy"},
+      {"too small for a double reads as zero", "60000", "1e-400", "ENTER A VALUE FOR Fc'"},
+      {"a sign alone", "+", "4000", "ENTER A VALUE FOR Fy"},
   };
   for (const MessageCase& c : cases) {
     RecordingServices recorder;

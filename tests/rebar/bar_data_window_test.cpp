@@ -4,12 +4,16 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -66,6 +70,11 @@ TEST_F(BarDataWindowTest, ShowsItsControlsWithTheLoadDefaults) {
   EXPECT_EQ(list->item(0)->text(), " ");
   EXPECT_EQ(list->item(11)->text(), "#18");
   EXPECT_EQ(list->currentRow(), 1);
+  // The blank entry is read aloud as blank, the others as their text.
+  QAccessibleInterface* entries = QAccessible::queryAccessibleInterface(list);
+  ASSERT_EQ(entries->childCount(), 12);
+  EXPECT_EQ(entries->child(0)->text(QAccessible::Name).toStdString(), "blank");
+  EXPECT_EQ(entries->child(6)->text(QAccessible::Name).toStdString(), "#8");
 
   const struct {
     const char* name;
@@ -103,6 +112,7 @@ TEST_F(BarDataWindowTest, ShowsItsControlsWithTheLoadDefaults) {
                                       {"barDetailsPanel", "BAR DETAILS"},
                                       {"lapPanel", "Lap Length Data"}}) {
     EXPECT_EQ(Find<QGroupBox>(name)->title(), caption) << name;
+    EXPECT_EQ(AccessibleName(Find<QGroupBox>(name)).toStdString(), caption) << name;
   }
 
   const struct {
@@ -128,6 +138,23 @@ TEST_F(BarDataWindowTest, ShowsItsControlsWithTheLoadDefaults) {
     EXPECT_EQ(AccessibleDescription(box).toStdString(), b.description) << b.name;
   }
 
+  for (const auto& [name, caption] : {std::pair{"fcLabel", "Fc' (psi)"},
+                                      {"fyLabel", "Fy (psi)"},
+                                      {"developmentInchesLabel", "Development Length (in)"},
+                                      {"developmentFeetLabel", "Development length (ft)"},
+                                      {"weightLabel", "Bar Weight (lbs/ft)"},
+                                      {"diameterLabel", "Bar Diameter (in)"},
+                                      {"areaLabel", "Bar Area (in   )"},
+                                      {"areaExponent", "2"},
+                                      {"perimeterLabel", "Bar Perimeter (in)"},
+                                      {"lapInchesLabel", "Lap Length (in)"},
+                                      {"lapFeetLabel", "Lap Length (ft)"}}) {
+    EXPECT_EQ(Find<QLabel>(name)->text().toStdString(), caption) << name;
+  }
+  EXPECT_EQ(AccessibleName(Find<QLabel>("areaLabel")).toStdString(), "Bar Area (in\u00b2)");
+  EXPECT_EQ(Find<QPushButton>("acceptButton")->text(), "Accept");
+  EXPECT_EQ(Find<QPushButton>("cancelButton")->text(), "Cancel");
+
   EXPECT_EQ(Find<QLineEdit>("fcText")->text(), "3500");
   EXPECT_EQ(AccessibleName(Find<QLineEdit>("fcText")), "Fc' (psi)");
   EXPECT_EQ(Find<QLineEdit>("fyText")->text(), "50000");
@@ -142,6 +169,39 @@ TEST_F(BarDataWindowTest, ShowsItsControlsWithTheLoadDefaults) {
   EXPECT_EQ(MenuItem("hlp")->text(), "&Help");
   EXPECT_EQ(state.printerFont.name, "ARIAL");
   EXPECT_EQ(state.printerFont.size, 9);
+}
+
+// The right end of a caption's text, in its parent's coordinates.
+int CaptionEnd(QWidget* control) {
+  int start = 0;
+  QString text;
+  if (auto* option = qobject_cast<QRadioButton*>(control)) {
+    text = option->text();
+    start = option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option) +
+            option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, option);
+  } else {
+    auto* label = qobject_cast<QLabel*>(control);
+    text = label->text();
+    start = label->contentsRect().left() + label->margin();
+  }
+  return control->x() + start + control->fontMetrics().horizontalAdvance(text);
+}
+
+TEST_F(BarDataWindowTest, NoCaptionIsCutOff) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  // Both captions of the fraction options, the 3/4 and the 1/2 wording.
+  for (const char* stress : {"highStress", "lowStress"}) {
+    QTest::mouseClick(Find<QRadioButton>(stress), Qt::LeftButton);
+    for (QWidget* control : window.client()->findChildren<QWidget*>()) {
+      const bool caption = qobject_cast<QRadioButton*>(control) ||
+                           (qobject_cast<QLabel*>(control) && control->objectName().endsWith("Label"));
+      if (!caption) continue;
+      const std::string name = control->objectName().toStdString();
+      EXPECT_LE(CaptionEnd(control), control->geometry().right()) << name;
+      EXPECT_LE(CaptionEnd(control), control->parentWidget()->contentsRect().right()) << name;
+    }
+  }
 }
 
 TEST_F(BarDataWindowTest, EveryInputRecomputesTheLengths) {
@@ -219,6 +279,150 @@ TEST_F(BarDataWindowTest, PickerWritesTheChosenStrengthIntoItsBox) {
   EXPECT_TRUE(services.messages.empty());
 }
 
+TEST_F(BarDataWindowTest, ThePickerCoversWhatLiesBehindItAndIsNamedByItsCaption) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  auto* picker = Find<QGroupBox>("pickerPanel");
+  auto* list = Find<QListWidget>("pickerList");
+  // A column inside the picker, right of its caption: behind it runs the top
+  // edge of the development panel.
+  const QPoint origin = picker->mapTo(window.client(), QPoint(0, 0));
+  const int x = origin.x() + picker->width() - 4;
+  const QImage hidden = window.client()->grab().toImage();
+  int edge = -1;
+  for (int y = origin.y() + 1; y < origin.y() + picker->height() / 2 && edge < 0; ++y) {
+    if (hidden.pixel(x, y) != hidden.pixel(x, y - 1)) edge = y;
+  }
+  ASSERT_GE(edge, 0) << "no panel edge behind the picker";
+
+  QTest::mouseClick(Find<QToolButton>("fcButton"), Qt::LeftButton);
+  EXPECT_EQ(AccessibleName(list).toStdString(), "Conc. Compressive Strength Fc'");
+  const QImage shown = window.client()->grab().toImage();
+  EXPECT_EQ(shown.pixel(x, edge), shown.pixel(x, edge - 1)) << "the panel edge shows through";
+
+  QTest::mouseClick(Find<QToolButton>("fyButton"), Qt::LeftButton);
+  EXPECT_EQ(AccessibleName(list).toStdString(), "Bar Yield Strength Fy");
+  QAccessibleInterface* entries = QAccessible::queryAccessibleInterface(list);
+  ASSERT_EQ(entries->childCount(), 6);
+  EXPECT_EQ(entries->child(0)->text(QAccessible::Name).toStdString(), "blank");
+  EXPECT_EQ(entries->child(3)->text(QAccessible::Name).toStdString(), "60000");
+}
+
+TEST_F(BarDataWindowTest, KeyboardAloneReachesEveryInput) {
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  auto* list = Find<QListWidget>("List1");
+  list->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(Text("titleBox"), " FOR BAR SIZE #4");
+
+  // Arrows move through an option group and select as they go.
+  auto* straight = Find<QRadioButton>("straightBar");
+  straight->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(straight, Qt::Key_Down);
+  EXPECT_TRUE(Find<QRadioButton>("hookedBar")->isChecked());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  EXPECT_TRUE(straight->isChecked());
+
+  // Tab enters each option group at its selected option.
+  Find<QRadioButton>("notBundled")->setFocus(Qt::TabFocusReason);
+  const char* const stops[] = {"notTieBars", "lowStress", "fractionMore", "List1"};
+  for (const char* stop : stops) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), stop);
+  }
+  auto* low = Find<QRadioButton>("lowStress");
+  low->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(low, Qt::Key_Up);
+  EXPECT_TRUE(Find<QRadioButton>("highStress")->isChecked());
+  EXPECT_EQ(Text("lapInches"), "20.40");  // #4: 12 in x 1.7
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Find<QRadioButton>("fractionMore"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), Find<QRadioButton>("highStress"));
+
+  // Space opens the picker in its list; Tab and Space accept; the focus comes
+  // back to the button that opened it.
+  auto* fyButton = Find<QToolButton>("fyButton");
+  fyButton->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(fyButton, Qt::Key_Space);
+  auto* picker = Find<QListWidget>("pickerList");
+  ASSERT_EQ(QApplication::focusWidget(), picker);
+  QTest::keyClick(picker, Qt::Key_Down);
+  QTest::keyClick(picker, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), Find<QPushButton>("acceptButton"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(Find<QLineEdit>("fyText")->text(), "70000");
+  EXPECT_TRUE(Find<QGroupBox>("pickerPanel")->isHidden());
+  EXPECT_EQ(QApplication::focusWidget(), fyButton);
+
+  // Enter presses the focused button too.
+  QTest::keyClick(fyButton, Qt::Key_Space);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(Find<QLineEdit>("fyText")->text(), "60000");
+  EXPECT_TRUE(Find<QGroupBox>("pickerPanel")->isHidden());
+
+  auto* fcButton = Find<QToolButton>("fcButton");
+  fcButton->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(fcButton, Qt::Key_Space);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), Find<QPushButton>("cancelButton"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_EQ(Find<QLineEdit>("fcText")->text(), "3500");
+  EXPECT_EQ(QApplication::focusWidget(), fcButton);
+  EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(BarDataWindowTest, ALengthTooLongForItsBoxKeepsItsDigitsWithinReach) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  Find<QListWidget>("List1")->setCurrentRow(11);  // #18
+  QTest::mouseClick(Find<QRadioButton>("tieBars"), Qt::LeftButton);
+  const double normal = window.client()->font().pointSizeF();
+  const struct {
+    const char* fy;
+    bool smaller;  // "Lap Length (in)" takes a smaller font
+    bool elided;   // and texts of 10 or more characters are cut
+  } cases[] = {{"6000000", false, false},  // 62161.43
+               {"600000000", true, false},  // 6247067.88
+               {"99999999999999999999", true, true},
+               {"60000", false, false}};
+  for (const auto& c : cases) {
+    Type("fyText", c.fy);
+    RecordingServices recorder;
+    ProgramState programState;
+    BarData model(recorder, programState);
+    model.ClickOption(BarOption::TieBars);
+    model.SetFyText(c.fy);
+    model.ClickBar(11);
+    const struct {
+      const char* name;
+      std::string text;
+    } boxes[] = {{"developmentInches", model.screen().developmentInches},
+                 {"developmentFeet", model.screen().developmentFeet},
+                 {"lapInches", model.screen().lapInches},
+                 {"lapFeet", model.screen().lapFeet}};
+    for (const auto& b : boxes) {
+      auto* box = Find<QLabel>(b.name);
+      const QString full = QString::fromStdString(b.text);
+      EXPECT_EQ(box->toolTip().toStdString(), b.text) << c.fy << " " << b.name;
+      EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(box->text()),
+                box->contentsRect().width())
+          << c.fy << " " << b.name;
+      if (!c.elided || b.text.size() < 10) {
+        EXPECT_EQ(box->text().toStdString(), b.text) << c.fy << " " << b.name;
+      } else {
+        EXPECT_TRUE(box->text().endsWith(QChar(0x2026))) << c.fy << " " << b.name;
+        EXPECT_TRUE(full.startsWith(box->text().chopped(1))) << c.fy << " " << b.name;
+      }
+    }
+    EXPECT_EQ(Find<QLabel>("lapInches")->font().pointSizeF() < normal, c.smaller) << c.fy;
+  }
+}
+
 TEST_F(BarDataWindowTest, MenusPrintChooseTheFontAndOpenHelp) {
   MenuItem("prtt")->trigger();
   ASSERT_EQ(services.reports.size(), 1u);
@@ -258,6 +462,15 @@ TEST_F(BarDataWindowTest, ReportForNumberEightReadsBackFromAPdf) {
                            "More than 3/4 of the bars, within 3.25 ft are lapped.",
                            "Minimum bar lap length = 3.25 ft"}) {
     EXPECT_NE(text.find(line), std::string::npos) << line;
+  }
+  // Every printed line, in the order printed.
+  std::size_t from = 0;
+  for (std::string line : services.reports.front().Lines()) {
+    if (!line.empty() && line.front() == '\t') line.erase(0, 1);
+    if (line.empty()) continue;
+    const std::size_t at = text.find(line, from);
+    ASSERT_NE(at, std::string::npos) << line;
+    from = at + line.size();
   }
   // The product line starts at the margin, the body one print zone in.
   const auto column = [&text](const std::string& line) {
