@@ -65,6 +65,12 @@ QListWidget* MakeList(QWidget* parent, const QString& objectName) {
   return list;
 }
 
+// The row of a list's selected entry; -1 for none.
+int SelectedRow(const QListWidget* list) {
+  const QList<QListWidgetItem*> selected = list->selectedItems();
+  return selected.isEmpty() ? -1 : list->row(selected.front());
+}
+
 // A list and its panel are named by the panel's caption, or by what they are
 // while that is empty.
 void NameList(QGroupBox* panel, QListWidget* list, const std::string& caption,
@@ -113,11 +119,12 @@ ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
     lists_[k] = MakeList(listPanels_[k], QString("List%1").arg(k + 1));
     placeAt(lists_[k], 120, 360, k == 0 ? 2415 : 1575, 1005);
     // A click (also on the entry already selected) or a keyboard move shows
-    // the selected entry; focus arriving in a list selects nothing.
+    // the selected entry; focus arriving in a list selects nothing. A click
+    // that only deselects (ctrl+click, a click below the entries) is undone:
+    // the model's selection stands.
     const auto show = [this, k] {
       const QList<QListWidgetItem*> selected = lists_[k]->selectedItems();
-      if (selected.isEmpty()) return;
-      model_.ClickList(k + 1, lists_[k]->row(selected.front()));
+      if (!selected.isEmpty()) model_.ClickList(k + 1, lists_[k]->row(selected.front()));
       Render();
     };
     connect(lists_[k], &QListWidget::itemSelectionChanged, this, show);
@@ -149,7 +156,7 @@ void ShapeBrowserWindow::Render() {
     const ListState& list = model_.list(k + 1);
     if (reloaded) {
       ShowList(lists_[k], list);
-    } else if (lists_[k]->currentRow() != list.selected) {
+    } else if (SelectedRow(lists_[k]) != list.selected) {
       const QSignalBlocker blocker(lists_[k]);
       lists_[k]->setCurrentRow(list.selected);
     }

@@ -154,6 +154,27 @@ TEST_F(ShapeBrowserWindowTest, FamilyButtonFillsTheListsAndAClickShowsTheShape) 
   EXPECT_EQ(Find<QListWidget>("List1")->currentRow(), -1);
 }
 
+TEST_F(ShapeBrowserWindowTest, ClicksThatDeselectKeepTheShownShapeSelected) {
+  QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
+  auto* list = Find<QListWidget>("List2");
+  const struct {
+    const char* name;
+    Qt::KeyboardModifiers modifiers;
+    QPoint where;
+  } cases[] = {
+      {"ctrl+click on the selected entry", Qt::ControlModifier,
+       list->visualItemRect(list->item(1)).center()},
+      {"click below the last entry", Qt::NoModifier, QPoint(10, list->viewport()->height() - 3)},
+  };
+  for (const auto& c : cases) {
+    ClickItem("List2", 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, c.modifiers, c.where);
+    EXPECT_TRUE(list->item(1)->isSelected()) << c.name;
+    EXPECT_EQ(list->selectedItems().size(), 1) << c.name;
+    EXPECT_EQ(Find<QGroupBox>("PropertyPanel")->title().toStdString(), "M10X9") << c.name;
+  }
+}
+
 TEST_F(ShapeBrowserWindowTest, TabbingThroughAListLeavesTheShownShape) {
   QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
   ClickItem("List1", 1);
