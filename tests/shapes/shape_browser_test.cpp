@@ -215,6 +215,25 @@ TEST_F(ShapeBrowserTest, ShortFileShowsTheEndOfFileErrorOnce) {
   EXPECT_EQ(services.messages, (Lines{"Input past end of file"}));
 }
 
+TEST_F(ShapeBrowserTest, FileOutOfStepShowsEachErrorOnce) {
+  // The first record lacks its last field: every record after it reads its
+  // neighbour's designation as a number, and the last count runs off the end.
+  std::string records;
+  for (int i = 0; i < 19; ++i) records += kW12;
+  LoadI("20," + kHeadings +
+        "\"SHORT\",7.65,12.2,.230,6.49,.380,1.73,204,33.4,5.17,17.3,5.34,1.51,37.2\n" + records +
+        "0\n0\n0\n");
+  EXPECT_EQ(services.messages, (Lines{"Type mismatch", "Input past end of file"}));
+  EXPECT_EQ(browser.list(1).count(), 21);
+  EXPECT_EQ(browser.list(1).entries[2], "7.65");
+  EXPECT_EQ(Captions(), kICaptions);
+
+  // Each load shows its errors afresh.
+  services.messages.clear();
+  browser.LoadIShapes();
+  EXPECT_EQ(services.messages, (Lines{"Type mismatch", "Input past end of file"}));
+}
+
 TEST_F(ShapeBrowserTest, BadFieldReadsAsZeroAndKeepsTheRecordsInStep) {
   LoadI("3," + kHeadings +
         "\"BAD\",7.65,12.2,.230,6.49,.380,1.73,abc,33.4,5.17,17.3,5.34,1.51,37.2,8.17\n" +
