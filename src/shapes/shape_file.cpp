@@ -83,7 +83,10 @@ void ShapeFile::Open(const std::string& name) {
 
   std::error_code ignored;
   const fs::path path(name);
-  if (fs::is_directory(path, ignored)) Raise(ErrorCode::BadFileNameOrNumber);
+  // Only a plain file is read: a folder, a device or a pipe (which would wait
+  // for a writer) is no data file.
+  const fs::file_status status = fs::status(path, ignored);
+  if (fs::exists(status) && !fs::is_regular_file(status)) Raise(ErrorCode::BadFileNameOrNumber);
   errno = 0;
   std::FILE* file = std::fopen(name.c_str(), "rb");
   if (!file) {

@@ -22,7 +22,8 @@ class ShapeFile {
  public:
   // Opens `name` for reading. Raises FileNotFound (no such file in an
   // existing folder), PathNotFound (the folder does not exist) or
-  // BadFileNameOrNumber (an empty name, a folder, a file that cannot be read).
+  // BadFileNameOrNumber (an empty name, a folder, a device or pipe, a file
+  // that cannot be read).
   void Open(const std::string& name);
   bool IsOpen() const { return file_ != nullptr; }
 

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "common/run_time_error.h"
 #include "temp_folder.h"
 
@@ -139,6 +141,7 @@ TEST(ShapeFile, NamesWhyAFileCannotBeOpened) {
   test::TempFolder folder;
   folder.Write("sub/I.CSV", "1");
   folder.Write("plain.txt", "1");
+  ASSERT_EQ(::mkfifo(folder.path("fifo").c_str(), 0600), 0);  // opening it would wait for a writer
   struct OpenCase {
     const char* name;
     std::string file;
@@ -150,6 +153,8 @@ TEST(ShapeFile, NamesWhyAFileCannotBeOpened) {
       {"folder missing", folder.path("missing/I.CSV"), ErrorCode::PathNotFound},
       {"a file where a folder should be", folder.path("plain.txt/I.CSV"), ErrorCode::PathNotFound},
       {"a folder where the file should be", folder.path("sub"), ErrorCode::BadFileNameOrNumber},
+      {"a pipe where the file should be", folder.path("fifo"), ErrorCode::BadFileNameOrNumber},
+      {"a device where the file should be", "/dev/null", ErrorCode::BadFileNameOrNumber},
       {"empty name", "", ErrorCode::BadFileNameOrNumber},
   };
   for (const OpenCase& c : cases) {
