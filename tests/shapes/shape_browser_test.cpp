@@ -83,6 +83,45 @@ TEST_F(ShapeBrowserTest, FirstLoadReadsTheFileWithoutAsking) {
   EXPECT_EQ(browser.section(1)[2].values[0], 10.3f);
 }
 
+// Makes `folder` the current folder for as long as it lives.
+class CurrentFolder {
+ public:
+  explicit CurrentFolder(const std::string& folder) : before_(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
+  }
+  ~CurrentFolder() { std::filesystem::current_path(before_); }
+  CurrentFolder(const CurrentFolder&) = delete;
+  CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+ private:
+  std::filesystem::path before_;
+};
+
+TEST_F(ShapeBrowserTest, FirstLookIsInTheCurrentFolderThenTheSample) {
+  test::TempFolder current;
+  const CurrentFolder inside(current.folder());
+  EXPECT_EQ(DefaultDataFolder(), QRV_SAMPLE_DATA_FOLDER) << "no I.CSV in the current folder";
+  current.Write("I.CSV", kIFile);
+  EXPECT_EQ(DefaultDataFolder(), "") << "I.CSV in the current folder";
+
+  ShapeBrowser fresh(services, state, DefaultDataFolder());
+  fresh.LoadIShapes();
+  EXPECT_TRUE(services.inputBoxes.empty());
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(fresh.list(1).entries, (Lines{" ", "W12X26", "W18X35"}));
+}
+
+TEST_F(ShapeBrowserTest, EmptyFolderAnswerLooksInTheCurrentFolder) {
+  test::TempFolder current;
+  current.Write("I.CSV", kIFile);
+  const CurrentFolder inside(current.folder());
+  services.inputAnswers = {""};
+  browser.LoadIShapes();  // nothing in the data folder
+  EXPECT_EQ(services.inputBoxes.size(), 1u);
+  EXPECT_EQ(browser.dataFolder(), "");
+  EXPECT_EQ(browser.list(4).entries, (Lines{" ", "HP10X42"}));
+}
+
 TEST_F(ShapeBrowserTest, MissingFileAsksForTheFolderAndRetries) {
   test::TempFolder elsewhere;
   elsewhere.Write("I.CSV", kIFile);
