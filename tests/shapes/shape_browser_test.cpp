@@ -205,6 +205,9 @@ TEST_F(ShapeBrowserTest, EachSectionIsSizedByItsOwnCount) {
       {"count beyond the integer range", "2," + kHeadings + kW12 + kW18 + "99999\n1\n" + kS8 + "0\n",
        {3, 1, 2, 1}, {"Overflow"}},
       {"count that is no number", "x," + kHeadings + "0\n0\n0\n", {1, 1, 1, 1}, {"Type mismatch"}},
+      {"empty file", "", {1, 1, 1, 1}, {"Input past end of file"}},
+      {"largest count, file cut short", "32767," + kHeadings + kW12, {32768, 1, 1, 1},
+       {"Input past end of file"}},
   };
   for (const CountCase& c : cases) {
     services.messages.clear();
