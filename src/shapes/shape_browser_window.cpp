@@ -72,11 +72,17 @@ int SelectedRow(const QListWidget* list) {
 }
 
 // A list and its panel are named by the panel's caption, or by what they are
-// while that is empty.
+// while that is empty. A caption wider than its panel (a long designation from
+// the data file) ends in an ellipsis, and the whole of it is the panel's tip.
 void NameList(QGroupBox* panel, QListWidget* list, const std::string& caption,
               const QString& fallback) {
-  const QString name = caption.empty() ? fallback : ToQt(caption);
-  panel->setTitle(ToQt(caption));
+  constexpr int kTitleMargin = 16;  // pixels kept free beside a panel's title
+  const QString text = ToQt(caption);
+  const QString title =
+      panel->fontMetrics().elidedText(text, Qt::ElideRight, panel->width() - kTitleMargin);
+  panel->setTitle(title);
+  panel->setToolTip(title == text ? QString() : text);
+  const QString name = caption.empty() ? fallback : text;
   panel->setAccessibleName(name);
   list->setAccessibleName(name);
 }

@@ -175,6 +175,28 @@ TEST_F(ShapeBrowserWindowTest, ClicksThatDeselectKeepTheShownShapeSelected) {
   }
 }
 
+TEST_F(ShapeBrowserWindowTest, DesignationTooLongForItsPanelIsShortenedVisibly) {
+  const std::string designation = "A DESIGNATION FAR TOO LONG FOR THE PANEL OF THE PROPERTIES 123";
+  data.Write("I.CSV", "1,A,B,C,D,E,F,G,H,I,J,K,L,M,N\n\"" + designation +
+                          "\",1,2,3,4,5,6,7,8,9,10,11,12,13,14\n0\n0\n0\n");
+  QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
+  ClickItem("List1", 1);
+  auto* panel = Find<QGroupBox>("PropertyPanel");
+  const QString full = QString::fromStdString(designation);
+  EXPECT_TRUE(panel->title().endsWith(QChar(0x2026))) << panel->title().toStdString();
+  EXPECT_LT(panel->fontMetrics().horizontalAdvance(panel->title()), panel->width());
+  EXPECT_EQ(panel->toolTip(), full);
+  EXPECT_EQ(AccessibleName(panel), full);
+  EXPECT_EQ(AccessibleName(Find<QListWidget>("PropertyList")), full);
+
+  // A designation that fits is shown whole, without a tip.
+  data.Write("I.CSV", kIFile);
+  QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
+  ClickItem("List1", 1);
+  EXPECT_EQ(panel->title(), "W12X26");
+  EXPECT_EQ(panel->toolTip(), "");
+}
+
 TEST_F(ShapeBrowserWindowTest, TabbingThroughAListLeavesTheShownShape) {
   QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
   ClickItem("List1", 1);
