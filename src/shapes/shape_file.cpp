@@ -61,8 +61,8 @@ constexpr char16_t kWindows1252[32] = {
 
 // Text that is no UTF-8 is taken as written in the Windows code page 1252,
 // as older programs write their files, and turned into UTF-8.
-std::string AsUtf8(std::string text) {
-  if (IsUtf8(text)) return text;
+void MakeUtf8(std::string& text) {
+  if (IsUtf8(text)) return;
   std::string utf8;
   for (const char byte : text) {
     const auto c = static_cast<unsigned char>(byte);
@@ -79,7 +79,7 @@ std::string AsUtf8(std::string text) {
       utf8.push_back(static_cast<char>(0x80 | (code & 0x3F)));
     }
   }
-  return utf8;
+  text = std::move(utf8);
 }
 
 }  // namespace
@@ -201,11 +201,13 @@ std::string ShapeFile::ReadText() {
       while ((c = Peek()) != EOF && c != ',' && !IsLineBreak(c)) Get();
       if (c == ',') Get();
     }
-    return AsUtf8(std::move(field));
+    MakeUtf8(field);
+    return field;
   }
   while ((c = Get()) != EOF && c != ',' && !IsLineBreak(c)) field.push_back(static_cast<char>(c));
   while (!field.empty() && IsBlank(field.back())) field.pop_back();
-  return AsUtf8(std::move(field));
+  MakeUtf8(field);
+  return field;
 }
 
 double ShapeFile::ReadNumber() { return FieldNumber(ReadText()); }
