@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
@@ -43,6 +44,22 @@ QIcon FamilyIcon(std::string_view code) {
   return QIcon(pixmap);
 }
 
+// A family button: a picture with its caption under it; Space or Enter
+// presses it while it has the focus.
+class FamilyButton : public QToolButton {
+ public:
+  using QToolButton::QToolButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+      click();
+    } else {
+      QToolButton::keyPressEvent(event);
+    }
+  }
+};
+
 QGroupBox* MakePanel(QWidget* parent, const QString& objectName) {
   auto* panel = new QGroupBox(parent);
   panel->setObjectName(objectName);
@@ -63,6 +80,16 @@ QListWidget* MakeList(QWidget* parent, const QString& objectName) {
   list->setObjectName(objectName);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   return list;
+}
+
+// Shows a shape list (ShowList); a blank entry is read aloud as "blank", not
+// as nothing.
+void ShowShapeList(QListWidget* list, const ListState& state) {
+  ShowList(list, state);
+  for (int i = 0; i < list->count(); ++i) {
+    QListWidgetItem* item = list->item(i);
+    if (item->text().trimmed().isEmpty()) item->setData(Qt::AccessibleTextRole, QStringLiteral("blank"));
+  }
 }
 
 // The row of a list's selected entry; -1 for none.
@@ -96,6 +123,7 @@ ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
   placeAt(topBar, 0, 0, 8775, 615);
   auto* done = new QPushButton("DONE", topBar);
   done->setObjectName("Done");
+  done->setAutoDefault(true);  // outside a dialog: Enter presses the focused button only
   placeAt(done, 240, 120, 1215, 375);
 
   QFrame* familyBar = MakeBar(client(), "FamilyBar", "Shape families");
@@ -104,7 +132,7 @@ ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
   constexpr int kButtonWidth[] = {1335, 1335, 1335, 1215, 1335, 1335};
   const auto families = ShapeFamilies();
   for (int f = 0; f < static_cast<int>(families.size()); ++f) {
-    auto* button = new QToolButton(familyBar);
+    auto* button = new FamilyButton(familyBar);
     button->setObjectName("Family" + ToQt(std::string(families[f].code)));
     button->setText(ToQt(std::string(families[f].buttonCaption)));
     button->setIcon(FamilyIcon(families[f].code));
@@ -161,7 +189,7 @@ void ShapeBrowserWindow::Render() {
     NameList(listPanels_[k], lists_[k], model_.listCaption(k + 1), QString("Shape list %1").arg(k + 1));
     const ListState& list = model_.list(k + 1);
     if (reloaded) {
-      ShowList(lists_[k], list);
+      ShowShapeList(lists_[k], list);
     } else if (SelectedRow(lists_[k]) != list.selected) {
       const QSignalBlocker blocker(lists_[k]);
       lists_[k]->setCurrentRow(list.selected);

@@ -213,6 +213,39 @@ TEST_F(ShapeBrowserWindowTest, TabbingThroughAListLeavesTheShownShape) {
   EXPECT_EQ(Find<QGroupBox>("PropertyPanel")->title(), "M10X9");
 }
 
+TEST_F(ShapeBrowserWindowTest, EnterPressesTheFocusedButton) {
+  auto* family = Find<QToolButton>("FamilyW");
+  family->setFocus();
+  QTest::keyClick(family, Qt::Key_Return);
+  EXPECT_EQ(Items(Find<QListWidget>("List1")), (QStringList{" ", "W12X26", "W18X35"}));
+  EXPECT_EQ(window->model().shapeFamily(), "W");
+  auto* pipes = Find<QToolButton>("FamilyP");
+  pipes->setFocus();
+  QTest::keyClick(pipes, Qt::Key_Enter);  // the keypad's Enter: no PIPE.CSV, Cancel
+  EXPECT_EQ(window->model().shapeFamily(), "P");
+  EXPECT_EQ(services.inputBoxes.size(), 1u);
+
+  auto* done = Find<QPushButton>("Done");
+  done->setFocus();
+  QTest::keyClick(done, Qt::Key_Return);
+  EXPECT_TRUE(state.shapeReady);
+}
+
+TEST_F(ShapeBrowserWindowTest, BlankEntriesAreReadAloudAsBlank) {
+  data.Write("I.CSV", "2,A,B,C,D,E,F,G,H,I,J,K,L,M,N\n\"W8X10\",1,2,3,4,5,6,7,8,9,10,11,12,13,14\n");
+  QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);  // one record short
+  auto* list = Find<QListWidget>("List1");
+  ASSERT_EQ(list->count(), 3);
+  QAccessibleInterface* entries = QAccessible::queryAccessibleInterface(list);
+  const QStringList expected = {"blank", "W8X10", "blank"};
+  for (int row = 0; row < list->count(); ++row) {
+    QAccessibleInterface* entry = entries->child(row);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->text(QAccessible::Name), expected[row]) << row;
+  }
+  EXPECT_EQ(list->item(0)->text(), " ");  // what is shown stays as it is
+}
+
 TEST_F(ShapeBrowserWindowTest, DoneSetsShapeReadyAndCloses) {
   QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
   ClickItem("List1", 2);
