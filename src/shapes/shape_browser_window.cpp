@@ -88,7 +88,9 @@ void ShowShapeList(QListWidget* list, const ListState& state) {
   ShowList(list, state);
   for (int i = 0; i < list->count(); ++i) {
     QListWidgetItem* item = list->item(i);
-    if (item->text().trimmed().isEmpty()) item->setData(Qt::AccessibleTextRole, QStringLiteral("blank"));
+    if (item->text().trimmed().isEmpty()) {
+      item->setData(Qt::AccessibleTextRole, QStringLiteral("blank"));
+    }
   }
 }
 
@@ -157,8 +159,8 @@ ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
     // that only deselects (ctrl+click, a click below the entries) is undone:
     // the model's selection stands.
     const auto show = [this, k] {
-      const QList<QListWidgetItem*> selected = lists_[k]->selectedItems();
-      if (!selected.isEmpty()) model_.ClickList(k + 1, lists_[k]->row(selected.front()));
+      const int row = SelectedRow(lists_[k]);
+      if (row >= 0) model_.ClickList(k + 1, row);
       Render();
     };
     connect(lists_[k], &QListWidget::itemSelectionChanged, this, show);

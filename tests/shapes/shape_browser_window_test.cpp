@@ -232,7 +232,8 @@ TEST_F(ShapeBrowserWindowTest, EnterPressesTheFocusedButton) {
 }
 
 TEST_F(ShapeBrowserWindowTest, BlankEntriesAreReadAloudAsBlank) {
-  data.Write("I.CSV", "2,A,B,C,D,E,F,G,H,I,J,K,L,M,N\n\"W8X10\",1,2,3,4,5,6,7,8,9,10,11,12,13,14\n");
+  data.Write("I.CSV",
+             "2,A,B,C,D,E,F,G,H,I,J,K,L,M,N\n\"W8X10\",1,2,3,4,5,6,7,8,9,10,11,12,13,14\n");
   QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);  // one record short
   auto* list = Find<QListWidget>("List1");
   ASSERT_EQ(list->count(), 3);
