@@ -236,6 +236,46 @@ TEST_F(ShapeBrowserTest, PressingAgainReloadsTheChangedFile) {
   EXPECT_EQ(browser.propertyList().entries[0], "AREA =  10.3");
 }
 
+TEST(ShapeBrowserReload, EmptiesTheDisplayBeforeReading) {
+  // What is shown at the moment the load first asks or tells the user something.
+  struct Watching : test::RecordingServices {
+    std::function<void()> watch;
+    void ShowMessage(const std::string& text) override {
+      watch();
+      RecordingServices::ShowMessage(text);
+    }
+    std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& defaultText) override {
+      watch();
+      return RecordingServices::InputBox(prompt, title, defaultText);
+    }
+  } services;
+  ProgramState state;
+  test::TempFolder data;
+  ShapeBrowser browser(services, state, data.folder());
+  Lines seen;
+  services.watch = [&] {
+    seen = browser.propertyList().entries;
+    seen.push_back("caption: " + browser.propertyCaption());
+    seen.push_back("list 1: " + std::to_string(browser.list(1).count()));
+  };
+  const struct {
+    const char* name;
+    std::optional<std::string> file;  // none: the file is gone
+  } cases[] = {{"the file has gone", std::nullopt}, {"the file is cut short", "2," + kHeadings}};
+  for (const auto& c : cases) {
+    data.Write("I.CSV", kIFile);
+    browser.LoadIShapes();
+    browser.ClickList(1, 1);
+    ASSERT_EQ(browser.propertyCaption(), "W12X26") << c.name;
+    std::filesystem::remove(data.path("I.CSV"));
+    if (c.file) data.Write("I.CSV", *c.file);
+    seen.clear();
+    browser.LoadIShapes();
+    EXPECT_EQ(seen, (Lines{"caption: ", "list 1: " + std::string(c.file ? "1" : "0")})) << c.name;
+  }
+}
+
 TEST_F(ShapeBrowserTest, ShortFileShowsTheEndOfFileErrorOnce) {
   // 30,000 W shapes promised, two and a half given.
   LoadI("30000," + kHeadings + kW12 + kW18 + "\"W8X10\",2.96,7.89\n");
