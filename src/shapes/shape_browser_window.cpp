@@ -101,16 +101,17 @@ int SelectedRow(const QListWidget* list) {
 }
 
 // A list and its panel are named by the panel's caption, or by what they are
-// while that is empty. A caption wider than its panel (a long designation from
-// the data file) ends in an ellipsis, and the whole of it is the panel's tip.
+// while that is empty. A caption is shown as it is written (an "&" in a
+// designation is no keyboard shortcut); one wider than its panel ends in an
+// ellipsis, and the whole of it is the panel's tip.
 void NameList(QGroupBox* panel, QListWidget* list, const std::string& caption,
               const QString& fallback) {
   constexpr int kTitleMargin = 16;  // pixels kept free beside a panel's title
   const QString text = ToQt(caption);
-  const QString title =
+  QString title =
       panel->fontMetrics().elidedText(text, Qt::ElideRight, panel->width() - kTitleMargin);
-  panel->setTitle(title);
   panel->setToolTip(title == text ? QString() : text);
+  panel->setTitle(title.replace('&', "&&"));
   const QString name = caption.empty() ? fallback : text;
   panel->setAccessibleName(name);
   list->setAccessibleName(name);

@@ -197,6 +197,17 @@ TEST_F(ShapeBrowserWindowTest, DesignationTooLongForItsPanelIsShortenedVisibly) 
   EXPECT_EQ(panel->toolTip(), "");
 }
 
+TEST_F(ShapeBrowserWindowTest, AmpersandInADesignationIsShownAsItIs) {
+  data.Write("I.CSV", "1,A,B,C,D,E,F,G,H,I,J,K,L,M,N\n\"W8 & X\",1,2,3,4,5,6,7,8,9,10,11,12,13,14\n"
+                      "0\n0\n0\n");
+  QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
+  ClickItem("List1", 1);
+  auto* panel = Find<QGroupBox>("PropertyPanel");
+  EXPECT_EQ(panel->title(), "W8 && X");  // a literal "&", no keyboard shortcut
+  EXPECT_EQ(AccessibleName(panel), "W8 & X");
+  EXPECT_EQ(Items(Find<QListWidget>("List1")), (QStringList{" ", "W8 & X"}));
+}
+
 TEST_F(ShapeBrowserWindowTest, TabbingThroughAListLeavesTheShownShape) {
   QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
   ClickItem("List1", 1);
