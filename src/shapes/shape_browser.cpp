@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <set>
 
 #include "common/number_text.h"
 #include "common/report.h"
@@ -18,9 +19,9 @@ struct FolderNeeded {};
 
 // Runs the steps of a load. A missing file or a bad file name (also a read
 // from a file that failed to open) asks for the folder; any other error shows
-// its description and the load goes on with the next step. Only the first
-// end-of-file error of a load is shown: a file shorter than its counts would
-// otherwise bring up one message for every missing record.
+// its description and the load goes on with the next step. Each kind of error
+// is shown once per load: a file shorter than its counts, or one whose fields
+// have slipped out of step, would otherwise bring up a message for every record.
 class LoadSteps {
  public:
   explicit LoadSteps(Services& services) : report_(services) {}
@@ -30,18 +31,12 @@ class LoadSteps {
     try {
       step();
     } catch (const RunTimeError& error) {
-      switch (error.code()) {
-        case ErrorCode::FileNotFound:
-        case ErrorCode::BadFileNameOrNumber:
-          throw FolderNeeded{};
-        case ErrorCode::InputPastEndOfFile:
-          if (endReached_) return;
-          endReached_ = true;
-          break;
-        default:
-          break;
+      const ErrorCode code = error.code();
+      if (code == ErrorCode::FileNotFound || code == ErrorCode::BadFileNameOrNumber) {
+        throw FolderNeeded{};
       }
-      report_.Show(error);
+      if (code == ErrorCode::InputPastEndOfFile) endReached_ = true;
+      if (shown_.insert(code).second) report_.Show(error);
     }
   }
 
@@ -50,6 +45,7 @@ class LoadSteps {
 
  private:
   ErrorReport report_;
+  std::set<ErrorCode> shown_;
   bool endReached_ = false;
 };
 

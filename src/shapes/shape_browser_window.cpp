@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
@@ -43,6 +44,22 @@ QIcon FamilyIcon(std::string_view code) {
   return QIcon(pixmap);
 }
 
+// A family button: a picture with its caption under it; Space or Enter
+// presses it while it has the focus.
+class FamilyButton : public QToolButton {
+ public:
+  using QToolButton::QToolButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+      click();
+    } else {
+      QToolButton::keyPressEvent(event);
+    }
+  }
+};
+
 QGroupBox* MakePanel(QWidget* parent, const QString& objectName) {
   auto* panel = new QGroupBox(parent);
   panel->setObjectName(objectName);
@@ -65,12 +82,37 @@ QListWidget* MakeList(QWidget* parent, const QString& objectName) {
   return list;
 }
 
+// Shows a shape list (ShowList); a blank entry is read aloud as "blank", not
+// as nothing.
+void ShowShapeList(QListWidget* list, const ListState& state) {
+  ShowList(list, state);
+  for (int i = 0; i < list->count(); ++i) {
+    QListWidgetItem* item = list->item(i);
+    if (item->text().trimmed().isEmpty()) {
+      item->setData(Qt::AccessibleTextRole, QStringLiteral("blank"));
+    }
+  }
+}
+
+// The row of a list's selected entry; -1 for none.
+int SelectedRow(const QListWidget* list) {
+  const QList<QListWidgetItem*> selected = list->selectedItems();
+  return selected.isEmpty() ? -1 : list->row(selected.front());
+}
+
 // A list and its panel are named by the panel's caption, or by what they are
-// while that is empty.
+// while that is empty. A caption is shown as it is written (an "&" in a
+// designation is no keyboard shortcut); one wider than its panel ends in an
+// ellipsis, and the whole of it is the panel's tip.
 void NameList(QGroupBox* panel, QListWidget* list, const std::string& caption,
               const QString& fallback) {
-  const QString name = caption.empty() ? fallback : ToQt(caption);
-  panel->setTitle(ToQt(caption));
+  constexpr int kTitleMargin = 16;  // pixels kept free beside a panel's title
+  const QString text = ToQt(caption);
+  QString title =
+      panel->fontMetrics().elidedText(text, Qt::ElideRight, panel->width() - kTitleMargin);
+  panel->setToolTip(title == text ? QString() : text);
+  panel->setTitle(title.replace('&', "&&"));
+  const QString name = caption.empty() ? fallback : text;
   panel->setAccessibleName(name);
   list->setAccessibleName(name);
 }
@@ -84,6 +126,7 @@ ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
   placeAt(topBar, 0, 0, 8775, 615);
   auto* done = new QPushButton("DONE", topBar);
   done->setObjectName("Done");
+  done->setAutoDefault(true);  // outside a dialog: Enter presses the focused button only
   placeAt(done, 240, 120, 1215, 375);
 
   QFrame* familyBar = MakeBar(client(), "FamilyBar", "Shape families");
@@ -92,7 +135,7 @@ ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
   constexpr int kButtonWidth[] = {1335, 1335, 1335, 1215, 1335, 1335};
   const auto families = ShapeFamilies();
   for (int f = 0; f < static_cast<int>(families.size()); ++f) {
-    auto* button = new QToolButton(familyBar);
+    auto* button = new FamilyButton(familyBar);
     button->setObjectName("Family" + ToQt(std::string(families[f].code)));
     button->setText(ToQt(std::string(families[f].buttonCaption)));
     button->setIcon(FamilyIcon(families[f].code));
@@ -113,11 +156,12 @@ ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
     lists_[k] = MakeList(listPanels_[k], QString("List%1").arg(k + 1));
     placeAt(lists_[k], 120, 360, k == 0 ? 2415 : 1575, 1005);
     // A click (also on the entry already selected) or a keyboard move shows
-    // the selected entry; focus arriving in a list selects nothing.
+    // the selected entry; focus arriving in a list selects nothing. A click
+    // that only deselects (ctrl+click, a click below the entries) is undone:
+    // the model's selection stands.
     const auto show = [this, k] {
-      const QList<QListWidgetItem*> selected = lists_[k]->selectedItems();
-      if (selected.isEmpty()) return;
-      model_.ClickList(k + 1, lists_[k]->row(selected.front()));
+      const int row = SelectedRow(lists_[k]);
+      if (row >= 0) model_.ClickList(k + 1, row);
       Render();
     };
     connect(lists_[k], &QListWidget::itemSelectionChanged, this, show);
@@ -148,8 +192,8 @@ void ShapeBrowserWindow::Render() {
     NameList(listPanels_[k], lists_[k], model_.listCaption(k + 1), QString("Shape list %1").arg(k + 1));
     const ListState& list = model_.list(k + 1);
     if (reloaded) {
-      ShowList(lists_[k], list);
-    } else if (lists_[k]->currentRow() != list.selected) {
+      ShowShapeList(lists_[k], list);
+    } else if (SelectedRow(lists_[k]) != list.selected) {
       const QSignalBlocker blocker(lists_[k]);
       lists_[k]->setCurrentRow(list.selected);
     }

@@ -23,6 +23,65 @@ std::string_view Trimmed(std::string_view text) {
 
 [[noreturn]] void Raise(ErrorCode code) { throw RunTimeError(code); }
 
+// Whether `text` is well-formed UTF-8 (no overlong forms, surrogates or code
+// points beyond U+10FFFF).
+bool IsUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    int length = 1;
+    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      if (lead == 0xE0) low = 0xA0;
+      if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;
+    } else if (lead >= 0x80) {
+      return false;
+    }
+    if (text.size() - i < static_cast<std::size_t>(length)) return false;
+    for (int k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+// Bytes 0x80 to 0x9F of the Windows code page 1252; 0 where it has none.
+constexpr char16_t kWindows1252[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+// Text that is no UTF-8 is taken as written in the Windows code page 1252,
+// as older programs write their files, and turned into UTF-8.
+void MakeUtf8(std::string& text) {
+  if (IsUtf8(text)) return;
+  std::string utf8;
+  for (const char byte : text) {
+    const auto c = static_cast<unsigned char>(byte);
+    char32_t code = c;
+    if (c >= 0x80 && c <= 0x9F) code = kWindows1252[c - 0x80] ? kWindows1252[c - 0x80] : 0xFFFD;
+    if (code < 0x80) {
+      utf8.push_back(static_cast<char>(code));
+    } else if (code < 0x800) {
+      utf8.push_back(static_cast<char>(0xC0 | (code >> 6)));
+      utf8.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else {
+      utf8.push_back(static_cast<char>(0xE0 | (code >> 12)));
+      utf8.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+      utf8.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    }
+  }
+  text = std::move(utf8);
+}
+
 }  // namespace
 
 double FieldNumber(std::string_view field) {
@@ -83,7 +142,10 @@ void ShapeFile::Open(const std::string& name) {
 
   std::error_code ignored;
   const fs::path path(name);
-  if (fs::is_directory(path, ignored)) Raise(ErrorCode::BadFileNameOrNumber);
+  // Only a plain file is read: a folder, a device or a pipe (which would wait
+  // for a writer) is no data file.
+  const fs::file_status status = fs::status(path, ignored);
+  if (fs::exists(status) && !fs::is_regular_file(status)) Raise(ErrorCode::BadFileNameOrNumber);
   errno = 0;
   std::FILE* file = std::fopen(name.c_str(), "rb");
   if (!file) {
@@ -139,10 +201,12 @@ std::string ShapeFile::ReadText() {
       while ((c = Peek()) != EOF && c != ',' && !IsLineBreak(c)) Get();
       if (c == ',') Get();
     }
+    MakeUtf8(field);
     return field;
   }
   while ((c = Get()) != EOF && c != ',' && !IsLineBreak(c)) field.push_back(static_cast<char>(c));
   while (!field.empty() && IsBlank(field.back())) field.pop_back();
+  MakeUtf8(field);
   return field;
 }
 

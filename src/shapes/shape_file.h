@@ -1,8 +1,9 @@
 #pragma once
 // The steel shape data files, read as one stream of fields: commas and line
 // breaks end a field, blanks and line breaks before a field are skipped, a
-// field may be enclosed in double quotes (and then may hold commas). Files are
-// only ever opened for reading.
+// field may be enclosed in double quotes (and then may hold commas). Text is
+// UTF-8, or else the Windows code page 1252 of older files. Files are only
+// ever opened for reading.
 
 #include <cstdio>
 #include <memory>
@@ -22,11 +23,12 @@ class ShapeFile {
  public:
   // Opens `name` for reading. Raises FileNotFound (no such file in an
   // existing folder), PathNotFound (the folder does not exist) or
-  // BadFileNameOrNumber (an empty name, a folder, a file that cannot be read).
+  // BadFileNameOrNumber (an empty name, a folder, a device or pipe, a file
+  // that cannot be read).
   void Open(const std::string& name);
   bool IsOpen() const { return file_ != nullptr; }
 
-  // The next field. Raises BadFileNameOrNumber when no file is open and
+  // The next field, in UTF-8. Raises BadFileNameOrNumber when no file is open and
   // InputPastEndOfFile when no field is left.
   std::string ReadText();
   // The next field as a number (see FieldNumber).

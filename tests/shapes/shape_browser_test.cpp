@@ -83,6 +83,45 @@ TEST_F(ShapeBrowserTest, FirstLoadReadsTheFileWithoutAsking) {
   EXPECT_EQ(browser.section(1)[2].values[0], 10.3f);
 }
 
+// Makes `folder` the current folder for as long as it lives.
+class CurrentFolder {
+ public:
+  explicit CurrentFolder(const std::string& folder) : before_(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
+  }
+  ~CurrentFolder() { std::filesystem::current_path(before_); }
+  CurrentFolder(const CurrentFolder&) = delete;
+  CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+ private:
+  std::filesystem::path before_;
+};
+
+TEST_F(ShapeBrowserTest, FirstLookIsInTheCurrentFolderThenTheSample) {
+  test::TempFolder current;
+  const CurrentFolder inside(current.folder());
+  EXPECT_EQ(DefaultDataFolder(), QRV_SAMPLE_DATA_FOLDER) << "no I.CSV in the current folder";
+  current.Write("I.CSV", kIFile);
+  EXPECT_EQ(DefaultDataFolder(), "") << "I.CSV in the current folder";
+
+  ShapeBrowser fresh(services, state, DefaultDataFolder());
+  fresh.LoadIShapes();
+  EXPECT_TRUE(services.inputBoxes.empty());
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(fresh.list(1).entries, (Lines{" ", "W12X26", "W18X35"}));
+}
+
+TEST_F(ShapeBrowserTest, EmptyFolderAnswerLooksInTheCurrentFolder) {
+  test::TempFolder current;
+  current.Write("I.CSV", kIFile);
+  const CurrentFolder inside(current.folder());
+  services.inputAnswers = {""};
+  browser.LoadIShapes();  // nothing in the data folder
+  EXPECT_EQ(services.inputBoxes.size(), 1u);
+  EXPECT_EQ(browser.dataFolder(), "");
+  EXPECT_EQ(browser.list(4).entries, (Lines{" ", "HP10X42"}));
+}
+
 TEST_F(ShapeBrowserTest, MissingFileAsksForTheFolderAndRetries) {
   test::TempFolder elsewhere;
   elsewhere.Write("I.CSV", kIFile);
@@ -166,6 +205,9 @@ TEST_F(ShapeBrowserTest, EachSectionIsSizedByItsOwnCount) {
       {"count beyond the integer range", "2," + kHeadings + kW12 + kW18 + "99999\n1\n" + kS8 + "0\n",
        {3, 1, 2, 1}, {"Overflow"}},
       {"count that is no number", "x," + kHeadings + "0\n0\n0\n", {1, 1, 1, 1}, {"Type mismatch"}},
+      {"empty file", "", {1, 1, 1, 1}, {"Input past end of file"}},
+      {"largest count, file cut short", "32767," + kHeadings + kW12, {32768, 1, 1, 1},
+       {"Input past end of file"}},
   };
   for (const CountCase& c : cases) {
     services.messages.clear();
@@ -194,6 +236,46 @@ TEST_F(ShapeBrowserTest, PressingAgainReloadsTheChangedFile) {
   EXPECT_EQ(browser.propertyList().entries[0], "AREA =  10.3");
 }
 
+TEST(ShapeBrowserReload, EmptiesTheDisplayBeforeReading) {
+  // What is shown at the moment the load first asks or tells the user something.
+  struct Watching : test::RecordingServices {
+    std::function<void()> watch;
+    void ShowMessage(const std::string& text) override {
+      watch();
+      RecordingServices::ShowMessage(text);
+    }
+    std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& defaultText) override {
+      watch();
+      return RecordingServices::InputBox(prompt, title, defaultText);
+    }
+  } services;
+  ProgramState state;
+  test::TempFolder data;
+  ShapeBrowser browser(services, state, data.folder());
+  Lines seen;
+  services.watch = [&] {
+    seen = browser.propertyList().entries;
+    seen.push_back("caption: " + browser.propertyCaption());
+    seen.push_back("list 1: " + std::to_string(browser.list(1).count()));
+  };
+  const struct {
+    const char* name;
+    std::optional<std::string> file;  // none: the file is gone
+  } cases[] = {{"the file has gone", std::nullopt}, {"the file is cut short", "2," + kHeadings}};
+  for (const auto& c : cases) {
+    data.Write("I.CSV", kIFile);
+    browser.LoadIShapes();
+    browser.ClickList(1, 1);
+    ASSERT_EQ(browser.propertyCaption(), "W12X26") << c.name;
+    std::filesystem::remove(data.path("I.CSV"));
+    if (c.file) data.Write("I.CSV", *c.file);
+    seen.clear();
+    browser.LoadIShapes();
+    EXPECT_EQ(seen, (Lines{"caption: ", "list 1: " + std::string(c.file ? "1" : "0")})) << c.name;
+  }
+}
+
 TEST_F(ShapeBrowserTest, ShortFileShowsTheEndOfFileErrorOnce) {
   // 30,000 W shapes promised, two and a half given.
   LoadI("30000," + kHeadings + kW12 + kW18 + "\"W8X10\",2.96,7.89\n");
@@ -213,6 +295,25 @@ TEST_F(ShapeBrowserTest, ShortFileShowsTheEndOfFileErrorOnce) {
   services.messages.clear();
   LoadI("1," + kHeadings);
   EXPECT_EQ(services.messages, (Lines{"Input past end of file"}));
+}
+
+TEST_F(ShapeBrowserTest, FileOutOfStepShowsEachErrorOnce) {
+  // The first record lacks its last field: every record after it reads its
+  // neighbour's designation as a number, and the last count runs off the end.
+  std::string records;
+  for (int i = 0; i < 19; ++i) records += kW12;
+  LoadI("20," + kHeadings +
+        "\"SHORT\",7.65,12.2,.230,6.49,.380,1.73,204,33.4,5.17,17.3,5.34,1.51,37.2\n" + records +
+        "0\n0\n0\n");
+  EXPECT_EQ(services.messages, (Lines{"Type mismatch", "Input past end of file"}));
+  EXPECT_EQ(browser.list(1).count(), 21);
+  EXPECT_EQ(browser.list(1).entries[2], "7.65");
+  EXPECT_EQ(Captions(), kICaptions);
+
+  // Each load shows its errors afresh.
+  services.messages.clear();
+  browser.LoadIShapes();
+  EXPECT_EQ(services.messages, (Lines{"Type mismatch", "Input past end of file"}));
 }
 
 TEST_F(ShapeBrowserTest, BadFieldReadsAsZeroAndKeepsTheRecordsInStep) {

@@ -154,6 +154,60 @@ TEST_F(ShapeBrowserWindowTest, FamilyButtonFillsTheListsAndAClickShowsTheShape) 
   EXPECT_EQ(Find<QListWidget>("List1")->currentRow(), -1);
 }
 
+TEST_F(ShapeBrowserWindowTest, ClicksThatDeselectKeepTheShownShapeSelected) {
+  QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
+  auto* list = Find<QListWidget>("List2");
+  const struct {
+    const char* name;
+    Qt::KeyboardModifiers modifiers;
+    QPoint where;
+  } cases[] = {
+      {"ctrl+click on the selected entry", Qt::ControlModifier,
+       list->visualItemRect(list->item(1)).center()},
+      {"click below the last entry", Qt::NoModifier, QPoint(10, list->viewport()->height() - 3)},
+  };
+  for (const auto& c : cases) {
+    ClickItem("List2", 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, c.modifiers, c.where);
+    EXPECT_TRUE(list->item(1)->isSelected()) << c.name;
+    EXPECT_EQ(list->selectedItems().size(), 1) << c.name;
+    EXPECT_EQ(Find<QGroupBox>("PropertyPanel")->title().toStdString(), "M10X9") << c.name;
+  }
+}
+
+TEST_F(ShapeBrowserWindowTest, DesignationTooLongForItsPanelIsShortenedVisibly) {
+  const std::string designation = "A DESIGNATION FAR TOO LONG FOR THE PANEL OF THE PROPERTIES 123";
+  data.Write("I.CSV", "1,A,B,C,D,E,F,G,H,I,J,K,L,M,N\n\"" + designation +
+                          "\",1,2,3,4,5,6,7,8,9,10,11,12,13,14\n0\n0\n0\n");
+  QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
+  ClickItem("List1", 1);
+  auto* panel = Find<QGroupBox>("PropertyPanel");
+  const QString full = QString::fromStdString(designation);
+  EXPECT_TRUE(panel->title().endsWith(QChar(0x2026))) << panel->title().toStdString();
+  EXPECT_LT(panel->fontMetrics().horizontalAdvance(panel->title()), panel->width());
+  EXPECT_EQ(panel->toolTip(), full);
+  EXPECT_EQ(AccessibleName(panel), full);
+  EXPECT_EQ(AccessibleName(Find<QListWidget>("PropertyList")), full);
+
+  // A designation that fits is shown whole, without a tip.
+  data.Write("I.CSV", kIFile);
+  QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
+  ClickItem("List1", 1);
+  EXPECT_EQ(panel->title(), "W12X26");
+  EXPECT_EQ(panel->toolTip(), "");
+}
+
+TEST_F(ShapeBrowserWindowTest, AmpersandInADesignationIsShownAsItIs) {
+  data.Write("I.CSV", "1,A,B,C,D,E,F,G,H,I,J,K,L,M,N\n\"W8 & X\",1,2,3,4,5,6,7,8,9,10,11,12,13,14\n"
+                      "0\n0\n0\n");
+  QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
+  ClickItem("List1", 1);
+  auto* panel = Find<QGroupBox>("PropertyPanel");
+  EXPECT_EQ(panel->title(), "W8 && X");  // a literal "&", no keyboard shortcut
+  EXPECT_EQ(AccessibleName(panel), "W8 & X");
+  EXPECT_EQ(Items(Find<QListWidget>("List1")), (QStringList{" ", "W8 & X"}));
+}
+
 TEST_F(ShapeBrowserWindowTest, TabbingThroughAListLeavesTheShownShape) {
   QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
   ClickItem("List1", 1);
@@ -168,6 +222,40 @@ TEST_F(ShapeBrowserWindowTest, TabbingThroughAListLeavesTheShownShape) {
   // Moving with the keyboard from there shows the shape moved to.
   QTest::keyClick(list, Qt::Key_Down);
   EXPECT_EQ(Find<QGroupBox>("PropertyPanel")->title(), "M10X9");
+}
+
+TEST_F(ShapeBrowserWindowTest, EnterPressesTheFocusedButton) {
+  auto* family = Find<QToolButton>("FamilyW");
+  family->setFocus();
+  QTest::keyClick(family, Qt::Key_Return);
+  EXPECT_EQ(Items(Find<QListWidget>("List1")), (QStringList{" ", "W12X26", "W18X35"}));
+  EXPECT_EQ(window->model().shapeFamily(), "W");
+  auto* pipes = Find<QToolButton>("FamilyP");
+  pipes->setFocus();
+  QTest::keyClick(pipes, Qt::Key_Enter);  // the keypad's Enter: no PIPE.CSV, Cancel
+  EXPECT_EQ(window->model().shapeFamily(), "P");
+  EXPECT_EQ(services.inputBoxes.size(), 1u);
+
+  auto* done = Find<QPushButton>("Done");
+  done->setFocus();
+  QTest::keyClick(done, Qt::Key_Return);
+  EXPECT_TRUE(state.shapeReady);
+}
+
+TEST_F(ShapeBrowserWindowTest, BlankEntriesAreReadAloudAsBlank) {
+  data.Write("I.CSV",
+             "2,A,B,C,D,E,F,G,H,I,J,K,L,M,N\n\"W8X10\",1,2,3,4,5,6,7,8,9,10,11,12,13,14\n");
+  QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);  // one record short
+  auto* list = Find<QListWidget>("List1");
+  ASSERT_EQ(list->count(), 3);
+  QAccessibleInterface* entries = QAccessible::queryAccessibleInterface(list);
+  const QStringList expected = {"blank", "W8X10", "blank"};
+  for (int row = 0; row < list->count(); ++row) {
+    QAccessibleInterface* entry = entries->child(row);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->text(QAccessible::Name), expected[row]) << row;
+  }
+  EXPECT_EQ(list->item(0)->text(), " ");  // what is shown stays as it is
 }
 
 TEST_F(ShapeBrowserWindowTest, DoneSetsShapeReadyAndCloses) {

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "common/run_time_error.h"
 #include "temp_folder.h"
 
@@ -123,6 +125,13 @@ TEST(ShapeFile, ReadsOneStreamOfFields) {
       {"old mac line breaks", "1\r2\r", {"1", "2"}},
       {"open quote ends at the line break", "\"W8X10,1\n2", {"W8X10,1", "2"}},
       {"byte order mark is skipped", "\xEF\xBB\xBF" "5,x", {"5", "x"}},
+      {"UTF-8 text stays as it is", "\"L4×4×½\",1", {"L4×4×½", "1"}},
+      {"Windows code page text reads as UTF-8", "\"L4\xD7" "4\xD7\xBD\",\x93W8\x94",
+       {"L4×4×½", "“W8”"}},
+      {"byte without a character in the code page", "W\x81" "8", {"W\uFFFD" "8"}},
+      {"broken UTF-8 sequence reads as the code page", "\xC3(", {"Ã("}},
+      {"encoded surrogate reads as the code page", "\xED\xA0\x80", {"í\u00A0€"}},
+      {"sequence cut off at the end reads as the code page", "W\xE2\x82", {"Wâ‚"}},
       {"empty file", "", {}},
       {"only blank lines", "\n \r\n\t\n", {}},
       {"no line break at the end", "7", {"7"}},
@@ -139,6 +148,7 @@ TEST(ShapeFile, NamesWhyAFileCannotBeOpened) {
   test::TempFolder folder;
   folder.Write("sub/I.CSV", "1");
   folder.Write("plain.txt", "1");
+  ASSERT_EQ(::mkfifo(folder.path("fifo").c_str(), 0600), 0);  // opening it would wait for a writer
   struct OpenCase {
     const char* name;
     std::string file;
@@ -150,6 +160,8 @@ TEST(ShapeFile, NamesWhyAFileCannotBeOpened) {
       {"folder missing", folder.path("missing/I.CSV"), ErrorCode::PathNotFound},
       {"a file where a folder should be", folder.path("plain.txt/I.CSV"), ErrorCode::PathNotFound},
       {"a folder where the file should be", folder.path("sub"), ErrorCode::BadFileNameOrNumber},
+      {"a pipe where the file should be", folder.path("fifo"), ErrorCode::BadFileNameOrNumber},
+      {"a device where the file should be", "/dev/null", ErrorCode::BadFileNameOrNumber},
       {"empty name", "", ErrorCode::BadFileNameOrNumber},
   };
   for (const OpenCase& c : cases) {
