@@ -18,6 +18,7 @@
 #include <QTest>
 #include <random>
 
+#include "common/drawing_area.h"
 #include "common/program_state.h"
 #include "shell/window_registry.h"
 #include "support/recording_services.h"
@@ -32,9 +33,12 @@ const char* const kTexts[] = {
     "\"",    ",",        "12abc",  "100",    "1000001", "5",    "32768", "-32769",
 };
 
-// Visible texts that would show a broken number.
+// Visible texts that would show a broken number. A print list line starts
+// with the value text as typed, which may itself be "nan" or "inf": that part
+// is the user's own text.
 const QRegularExpression kBroken("(^|[^A-Za-z])(nan|inf|infinity)([^A-Za-z]|$)",
                                  QRegularExpression::CaseInsensitiveOption);
+const QRegularExpression kTypedEcho("^(nan|inf) ");
 
 QStringList BrokenTexts(QWidget* window) {
   QStringList broken;
@@ -43,7 +47,8 @@ QStringList BrokenTexts(QWidget* window) {
   }
   for (QListWidget* list : window->findChildren<QListWidget*>()) {
     for (int i = 0; i < list->count(); ++i) {
-      if (kBroken.match(list->item(i)->text()).hasMatch()) broken << list->item(i)->text();
+      const QString text = list->item(i)->text();
+      if (kBroken.match(QString(text).remove(kTypedEcho)).hasMatch()) broken << text;
     }
   }
   for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
@@ -76,17 +81,20 @@ TEST_P(Robustness, RandomInputNeitherCrashesNorShowsBrokenNumbers) {
   ToolContext context{services, state};
   WindowRegistry registry(context);
   RegisterStandardWindows(registry);
-  std::mt19937 random(1234 + GetParam());
+  // QRV_SEED runs another stream of input (the default keeps runs repeatable).
+  const unsigned seed =
+      qEnvironmentVariableIsSet("QRV_SEED") ? qEnvironmentVariableIntValue("QRV_SEED") : 1234;
+  std::mt19937 random(seed + GetParam());
   auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
 
   QPointer<QWidget> window = registry.Open(tool.id);
-  for (int step = 0; step < 400; ++step) {
+  for (int step = 0; step < 1500; ++step) {
     if (!window || !window->isVisible()) window = registry.Open(tool.id);  // closed by DONE
     ASSERT_TRUE(window);
     // An input box, if one comes up, is answered or cancelled.
     services.inputAnswers.push_back(pick(2) ? std::optional<std::string>()
                                             : kTexts[pick(std::size(kTexts))]);
-    switch (pick(5)) {
+    switch (pick(6)) {
       case 0: {
         const QList<QLineEdit*> boxes = window->findChildren<QLineEdit*>();
         QList<QLineEdit*> editable;
@@ -128,6 +136,22 @@ TEST_P(Robustness, RandomInputNeitherCrashesNorShowsBrokenNumbers) {
       case 4: {
         const QList<QAction*> actions = MenuActions(window);
         if (!actions.isEmpty()) actions[pick(actions.size())]->trigger();
+        break;
+      }
+      case 5: {
+        // Mouse drawing: a press, a move and a release, anywhere (also outside).
+        const QList<DrawingArea*> areas = window->findChildren<DrawingArea*>();
+        if (areas.isEmpty()) break;
+        DrawingArea* area = areas[pick(areas.size())];
+        auto somewhere = [&] {
+          return QPoint(pick(area->width() + 40) - 20, pick(area->height() + 40) - 20);
+        };
+        const Qt::MouseButton button = pick(3) ? Qt::LeftButton : Qt::RightButton;
+        const Qt::KeyboardModifiers shift = pick(3) ? Qt::NoModifier : Qt::ShiftModifier;
+        if (shift) QTest::keyClick(area, Qt::Key_Shift);
+        QTest::mousePress(area, button, shift, somewhere());
+        QTest::mouseMove(area, somewhere());
+        QTest::mouseRelease(area, button, shift, somewhere());
         break;
       }
     }
