@@ -11,6 +11,7 @@
 
 #include "common/report.h"
 #include "common/report_printer.h"
+#include "common/tool_window.h"
 
 namespace qrv {
 
@@ -90,6 +91,7 @@ HelpViewer* QtServices::Viewer() {
   if (!helpViewer_) {
     helpViewer_ = new HelpViewer;
     helpViewer_->setAttribute(Qt::WA_DeleteOnClose);
+    CentreOnScreen(helpViewer_);
   }
   return helpViewer_;
 }

@@ -78,7 +78,7 @@ void ToolWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void CentreOnScreen(QWidget* window) {
-  window->adjustSize();
+  if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();  // keep a size set by code
   QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect s = screen->geometry();
