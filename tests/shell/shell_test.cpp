@@ -242,6 +242,46 @@ TEST_F(Shell, F1InATextBoxOpensTheWindowsTopic) {
   EXPECT_EQ(box->text(), before);
 }
 
+// Triggers a window's menu item by its object name.
+void Trigger(QWidget* window, const char* item) {
+  auto* action = window->findChild<QAction*>(item);
+  ASSERT_NE(action, nullptr) << item;
+  action->trigger();
+}
+
+TEST_F(Shell, ThePrinterFontIsSharedByEveryWindowThatPrints) {
+  QWidget* browser = registry.Open(ToolId::ShapeBrowser);
+  QWidget* mix = registry.Open(ToolId::ConcreteMix);
+  const PrinterFont chosen{"Courier", 14, true, false, false, false};
+  services.fontAnswers.push_back(chosen);
+  Trigger(mix, "fnt");
+
+  Trigger(browser, "prtt");
+  ASSERT_EQ(services.reports.size(), 1u);
+  EXPECT_EQ(services.reports.back().font(), chosen) << "the browser prints with the mix font";
+
+  // Loading the browser again resets the size to 10 and keeps the rest.
+  browser->close();
+  Flush();
+  browser = registry.Open(ToolId::ShapeBrowser);
+  Trigger(browser, "prtt");
+  PrinterFont resized = chosen;
+  resized.size = 10;
+  EXPECT_EQ(services.reports.back().font(), resized);
+
+  // Opening the bar data window sets ARIAL 9 for every later report.
+  registry.Open(ToolId::BarData);
+  Trigger(mix, "prtt");
+  EXPECT_EQ(services.reports.back().font().name, "ARIAL");
+  EXPECT_EQ(services.reports.back().font().size, 9);
+
+  // Cancel in the font dialog changes nothing and shows nothing.
+  Trigger(mix, "fnt");
+  Trigger(browser, "prtt");
+  EXPECT_EQ(services.reports.back().font().name, "ARIAL");
+  EXPECT_TRUE(services.messages.empty());
+}
+
 TEST_F(Shell, LoadingAWindowSetsThePrinterFontOfItsTable) {
   struct Case {
     ToolId id;
