@@ -249,7 +249,8 @@ TEST_F(SectionCalcWindowTest, LineListEntriesFitTheListWidth) {
   ASSERT_EQ(list->count(), kMaxLines);
   const QString widest = list->item(kMaxLines - 1)->text();
   EXPECT_EQ(widest, "Line  100 ,(10.00,-10.00)-(-10.00,10.00) LEN = 28.28");
-  EXPECT_LE(list->fontMetrics().horizontalAdvance(widest), list->viewport()->width()) << "no sideways scrolling";
+  EXPECT_LE(list->fontMetrics().horizontalAdvance(widest), list->viewport()->width())
+      << "no sideways scrolling";
 }
 
 TEST_F(SectionCalcWindowTest, MenusShowTheExplanationPrintAndHelp) {
