@@ -4,13 +4,18 @@
 // only the lines crossing each scan line. Each row runs both on the same
 // outline and N, checks that results list and drawing are identical, and
 // reports both times and their ratio; the row's own time is the fast run's.
+// paint_ms is the time to paint the fast run's drawing (outline, hatching and
+// axes) on the drawing area's 217 x 217 pixels.
 #include <benchmark/benchmark.h>
+
+#include <QImage>
 
 #include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "common/drawing_area.h"
 #include "common/number_text.h"
 #include "common/program_state.h"
 #include "common/services.h"
@@ -99,12 +104,16 @@ void SectionRun(benchmark::State& state, const Outline& outline, long n) {
   SectionCalc activeLines(services, programState);
   Load(straightforward, outline, n);
   Load(activeLines, outline, n);
-  double straightforwardSeconds = 0.0, activeSeconds = 0.0;
+  double straightforwardSeconds = 0.0, activeSeconds = 0.0, paintSeconds = 0.0;
+  QImage area(217, 217, QImage::Format_RGB32);
   for (auto _ : state) {
     straightforwardSeconds += Seconds(straightforward);
     const double active = Seconds(activeLines);
     activeSeconds += active;
     state.SetIterationTime(active);
+    const auto start = std::chrono::steady_clock::now();
+    qrv::PaintDrawing(activeLines.drawing(), area);
+    paintSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
   if (!services.messages.empty() || activeLines.resultsList().count() != 16) {
     state.SkipWithError("the run did not complete");
@@ -115,6 +124,7 @@ void SectionRun(benchmark::State& state, const Outline& outline, long n) {
   const double runs = static_cast<double>(state.iterations());
   state.counters["straightforward_ms"] = straightforwardSeconds / runs * 1e3;
   state.counters["active_ms"] = activeSeconds / runs * 1e3;
+  state.counters["paint_ms"] = paintSeconds / runs * 1e3;
   state.counters["ratio"] = straightforwardSeconds / activeSeconds;
 }
 

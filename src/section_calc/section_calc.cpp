@@ -267,8 +267,10 @@ void SectionCalc::MouseMove(double x, double y) {
       bandEndPoint_ = point;
     }
   }
-  xReadout_ = Fixed2(point.x);
-  yReadout_ = Fixed2(point.y);
+  if (std::isfinite(point.x) && std::isfinite(point.y)) {  // else the last position stays shown
+    xReadout_ = Fixed2(point.x);
+    yReadout_ = Fixed2(point.y);
+  }
 }
 
 void SectionCalc::MouseUp(MouseButton button, double x, double y) {

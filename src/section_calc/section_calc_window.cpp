@@ -34,6 +34,14 @@ QLabel* MakeWrappedLabel(QWidget* parent, const QString& objectName, const QStri
   return label;
 }
 
+// Space or Enter presses the button while it has the focus.
+QPushButton* MakeCommandButton(QWidget* parent, const QString& objectName, const QString& caption) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(objectName);
+  button->setAutoDefault(true);  // outside a dialog: Enter clicks the focused button only
+  return button;
+}
+
 MouseButton ToButton(Qt::MouseButton button) {
   if (button == Qt::LeftButton) return MouseButton::Left;
   if (button == Qt::RightButton) return MouseButton::Right;
@@ -46,6 +54,7 @@ SectionCalcWindow::SectionCalcWindow(ToolContext& context, QWidget* parent)
     : ToolWindow(context, ToolId::SectionCalc, 9060, 8400, parent),
       model_(context.services, context.state) {
   QWidget* c = client();
+  UseDialogFont(c);
   AddHelpItem();
   AddBarItem("&What are iterations", [this] { model_.WhatAreIterations(); }, "iterations");
   AddBarItem("&Print", [this] { model_.PrintSectionReport(); }, "prt");
@@ -94,8 +103,7 @@ SectionCalcWindow::SectionCalcWindow(ToolContext& context, QWidget* parent)
 
   placeAt(MakeButton(c, "runButton", "RUN", &SectionCalc::Run), 120, 6660, 1380, 480);
   placeAt(MakeButton(c, "clearAllButton", "Clear All", &SectionCalc::ClearAll), 1620, 6660, 1380, 480);
-  auto* done = new QPushButton("Done", c);
-  done->setObjectName("doneButton");
+  QPushButton* done = MakeCommandButton(c, "doneButton", "Done");
   placeAt(done, 3120, 6660, 1380, 480);
   placeAt(MakeWrappedLabel(c, "clickInstruction",
                            "Left click on picture to place each line. Right click to close shape!"),
@@ -143,7 +151,7 @@ SectionCalcWindow::SectionCalcWindow(ToolContext& context, QWidget* parent)
   connect(done, &QPushButton::clicked, this, &QWidget::close);
 
   outline_->SetDrawing(&model_.drawing());
-  outline_->installEventFilter(this);  // Shift released on the drawing area
+  outline_->installEventFilter(this);  // Shift released on the drawing area, focus leaving it
   connect(outline_, &DrawingArea::pressed, this,
           [this](double x, double y, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
             model_.MouseDown(ToButton(button), x, y, modifiers.testFlag(Qt::ShiftModifier));
@@ -169,8 +177,7 @@ SectionCalcWindow::SectionCalcWindow(ToolContext& context, QWidget* parent)
 
 QPushButton* SectionCalcWindow::MakeButton(QWidget* parent, const QString& objectName,
                                            const QString& caption, void (SectionCalc::*action)()) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(objectName);
+  QPushButton* button = MakeCommandButton(parent, objectName, caption);
   connect(button, &QPushButton::clicked, this, [this, action] {
     (model_.*action)();
     Render();
@@ -214,6 +221,9 @@ bool SectionCalcWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == outline_ && event->type() == QEvent::KeyRelease) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Shift && !key->isAutoRepeat()) model_.KeyUp(kShiftKey);
+  } else if (watched == outline_ && event->type() == QEvent::FocusOut) {
+    // A Shift released after the focus left (Shift+Tab) never reaches the area.
+    model_.KeyUp(kShiftKey);
   }
   return ToolWindow::eventFilter(watched, event);
 }

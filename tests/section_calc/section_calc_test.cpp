@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,10 @@
 #include "support/recording_services.h"
 
 namespace qrv {
+
+// Readable points in failure messages.
+void PrintTo(const PointF& point, std::ostream* os) { *os << "(" << point.x << ", " << point.y << ")"; }
+
 namespace {
 
 using test::RecordingServices;
@@ -386,7 +391,7 @@ TEST_F(SectionCalcTest, RubberBandMovesOnlyBeyondOnePercentOfTheWorkSpace) {
   const Case cases[] = {
       {"more than 1 % across", 2.2f, 2.0f, {2.2f, 2.0f}},
       {"less than 1 % both ways", 2.29f, 2.09f, {2.2f, 2.0f}},
-      {"exactly 1 % is not more", 2.2f, 2.1f, {2.2f, 2.0f}},
+      {"just under 1 % down", 2.2f, 2.1f, {2.2f, 2.0f}},
       {"more than 1 % down", 2.25f, 2.15f, {2.25f, 2.15f}},
   };
   for (const Case& c : cases) {
@@ -406,6 +411,27 @@ TEST_F(SectionCalcTest, RubberBandMovesOnlyBeyondOnePercentOfTheWorkSpace) {
   calc.MouseUp(MouseButton::Left, 4, 4);
   ASSERT_EQ(calc.drawing().items().size(), 1u);
   EXPECT_FALSE(calc.drawing().items()[0].invert);
+}
+
+TEST_F(SectionCalcTest, AMoveOfExactlyOnePercentDoesNotMoveTheBand) {
+  calc.limitText = "100";  // 1 % is exactly 1
+  calc.Change();
+  calc.MouseDown(MouseButton::Left, 2, 2);
+  struct Case {
+    const char* name;
+    float x, y;
+    PointF bandEnd;
+  };
+  const Case cases[] = {
+      {"exactly 1 % across", 3, 2, {2, 2}},
+      {"exactly 1 % down", 2, 3, {2, 2}},
+      {"exactly 1 % both ways", 3, 1, {2, 2}},
+      {"just over 1 % across", 3.0000002f, 2, {3.0000002f, 2}},
+  };
+  for (const Case& c : cases) {
+    calc.MouseMove(c.x, c.y);
+    EXPECT_EQ(calc.bandEndPoint(), c.bandEnd) << c.name;
+  }
 }
 
 TEST_F(SectionCalcTest, MovesWithoutAButtonOnlyShowThePosition) {
@@ -430,7 +456,12 @@ TEST_F(SectionCalcTest, ALineToAPointBeyondSinglePrecisionIsRefused) {
   Click(1e38f, 1e38f);
   ASSERT_EQ(calc.lineCount(), 1);
   calc.MouseDown(MouseButton::Left, 2e38, 2e38);
+  calc.MouseMove(3e38, 2e38);
+  const std::string x = calc.xReadout(), y = calc.yReadout();
+  ASSERT_EQ(y, FormatFixed(2e38f, 2));
   calc.MouseMove(1e39, 2e38);  // dragged far outside the drawing area
+  EXPECT_EQ(calc.xReadout(), x) << "no Inf in the read-out";
+  EXPECT_EQ(calc.yReadout(), y);
   calc.MouseUp(MouseButton::Left, 1e39, 2e38);
   EXPECT_EQ(services.messages, Lines{"Overflow"});
   EXPECT_EQ(calc.lineCount(), 1);
@@ -625,6 +656,15 @@ TEST_F(SectionCalcTest, AZeroDistanceSkipsTheModuliAndKeepsTheirEarlierValues) {
                    "SY, to bottom side = 0.05", "Ry = 1.16", "Perimeter = 8.04"}));
   EXPECT_EQ(FormatFixed(calc.results().sxTop, 2), "2.69");  // from the first run
   EXPECT_EQ(FormatFixed(calc.results().rx, 2), "0.58");
+  // and printed as such, beside the new area and centroid.
+  calc.PrintSectionReport();
+  const Lines printed = services.LastReportLines();
+  ASSERT_GE(printed.size(), 13u);
+  EXPECT_EQ(Lines(printed.begin() + 1, printed.begin() + 13),
+            (Lines{"\tAREA = 0.08", "\tPERIMETER = 8.04", "\tIX = 0.00", "\tIY = 0.11",
+                   "\tSX left  = 2.69", "\tSX right = 2.69", "\tSY top  = 0.05",
+                   "\tSY bottom = 0.05", "\tRx = 0.58", "\tRy = 1.16", "",
+                   "\tCOORD OF CG   X = 3.00  Y = 0.02"}));
 }
 
 // Scanners returning fixed strips, to reach the run-time errors of the properties.

@@ -205,6 +205,54 @@ TEST_F(SectionCalcWindowTest, ShiftOnTheDrawingAreaSwitchesOrthoMode) {
   EXPECT_EQ(window.model().line(2).Y2, window.model().line(1).Y1) << "snapped horizontal";
 }
 
+TEST_F(SectionCalcWindowTest, ShiftReleasedAfterTheFocusLeftEndsOrthoMode) {
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  outline()->setFocus(Qt::MouseFocusReason);
+  QTest::keyPress(outline(), Qt::Key_Shift);
+  ASSERT_TRUE(window.model().orthoMode());
+  // Shift+Tab: the focus moves on before Shift is let go.
+  Find<QLineEdit>("x1Text")->setFocus(Qt::BacktabFocusReason);
+  QTest::keyRelease(Find<QLineEdit>("x1Text"), Qt::Key_Shift);
+  EXPECT_FALSE(window.model().orthoMode());
+  // The next line drawn without Shift is not snapped.
+  QTest::mouseClick(outline(), Qt::LeftButton, {}, Pixel(1, 1));
+  QTest::mouseClick(outline(), Qt::LeftButton, {}, Pixel(6, 2));
+  ASSERT_EQ(window.model().lineCount(), 2);
+  EXPECT_NE(window.model().line(2).Y2, window.model().line(1).Y1);
+}
+
+TEST_F(SectionCalcWindowTest, SpaceOrEnterPressesTheFocusedButton) {
+  window.show();
+  struct Case {
+    const char* button;
+    Qt::Key key;
+    int lines;  // lines in the outline afterwards
+  };
+  TypeInto("x2Text", "4");
+  for (const Case& c : {Case{"enterButton", Qt::Key_Return, 1}, {"enterButton", Qt::Key_Space, 2},
+                        {"closeLineButton", Qt::Key_Enter, 3}, {"undoButton", Qt::Key_Return, 2},
+                        {"clearAllButton", Qt::Key_Space, 0}}) {
+    QPushButton* button = Find<QPushButton>(c.button);
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button, c.key);
+    EXPECT_EQ(window.model().lineCount(), c.lines) << c.button << " " << c.key;
+    EXPECT_EQ(Find<QListWidget>("lineList")->count(), c.lines) << c.button << " " << c.key;
+  }
+}
+
+TEST_F(SectionCalcWindowTest, LineListEntriesFitTheListWidth) {
+  window.show();
+  for (int i = 0; i < kMaxLines; ++i) EnterLine("10", "-10", "-10", "10");
+  const QListWidget* list = Find<QListWidget>("lineList");
+  ASSERT_EQ(list->count(), kMaxLines);
+  const QString widest = list->item(kMaxLines - 1)->text();
+  EXPECT_EQ(widest, "Line  100 ,(10.00,-10.00)-(-10.00,10.00) LEN = 28.28");
+  EXPECT_LE(list->fontMetrics().horizontalAdvance(widest), list->viewport()->width())
+      << "no sideways scrolling";
+}
+
 TEST_F(SectionCalcWindowTest, MenusShowTheExplanationPrintAndHelp) {
   Find<QAction>("iterations")->trigger();
   ASSERT_EQ(services.messages.size(), 1u);
