@@ -19,7 +19,29 @@ QtServices::~QtServices() {
   if (helpViewer_) delete helpViewer_.data();
 }
 
+namespace {
+
+// While a box waits for the user, the pointer shows that it does: a busy
+// routine's hourglass comes back when the box closes.
+class PointerLift {
+ public:
+  explicit PointerLift(bool busy) : busy_(busy) {
+    if (busy_) QApplication::restoreOverrideCursor();
+  }
+  ~PointerLift() {
+    if (busy_) QApplication::setOverrideCursor(Qt::WaitCursor);
+  }
+  PointerLift(const PointerLift&) = delete;
+  PointerLift& operator=(const PointerLift&) = delete;
+
+ private:
+  bool busy_;
+};
+
+}  // namespace
+
 void QtServices::ShowMessage(const std::string& text) {
+  const PointerLift lift(busy_);
   QMessageBox box(QMessageBox::NoIcon, "QRV", QString::fromStdString(text), QMessageBox::Ok,
                   QApplication::activeWindow());
   box.setObjectName("messageBox");
@@ -28,6 +50,7 @@ void QtServices::ShowMessage(const std::string& text) {
 
 std::optional<std::string> QtServices::InputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& defaultText) {
+  const PointerLift lift(busy_);
   QInputDialog dialog(QApplication::activeWindow());
   dialog.setObjectName("inputBox");
   dialog.setWindowTitle(QString::fromStdString(title));
@@ -55,12 +78,13 @@ void QtServices::Print(const Report& report) {
     return;
   }
   // No printer on this system: write the report to a PDF file instead.
-  const bool wasBusy = busy_;
-  SetPointer(Pointer::Normal);
-  const QString fileName = QFileDialog::getSaveFileName(
-      QApplication::activeWindow(), "No printer found - save the report as PDF", "report.pdf",
-      "PDF files (*.pdf)");
-  if (wasBusy) SetPointer(Pointer::Hourglass);
+  QString fileName;
+  {
+    const PointerLift lift(busy_);
+    fileName = QFileDialog::getSaveFileName(QApplication::activeWindow(),
+                                            "No printer found - save the report as PDF",
+                                            "report.pdf", "PDF files (*.pdf)");
+  }
   if (fileName.isEmpty()) return;
   if (!PrintReportToPdf(report, fileName)) ShowMessage("The report could not be written.");
 }
