@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "support/recording_services.h"
+#include "common/twips.h"
 #include "window_checks.h"
 
 namespace qrv {
@@ -21,7 +21,7 @@ using test::Accessible;
 using test::CaptionColour;
 using test::Get;
 
-class BoltEdgeWindowTest : public ::testing::Test {
+class BoltEdgeWindowTest : public test::WindowTest<BoltEdgeWindow> {
  protected:
   QPushButton& Bolt(int n) { return Get<QPushButton>(window, ("bolt" + std::to_string(n)).c_str()); }
   QString Sheared() { return Get<QLabel>(window, "shearedEdge").text(); }
@@ -30,11 +30,6 @@ class BoltEdgeWindowTest : public ::testing::Test {
     return !Get<QLabel>(window, "diameterPrompt").isHidden() &&
            !Get<QLineEdit>(window, "diameter").isHidden();
   }
-
-  test::RecordingServices services;
-  ProgramState state;
-  ToolContext context{services, state};
-  BoltEdgeWindow window{context};
 };
 
 TEST_F(BoltEdgeWindowTest, ControlsSitAtTheirDesignedPlaces) {

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "common/drawing_area.h"
-#include "support/recording_services.h"
+#include "common/twips.h"
 #include "window_checks.h"
 
 namespace qrv {
@@ -18,13 +18,7 @@ namespace {
 using test::Accessible;
 using test::Get;
 
-class KValuesWindowTest : public ::testing::Test {
- protected:
-  test::RecordingServices services;
-  ProgramState state;
-  ToolContext context{services, state};
-  KValuesWindow window{context};
-};
+class KValuesWindowTest : public test::WindowTest<KValuesWindow> {};
 
 TEST_F(KValuesWindowTest, ControlsSitAtTheirDesignedPlaces) {
   EXPECT_EQ(window.windowTitle(), "Slenderness \"K\" Values");

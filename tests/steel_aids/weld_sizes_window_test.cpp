@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "support/recording_services.h"
+#include "common/twips.h"
 #include "window_checks.h"
 
 namespace qrv {
@@ -18,16 +18,11 @@ using test::Accessible;
 using test::CaptionColour;
 using test::Get;
 
-class WeldSizesWindowTest : public ::testing::Test {
+class WeldSizesWindowTest : public test::WindowTest<WeldSizesWindow> {
  protected:
   QPushButton& Row(int row) {
     return Get<QPushButton>(window, ("thickness" + std::to_string(row)).c_str());
   }
-
-  test::RecordingServices services;
-  ProgramState state;
-  ToolContext context{services, state};
-  WeldSizesWindow window{context};
 };
 
 TEST_F(WeldSizesWindowTest, ControlsSitAtTheirDesignedPlaces) {
