@@ -67,7 +67,6 @@ QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QStrin
                         const QString& description = {}) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(objectName);
-  button->setAutoDefault(true);  // Enter presses the focused button
   button->setAccessibleDescription(description);
   return button;
 }

@@ -286,7 +286,6 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
   });
   for (const auto& [button, close] :
        {std::pair{accept, &BarData::Accept}, {cancel, &BarData::Cancel}}) {
-    button->setAutoDefault(true);  // outside a dialog: Enter presses the focused button only
     connect(button, &QPushButton::clicked, this, [this, close = close] {
       (model_.*close)();
       Render();

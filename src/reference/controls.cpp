@@ -99,7 +99,6 @@ QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QStrin
                         std::function<void()> onClick) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(objectName);
-  button->setAutoDefault(true);  // outside a dialog: Enter presses the focused button only
   QObject::connect(button, &QPushButton::clicked, button,
                    [onClick = std::move(onClick)] { onClick(); });
   return button;

@@ -33,7 +33,7 @@ QListWidget* MakeList(QWidget* parent, const QString& objectName, const QString&
 QRadioButton* MakeOption(QWidget* parent, const QString& objectName, const QString& caption,
                          std::function<void()> onClick);
 
-// A command button; Space or Enter presses it while it has the focus.
+// A command button; `onClick` runs when it is pressed.
 QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QString& caption,
                         std::function<void()> onClick);
 

@@ -2,7 +2,6 @@
 
 #include <QFrame>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
@@ -43,22 +42,6 @@ QIcon FamilyIcon(std::string_view code) {
   if (code == "ST") painter.drawRect(6, 6, 20, 20);
   return QIcon(pixmap);
 }
-
-// A family button: a picture with its caption under it; Space or Enter
-// presses it while it has the focus.
-class FamilyButton : public QToolButton {
- public:
-  using QToolButton::QToolButton;
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-      click();
-    } else {
-      QToolButton::keyPressEvent(event);
-    }
-  }
-};
 
 QGroupBox* MakePanel(QWidget* parent, const QString& objectName) {
   auto* panel = new QGroupBox(parent);
@@ -126,7 +109,6 @@ ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
   placeAt(topBar, 0, 0, 8775, 615);
   auto* done = new QPushButton("DONE", topBar);
   done->setObjectName("Done");
-  done->setAutoDefault(true);  // outside a dialog: Enter presses the focused button only
   placeAt(done, 240, 120, 1215, 375);
 
   QFrame* familyBar = MakeBar(client(), "FamilyBar", "Shape families");
@@ -135,7 +117,7 @@ ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
   constexpr int kButtonWidth[] = {1335, 1335, 1335, 1215, 1335, 1335};
   const auto families = ShapeFamilies();
   for (int f = 0; f < static_cast<int>(families.size()); ++f) {
-    auto* button = new FamilyButton(familyBar);
+    auto* button = new QToolButton(familyBar);
     button->setObjectName("Family" + ToQt(std::string(families[f].code)));
     button->setText(ToQt(std::string(families[f].buttonCaption)));
     button->setIcon(FamilyIcon(families[f].code));

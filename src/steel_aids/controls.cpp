@@ -23,7 +23,6 @@ void Panel3D::paintEvent(QPaintEvent* event) {
 QPushButton* MakeCommandButton(QWidget* parent, const QString& objectName, const QString& caption) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(objectName);
-  button->setAutoDefault(true);  // outside a dialog: Enter clicks the focused button only
   return button;
 }
 

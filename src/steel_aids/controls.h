@@ -25,7 +25,7 @@ class Panel3D : public QGroupBox {
   QString caption_;
 };
 
-// A 3-D command button: Space or Enter presses it while it has the focus.
+// A 3-D command button.
 QPushButton* MakeCommandButton(QWidget* parent, const QString& objectName, const QString& caption);
 
 }  // namespace qrv

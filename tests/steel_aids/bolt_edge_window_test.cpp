@@ -115,12 +115,16 @@ TEST_F(BoltEdgeWindowTest, OverSizeTakesTheTypedDiameterAndATableButtonHidesTheE
 }
 
 TEST_F(BoltEdgeWindowTest, TheKeyboardAloneReachesEveryInput) {
-  QTest::keyClick(&Bolt(5), Qt::Key_Return);
+  const auto press = [this](int n, Qt::Key key) {
+    Bolt(n).setFocus();
+    QTest::keyClick(&Bolt(n), key);
+  };
+  press(5, Qt::Key_Return);
   EXPECT_EQ(Sheared(), "1 3/4");
-  QTest::keyClick(&Bolt(8), Qt::Key_Enter);
+  press(8, Qt::Key_Enter);
   EXPECT_TRUE(EntryShown());
   EXPECT_EQ(Sheared(), "2.63");
-  QTest::keyClick(&Bolt(4), Qt::Key_Space);
+  press(4, Qt::Key_Space);
   EXPECT_FALSE(EntryShown());
   EXPECT_EQ(Sheared(), "1 1/2");
   // The arrow keys move between the options and select them, as a click does.

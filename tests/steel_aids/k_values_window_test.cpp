@@ -78,6 +78,7 @@ TEST_F(KValuesWindowTest, SpaceAndEnterPressTheFocusedCaseButton) {
   };
   for (const auto& c : cases) {
     auto& button = Get<QPushButton>(window, c.button);
+    button.setFocus();
     QTest::keyClick(&button, c.key);
     EXPECT_EQ(Get<QLabel>(window, "caseNumber").text(), button.text()) << c.button;
     EXPECT_EQ(Get<QLabel>(window, "theoreticalK").text(), QString(c.theoretical)) << c.button;

@@ -69,6 +69,7 @@ TEST_F(WeldSizesWindowTest, SpaceAndEnterPressTheFocusedButton) {
     const char* legSize;
   } cases[] = {{3, Qt::Key_Space, "1/4"}, {2, Qt::Key_Return, "3/16"}, {4, Qt::Key_Enter, "5/16"}};
   for (const auto& c : cases) {
+    Row(c.row).setFocus();
     QTest::keyClick(&Row(c.row), c.key);
     EXPECT_EQ(Get<QLabel>(window, "legSize").text(), QString(c.legSize)) << c.row;
     EXPECT_EQ(CaptionColour(Row(c.row)), kRed) << c.row;
