@@ -63,13 +63,19 @@ void SetTextQuietly(QLineEdit* box, const std::string& text) {
   if (box->text() != ToQt(text)) box->setText(ToQt(text));
 }
 
+void AddEntry(QListWidget* list, const QString& text) {
+  auto* item = new QListWidgetItem(text);
+  if (text.trimmed().isEmpty()) item->setData(Qt::AccessibleTextRole, QStringLiteral("blank"));
+  list->addItem(item);
+}
+
 void ShowList(QListWidget* list, const ListState& state) {
   const QSignalBlocker blocker(list);
   bool same = list->count() == state.count();
   for (int i = 0; same && i < state.count(); ++i) same = list->item(i)->text() == ToQt(state.entries[i]);
   if (!same) {
     list->clear();
-    for (const std::string& entry : state.entries) list->addItem(ToQt(entry));
+    for (const std::string& entry : state.entries) AddEntry(list, ToQt(entry));
   }
   if (state.selected >= 0 && state.selected < list->count()) {
     list->setCurrentRow(state.selected);

@@ -39,8 +39,13 @@ void SetText(QLabel* label, const std::string& text);
 // Sets a text box's text without emitting its change signal.
 void SetTextQuietly(QLineEdit* box, const std::string& text);
 
+// Adds an entry at the end of a list. An empty or blank entry is read aloud
+// as "blank", not as nothing; what is shown stays as it is.
+void AddEntry(QListWidget* list, const QString& text);
+
 // Makes a list widget show a ListState (entries and selection) without
-// emitting selection signals; entries are rebuilt only when they differ.
+// emitting selection signals; entries are rebuilt (AddEntry) only when they
+// differ.
 void ShowList(QListWidget* list, const ListState& state);
 
 }  // namespace qrv

@@ -24,14 +24,6 @@ QListWidget* MakeList(QWidget* parent, const QString& objectName, const QString&
   return list;
 }
 
-// An empty entry is read aloud as "blank", not as nothing.
-void NameBlankEntries(QListWidget* list) {
-  for (int i = 0; i < list->count(); ++i) {
-    QListWidgetItem* item = list->item(i);
-    if (item->text().isEmpty()) item->setData(Qt::AccessibleTextRole, QStringLiteral("blank"));
-  }
-}
-
 // The largest font, down to 6 points, at which `fits` holds.
 template <class Fits>
 void ShrinkFontToFit(QWidget* widget, Fits fits) {
@@ -260,10 +252,6 @@ void ConcreteMixWindow::Render() {
   ShowList(reportList_, model_.reportList());
   ShowList(aggregateGradationList_, model_.aggregateGradationList());
   ShowList(finesGradationList_, model_.finesGradationList());
-  for (QListWidget* list : {sizeList_, strengthList_, reportList_, aggregateGradationList_,
-                            finesGradationList_}) {
-    NameBlankEntries(list);
-  }
   SetText(sizeLabel_, model_.sizeLabel());
   SetText(strengthLabel_, model_.strengthLabel());
   SetText(aggregateGradationLabel_, model_.aggregateGradationLabel());

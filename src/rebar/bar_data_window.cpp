@@ -90,16 +90,6 @@ void ShowLength(QLabel* box, const std::string& text) {
   box->setText(QFontMetrics(font).elidedText(full, Qt::ElideRight, room));
 }
 
-// Shows a list (ShowList) whose blank entries a screen reader reads as "blank",
-// not as nothing.
-void ShowListSpeakingBlanks(QListWidget* list, const ListState& state) {
-  ShowList(list, state);
-  for (int i = 0; i < list->count(); ++i) {
-    QListWidgetItem* item = list->item(i);
-    if (item->text().trimmed().isEmpty()) item->setData(Qt::AccessibleTextRole, QStringLiteral("blank"));
-  }
-}
-
 }  // namespace
 
 BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
@@ -312,7 +302,7 @@ QRadioButton* BarDataWindow::MakeOption(QGroupBox* panel, BarOption option,
 
 void BarDataWindow::Render() {
   const BarDataScreen& s = model_.screen();
-  ShowListSpeakingBlanks(barList_, s.barList);
+  ShowList(barList_, s.barList);
   SetText(title_, s.title);
   SetTextQuietly(fcText_, s.fcText);
   SetTextQuietly(fyText_, s.fyText);
@@ -337,7 +327,7 @@ void BarDataWindow::Render() {
   if (s.pickerVisible) picker_->raise();
   SetText(pickerCaption_, s.pickerCaption);
   if (!s.pickerCaption.empty()) pickerList_->setAccessibleName(ToQt(s.pickerCaption));
-  ShowListSpeakingBlanks(pickerList_, s.pickerList);
+  ShowList(pickerList_, s.pickerList);
   for (QListWidget* list : {barList_, pickerList_}) {
     if (list->currentItem()) list->scrollToItem(list->currentItem());
   }

@@ -38,10 +38,6 @@ class PressOnSelected : public QObject {
   QListWidget* list_;
 };
 
-void SpeakBlank(QListWidgetItem* item) {
-  if (item->text().isEmpty()) item->setData(Qt::AccessibleTextRole, QStringLiteral("blank"));
-}
-
 }  // namespace
 
 QGroupBox* MakePanel(QWidget* parent, const QString& objectName, const QString& caption,
@@ -102,16 +98,6 @@ QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QStrin
   QObject::connect(button, &QPushButton::clicked, button,
                    [onClick = std::move(onClick)] { onClick(); });
   return button;
-}
-
-void AddEntry(QListWidget* list, const QString& text) {
-  list->addItem(text);
-  SpeakBlank(list->item(list->count() - 1));
-}
-
-void ShowEntries(QListWidget* list, const ListState& state) {
-  ShowList(list, state);
-  for (int i = 0; i < list->count(); ++i) SpeakBlank(list->item(i));
 }
 
 void ShowResult(QLabel* box, const std::string& text) {

@@ -37,13 +37,6 @@ QRadioButton* MakeOption(QWidget* parent, const QString& objectName, const QStri
 QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QString& caption,
                         std::function<void()> onClick);
 
-// Adds a line at the end of a list; an empty line is read aloud as "blank".
-void AddEntry(QListWidget* list, const QString& text);
-
-// Shows a list's entries and selection (ShowList); an empty entry is read
-// aloud as "blank", not as nothing.
-void ShowEntries(QListWidget* list, const ListState& state);
-
 // Makes control actions for a window: `on(&Model::Event)` is an action that
 // runs the model's event with the control's arguments, then `render`.
 template <class Model, class Render>

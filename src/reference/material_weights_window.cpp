@@ -71,11 +71,11 @@ MaterialWeightsWindow::MaterialWeightsWindow(ToolContext& context, QWidget* pare
 }
 
 void MaterialWeightsWindow::Render() {
-  ShowEntries(generalCategories_, model_.generalCategories);
-  ShowEntries(generalMaterials_, model_.generalMaterials);
+  ShowList(generalCategories_, model_.generalCategories);
+  ShowList(generalMaterials_, model_.generalMaterials);
   ShowResult(generalWeight_, model_.generalWeight);
-  ShowEntries(buildingCategories_, model_.buildingCategories);
-  ShowEntries(buildingMaterials_, model_.buildingMaterials);
+  ShowList(buildingCategories_, model_.buildingCategories);
+  ShowList(buildingMaterials_, model_.buildingMaterials);
   ShowResult(buildingWeight_, model_.buildingWeight);
   printList_.Show();
 }

@@ -81,7 +81,7 @@ ThermalExpansionWindow::ThermalExpansionWindow(ToolContext& context, QWidget* pa
 }
 
 void ThermalExpansionWindow::Render() {
-  ShowEntries(materials_, model_.materials);
+  ShowList(materials_, model_.materials);
   CheckQuietly(model_.temperatureUnit == 2 ? centigrade_ : fahrenheit_);
   SetTextQuietly(tempChange_, model_.tempChangeText);
   SetTextQuietly(origLength_, model_.origLengthText);

@@ -65,18 +65,6 @@ QListWidget* MakeList(QWidget* parent, const QString& objectName) {
   return list;
 }
 
-// Shows a shape list (ShowList); a blank entry is read aloud as "blank", not
-// as nothing.
-void ShowShapeList(QListWidget* list, const ListState& state) {
-  ShowList(list, state);
-  for (int i = 0; i < list->count(); ++i) {
-    QListWidgetItem* item = list->item(i);
-    if (item->text().trimmed().isEmpty()) {
-      item->setData(Qt::AccessibleTextRole, QStringLiteral("blank"));
-    }
-  }
-}
-
 // The row of a list's selected entry; -1 for none.
 int SelectedRow(const QListWidget* list) {
   const QList<QListWidgetItem*> selected = list->selectedItems();
@@ -174,7 +162,7 @@ void ShapeBrowserWindow::Render() {
     NameList(listPanels_[k], lists_[k], model_.listCaption(k + 1), QString("Shape list %1").arg(k + 1));
     const ListState& list = model_.list(k + 1);
     if (reloaded) {
-      ShowShapeList(lists_[k], list);
+      ShowList(lists_[k], list);
     } else if (SelectedRow(lists_[k]) != list.selected) {
       const QSignalBlocker blocker(lists_[k]);
       lists_[k]->setCurrentRow(list.selected);
