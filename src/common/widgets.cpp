@@ -4,9 +4,36 @@
 #include <QFont>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 
 namespace qrv {
+namespace {
+
+// Notes at each mouse press on a list whether it lands on the entry already
+// selected: a click there changes no selection, yet is a pick.
+class PressOnSelected : public QObject {
+ public:
+  explicit PressOnSelected(QListWidget* list) : QObject(list), list_(list) {
+    list->viewport()->installEventFilter(this);
+  }
+  bool pressed = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) {
+      const QListWidgetItem* item =
+          list_->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+      pressed = item && item->isSelected();
+    }
+    return false;
+  }
+
+ private:
+  QListWidget* list_;
+};
+
+}  // namespace
 
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 
@@ -61,6 +88,34 @@ void SetText(QLabel* label, const std::string& text) { label->setText(ToQt(text)
 void SetTextQuietly(QLineEdit* box, const std::string& text) {
   const QSignalBlocker blocker(box);
   if (box->text() != ToQt(text)) box->setText(ToQt(text));
+}
+
+QListWidget* MakeList(QWidget* parent, const QString& objectName, const QString& accessibleName,
+                      std::function<void(int)> onPick, QLabel* heading) {
+  auto* list = new QListWidget(parent);
+  list->setObjectName(objectName);
+  list->setAccessibleName(accessibleName);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  if (heading) heading->setBuddy(list);
+  if (!onPick) onPick = [](int) {};
+  // A selection, not the current row, is a pick: a list taking the focus makes
+  // its first row current without selecting it. What ctrl+click or ctrl+space
+  // deselects is selected again, quietly: the tool still shows its result.
+  QObject::connect(list, &QListWidget::itemSelectionChanged, list, [list, onPick] {
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    if (selected.size() == 1) {
+      onPick(list->row(selected.front()));
+    } else if (selected.isEmpty() && list->currentItem()) {
+      const QSignalBlocker blocker(list);
+      list->currentItem()->setSelected(true);
+    }
+  });
+  auto* pressOnSelected = new PressOnSelected(list);
+  QObject::connect(list, &QListWidget::itemClicked, list,
+                   [list, pressOnSelected, onPick](QListWidgetItem* item) {
+                     if (pressOnSelected->pressed && item->isSelected()) onPick(list->row(item));
+                   });
+  return list;
 }
 
 void AddEntry(QListWidget* list, const QString& text) {

@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QString>
+#include <functional>
 #include <string>
 
 #include "common/drawing.h"
@@ -38,6 +39,15 @@ void SetCaptionColour(QAbstractButton* button, Rgb colour);
 void SetText(QLabel* label, const std::string& text);
 // Sets a text box's text without emitting its change signal.
 void SetTextQuietly(QLineEdit* box, const std::string& text);
+
+// A list box named `accessibleName` (`heading`, when given, is the label above
+// it and leads to it). `onPick` (may be empty) gets the position of the entry
+// the user picks: by mouse or keyboard, including a click on the entry already
+// selected; a list merely taking the focus picks nothing, and selections made
+// by the program (ShowList) do not call it. Ctrl+click or Ctrl+Space cannot
+// leave the list with nothing selected: the entry stays selected.
+QListWidget* MakeList(QWidget* parent, const QString& objectName, const QString& accessibleName,
+                      std::function<void(int)> onPick, QLabel* heading = nullptr);
 
 // Adds an entry at the end of a list. An empty or blank entry is read aloud
 // as "blank", not as nothing; what is shown stays as it is.

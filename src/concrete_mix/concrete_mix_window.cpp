@@ -16,14 +16,6 @@
 namespace qrv {
 namespace {
 
-QListWidget* MakeList(QWidget* parent, const QString& objectName, const QString& caption) {
-  auto* list = new QListWidget(parent);
-  list->setObjectName(objectName);
-  list->setAccessibleName(caption);
-  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  return list;
-}
-
 // The largest font, down to 6 points, at which `fits` holds.
 template <class Fits>
 void ShrinkFontToFit(QWidget* widget, Fits fits) {
@@ -82,29 +74,46 @@ ConcreteMixWindow::ConcreteMixWindow(ToolContext& context, QWidget* parent)
   QWidget* c = client();
   UseDialogFont(c);
   const QFont font = c->font();
+  // A list whose pick reaches the model's click event.
+  const auto makeList = [this, c](const QString& name, const QString& caption,
+                                  void (ConcreteMix::*click)(int)) {
+    QListWidget* list = MakeList(c, name, caption, [this, click](int row) {
+      (model_.*click)(row);
+      Render();
+    });
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return list;
+  };
   const QString sizeCaption = "Max. Aggregate Size (in)";
   const QString strengthCaption = "28 Day Compressive Strength (psi)";
   PlaceHeading(c, "Label1", sizeCaption, 360, 120, 855, 615);
-  placeAt(sizeList_ = MakeList(c, "List1", sizeCaption), 360, 720, 855, 1005);
+  placeAt(sizeList_ = makeList("List1", sizeCaption, &ConcreteMix::ClickSizeList), 360, 720, 855,
+          1005);
   placeAt(sizeLabel_ = MakeEcho(c, "Label3", sizeCaption), 360, 1800, 855, 255);
   placeAt(sizeHelpButton_ = MakeButton(c, "Command3D2", "Help", "Help for Max. Aggregate Size"),
           480, 2040, 615, 255);
   PlaceHeading(c, "Label2", strengthCaption, 1320, 120, 1095, 615);
-  placeAt(strengthList_ = MakeList(c, "List2", strengthCaption), 1320, 720, 1095, 1005);
+  placeAt(strengthList_ = makeList("List2", strengthCaption, &ConcreteMix::ClickStrengthList),
+          1320, 720, 1095, 1005);
   placeAt(strengthLabel_ = MakeEcho(c, "Label4", strengthCaption), 1320, 1800, 1095, 255);
   placeAt(strengthHelpButton_ =
               MakeButton(c, "Command3D3", "Help", "Help for Selecting Comprissive Strength"),
           1560, 2040, 615, 255);
   PlaceHeading(c, "Label25", "Aggregate Gradation", 2520, 120, 6015, 255);
-  placeAt(aggregateGradationList_ = MakeList(c, "List4", "Aggregate Gradation"), 2520, 360, 6015,
-          615);
+  placeAt(aggregateGradationList_ = makeList("List4", "Aggregate Gradation",
+                                            &ConcreteMix::ClickAggregateGradationList),
+          2520, 360, 6015, 615);
   placeAt(aggregateGradationLabel_ = MakeEcho(c, "Label24", "Aggregate Gradation"), 2520, 960,
           6015, 255);
   PlaceHeading(c, "Label26", "Fines Gradation", 2520, 1200, 6015, 255);
-  placeAt(finesGradationList_ = MakeList(c, "List5", "Fines Gradation"), 2520, 1440, 6015, 615);
+  placeAt(finesGradationList_ =
+              makeList("List5", "Fines Gradation", &ConcreteMix::ClickFinesGradationList),
+          2520, 1440, 6015, 615);
   placeAt(finesGradationLabel_ = MakeEcho(c, "Label27", "Fines Gradation"), 2520, 2040, 6015,
           255);
-  placeAt(reportList_ = MakeList(c, "List3", "Concrete mix design report"), 120, 2520, 6015, 2175);
+  placeAt(reportList_ = makeList("List3", "Concrete mix design report",
+                                &ConcreteMix::ClickReportList),
+          120, 2520, 6015, 2175);
   reportList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
   auto* exposure = new QGroupBox("Exposure (For Air Entrainment)", c);
@@ -134,21 +143,6 @@ ConcreteMixWindow::ConcreteMixWindow(ToolContext& context, QWidget* parent)
                                        Render();
                                      });
 
-  // A list acts when an entry becomes selected (by mouse or keys), not when
-  // it merely takes the focus.
-  const auto onClick = [this](QListWidget* list, void (ConcreteMix::*click)(int)) {
-    connect(list, &QListWidget::itemSelectionChanged, this, [this, list, click] {
-      const QList<QListWidgetItem*> selected = list->selectedItems();
-      // A ctrl+click that clears the selection is undone: the model's choice stands.
-      if (!selected.isEmpty()) (model_.*click)(list->row(selected.front()));
-      Render();
-    });
-  };
-  onClick(sizeList_, &ConcreteMix::ClickSizeList);
-  onClick(strengthList_, &ConcreteMix::ClickStrengthList);
-  onClick(aggregateGradationList_, &ConcreteMix::ClickAggregateGradationList);
-  onClick(finesGradationList_, &ConcreteMix::ClickFinesGradationList);
-  onClick(reportList_, &ConcreteMix::ClickReportList);
   // An option acts when it becomes the selected one.
   const auto onExposure = [this](QRadioButton* option, Exposure exposure) {
     connect(option, &QRadioButton::toggled, this, [this, exposure](bool checked) {

@@ -76,13 +76,6 @@ QLineEdit* AddField(QWidget* panel, const QString& name, const QString& caption,
   return box;
 }
 
-QListWidget* MakeList(QWidget* parent, const QString& name, const QString& caption) {
-  auto* list = new QListWidget(parent);
-  list->setObjectName(name);
-  list->setAccessibleName(caption);
-  return list;
-}
-
 }  // namespace
 
 FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
@@ -112,9 +105,10 @@ FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
   // Material.
   QLabel* materialLabel = MakeLabel(c, "materialLabel", "Material ");
   placeAt(materialLabel, 7065, 120, 2895, 240);
-  materialList_ = MakeList(c, "materialList", "Material");
+  materialList_ = MakeList(c, "materialList", "Material",
+                           [this](int row) { Do([&] { model_.ClickMaterial(row); }); },
+                           materialLabel);
   placeAt(materialList_, 7065, 360, 2895, 2160);
-  materialLabel->setBuddy(materialList_);
 
   // Sketch.
   sketch_ = new DrawingArea(c, "sketch", "Sketch of the beam, its load and masses");
@@ -158,14 +152,13 @@ FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
       MakeLabel(c, "combinationLabel", "Comb. List for System Freq. (dbl click to delete)");
   combinationLabel->setWordWrap(true);
   placeAt(combinationLabel, 7065, 2640, 2895, 480);
-  combinationList_ = MakeList(c, "combinationList", combinationLabel->text());
+  combinationList_ =
+      MakeList(c, "combinationList", combinationLabel->text(), nullptr, combinationLabel);
   placeAt(combinationList_, 7065, 3120, 2895, 1560);
-  combinationLabel->setBuddy(combinationList_);
   QLabel* resultsLabel = MakeLabel(c, "resultsLabel", "Results");
   placeAt(resultsLabel, 7065, 4800, 2895, 240);
-  results_ = MakeList(c, "results", "Results");
+  results_ = MakeList(c, "results", "Results", nullptr, resultsLabel);
   placeAt(results_, 7065, 5040, 2895, 720);
-  resultsLabel->setBuddy(results_);
 
   // Menus.
   AddHelpItem();
@@ -181,17 +174,6 @@ FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
   // Events.
   connect(cases_, &QButtonGroup::idClicked, this,
           [this](int beamCase) { Do([&] { model_.SelectCase(beamCase); }); });
-  // A click or a keyboard move picks a material; focus arriving in the list
-  // picks nothing (a click on the material already picked: eventFilter). A
-  // ctrl+click that clears the selection is undone: the picked material stands.
-  connect(materialList_, &QListWidget::itemSelectionChanged, this, [this] {
-    const QList<QListWidgetItem*> picked = materialList_->selectedItems();
-    if (picked.isEmpty()) {
-      Render();
-    } else {
-      Do([&] { model_.ClickMaterial(materialList_->row(picked.front())); });
-    }
-  });
   const auto onText = [this](QLineEdit* box, void (NaturalFrequency::*change)(const std::string&)) {
     connect(box, &QLineEdit::textChanged, this,
             [this, change](const QString& text) { Do([&] { (model_.*change)(FromQt(text)); }); });
@@ -213,7 +195,6 @@ FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
   onClick(runSpecific, &NaturalFrequency::RunSpecificFrequency);
   onClick(addToList, &NaturalFrequency::AddToCombinationList);
   onClick(runSystem, &NaturalFrequency::RunSystemFrequency);
-  materialList_->viewport()->installEventFilter(this);
   combinationList_->viewport()->installEventFilter(this);
   combinationList_->installEventFilter(this);
 
@@ -228,14 +209,6 @@ bool FrequencyWindow::event(QEvent* event) {
 }
 
 bool FrequencyWindow::eventFilter(QObject* watched, QEvent* event) {
-  // A press on the material already picked changes no selection, yet picks it again.
-  if (watched == materialList_->viewport() && event->type() == QEvent::MouseButtonPress) {
-    const auto* press = static_cast<QMouseEvent*>(event);
-    const QListWidgetItem* item = materialList_->itemAt(press->position().toPoint());
-    if (press->button() == Qt::LeftButton && item && item->isSelected()) {
-      Do([&] { model_.ClickMaterial(materialList_->row(item)); });
-    }
-  }
   // A double click deletes the row under the pointer; the Delete key the current row.
   if (watched == combinationList_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
     const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();

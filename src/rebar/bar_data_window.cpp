@@ -105,9 +105,10 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
 
   QGroupBox* bar = MakePanel(c, "barPanel", "Bar");
   placeAt(bar, 120, 120, 1215, 3135);
-  barList_ = new QListWidget(bar);
-  barList_->setObjectName("List1");
-  barList_->setAccessibleName("Bar size");
+  barList_ = MakeList(bar, "List1", "Bar size", [this](int row) {
+    model_.ClickBar(row);
+    Render();
+  });
   placeAt(barList_, 120, 300, 975, 2715);
 
   // Development length.
@@ -202,9 +203,10 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
   pickerCaption_ = MakeLabel(picker_, "pickerCaption", "");
   pickerCaption_->setWordWrap(true);
   placeAt(pickerCaption_, 90, 60, 1875, 420);
-  pickerList_ = new QListWidget(picker_);
-  pickerList_->setObjectName("pickerList");
-  pickerList_->setAccessibleName("Strengths");
+  pickerList_ = MakeList(picker_, "pickerList", "Strengths", [this](int row) {
+    model_.ClickPickerEntry(row);
+    Render();
+  });
   placeAt(pickerList_, 90, 480, 1875, 1005);
   auto* accept = new QPushButton("Accept", picker_);
   accept->setObjectName("acceptButton");
@@ -241,16 +243,6 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
   lapFeet_ = MakeValueBox(lap, "lapFeet", "Lap Length (ft)");
   placeAt(lapFeet_, 5040, 1320, 900, 315);
 
-  connect(barList_, &QListWidget::currentRowChanged, this, [this](int row) {
-    model_.ClickBar(row);
-    Render();
-  });
-  // A ctrl+click that clears a list's selection is undone: the model's selection stands.
-  for (QListWidget* list : {barList_, pickerList_}) {
-    connect(list, &QListWidget::itemSelectionChanged, this, [this, list] {
-      if (list->selectedItems().isEmpty()) Render();
-    });
-  }
   connect(fcText_, &QLineEdit::textEdited, this, [this](const QString& text) {
     model_.SetFcText(FromQt(text));
     Render();
@@ -270,10 +262,6 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
       pickerList_->setFocus();
     });
   }
-  connect(pickerList_, &QListWidget::currentRowChanged, this, [this](int row) {
-    model_.ClickPickerEntry(row);
-    Render();
-  });
   for (const auto& [button, close] :
        {std::pair{accept, &BarData::Accept}, {cancel, &BarData::Cancel}}) {
     connect(button, &QPushButton::clicked, this, [this, close = close] {

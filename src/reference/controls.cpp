@@ -4,8 +4,6 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -13,32 +11,6 @@
 #include "common/widgets.h"
 
 namespace qrv {
-namespace {
-
-// Notes at each mouse press on a list whether it lands on the entry already
-// selected: a click there leaves the selection as it is, yet is a click.
-class PressOnSelected : public QObject {
- public:
-  explicit PressOnSelected(QListWidget* list) : QObject(list), list_(list) {
-    list->viewport()->installEventFilter(this);
-  }
-  bool pressed = false;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonPress) {
-      const QListWidgetItem* item =
-          list_->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-      pressed = item && item->isSelected();
-    }
-    return false;
-  }
-
- private:
-  QListWidget* list_;
-};
-
-}  // namespace
 
 QGroupBox* MakePanel(QWidget* parent, const QString& objectName, const QString& caption,
                      const QString& accessibleName) {
@@ -48,35 +20,6 @@ QGroupBox* MakePanel(QWidget* parent, const QString& objectName, const QString& 
   // named after the outer one's caption.
   panel->setAccessibleName(accessibleName.isEmpty() ? caption : accessibleName);
   return panel;
-}
-
-QListWidget* MakeList(QWidget* parent, const QString& objectName, const QString& heading,
-                      std::function<void(int)> onClick, QLabel* headingLabel) {
-  auto* list = new QListWidget(parent);
-  list->setObjectName(objectName);
-  list->setAccessibleName(heading);
-  list->setSelectionMode(QAbstractItemView::SingleSelection);
-  if (headingLabel) headingLabel->setBuddy(list);
-  // A selection, not the current row: a list taking the focus makes its first
-  // row current without selecting it, which is no click. Ctrl+click on the
-  // selected row would leave nothing selected while the tool still shows that
-  // row's result, so the row stays selected.
-  QObject::connect(list, &QListWidget::itemSelectionChanged, list,
-                   [list, onClick] {
-                     const QList<QListWidgetItem*> selected = list->selectedItems();
-                     if (selected.size() == 1) {
-                       onClick(list->row(selected.front()));
-                     } else if (selected.isEmpty() && list->currentItem()) {
-                       const QSignalBlocker blocker(list);
-                       list->currentItem()->setSelected(true);
-                     }
-                   });
-  auto* pressOnSelected = new PressOnSelected(list);
-  QObject::connect(list, &QListWidget::itemClicked, list,
-                   [list, pressOnSelected, onClick = std::move(onClick)](QListWidgetItem* item) {
-                     if (pressOnSelected->pressed && item->isSelected()) onClick(list->row(item));
-                   });
-  return list;
 }
 
 QRadioButton* MakeOption(QWidget* parent, const QString& objectName, const QString& caption,

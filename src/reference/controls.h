@@ -23,12 +23,6 @@ namespace qrv {
 QGroupBox* MakePanel(QWidget* parent, const QString& objectName, const QString& caption,
                      const QString& accessibleName = {});
 
-// A list box named after its heading. `onClick` gets the position the user
-// selected, by mouse or keyboard, or clicked again while it was selected;
-// selections made by the model do not call it.
-QListWidget* MakeList(QWidget* parent, const QString& objectName, const QString& heading,
-                      std::function<void(int)> onClick, QLabel* headingLabel = nullptr);
-
 // An option button; `onClick` runs when the user selects it.
 QRadioButton* MakeOption(QWidget* parent, const QString& objectName, const QString& caption,
                          std::function<void()> onClick);

@@ -58,13 +58,6 @@ QFrame* MakeBar(QWidget* parent, const QString& objectName, const QString& name)
   return bar;
 }
 
-QListWidget* MakeList(QWidget* parent, const QString& objectName) {
-  auto* list = new QListWidget(parent);
-  list->setObjectName(objectName);
-  list->setSelectionMode(QAbstractItemView::SingleSelection);
-  return list;
-}
-
 // The row of a list's selected entry; -1 for none.
 int SelectedRow(const QListWidget* list) {
   const QList<QListWidgetItem*> selected = list->selectedItems();
@@ -123,24 +116,18 @@ ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
   for (int k = 0; k < kShapeLists; ++k) {
     listPanels_[k] = MakePanel(client(), QString("ListPanel%1").arg(k + 1));
     placeAt(listPanels_[k], kPanelLeft[k], 1560, k == 0 ? 2655 : 1815, 1455);
-    lists_[k] = MakeList(listPanels_[k], QString("List%1").arg(k + 1));
+    // Named by its panel's caption once a family is loaded (Render).
+    lists_[k] = MakeList(listPanels_[k], QString("List%1").arg(k + 1), QString(),
+                         [this, k](int row) {
+                           model_.ClickList(k + 1, row);
+                           Render();
+                         });
     placeAt(lists_[k], 120, 360, k == 0 ? 2415 : 1575, 1005);
-    // A click (also on the entry already selected) or a keyboard move shows
-    // the selected entry; focus arriving in a list selects nothing. A click
-    // that only deselects (ctrl+click, a click below the entries) is undone:
-    // the model's selection stands.
-    const auto show = [this, k] {
-      const int row = SelectedRow(lists_[k]);
-      if (row >= 0) model_.ClickList(k + 1, row);
-      Render();
-    };
-    connect(lists_[k], &QListWidget::itemSelectionChanged, this, show);
-    connect(lists_[k], &QListWidget::itemClicked, this, show);
   }
 
   propertyPanel_ = MakePanel(client(), "PropertyPanel");
   placeAt(propertyPanel_, 1680, 3000, 5535, 1695);
-  propertyList_ = MakeList(propertyPanel_, "PropertyList");
+  propertyList_ = MakeList(propertyPanel_, "PropertyList", QString(), nullptr);
   placeAt(propertyList_, 720, 360, 3495, 1200);
 
   QMenu* print = AddMenu("&Print", "prt");

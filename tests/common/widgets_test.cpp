@@ -2,16 +2,115 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QListWidget>
+#include <QTest>
 #include <QWidget>
+#include <vector>
 
 #include "support/window_test_support.h"
 
 namespace qrv {
 namespace {
 
+using test::ClickRow;
 using test::Entries;
 using test::SpokenEntry;
+
+// A shown, active window with one list that records the rows it reports as
+// picked; the model's state is set with ShowList.
+class PickList : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window.resize(200, 300);
+    list->setGeometry(10, 30, 150, 200);
+    ShowList(list, ListState{{"", "1/2", "3/4", "1"}, -1});
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+  // The selected row; -1 for none, -2 for more than one.
+  int Selected() const {
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    if (selected.size() > 1) return -2;
+    return selected.isEmpty() ? -1 : list->row(selected.front());
+  }
+
+  QWidget window;
+  QLabel* heading = new QLabel("Size", &window);
+  std::vector<int> picks;
+  QListWidget* list =
+      MakeList(&window, "sizes", "Size", [this](int row) { picks.push_back(row); }, heading);
+};
+
+TEST_F(PickList, IsNamedAndLedToByItsHeading) {
+  EXPECT_EQ(list->objectName(), "sizes");
+  EXPECT_EQ(test::AccessibleName(list), "Size");
+  EXPECT_EQ(heading->buddy(), list);
+}
+
+TEST_F(PickList, TakingTheFocusPicksNothingAndKeysPickLikeClicks) {
+  list->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  ASSERT_TRUE(list->hasFocus());
+  EXPECT_TRUE(picks.empty());
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(Selected(), 2);
+  EXPECT_EQ(picks, std::vector<int>({1, 2}));
+}
+
+TEST_F(PickList, EveryClickIsOnePickAlsoOnTheSelectedEntry) {
+  const struct {
+    const char* name;
+    int row;
+    Qt::KeyboardModifiers modifiers;
+  } clicks[] = {
+      {"a new entry", 2, {}},
+      {"the selected entry", 2, {}},
+      {"ctrl on the selected entry", 2, Qt::ControlModifier},
+      {"another entry", 0, {}},
+      {"ctrl on another entry", 3, Qt::ControlModifier},
+  };
+  for (const auto& c : clicks) {
+    picks.clear();
+    ClickRow(list, c.row, c.modifiers);
+    EXPECT_EQ(picks, std::vector<int>{c.row}) << c.name;
+    EXPECT_EQ(Selected(), c.row) << c.name;
+  }
+}
+
+TEST_F(PickList, NothingTheUserDoesLeavesThePickedEntryUnselected) {
+  ClickRow(list, 1);
+  picks.clear();
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+  EXPECT_EQ(Selected(), 1) << "ctrl+space";
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, list->viewport()->height() - 3));
+  EXPECT_EQ(Selected(), 1) << "a click below the last entry";
+  EXPECT_TRUE(picks.empty());
+}
+
+TEST_F(PickList, TheProgramsSelectionsPickNothing) {
+  ShowList(list, ListState{{"", "1/2", "3/4", "1"}, 3});
+  ShowList(list, ListState{{"", "5400", "4900"}, 1});
+  ShowList(list, ListState{{"", "5400", "4900"}, -1});
+  EXPECT_TRUE(picks.empty());
+  EXPECT_EQ(Selected(), -1);
+}
+
+TEST(MakeList, AListWithoutAnActionKeepsItsSelectionToo) {
+  QWidget window;
+  QListWidget* list = MakeList(&window, "printList", "Print List", nullptr);
+  list->setGeometry(0, 0, 150, 200);
+  for (const char* line : {"1 in =  1 in", "1 ft =  12 in"}) AddEntry(list, line);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ClickRow(list, 1);
+  ClickRow(list, 1, Qt::ControlModifier);
+  ASSERT_EQ(list->selectedItems().size(), 1);
+  EXPECT_EQ(list->selectedItems().front()->text(), "1 ft =  12 in");
+}
 
 TEST(ShowList, BlankEntriesAreReadAsBlankAndShownAsTheyAre) {
   const struct {
