@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QFont>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -88,6 +89,14 @@ void SetText(QLabel* label, const std::string& text) { label->setText(ToQt(text)
 void SetTextQuietly(QLineEdit* box, const std::string& text) {
   const QSignalBlocker blocker(box);
   if (box->text() != ToQt(text)) box->setText(ToQt(text));
+}
+
+QGroupBox* MakeNamedPanel(QWidget* parent, const QString& objectName, const QString& caption,
+                          const QString& accessibleName) {
+  auto* panel = new QGroupBox(caption, parent);
+  panel->setObjectName(objectName);
+  panel->setAccessibleName(accessibleName.isEmpty() ? caption : accessibleName);
+  return panel;
 }
 
 QListWidget* MakeList(QWidget* parent, const QString& objectName, const QString& accessibleName,

@@ -10,6 +10,7 @@
 #include "common/list_state.h"
 
 class QAbstractButton;
+class QGroupBox;
 class QLineEdit;
 class QListWidget;
 class QWidget;
@@ -39,6 +40,13 @@ void SetCaptionColour(QAbstractButton* button, Rgb colour);
 void SetText(QLabel* label, const std::string& text);
 // Sets a text box's text without emitting its change signal.
 void SetTextQuietly(QLineEdit* box, const std::string& text);
+
+// A 3-D panel or frame: a captioned group frame named by its own caption, or
+// by `accessibleName` when that is given (an uncaptioned panel needs one).
+// Named explicitly: Qt would name a panel inside a panel after the outer
+// one's caption.
+QGroupBox* MakeNamedPanel(QWidget* parent, const QString& objectName, const QString& caption,
+                          const QString& accessibleName = {});
 
 // A list box named `accessibleName` (`heading`, when given, is the label above
 // it and leads to it). `onPick` (may be empty) gets the position of the entry

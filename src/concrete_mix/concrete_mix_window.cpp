@@ -116,8 +116,7 @@ ConcreteMixWindow::ConcreteMixWindow(ToolContext& context, QWidget* parent)
           120, 2520, 6015, 2175);
   reportList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
-  auto* exposure = new QGroupBox("Exposure (For Air Entrainment)", c);
-  exposure->setObjectName("Panel3D1");
+  QGroupBox* exposure = MakeNamedPanel(c, "Panel3D1", "Exposure (For Air Entrainment)");
   placeAt(exposure, 6240, 2520, 2415, 1215);
   placeAt(severe_ = MakeOption(exposure, "Option3D1", "Severe"), 720, 360, 1215, 255);
   placeAt(moderate_ = MakeOption(exposure, "Option3D2", "Moderate"), 720, 600, 1215, 255);
@@ -179,8 +178,7 @@ QGroupBox* ConcreteMixWindow::MakeHelpPanel(const QString& objectName, const Hel
                                             int left, int top, int width, int height,
                                             const QString& doneName, int doneLeft, int doneTop,
                                             std::function<void()> done) {
-  auto* panel = new QGroupBox(ToQt(help.caption), client());
-  panel->setObjectName(objectName);
+  QGroupBox* panel = MakeNamedPanel(client(), objectName, ToQt(help.caption));
   // A help panel lies over other controls: a light background sets it apart.
   panel->setAutoFillBackground(true);
   QPalette palette = panel->palette();

@@ -48,12 +48,6 @@ QIcon CaseIcon(int beamCase) {
   return QIcon(QPixmap::fromImage(image));
 }
 
-QGroupBox* MakePanel(QWidget* parent, const QString& name, const QString& caption) {
-  auto* panel = new QGroupBox(caption, parent);
-  panel->setObjectName(name);
-  return panel;
-}
-
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
@@ -85,9 +79,9 @@ FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
   UseDialogFont(c);
 
   // Support cases.
-  QGroupBox* casesPanel = MakePanel(c, "casesPanel", "Uniform and Consentrated Masses");
+  QGroupBox* casesPanel = MakeNamedPanel(c, "casesPanel", "Uniform and Consentrated Masses");
   placeAt(casesPanel, 120, 120, 3615, 1200);
-  QGroupBox* spansPanel = MakePanel(c, "spansPanel", "Uniform Mass,  2 or more spans");
+  QGroupBox* spansPanel = MakeNamedPanel(c, "spansPanel", "Uniform Mass,  2 or more spans");
   placeAt(spansPanel, 3855, 120, 3090, 1200);
   cases_ = new QButtonGroup(this);
   for (const CaseButton& b : kCaseButtons) {
@@ -115,7 +109,7 @@ FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
   placeAt(sketch_, 120, 1440, 3615, 1095);
 
   // Beam inputs.
-  QGroupBox* required = MakePanel(c, "requiredInputPanel", "Required Input");
+  QGroupBox* required = MakeNamedPanel(c, "requiredInputPanel", "Required Input");
   placeAt(required, 120, 2640, 6825, 3120);
   uniformWeight_ = AddField(required, "uniformWeight", "Uniform weight (lbs/ft)", 360, true);
   youngsModulus_ = AddField(required, "youngsModulus", "Youngs Modulus (psi)", 780, true);
@@ -123,7 +117,7 @@ FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
   length_ = AddField(required, "totalLength", "Total Length (ft)", 1620, true);
 
   // Concentrated masses.
-  massPanel_ = MakePanel(required, "massPanel", "Consentrated Weight Input");
+  massPanel_ = MakeNamedPanel(required, "massPanel", "Consentrated Weight Input");
   placeAt(massPanel_, 3720, 240, 2985, 2760);
   auto* previous = MakeButton(massPanel_, "previousMass", "<");
   previous->setAccessibleName("Previous mass");

@@ -50,17 +50,6 @@ QPixmap StrengthPicture(const QString& letters, bool concrete) {
   return picture;
 }
 
-// A panel is named by its caption, or by `accessibleName` when it has none.
-// Named explicitly: a panel inside another would otherwise take the outer
-// panel's caption as its name.
-QGroupBox* MakePanel(QWidget* parent, const QString& objectName, const QString& caption,
-                     const QString& accessibleName = {}) {
-  auto* panel = new QGroupBox(caption, parent);
-  panel->setObjectName(objectName);
-  panel->setAccessibleName(accessibleName.isEmpty() ? caption : accessibleName);
-  return panel;
-}
-
 // A square picture button that opens the strength picker.
 QToolButton* MakeStrengthButton(QWidget* parent, const QString& objectName, const QString& letters,
                                 bool concrete, const QString& description) {
@@ -103,7 +92,7 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
   QWidget* c = client();
   UseDialogFont(c);
 
-  QGroupBox* bar = MakePanel(c, "barPanel", "Bar");
+  QGroupBox* bar = MakeNamedPanel(c, "barPanel", "Bar");
   placeAt(bar, 120, 120, 1215, 3135);
   barList_ = MakeList(bar, "List1", "Bar size", [this](int row) {
     model_.ClickBar(row);
@@ -112,14 +101,14 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
   placeAt(barList_, 120, 300, 975, 2715);
 
   // Development length.
-  QGroupBox* dev = MakePanel(c, "developmentPanel", "Bar Development Length");
+  QGroupBox* dev = MakeNamedPanel(c, "developmentPanel", "Bar Development Length");
   placeAt(dev, 1320, 120, 7215, 4095);
   title_ = MakeValueBox(dev, "titleBox", "Bar size");
   title_->setStyleSheet("QLabel { background: rgb(192, 255, 255); color: black; "
                         "border: 1px solid #808080; padding-left: 2px; }");
   placeAt(title_, 120, 480, 2175, 375);
 
-  QGroupBox* barEnd = MakePanel(dev, "barEndPanel", "", "Bar end");
+  QGroupBox* barEnd = MakeNamedPanel(dev, "barEndPanel", "", "Bar end");
   placeAt(barEnd, 2400, 120, 1455, 735);
   MakeOption(barEnd, BarOption::StraightBar, "straightBar", "Straight Bar", 105, 1300);
   MakeOption(barEnd, BarOption::HookedBar, "hookedBar", "Hooked Bar", 405, 1300);
@@ -147,27 +136,27 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
   developmentFeet_ = MakeValueBox(dev, "developmentFeet", "Development length (ft)");
   placeAt(developmentFeet_, 4290, 1290, 855, 315);
 
-  QGroupBox* placement = MakePanel(dev, "placementPanel", "", "Bar placement");
+  QGroupBox* placement = MakeNamedPanel(dev, "placementPanel", "", "Bar placement");
   placeAt(placement, 240, 1680, 3840, 2280);
-  QGroupBox* position = MakePanel(placement, "positionPanel", "", "Bar position");
+  QGroupBox* position = MakeNamedPanel(placement, "positionPanel", "", "Bar position");
   placeAt(position, 120, 120, 1740, 780);
   MakeOption(position, BarOption::TopBars, "topBars", "Top Bars", 150, 1560);
   MakeOption(position, BarOption::OtherBars, "otherBars", "Other", 450, 1560);
-  QGroupBox* cover = MakePanel(placement, "coverPanel", "", "Concrete cover");
+  QGroupBox* cover = MakeNamedPanel(placement, "coverPanel", "", "Concrete cover");
   placeAt(cover, 1980, 120, 1740, 780);
   MakeOption(cover, BarOption::CoverUnder3, "coverUnder3", "Cover < 3\"", 150, 1560);
   MakeOption(cover, BarOption::CoverOver3, "coverOver3", "Cover > 3\"", 450, 1560);
-  QGroupBox* spacing = MakePanel(placement, "spacingPanel", "", "Bar spacing");
+  QGroupBox* spacing = MakeNamedPanel(placement, "spacingPanel", "", "Bar spacing");
   placeAt(spacing, 120, 1020, 1740, 780);
   MakeOption(spacing, BarOption::SpacingUnder6, "spacingUnder6", "Spacing < 6\"", 150, 1560);
   MakeOption(spacing, BarOption::SpacingOver6, "spacingOver6", "Spacing > 6\"", 450, 1560);
-  QGroupBox* bundle = MakePanel(placement, "bundlePanel", "", "Bundling");
+  QGroupBox* bundle = MakeNamedPanel(placement, "bundlePanel", "", "Bundling");
   placeAt(bundle, 1980, 1020, 1740, 1080);
   MakeOption(bundle, BarOption::NotBundled, "notBundled", "Bars not bundled", 150, 1650);
   MakeOption(bundle, BarOption::Bundle3, "bundle3", "3 Bundle group", 450, 1650);
   MakeOption(bundle, BarOption::Bundle4, "bundle4", "4 Bundle group", 750, 1650);
 
-  QGroupBox* details = MakePanel(dev, "barDetailsPanel", "BAR DETAILS");
+  QGroupBox* details = MakeNamedPanel(dev, "barDetailsPanel", "BAR DETAILS");
   placeAt(details, 4200, 2040, 2655, 1815);
   const struct {
     const char* name;
@@ -197,7 +186,7 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
   const int gap = QFontMetrics(c->font()).horizontalAdvance("Bar Area (in");
   exponent->setGeometry(TwipsToPixels(120) + gap + 1, TwipsToPixels(1080), 8, 12);
 
-  picker_ = MakePanel(dev, "pickerPanel", "", "Strength picker");
+  picker_ = MakeNamedPanel(dev, "pickerPanel", "", "Strength picker");
   picker_->setAutoFillBackground(true);  // shown over the development panel's edge
   placeAt(picker_, 5160, 0, 2055, 1935);
   pickerCaption_ = MakeLabel(picker_, "pickerCaption", "");
@@ -216,13 +205,13 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
   placeAt(cancel, 1065, 1545, 900, 315);
 
   // Lap splice length.
-  QGroupBox* lap = MakePanel(c, "lapPanel", "Lap Length Data");
+  QGroupBox* lap = MakeNamedPanel(c, "lapPanel", "Lap Length Data");
   placeAt(lap, 120, 4200, 8415, 1815);
-  QGroupBox* tie = MakePanel(lap, "tiePanel", "", "Tie bars");
+  QGroupBox* tie = MakeNamedPanel(lap, "tiePanel", "", "Tie bars");
   placeAt(tie, 120, 360, 1380, 855);
   MakeOption(tie, BarOption::TieBars, "tieBars", "Tie Bars", 150, 1230);
   MakeOption(tie, BarOption::NotTieBars, "notTieBars", "Not Tie Bars", 480, 1230);
-  QGroupBox* stress = MakePanel(lap, "stressPanel", "", "Stress area");
+  QGroupBox* stress = MakeNamedPanel(lap, "stressPanel", "", "Stress area");
   placeAt(stress, 1560, 360, 2025, 855);
   for (QRadioButton* button :
        {MakeOption(stress, BarOption::HighStress, "highStress", "Bars in high stress area", 150, 1980),
@@ -231,7 +220,7 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
     narrow.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
     button->setFont(narrow);
   }
-  QGroupBox* fraction = MakePanel(lap, "fractionPanel", "", "Fraction of bars lapped");
+  QGroupBox* fraction = MakeNamedPanel(lap, "fractionPanel", "", "Fraction of bars lapped");
   placeAt(fraction, 3600, 360, 4695, 855);
   MakeOption(fraction, BarOption::FractionLess, "fractionLess", "", 150, 4560);
   MakeOption(fraction, BarOption::FractionMore, "fractionMore", "", 480, 4560);

@@ -12,16 +12,6 @@
 
 namespace qrv {
 
-QGroupBox* MakePanel(QWidget* parent, const QString& objectName, const QString& caption,
-                     const QString& accessibleName) {
-  auto* panel = new QGroupBox(caption, parent);
-  panel->setObjectName(objectName);
-  // Set even when it is the caption: a panel inside a panel would otherwise be
-  // named after the outer one's caption.
-  panel->setAccessibleName(accessibleName.isEmpty() ? caption : accessibleName);
-  return panel;
-}
-
 QRadioButton* MakeOption(QWidget* parent, const QString& objectName, const QString& caption,
                          std::function<void()> onClick) {
   auto* option = new QRadioButton(caption, parent);

@@ -17,12 +17,6 @@ class QWidget;
 
 namespace qrv {
 
-// A 3-D panel or frame: a captioned group frame, named by its caption. An
-// uncaptioned one gets `accessibleName` so that a screen reader can say what
-// it holds.
-QGroupBox* MakePanel(QWidget* parent, const QString& objectName, const QString& caption,
-                     const QString& accessibleName = {});
-
 // An option button; `onClick` runs when the user selects it.
 QRadioButton* MakeOption(QWidget* parent, const QString& objectName, const QString& caption,
                          std::function<void()> onClick);

@@ -43,9 +43,9 @@ QIcon FamilyIcon(std::string_view code) {
   return QIcon(pixmap);
 }
 
-QGroupBox* MakePanel(QWidget* parent, const QString& objectName) {
-  auto* panel = new QGroupBox(parent);
-  panel->setObjectName(objectName);
+// A panel whose caption (centred) and name come with the list it holds (NameList).
+QGroupBox* MakeListPanel(QWidget* parent, const QString& objectName) {
+  QGroupBox* panel = MakeNamedPanel(parent, objectName, QString());
   panel->setAlignment(Qt::AlignHCenter);
   return panel;
 }
@@ -114,7 +114,7 @@ ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
 
   constexpr int kPanelLeft[] = {360, 3000, 4800, 6600};
   for (int k = 0; k < kShapeLists; ++k) {
-    listPanels_[k] = MakePanel(client(), QString("ListPanel%1").arg(k + 1));
+    listPanels_[k] = MakeListPanel(client(), QString("ListPanel%1").arg(k + 1));
     placeAt(listPanels_[k], kPanelLeft[k], 1560, k == 0 ? 2655 : 1815, 1455);
     // Named by its panel's caption once a family is loaded (Render).
     lists_[k] = MakeList(listPanels_[k], QString("List%1").arg(k + 1), QString(),
@@ -125,7 +125,7 @@ ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
     placeAt(lists_[k], 120, 360, k == 0 ? 2415 : 1575, 1005);
   }
 
-  propertyPanel_ = MakePanel(client(), "PropertyPanel");
+  propertyPanel_ = MakeListPanel(client(), "PropertyPanel");
   placeAt(propertyPanel_, 1680, 3000, 5535, 1695);
   propertyList_ = MakeList(propertyPanel_, "PropertyList", QString(), nullptr);
   placeAt(propertyList_, 720, 360, 3495, 1200);

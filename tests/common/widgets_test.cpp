@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -110,6 +111,30 @@ TEST(MakeList, AListWithoutAnActionKeepsItsSelectionToo) {
   ClickRow(list, 1, Qt::ControlModifier);
   ASSERT_EQ(list->selectedItems().size(), 1);
   EXPECT_EQ(list->selectedItems().front()->text(), "1 ft =  12 in");
+}
+
+TEST(MakeNamedPanel, APanelIsNamedByItsOwnCaptionAtAnyDepth) {
+  QWidget window;
+  QGroupBox* outer = MakeNamedPanel(&window, "Panel3D1", "UNITS CONVERSION");
+  QGroupBox* inner = MakeNamedPanel(outer, "Frame3D1", "Category");
+  QGroupBox* uncaptioned = MakeNamedPanel(inner, "scalePanel", "", "Temperature scale");
+  QGroupBox* renamed = MakeNamedPanel(inner, "areaPanel", "in   ", "Area in square inches");
+  const struct {
+    QGroupBox* panel;
+    const char* objectName;
+    QString title;
+    QString spoken;
+  } cases[] = {
+      {outer, "Panel3D1", "UNITS CONVERSION", "UNITS CONVERSION"},
+      {inner, "Frame3D1", "Category", "Category"},
+      {uncaptioned, "scalePanel", "", "Temperature scale"},
+      {renamed, "areaPanel", "in   ", "Area in square inches"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.panel->objectName(), c.objectName);
+    EXPECT_EQ(c.panel->title(), c.title) << c.objectName;
+    EXPECT_EQ(test::AccessibleName(c.panel), c.spoken) << c.objectName;
+  }
 }
 
 TEST(ShowList, BlankEntriesAreReadAsBlankAndShownAsTheyAre) {
