@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -85,6 +86,21 @@ void SetCaptionColour(QAbstractButton* button, Rgb colour) {
 }
 
 void SetText(QLabel* label, const std::string& text) { label->setText(ToQt(text)); }
+
+void ShowResult(QLabel* box, const std::string& text) {
+  const QString full = ToQt(text);
+  box->setToolTip(full);
+  QFont font = box->parentWidget()->font();
+  const double normal = font.pointSizeF();
+  // The room inside the border and the padding of a value box.
+  const int room = box->contentsRect().width() - 4;
+  for (double size = normal; size >= 6.0; size -= 0.5) {
+    font.setPointSizeF(size);
+    if (QFontMetrics(font).horizontalAdvance(full) <= room) break;
+  }
+  box->setFont(font);
+  box->setText(QFontMetrics(font).elidedText(full, Qt::ElideRight, room));
+}
 
 void SetTextQuietly(QLineEdit* box, const std::string& text) {
   const QSignalBlocker blocker(box);

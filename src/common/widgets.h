@@ -38,6 +38,10 @@ QLineEdit* MakeTextBox(QWidget* parent, const QString& objectName, const QString
 
 void SetCaptionColour(QAbstractButton* button, Rgb colour);
 void SetText(QLabel* label, const std::string& text);
+// Shows a result in a value box so that no digit is hidden: in a smaller font
+// when the text is too wide for the box (down to 6 points), and cut with "…"
+// only when even that does not fit. The tooltip always holds the full text.
+void ShowResult(QLabel* box, const std::string& text);
 // Sets a text box's text without emitting its change signal.
 void SetTextQuietly(QLineEdit* box, const std::string& text);
 

@@ -63,22 +63,6 @@ QToolButton* MakeStrengthButton(QWidget* parent, const QString& objectName, cons
   return button;
 }
 
-// Shows a length so that no digit is hidden: in a smaller font when the text
-// is too wide for its box (down to 6 points), cut with "…" only when even that
-// does not fit. The tooltip always holds the whole text.
-void ShowLength(QLabel* box, const std::string& text) {
-  const QString full = ToQt(text);
-  box->setToolTip(full);
-  QFont font = box->parentWidget()->font();
-  const int room = box->contentsRect().width() - 4;  // inside the border and the padding
-  for (double size = font.pointSizeF(); size >= 6.0; size -= 0.5) {
-    font.setPointSizeF(size);
-    if (QFontMetrics(font).horizontalAdvance(full) <= room) break;
-  }
-  box->setFont(font);
-  box->setText(QFontMetrics(font).elidedText(full, Qt::ElideRight, room));
-}
-
 }  // namespace
 
 BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
@@ -283,14 +267,14 @@ void BarDataWindow::Render() {
   SetText(title_, s.title);
   SetTextQuietly(fcText_, s.fcText);
   SetTextQuietly(fyText_, s.fyText);
-  ShowLength(developmentInches_, s.developmentInches);
-  ShowLength(developmentFeet_, s.developmentFeet);
+  ShowResult(developmentInches_, s.developmentInches);
+  ShowResult(developmentFeet_, s.developmentFeet);
   SetText(weight_, s.weight);
   SetText(diameter_, s.diameter);
   SetText(area_, s.area);
   SetText(perimeter_, s.perimeter);
-  ShowLength(lapInches_, s.lapInches);
-  ShowLength(lapFeet_, s.lapFeet);
+  ShowResult(lapInches_, s.lapInches);
+  ShowResult(lapFeet_, s.lapFeet);
   // Tab enters an option panel at its selected option; arrows move within it.
   for (int i = 0; i < kBarOptionCount; ++i) {
     const QSignalBlocker blocker(options_[i]);

@@ -33,21 +33,6 @@ QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QStrin
   return button;
 }
 
-void ShowResult(QLabel* box, const std::string& text) {
-  const QString full = ToQt(text);
-  box->setToolTip(full);
-  QFont font = box->parentWidget()->font();
-  const double normal = font.pointSizeF();
-  // The room inside the border and the padding of a value box.
-  const int room = box->contentsRect().width() - 4;
-  for (double size = normal; size >= 6.0; size -= 0.5) {
-    font.setPointSizeF(size);
-    if (QFontMetrics(font).horizontalAdvance(full) <= room) break;
-  }
-  box->setFont(font);
-  box->setText(QFontMetrics(font).elidedText(full, Qt::ElideRight, room));
-}
-
 void CheckQuietly(QRadioButton* option) {
   const QSignalBlocker blocker(option);
   option->setChecked(true);

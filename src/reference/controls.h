@@ -37,11 +37,6 @@ auto ModelEvents(Model& model, Render render) {
   };
 }
 
-// Shows a result in a value box so that no digit is hidden: in a smaller font
-// when the text is too wide for the box (down to 6 points), and cut with "…"
-// only when even that does not fit. The tooltip always holds the full text.
-void ShowResult(QLabel* box, const std::string& text);
-
 // Checks an option button without running its click action.
 void CheckQuietly(QRadioButton* option);
 

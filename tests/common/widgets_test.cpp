@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -134,6 +135,44 @@ TEST(MakeNamedPanel, APanelIsNamedByItsOwnCaptionAtAnyDepth) {
     EXPECT_EQ(c.panel->objectName(), c.objectName);
     EXPECT_EQ(c.panel->title(), c.title) << c.objectName;
     EXPECT_EQ(test::AccessibleName(c.panel), c.spoken) << c.objectName;
+  }
+}
+
+TEST(ShowResult, AValueBoxKeepsEveryDigitItCan) {
+  QWidget window;
+  UseDialogFont(&window);
+  QLabel* box = MakeValueBox(&window, "lapInches", "Lap Length (in)");
+  box->setGeometry(0, 0, 60, 21);
+  const double normal = window.font().pointSizeF();
+  const struct {
+    const char* name;
+    std::string text;
+    bool smaller;  // shown in a smaller font
+    bool cut;      // ends in an ellipsis
+  } cases[] = {
+      {"short", "15.60", false, false},
+      {"long", "6247067.88", true, false},
+      {"far too long", "1.79769313486232E+308 in", true, true},
+      {"empty", "", false, false},
+      {"short again", "1.30", false, false},
+  };
+  for (const auto& c : cases) {
+    ShowResult(box, c.text);
+    const QString full = QString::fromStdString(c.text);
+    EXPECT_EQ(box->toolTip(), full) << c.name;
+    EXPECT_EQ(box->font().pointSizeF() < normal, c.smaller) << c.name;
+    EXPECT_GE(box->font().pointSizeF(), 6.0) << c.name;
+    EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(box->text()), box->contentsRect().width())
+        << c.name;
+    if (c.cut) {
+      EXPECT_TRUE(box->text().endsWith(QChar(0x2026))) << c.name;
+      EXPECT_TRUE(full.startsWith(box->text().chopped(1))) << c.name;
+    } else {
+      EXPECT_EQ(box->text(), full) << c.name;
+    }
+    // A screen reader reads what is shown, and what the box is.
+    EXPECT_EQ(test::AccessibleName(box), box->text()) << c.name;
+    EXPECT_EQ(test::AccessibleDescription(box), "Lap Length (in)") << c.name;
   }
 }
 

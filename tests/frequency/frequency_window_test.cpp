@@ -43,7 +43,10 @@ TEST_F(FrequencyWindowTest, ControlsCarryTheirCaptionsAndNames) {
       {"requiredInputPanel", "Required Input"},
       {"massPanel", "Consentrated Weight Input"},
   };
-  for (const auto& [name, title] : panels) EXPECT_EQ(Find<QGroupBox>(name)->title(), title);
+  for (const auto& [name, title] : panels) {
+    EXPECT_EQ(Find<QGroupBox>(name)->title(), title);
+    EXPECT_EQ(test::AccessibleName(Find<QGroupBox>(name)), title) << name;
+  }
 
   const std::pair<const char*, const char*> buttons[] = {
       {"runSpecificFrequency", "Run Specific Frequency"},
