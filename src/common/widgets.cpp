@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 
 namespace qrv {
@@ -68,6 +70,25 @@ QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& tex
   return label;
 }
 
+QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QString& caption,
+                        std::function<void()> onClick) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(objectName);
+  if (onClick) QObject::connect(button, &QPushButton::clicked, button, std::move(onClick));
+  return button;
+}
+
+QRadioButton* MakeOption(QWidget* parent, const QString& objectName, const QString& caption,
+                         std::function<void()> onSelect) {
+  auto* option = new QRadioButton(caption, parent);
+  option->setObjectName(objectName);
+  QObject::connect(option, &QRadioButton::toggled, option,
+                   [onSelect = std::move(onSelect)](bool checked) {
+                     if (checked) onSelect();
+                   });
+  return option;
+}
+
 QLineEdit* MakeTextBox(QWidget* parent, const QString& objectName, const QString& caption,
                        QLabel* label) {
   auto* box = new QLineEdit(parent);
@@ -83,6 +104,11 @@ void SetCaptionColour(QAbstractButton* button, Rgb colour) {
   palette.setColor(QPalette::ButtonText, c);
   palette.setColor(QPalette::WindowText, c);
   button->setPalette(palette);
+}
+
+void CheckQuietly(QAbstractButton* option) {
+  const QSignalBlocker blocker(option);
+  option->setChecked(true);
 }
 
 void SetText(QLabel* label, const std::string& text) { label->setText(ToQt(text)); }

@@ -13,6 +13,8 @@ class QAbstractButton;
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
+class QRadioButton;
 class QWidget;
 
 namespace qrv {
@@ -32,11 +34,24 @@ QLabel* MakeValueBox(QWidget* parent, const QString& objectName, const QString& 
 // A plain caption label.
 QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& text);
 
+// A command button; `onClick` (may be empty) runs when it is pressed by mouse,
+// Space or (in a tool window) Enter.
+QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QString& caption,
+                        std::function<void()> onClick = {});
+
+// An option button; `onSelect` runs when the user makes it the selected one
+// (not when it is cleared, nor when CheckQuietly selects it).
+QRadioButton* MakeOption(QWidget* parent, const QString& objectName, const QString& caption,
+                         std::function<void()> onSelect);
+
 // A text box whose accessible name is the caption of the label beside it.
 QLineEdit* MakeTextBox(QWidget* parent, const QString& objectName, const QString& caption,
                        QLabel* label = nullptr);
 
 void SetCaptionColour(QAbstractButton* button, Rgb colour);
+// Checks an option button without emitting its signals (its click action
+// does not run); the options it clears in its group do emit theirs.
+void CheckQuietly(QAbstractButton* option);
 void SetText(QLabel* label, const std::string& text);
 // Shows a result in a value box so that no digit is hidden: in a smaller font
 // when the text is too wide for the box (down to 6 points), and cut with "…"

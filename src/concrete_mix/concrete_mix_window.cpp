@@ -47,18 +47,12 @@ QLabel* MakeEcho(QWidget* parent, const QString& objectName, const QString& head
   return label;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QString& caption,
-                        const QString& description = {}) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(objectName);
+// A button that opens or closes a guide: its description says which.
+QPushButton* MakeGuideButton(QWidget* parent, const QString& objectName, const QString& caption,
+                             const QString& description) {
+  QPushButton* button = MakeButton(parent, objectName, caption);
   button->setAccessibleDescription(description);
   return button;
-}
-
-QRadioButton* MakeOption(QWidget* parent, const QString& objectName, const QString& caption) {
-  auto* option = new QRadioButton(caption, parent);
-  option->setObjectName(objectName);
-  return option;
 }
 
 }  // namespace
@@ -90,14 +84,14 @@ ConcreteMixWindow::ConcreteMixWindow(ToolContext& context, QWidget* parent)
   placeAt(sizeList_ = makeList("List1", sizeCaption, &ConcreteMix::ClickSizeList), 360, 720, 855,
           1005);
   placeAt(sizeLabel_ = MakeEcho(c, "Label3", sizeCaption), 360, 1800, 855, 255);
-  placeAt(sizeHelpButton_ = MakeButton(c, "Command3D2", "Help", "Help for Max. Aggregate Size"),
+  placeAt(sizeHelpButton_ = MakeGuideButton(c, "Command3D2", "Help", "Help for Max. Aggregate Size"),
           480, 2040, 615, 255);
   PlaceHeading(c, "Label2", strengthCaption, 1320, 120, 1095, 615);
   placeAt(strengthList_ = makeList("List2", strengthCaption, &ConcreteMix::ClickStrengthList),
           1320, 720, 1095, 1005);
   placeAt(strengthLabel_ = MakeEcho(c, "Label4", strengthCaption), 1320, 1800, 1095, 255);
   placeAt(strengthHelpButton_ =
-              MakeButton(c, "Command3D3", "Help", "Help for Selecting Comprissive Strength"),
+              MakeGuideButton(c, "Command3D3", "Help", "Help for Selecting Comprissive Strength"),
           1560, 2040, 615, 255);
   PlaceHeading(c, "Label25", "Aggregate Gradation", 2520, 120, 6015, 255);
   placeAt(aggregateGradationList_ = makeList("List4", "Aggregate Gradation",
@@ -118,10 +112,19 @@ ConcreteMixWindow::ConcreteMixWindow(ToolContext& context, QWidget* parent)
 
   QGroupBox* exposure = MakeNamedPanel(c, "Panel3D1", "Exposure (For Air Entrainment)");
   placeAt(exposure, 6240, 2520, 2415, 1215);
-  placeAt(severe_ = MakeOption(exposure, "Option3D1", "Severe"), 720, 360, 1215, 255);
-  placeAt(moderate_ = MakeOption(exposure, "Option3D2", "Moderate"), 720, 600, 1215, 255);
-  placeAt(none_ = MakeOption(exposure, "Option3D3", "None"), 720, 840, 900, 255);
-  QPushButton* exposureHelp = MakeButton(exposure, "Command3D4", "Help", "Exposure help");
+  // An option acts when it becomes the selected one.
+  const auto makeExposure = [this, exposure](const QString& name, const QString& caption,
+                                             Exposure choice) {
+    return MakeOption(exposure, name, caption, [this, choice] {
+      model_.SelectExposure(choice);
+      Render();
+    });
+  };
+  placeAt(severe_ = makeExposure("Option3D1", "Severe", Exposure::Severe), 720, 360, 1215, 255);
+  placeAt(moderate_ = makeExposure("Option3D2", "Moderate", Exposure::Moderate), 720, 600, 1215,
+          255);
+  placeAt(none_ = makeExposure("Option3D3", "None", Exposure::None), 720, 840, 900, 255);
+  QPushButton* exposureHelp = MakeGuideButton(exposure, "Command3D4", "Help", "Exposure help");
   placeAt(exposureHelp, 1680, 840, 615, 255);
   // The caption may take a smaller font than the controls inside.
   for (QWidget* child : exposure->findChildren<QWidget*>()) child->setFont(font);
@@ -142,17 +145,6 @@ ConcreteMixWindow::ConcreteMixWindow(ToolContext& context, QWidget* parent)
                                        Render();
                                      });
 
-  // An option acts when it becomes the selected one.
-  const auto onExposure = [this](QRadioButton* option, Exposure exposure) {
-    connect(option, &QRadioButton::toggled, this, [this, exposure](bool checked) {
-      if (!checked) return;
-      model_.SelectExposure(exposure);
-      Render();
-    });
-  };
-  onExposure(severe_, Exposure::Severe);
-  onExposure(moderate_, Exposure::Moderate);
-  onExposure(none_, Exposure::None);
   connect(exposureHelp, &QPushButton::clicked, this, [this] { model_.ShowExposureHelp(); });
   connect(create, &QPushButton::clicked, this, [this] {
     model_.BuildMixReport();
@@ -221,7 +213,7 @@ QGroupBox* ConcreteMixWindow::MakeHelpPanel(const QString& objectName, const Hel
     placeAt(MakeLabel(panel, objectName + "Footnote", ToQt(help.footnote)), margin, y + 60,
             doneLeft - 2 * margin, 255);
   }
-  QPushButton* doneButton = MakeButton(panel, doneName, "DONE", "Close " + ToQt(help.caption));
+  QPushButton* doneButton = MakeGuideButton(panel, doneName, "DONE", "Close " + ToQt(help.caption));
   placeAt(doneButton, doneLeft, doneTop, 615, 255);
   connect(doneButton, &QPushButton::clicked, this, std::move(done));
   return panel;
@@ -248,13 +240,11 @@ void ConcreteMixWindow::Render() {
   SetText(strengthLabel_, model_.strengthLabel());
   SetText(aggregateGradationLabel_, model_.aggregateGradationLabel());
   SetText(finesGradationLabel_, model_.finesGradationLabel());
-  {
-    const QSignalBlocker blockSevere(severe_), blockModerate(moderate_), blockNone(none_);
-    // Checking one option of the panel clears the others.
-    const Exposure exposure = model_.exposure();
-    (exposure == Exposure::Severe ? severe_ : exposure == Exposure::Moderate ? moderate_ : none_)
-        ->setChecked(true);
-  }
+  // Checking one option of the panel clears the others.
+  const Exposure exposure = model_.exposure();
+  CheckQuietly(exposure == Exposure::Severe     ? severe_
+               : exposure == Exposure::Moderate ? moderate_
+                                                : none_);
   ShowHelpPanel(sizeHelpPanel_, model_.sizeHelpVisible(), sizeHelpButton_);
   ShowHelpPanel(strengthHelpPanel_, model_.strengthHelpVisible(), strengthHelpButton_);
 }

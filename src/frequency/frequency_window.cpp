@@ -48,12 +48,6 @@ QIcon CaseIcon(int beamCase) {
   return QIcon(QPixmap::fromImage(image));
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  return button;
-}
-
 // A text box of a panel with its label, in twips: the label on its left (beside)
 // or above it.
 QLineEdit* AddField(QWidget* panel, const QString& name, const QString& caption, int top,

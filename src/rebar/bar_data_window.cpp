@@ -181,11 +181,9 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
     Render();
   });
   placeAt(pickerList_, 90, 480, 1875, 1005);
-  auto* accept = new QPushButton("Accept", picker_);
-  accept->setObjectName("acceptButton");
+  QPushButton* accept = MakeButton(picker_, "acceptButton", "Accept");
   placeAt(accept, 90, 1545, 900, 315);
-  auto* cancel = new QPushButton("Cancel", picker_);
-  cancel->setObjectName("cancelButton");
+  QPushButton* cancel = MakeButton(picker_, "cancelButton", "Cancel");
   placeAt(cancel, 1065, 1545, 900, 315);
 
   // Lap splice length.
@@ -249,15 +247,12 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
 QRadioButton* BarDataWindow::MakeOption(QGroupBox* panel, BarOption option,
                                         const QString& objectName, const QString& caption,
                                         int top, int width) {
-  auto* button = new QRadioButton(caption, panel);
-  button->setObjectName(objectName);
-  placeAt(button, 30, top, width, 285);
-  options_[static_cast<int>(option)] = button;
-  connect(button, &QRadioButton::toggled, this, [this, option](bool checked) {
-    if (!checked) return;
+  QRadioButton* button = qrv::MakeOption(panel, objectName, caption, [this, option] {
     model_.ClickOption(option);
     Render();
   });
+  placeAt(button, 30, top, width, 285);
+  options_[static_cast<int>(option)] = button;
   return button;
 }
 

@@ -1,29 +1,19 @@
 #pragma once
-// Control helpers of the reference windows: captioned panels, option buttons,
-// list boxes and command buttons wired to a model event.
+// Control helpers of the reference windows: narrow option buttons and control
+// actions wired to a model event.
 
 #include <QString>
 #include <functional>
-#include <string>
 
-#include "common/list_state.h"
-
-class QGroupBox;
-class QLabel;
-class QListWidget;
-class QPushButton;
 class QRadioButton;
 class QWidget;
 
 namespace qrv {
 
-// An option button; `onClick` runs when the user selects it.
-QRadioButton* MakeOption(QWidget* parent, const QString& objectName, const QString& caption,
-                         std::function<void()> onClick);
-
-// A command button; `onClick` runs when it is pressed.
-QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QString& caption,
-                        std::function<void()> onClick);
+// An option button (MakeOption) with its caption close to the button, so that
+// the short category captions fit their designed widths.
+QRadioButton* MakeNarrowOption(QWidget* parent, const QString& objectName, const QString& caption,
+                               std::function<void()> onSelect);
 
 // Makes control actions for a window: `on(&Model::Event)` is an action that
 // runs the model's event with the control's arguments, then `render`.
@@ -36,8 +26,5 @@ auto ModelEvents(Model& model, Render render) {
     };
   };
 }
-
-// Checks an option button without running its click action.
-void CheckQuietly(QRadioButton* option);
 
 }  // namespace qrv

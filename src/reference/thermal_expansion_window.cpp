@@ -27,9 +27,9 @@ ThermalExpansionWindow::ThermalExpansionWindow(ToolContext& context, QWidget* pa
                         materialHeading);
   auto* scale = MakeNamedPanel(w, "temperaturePanel", "", "Temperature scale");
   fahrenheit_ =
-      MakeOption(scale, "fahrenheit", "Fahrenheit", on(&ThermalExpansion::ClickFahrenheit));
+      MakeNarrowOption(scale, "fahrenheit", "Fahrenheit", on(&ThermalExpansion::ClickFahrenheit));
   centigrade_ =
-      MakeOption(scale, "centigrade", "Centigrade", on(&ThermalExpansion::ClickCentigrade));
+      MakeNarrowOption(scale, "centigrade", "Centigrade", on(&ThermalExpansion::ClickCentigrade));
 
   auto* input = MakeNamedPanel(w, "inputPanel", "Input");
   auto* tempChangeCaption = MakeLabel(input, "tempChangeCaption", "Temp. change (deg)");

@@ -46,7 +46,7 @@ UnitsConversionWindow::UnitsConversionWindow(ToolContext& context, QWidget* pare
   for (const CategoryOption& o : kCategoryOptions) {
     const int category = o.category;
     categories_[category - 1] =
-        MakeOption(frame, o.name, ToQt(CategoryCaption(category)), [this, category] {
+        MakeNarrowOption(frame, o.name, ToQt(CategoryCaption(category)), [this, category] {
           model_.ClickCategory(category);
           Render();
         });

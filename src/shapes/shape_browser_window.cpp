@@ -88,8 +88,7 @@ ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
       model_(context.services, context.state, DefaultDataFolder()) {
   QFrame* topBar = MakeBar(client(), "TopBar", "Top bar");
   placeAt(topBar, 0, 0, 8775, 615);
-  auto* done = new QPushButton("DONE", topBar);
-  done->setObjectName("Done");
+  QPushButton* done = MakeButton(topBar, "Done", "DONE");
   placeAt(done, 240, 120, 1215, 375);
 
   QFrame* familyBar = MakeBar(client(), "FamilyBar", "Shape families");

@@ -3,7 +3,6 @@
 
 #include <QGroupBox>
 
-class QPushButton;
 
 namespace qrv {
 
@@ -24,8 +23,5 @@ class Panel3D : public QGroupBox {
  private:
   QString caption_;
 };
-
-// A 3-D command button.
-QPushButton* MakeCommandButton(QWidget* parent, const QString& objectName, const QString& caption);
 
 }  // namespace qrv

@@ -53,9 +53,7 @@ GagesWindow::GagesWindow(ToolContext& context, QWidget* parent)
 void GagesWindow::Render() {
   ShowList(gageList_, model_.gageList());
   for (int system = 1; system <= kGageSystemCount; ++system) {
-    QRadioButton* option = systemOptions_[system - 1];
-    const QSignalBlocker blocker(option);
-    if (system == model_.currentSystem()) option->setChecked(true);
+    if (system == model_.currentSystem()) CheckQuietly(systemOptions_[system - 1]);
   }
   SetText(thickness_, model_.thickness());
 }

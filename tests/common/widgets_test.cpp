@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QTest>
 #include <QWidget>
 #include <vector>
@@ -174,6 +175,29 @@ TEST(ShowResult, AValueBoxKeepsEveryDigitItCan) {
     EXPECT_EQ(test::AccessibleName(box), box->text()) << c.name;
     EXPECT_EQ(test::AccessibleDescription(box), "Lap Length (in)") << c.name;
   }
+}
+
+TEST(MakeOption, RunsItsActionWhenTheUserSelectsItOnly) {
+  QWidget panel;
+  std::vector<std::string> selected;
+  const auto record = [&selected](const char* option) {
+    return [&selected, option] { selected.push_back(option); };
+  };
+  QRadioButton* severe = MakeOption(&panel, "Option3D1", "Severe", record("Severe"));
+  QRadioButton* none = MakeOption(&panel, "Option3D3", "None", record("None"));
+  CheckQuietly(none);  // the program's choice
+  EXPECT_TRUE(none->isChecked());
+  EXPECT_TRUE(selected.empty());
+  severe->click();  // selects Severe, clears None
+  severe->click();  // already selected
+  EXPECT_TRUE(severe->isChecked());
+  EXPECT_FALSE(none->isChecked());
+  EXPECT_EQ(selected, std::vector<std::string>{"Severe"});
+  CheckQuietly(none);
+  none->click();
+  EXPECT_EQ(selected, std::vector<std::string>{"Severe"});
+  severe->click();
+  EXPECT_EQ(selected, (std::vector<std::string>{"Severe", "Severe"}));
 }
 
 TEST(ShowList, BlankEntriesAreReadAsBlankAndShownAsTheyAre) {
