@@ -84,7 +84,8 @@ ConcreteMixWindow::ConcreteMixWindow(ToolContext& context, QWidget* parent)
   placeAt(sizeList_ = makeList("List1", sizeCaption, &ConcreteMix::ClickSizeList), 360, 720, 855,
           1005);
   placeAt(sizeLabel_ = MakeEcho(c, "Label3", sizeCaption), 360, 1800, 855, 255);
-  placeAt(sizeHelpButton_ = MakeGuideButton(c, "Command3D2", "Help", "Help for Max. Aggregate Size"),
+  placeAt(sizeHelpButton_ =
+              MakeGuideButton(c, "Command3D2", "Help", "Help for Max. Aggregate Size"),
           480, 2040, 615, 255);
   PlaceHeading(c, "Label2", strengthCaption, 1320, 120, 1095, 615);
   placeAt(strengthList_ = makeList("List2", strengthCaption, &ConcreteMix::ClickStrengthList),
