@@ -3,7 +3,6 @@
 
 #include <QGroupBox>
 
-
 namespace qrv {
 
 // A captioned 3-D panel: a group frame whose caption wraps, centred, across

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QSignalBlocker>
 
 #include "common/twips.h"
 #include "common/widgets.h"

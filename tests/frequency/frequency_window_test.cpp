@@ -126,6 +126,19 @@ TEST_F(FrequencyWindowTest, TypedBeamRunsAndCollectsItsResults) {
   EXPECT_EQ(services.messages.size(), 1u);
 }
 
+TEST_F(FrequencyWindowTest, EnterPressesTheFocusedButton) {
+  Type("uniformWeight", "50");
+  Type("momentOfInertia", "100");
+  Type("totalLength", "20");
+  for (const char* name : {"runSpecificFrequency", "addToCombinationList"}) {
+    auto* button = Find<QPushButton>(name);
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Return);
+  }
+  EXPECT_EQ(Entries("results"), QStringList{"Fund. Natural freq. = 14.38 hz"});
+  EXPECT_EQ(Entries("combinationList"), QStringList{"Nat. freq = 14.38"});
+}
+
 TEST_F(FrequencyWindowTest, MassPanelEntersAndBrowsesMasses) {
   Type("totalLength", "20");
   Type("distanceFromLeft", "5");

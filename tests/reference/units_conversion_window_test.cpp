@@ -144,6 +144,17 @@ TEST_F(UnitsConversionWindowTest, ThePrintListButtonsAddAndClear) {
   EXPECT_EQ(Entries("List3"), (QStringList{"1 in =  1 in"}));
 }
 
+TEST_F(UnitsConversionWindowTest, EnterPressesTheFocusedButton) {
+  auto* add = Find<QPushButton>("Command3D1");
+  add->setFocus();
+  QTest::keyClick(add, Qt::Key_Return);
+  EXPECT_EQ(Entries("List3"), (QStringList{"1 in =  1 in"}));
+  auto* clear = Find<QPushButton>("Command3D2");
+  clear->setFocus();
+  QTest::keyClick(clear, Qt::Key_Enter);
+  EXPECT_TRUE(Entries("List3").isEmpty());
+}
+
 TEST_F(UnitsConversionWindowTest, AnOverflowIsReportedAndTheResultStays) {
   auto* value = Find<QLineEdit>("Text1");
   value->selectAll();
