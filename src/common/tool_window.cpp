@@ -5,8 +5,10 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QToolButton>
 
 #include "common/centre.h"
 #include "common/twips.h"
@@ -71,6 +73,16 @@ QAction* ToolWindow::AddHelpItem() {
 void ToolWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1) {
     ShowHelp();
+    event->accept();
+    return;
+  }
+  // Outside a dialog a button ignores Enter, so it comes here: Enter presses
+  // the focused command button as Space does, once per press (not while held).
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  QWidget* focus = focusWidget();
+  if (enter && plain && (qobject_cast<QPushButton*>(focus) || qobject_cast<QToolButton*>(focus))) {
+    if (!event->isAutoRepeat()) static_cast<QAbstractButton*>(focus)->click();
     event->accept();
     return;
   }

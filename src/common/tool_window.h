@@ -1,6 +1,7 @@
 #pragma once
 // The frame every tool window shares: caption, fixed client size in twips, a
-// menu bar, F1 help at the window's context number, and its ToolContext.
+// menu bar, F1 help at the window's context number, Enter on the focused
+// button, and its ToolContext.
 
 #include <QMainWindow>
 #include <functional>
@@ -38,6 +39,7 @@ class ToolWindow : public QMainWindow {
   // "&Help": sends F1 to this window.
   QAction* AddHelpItem();
 
+  // F1 opens the help topic; Enter presses the focused push or tool button.
   void keyPressEvent(QKeyEvent* event) override;
 
   ToolContext& context_;

@@ -2,11 +2,42 @@
 
 #include <QAbstractButton>
 #include <QFont>
+#include <QFontMetrics>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 
 namespace qrv {
+namespace {
+
+// Notes at each mouse press on a list whether it lands on the entry already
+// selected: a click there changes no selection, yet is a pick.
+class PressOnSelected : public QObject {
+ public:
+  explicit PressOnSelected(QListWidget* list) : QObject(list), list_(list) {
+    list->viewport()->installEventFilter(this);
+  }
+  bool pressed = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) {
+      const QListWidgetItem* item =
+          list_->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+      pressed = item && item->isSelected();
+    }
+    return false;
+  }
+
+ private:
+  QListWidget* list_;
+};
+
+}  // namespace
 
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 
@@ -39,6 +70,25 @@ QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& tex
   return label;
 }
 
+QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QString& caption,
+                        std::function<void()> onClick) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(objectName);
+  if (onClick) QObject::connect(button, &QPushButton::clicked, button, std::move(onClick));
+  return button;
+}
+
+QRadioButton* MakeOption(QWidget* parent, const QString& objectName, const QString& caption,
+                         std::function<void()> onSelect) {
+  auto* option = new QRadioButton(caption, parent);
+  option->setObjectName(objectName);
+  QObject::connect(option, &QRadioButton::toggled, option,
+                   [onSelect = std::move(onSelect)](bool checked) {
+                     if (checked) onSelect();
+                   });
+  return option;
+}
+
 QLineEdit* MakeTextBox(QWidget* parent, const QString& objectName, const QString& caption,
                        QLabel* label) {
   auto* box = new QLineEdit(parent);
@@ -56,11 +106,73 @@ void SetCaptionColour(QAbstractButton* button, Rgb colour) {
   button->setPalette(palette);
 }
 
+void CheckQuietly(QAbstractButton* option) {
+  const QSignalBlocker blocker(option);
+  option->setChecked(true);
+}
+
 void SetText(QLabel* label, const std::string& text) { label->setText(ToQt(text)); }
+
+void ShowResult(QLabel* box, const std::string& text) {
+  const QString full = ToQt(text);
+  box->setToolTip(full);
+  QFont font = box->parentWidget()->font();
+  const double normal = font.pointSizeF();
+  // The room inside the border and the padding of a value box.
+  const int room = box->contentsRect().width() - 4;
+  for (double size = normal; size >= 6.0; size -= 0.5) {
+    font.setPointSizeF(size);
+    if (QFontMetrics(font).horizontalAdvance(full) <= room) break;
+  }
+  box->setFont(font);
+  box->setText(QFontMetrics(font).elidedText(full, Qt::ElideRight, room));
+}
 
 void SetTextQuietly(QLineEdit* box, const std::string& text) {
   const QSignalBlocker blocker(box);
   if (box->text() != ToQt(text)) box->setText(ToQt(text));
+}
+
+QGroupBox* MakeNamedPanel(QWidget* parent, const QString& objectName, const QString& caption,
+                          const QString& accessibleName) {
+  auto* panel = new QGroupBox(caption, parent);
+  panel->setObjectName(objectName);
+  panel->setAccessibleName(accessibleName.isEmpty() ? caption : accessibleName);
+  return panel;
+}
+
+QListWidget* MakeList(QWidget* parent, const QString& objectName, const QString& accessibleName,
+                      std::function<void(int)> onPick, QLabel* heading) {
+  auto* list = new QListWidget(parent);
+  list->setObjectName(objectName);
+  list->setAccessibleName(accessibleName);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  if (heading) heading->setBuddy(list);
+  if (!onPick) onPick = [](int) {};
+  // A selection, not the current row, is a pick: a list taking the focus makes
+  // its first row current without selecting it. What ctrl+click or ctrl+space
+  // deselects is selected again, quietly: the tool still shows its result.
+  QObject::connect(list, &QListWidget::itemSelectionChanged, list, [list, onPick] {
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    if (selected.size() == 1) {
+      onPick(list->row(selected.front()));
+    } else if (selected.isEmpty() && list->currentItem()) {
+      const QSignalBlocker blocker(list);
+      list->currentItem()->setSelected(true);
+    }
+  });
+  auto* pressOnSelected = new PressOnSelected(list);
+  QObject::connect(list, &QListWidget::itemClicked, list,
+                   [list, pressOnSelected, onPick](QListWidgetItem* item) {
+                     if (pressOnSelected->pressed && item->isSelected()) onPick(list->row(item));
+                   });
+  return list;
+}
+
+void AddEntry(QListWidget* list, const QString& text) {
+  auto* item = new QListWidgetItem(text);
+  if (text.trimmed().isEmpty()) item->setData(Qt::AccessibleTextRole, QStringLiteral("blank"));
+  list->addItem(item);
 }
 
 void ShowList(QListWidget* list, const ListState& state) {
@@ -69,7 +181,7 @@ void ShowList(QListWidget* list, const ListState& state) {
   for (int i = 0; same && i < state.count(); ++i) same = list->item(i)->text() == ToQt(state.entries[i]);
   if (!same) {
     list->clear();
-    for (const std::string& entry : state.entries) list->addItem(ToQt(entry));
+    for (const std::string& entry : state.entries) AddEntry(list, ToQt(entry));
   }
   if (state.selected >= 0 && state.selected < list->count()) {
     list->setCurrentRow(state.selected);

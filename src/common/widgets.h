@@ -3,14 +3,18 @@
 
 #include <QLabel>
 #include <QString>
+#include <functional>
 #include <string>
 
 #include "common/drawing.h"
 #include "common/list_state.h"
 
 class QAbstractButton;
+class QGroupBox;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
+class QRadioButton;
 class QWidget;
 
 namespace qrv {
@@ -30,17 +34,55 @@ QLabel* MakeValueBox(QWidget* parent, const QString& objectName, const QString& 
 // A plain caption label.
 QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& text);
 
+// A command button; `onClick` (may be empty) runs when it is pressed by mouse,
+// Space or (in a tool window) Enter.
+QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QString& caption,
+                        std::function<void()> onClick = {});
+
+// An option button; `onSelect` runs when the user makes it the selected one
+// (not when it is cleared, nor when CheckQuietly selects it).
+QRadioButton* MakeOption(QWidget* parent, const QString& objectName, const QString& caption,
+                         std::function<void()> onSelect);
+
 // A text box whose accessible name is the caption of the label beside it.
 QLineEdit* MakeTextBox(QWidget* parent, const QString& objectName, const QString& caption,
                        QLabel* label = nullptr);
 
 void SetCaptionColour(QAbstractButton* button, Rgb colour);
+// Checks an option button without emitting its signals (its click action
+// does not run); the options it clears in its group do emit theirs.
+void CheckQuietly(QAbstractButton* option);
 void SetText(QLabel* label, const std::string& text);
+// Shows a result in a value box so that no digit is hidden: in a smaller font
+// when the text is too wide for the box (down to 6 points), and cut with "…"
+// only when even that does not fit. The tooltip always holds the full text.
+void ShowResult(QLabel* box, const std::string& text);
 // Sets a text box's text without emitting its change signal.
 void SetTextQuietly(QLineEdit* box, const std::string& text);
 
+// A 3-D panel or frame: a captioned group frame named by its own caption, or
+// by `accessibleName` when that is given (an uncaptioned panel needs one).
+// Named explicitly: Qt would name a panel inside a panel after the outer
+// one's caption.
+QGroupBox* MakeNamedPanel(QWidget* parent, const QString& objectName, const QString& caption,
+                          const QString& accessibleName = {});
+
+// A list box named `accessibleName` (`heading`, when given, is the label above
+// it and leads to it). `onPick` (may be empty) gets the position of the entry
+// the user picks: by mouse or keyboard, including a click on the entry already
+// selected; a list merely taking the focus picks nothing, and selections made
+// by the program (ShowList) do not call it. Ctrl+click or Ctrl+Space cannot
+// leave the list with nothing selected: the entry stays selected.
+QListWidget* MakeList(QWidget* parent, const QString& objectName, const QString& accessibleName,
+                      std::function<void(int)> onPick, QLabel* heading = nullptr);
+
+// Adds an entry at the end of a list. An empty or blank entry is read aloud
+// as "blank", not as nothing; what is shown stays as it is.
+void AddEntry(QListWidget* list, const QString& text);
+
 // Makes a list widget show a ListState (entries and selection) without
-// emitting selection signals; entries are rebuilt only when they differ.
+// emitting selection signals; entries are rebuilt (AddEntry) only when they
+// differ.
 void ShowList(QListWidget* list, const ListState& state);
 
 }  // namespace qrv

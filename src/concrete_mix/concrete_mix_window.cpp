@@ -8,29 +8,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 
 #include "common/twips.h"
 #include "common/widgets.h"
 
 namespace qrv {
 namespace {
-
-QListWidget* MakeList(QWidget* parent, const QString& objectName, const QString& caption) {
-  auto* list = new QListWidget(parent);
-  list->setObjectName(objectName);
-  list->setAccessibleName(caption);
-  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  return list;
-}
-
-// An empty entry is read aloud as "blank", not as nothing.
-void NameBlankEntries(QListWidget* list) {
-  for (int i = 0; i < list->count(); ++i) {
-    QListWidgetItem* item = list->item(i);
-    if (item->text().isEmpty()) item->setData(Qt::AccessibleTextRole, QStringLiteral("blank"));
-  }
-}
 
 // The largest font, down to 6 points, at which `fits` holds.
 template <class Fits>
@@ -63,19 +46,12 @@ QLabel* MakeEcho(QWidget* parent, const QString& objectName, const QString& head
   return label;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QString& caption,
-                        const QString& description = {}) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(objectName);
-  button->setAutoDefault(true);  // Enter presses the focused button
+// A button that opens or closes a guide: its description says which.
+QPushButton* MakeGuideButton(QWidget* parent, const QString& objectName, const QString& caption,
+                             const QString& description) {
+  QPushButton* button = MakeButton(parent, objectName, caption);
   button->setAccessibleDescription(description);
   return button;
-}
-
-QRadioButton* MakeOption(QWidget* parent, const QString& objectName, const QString& caption) {
-  auto* option = new QRadioButton(caption, parent);
-  option->setObjectName(objectName);
-  return option;
 }
 
 }  // namespace
@@ -91,38 +67,64 @@ ConcreteMixWindow::ConcreteMixWindow(ToolContext& context, QWidget* parent)
   QWidget* c = client();
   UseDialogFont(c);
   const QFont font = c->font();
+  // A list whose pick reaches the model's click event.
+  const auto makeList = [this, c](const QString& name, const QString& caption,
+                                  void (ConcreteMix::*click)(int)) {
+    QListWidget* list = MakeList(c, name, caption, [this, click](int row) {
+      (model_.*click)(row);
+      Render();
+    });
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return list;
+  };
   const QString sizeCaption = "Max. Aggregate Size (in)";
   const QString strengthCaption = "28 Day Compressive Strength (psi)";
   PlaceHeading(c, "Label1", sizeCaption, 360, 120, 855, 615);
-  placeAt(sizeList_ = MakeList(c, "List1", sizeCaption), 360, 720, 855, 1005);
+  placeAt(sizeList_ = makeList("List1", sizeCaption, &ConcreteMix::ClickSizeList), 360, 720, 855,
+          1005);
   placeAt(sizeLabel_ = MakeEcho(c, "Label3", sizeCaption), 360, 1800, 855, 255);
-  placeAt(sizeHelpButton_ = MakeButton(c, "Command3D2", "Help", "Help for Max. Aggregate Size"),
+  placeAt(sizeHelpButton_ =
+              MakeGuideButton(c, "Command3D2", "Help", "Help for Max. Aggregate Size"),
           480, 2040, 615, 255);
   PlaceHeading(c, "Label2", strengthCaption, 1320, 120, 1095, 615);
-  placeAt(strengthList_ = MakeList(c, "List2", strengthCaption), 1320, 720, 1095, 1005);
+  placeAt(strengthList_ = makeList("List2", strengthCaption, &ConcreteMix::ClickStrengthList),
+          1320, 720, 1095, 1005);
   placeAt(strengthLabel_ = MakeEcho(c, "Label4", strengthCaption), 1320, 1800, 1095, 255);
   placeAt(strengthHelpButton_ =
-              MakeButton(c, "Command3D3", "Help", "Help for Selecting Comprissive Strength"),
+              MakeGuideButton(c, "Command3D3", "Help", "Help for Selecting Comprissive Strength"),
           1560, 2040, 615, 255);
   PlaceHeading(c, "Label25", "Aggregate Gradation", 2520, 120, 6015, 255);
-  placeAt(aggregateGradationList_ = MakeList(c, "List4", "Aggregate Gradation"), 2520, 360, 6015,
-          615);
+  placeAt(aggregateGradationList_ = makeList("List4", "Aggregate Gradation",
+                                            &ConcreteMix::ClickAggregateGradationList),
+          2520, 360, 6015, 615);
   placeAt(aggregateGradationLabel_ = MakeEcho(c, "Label24", "Aggregate Gradation"), 2520, 960,
           6015, 255);
   PlaceHeading(c, "Label26", "Fines Gradation", 2520, 1200, 6015, 255);
-  placeAt(finesGradationList_ = MakeList(c, "List5", "Fines Gradation"), 2520, 1440, 6015, 615);
+  placeAt(finesGradationList_ =
+              makeList("List5", "Fines Gradation", &ConcreteMix::ClickFinesGradationList),
+          2520, 1440, 6015, 615);
   placeAt(finesGradationLabel_ = MakeEcho(c, "Label27", "Fines Gradation"), 2520, 2040, 6015,
           255);
-  placeAt(reportList_ = MakeList(c, "List3", "Concrete mix design report"), 120, 2520, 6015, 2175);
+  placeAt(reportList_ = makeList("List3", "Concrete mix design report",
+                                &ConcreteMix::ClickReportList),
+          120, 2520, 6015, 2175);
   reportList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
-  auto* exposure = new QGroupBox("Exposure (For Air Entrainment)", c);
-  exposure->setObjectName("Panel3D1");
+  QGroupBox* exposure = MakeNamedPanel(c, "Panel3D1", "Exposure (For Air Entrainment)");
   placeAt(exposure, 6240, 2520, 2415, 1215);
-  placeAt(severe_ = MakeOption(exposure, "Option3D1", "Severe"), 720, 360, 1215, 255);
-  placeAt(moderate_ = MakeOption(exposure, "Option3D2", "Moderate"), 720, 600, 1215, 255);
-  placeAt(none_ = MakeOption(exposure, "Option3D3", "None"), 720, 840, 900, 255);
-  QPushButton* exposureHelp = MakeButton(exposure, "Command3D4", "Help", "Exposure help");
+  // An option acts when it becomes the selected one.
+  const auto makeExposure = [this, exposure](const QString& name, const QString& caption,
+                                             Exposure choice) {
+    return MakeOption(exposure, name, caption, [this, choice] {
+      model_.SelectExposure(choice);
+      Render();
+    });
+  };
+  placeAt(severe_ = makeExposure("Option3D1", "Severe", Exposure::Severe), 720, 360, 1215, 255);
+  placeAt(moderate_ = makeExposure("Option3D2", "Moderate", Exposure::Moderate), 720, 600, 1215,
+          255);
+  placeAt(none_ = makeExposure("Option3D3", "None", Exposure::None), 720, 840, 900, 255);
+  QPushButton* exposureHelp = MakeGuideButton(exposure, "Command3D4", "Help", "Exposure help");
   placeAt(exposureHelp, 1680, 840, 615, 255);
   // The caption may take a smaller font than the controls inside.
   for (QWidget* child : exposure->findChildren<QWidget*>()) child->setFont(font);
@@ -143,32 +145,6 @@ ConcreteMixWindow::ConcreteMixWindow(ToolContext& context, QWidget* parent)
                                        Render();
                                      });
 
-  // A list acts when an entry becomes selected (by mouse or keys), not when
-  // it merely takes the focus.
-  const auto onClick = [this](QListWidget* list, void (ConcreteMix::*click)(int)) {
-    connect(list, &QListWidget::itemSelectionChanged, this, [this, list, click] {
-      const QList<QListWidgetItem*> selected = list->selectedItems();
-      // A ctrl+click that clears the selection is undone: the model's choice stands.
-      if (!selected.isEmpty()) (model_.*click)(list->row(selected.front()));
-      Render();
-    });
-  };
-  onClick(sizeList_, &ConcreteMix::ClickSizeList);
-  onClick(strengthList_, &ConcreteMix::ClickStrengthList);
-  onClick(aggregateGradationList_, &ConcreteMix::ClickAggregateGradationList);
-  onClick(finesGradationList_, &ConcreteMix::ClickFinesGradationList);
-  onClick(reportList_, &ConcreteMix::ClickReportList);
-  // An option acts when it becomes the selected one.
-  const auto onExposure = [this](QRadioButton* option, Exposure exposure) {
-    connect(option, &QRadioButton::toggled, this, [this, exposure](bool checked) {
-      if (!checked) return;
-      model_.SelectExposure(exposure);
-      Render();
-    });
-  };
-  onExposure(severe_, Exposure::Severe);
-  onExposure(moderate_, Exposure::Moderate);
-  onExposure(none_, Exposure::None);
   connect(exposureHelp, &QPushButton::clicked, this, [this] { model_.ShowExposureHelp(); });
   connect(create, &QPushButton::clicked, this, [this] {
     model_.BuildMixReport();
@@ -194,8 +170,7 @@ QGroupBox* ConcreteMixWindow::MakeHelpPanel(const QString& objectName, const Hel
                                             int left, int top, int width, int height,
                                             const QString& doneName, int doneLeft, int doneTop,
                                             std::function<void()> done) {
-  auto* panel = new QGroupBox(ToQt(help.caption), client());
-  panel->setObjectName(objectName);
+  QGroupBox* panel = MakeNamedPanel(client(), objectName, ToQt(help.caption));
   // A help panel lies over other controls: a light background sets it apart.
   panel->setAutoFillBackground(true);
   QPalette palette = panel->palette();
@@ -238,7 +213,7 @@ QGroupBox* ConcreteMixWindow::MakeHelpPanel(const QString& objectName, const Hel
     placeAt(MakeLabel(panel, objectName + "Footnote", ToQt(help.footnote)), margin, y + 60,
             doneLeft - 2 * margin, 255);
   }
-  QPushButton* doneButton = MakeButton(panel, doneName, "DONE", "Close " + ToQt(help.caption));
+  QPushButton* doneButton = MakeGuideButton(panel, doneName, "DONE", "Close " + ToQt(help.caption));
   placeAt(doneButton, doneLeft, doneTop, 615, 255);
   connect(doneButton, &QPushButton::clicked, this, std::move(done));
   return panel;
@@ -261,21 +236,15 @@ void ConcreteMixWindow::Render() {
   ShowList(reportList_, model_.reportList());
   ShowList(aggregateGradationList_, model_.aggregateGradationList());
   ShowList(finesGradationList_, model_.finesGradationList());
-  for (QListWidget* list : {sizeList_, strengthList_, reportList_, aggregateGradationList_,
-                            finesGradationList_}) {
-    NameBlankEntries(list);
-  }
   SetText(sizeLabel_, model_.sizeLabel());
   SetText(strengthLabel_, model_.strengthLabel());
   SetText(aggregateGradationLabel_, model_.aggregateGradationLabel());
   SetText(finesGradationLabel_, model_.finesGradationLabel());
-  {
-    const QSignalBlocker blockSevere(severe_), blockModerate(moderate_), blockNone(none_);
-    // Checking one option of the panel clears the others.
-    const Exposure exposure = model_.exposure();
-    (exposure == Exposure::Severe ? severe_ : exposure == Exposure::Moderate ? moderate_ : none_)
-        ->setChecked(true);
-  }
+  // Checking one option of the panel clears the others.
+  const Exposure exposure = model_.exposure();
+  CheckQuietly(exposure == Exposure::Severe     ? severe_
+               : exposure == Exposure::Moderate ? moderate_
+                                                : none_);
   ShowHelpPanel(sizeHelpPanel_, model_.sizeHelpVisible(), sizeHelpButton_);
   ShowHelpPanel(strengthHelpPanel_, model_.strengthHelpVisible(), strengthHelpButton_);
 }

@@ -48,18 +48,6 @@ QIcon CaseIcon(int beamCase) {
   return QIcon(QPixmap::fromImage(image));
 }
 
-QGroupBox* MakePanel(QWidget* parent, const QString& name, const QString& caption) {
-  auto* panel = new QGroupBox(caption, parent);
-  panel->setObjectName(name);
-  return panel;
-}
-
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  return button;
-}
-
 // A text box of a panel with its label, in twips: the label on its left (beside)
 // or above it.
 QLineEdit* AddField(QWidget* panel, const QString& name, const QString& caption, int top,
@@ -76,13 +64,6 @@ QLineEdit* AddField(QWidget* panel, const QString& name, const QString& caption,
   return box;
 }
 
-QListWidget* MakeList(QWidget* parent, const QString& name, const QString& caption) {
-  auto* list = new QListWidget(parent);
-  list->setObjectName(name);
-  list->setAccessibleName(caption);
-  return list;
-}
-
 }  // namespace
 
 FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
@@ -92,9 +73,9 @@ FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
   UseDialogFont(c);
 
   // Support cases.
-  QGroupBox* casesPanel = MakePanel(c, "casesPanel", "Uniform and Consentrated Masses");
+  QGroupBox* casesPanel = MakeNamedPanel(c, "casesPanel", "Uniform and Consentrated Masses");
   placeAt(casesPanel, 120, 120, 3615, 1200);
-  QGroupBox* spansPanel = MakePanel(c, "spansPanel", "Uniform Mass,  2 or more spans");
+  QGroupBox* spansPanel = MakeNamedPanel(c, "spansPanel", "Uniform Mass,  2 or more spans");
   placeAt(spansPanel, 3855, 120, 3090, 1200);
   cases_ = new QButtonGroup(this);
   for (const CaseButton& b : kCaseButtons) {
@@ -112,16 +93,17 @@ FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
   // Material.
   QLabel* materialLabel = MakeLabel(c, "materialLabel", "Material ");
   placeAt(materialLabel, 7065, 120, 2895, 240);
-  materialList_ = MakeList(c, "materialList", "Material");
+  materialList_ = MakeList(c, "materialList", "Material",
+                           [this](int row) { Do([&] { model_.ClickMaterial(row); }); },
+                           materialLabel);
   placeAt(materialList_, 7065, 360, 2895, 2160);
-  materialLabel->setBuddy(materialList_);
 
   // Sketch.
   sketch_ = new DrawingArea(c, "sketch", "Sketch of the beam, its load and masses");
   placeAt(sketch_, 120, 1440, 3615, 1095);
 
   // Beam inputs.
-  QGroupBox* required = MakePanel(c, "requiredInputPanel", "Required Input");
+  QGroupBox* required = MakeNamedPanel(c, "requiredInputPanel", "Required Input");
   placeAt(required, 120, 2640, 6825, 3120);
   uniformWeight_ = AddField(required, "uniformWeight", "Uniform weight (lbs/ft)", 360, true);
   youngsModulus_ = AddField(required, "youngsModulus", "Youngs Modulus (psi)", 780, true);
@@ -129,7 +111,7 @@ FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
   length_ = AddField(required, "totalLength", "Total Length (ft)", 1620, true);
 
   // Concentrated masses.
-  massPanel_ = MakePanel(required, "massPanel", "Consentrated Weight Input");
+  massPanel_ = MakeNamedPanel(required, "massPanel", "Consentrated Weight Input");
   placeAt(massPanel_, 3720, 240, 2985, 2760);
   auto* previous = MakeButton(massPanel_, "previousMass", "<");
   previous->setAccessibleName("Previous mass");
@@ -158,14 +140,13 @@ FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
       MakeLabel(c, "combinationLabel", "Comb. List for System Freq. (dbl click to delete)");
   combinationLabel->setWordWrap(true);
   placeAt(combinationLabel, 7065, 2640, 2895, 480);
-  combinationList_ = MakeList(c, "combinationList", combinationLabel->text());
+  combinationList_ =
+      MakeList(c, "combinationList", combinationLabel->text(), nullptr, combinationLabel);
   placeAt(combinationList_, 7065, 3120, 2895, 1560);
-  combinationLabel->setBuddy(combinationList_);
   QLabel* resultsLabel = MakeLabel(c, "resultsLabel", "Results");
   placeAt(resultsLabel, 7065, 4800, 2895, 240);
-  results_ = MakeList(c, "results", "Results");
+  results_ = MakeList(c, "results", "Results", nullptr, resultsLabel);
   placeAt(results_, 7065, 5040, 2895, 720);
-  resultsLabel->setBuddy(results_);
 
   // Menus.
   AddHelpItem();
@@ -181,17 +162,6 @@ FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
   // Events.
   connect(cases_, &QButtonGroup::idClicked, this,
           [this](int beamCase) { Do([&] { model_.SelectCase(beamCase); }); });
-  // A click or a keyboard move picks a material; focus arriving in the list
-  // picks nothing (a click on the material already picked: eventFilter). A
-  // ctrl+click that clears the selection is undone: the picked material stands.
-  connect(materialList_, &QListWidget::itemSelectionChanged, this, [this] {
-    const QList<QListWidgetItem*> picked = materialList_->selectedItems();
-    if (picked.isEmpty()) {
-      Render();
-    } else {
-      Do([&] { model_.ClickMaterial(materialList_->row(picked.front())); });
-    }
-  });
   const auto onText = [this](QLineEdit* box, void (NaturalFrequency::*change)(const std::string&)) {
     connect(box, &QLineEdit::textChanged, this,
             [this, change](const QString& text) { Do([&] { (model_.*change)(FromQt(text)); }); });
@@ -213,7 +183,6 @@ FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
   onClick(runSpecific, &NaturalFrequency::RunSpecificFrequency);
   onClick(addToList, &NaturalFrequency::AddToCombinationList);
   onClick(runSystem, &NaturalFrequency::RunSystemFrequency);
-  materialList_->viewport()->installEventFilter(this);
   combinationList_->viewport()->installEventFilter(this);
   combinationList_->installEventFilter(this);
 
@@ -228,14 +197,6 @@ bool FrequencyWindow::event(QEvent* event) {
 }
 
 bool FrequencyWindow::eventFilter(QObject* watched, QEvent* event) {
-  // A press on the material already picked changes no selection, yet picks it again.
-  if (watched == materialList_->viewport() && event->type() == QEvent::MouseButtonPress) {
-    const auto* press = static_cast<QMouseEvent*>(event);
-    const QListWidgetItem* item = materialList_->itemAt(press->position().toPoint());
-    if (press->button() == Qt::LeftButton && item && item->isSelected()) {
-      Do([&] { model_.ClickMaterial(materialList_->row(item)); });
-    }
-  }
   // A double click deletes the row under the pointer; the Delete key the current row.
   if (watched == combinationList_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
     const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();

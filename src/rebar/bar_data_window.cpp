@@ -50,17 +50,6 @@ QPixmap StrengthPicture(const QString& letters, bool concrete) {
   return picture;
 }
 
-// A panel is named by its caption, or by `accessibleName` when it has none.
-// Named explicitly: a panel inside another would otherwise take the outer
-// panel's caption as its name.
-QGroupBox* MakePanel(QWidget* parent, const QString& objectName, const QString& caption,
-                     const QString& accessibleName = {}) {
-  auto* panel = new QGroupBox(caption, parent);
-  panel->setObjectName(objectName);
-  panel->setAccessibleName(accessibleName.isEmpty() ? caption : accessibleName);
-  return panel;
-}
-
 // A square picture button that opens the strength picker.
 QToolButton* MakeStrengthButton(QWidget* parent, const QString& objectName, const QString& letters,
                                 bool concrete, const QString& description) {
@@ -72,32 +61,6 @@ QToolButton* MakeStrengthButton(QWidget* parent, const QString& objectName, cons
   button->setIcon(StrengthPicture(letters, concrete));
   button->setIconSize(QSize(32, 32));
   return button;
-}
-
-// Shows a length so that no digit is hidden: in a smaller font when the text
-// is too wide for its box (down to 6 points), cut with "…" only when even that
-// does not fit. The tooltip always holds the whole text.
-void ShowLength(QLabel* box, const std::string& text) {
-  const QString full = ToQt(text);
-  box->setToolTip(full);
-  QFont font = box->parentWidget()->font();
-  const int room = box->contentsRect().width() - 4;  // inside the border and the padding
-  for (double size = font.pointSizeF(); size >= 6.0; size -= 0.5) {
-    font.setPointSizeF(size);
-    if (QFontMetrics(font).horizontalAdvance(full) <= room) break;
-  }
-  box->setFont(font);
-  box->setText(QFontMetrics(font).elidedText(full, Qt::ElideRight, room));
-}
-
-// Shows a list (ShowList) whose blank entries a screen reader reads as "blank",
-// not as nothing.
-void ShowListSpeakingBlanks(QListWidget* list, const ListState& state) {
-  ShowList(list, state);
-  for (int i = 0; i < list->count(); ++i) {
-    QListWidgetItem* item = list->item(i);
-    if (item->text().trimmed().isEmpty()) item->setData(Qt::AccessibleTextRole, QStringLiteral("blank"));
-  }
 }
 
 }  // namespace
@@ -113,22 +76,23 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
   QWidget* c = client();
   UseDialogFont(c);
 
-  QGroupBox* bar = MakePanel(c, "barPanel", "Bar");
+  QGroupBox* bar = MakeNamedPanel(c, "barPanel", "Bar");
   placeAt(bar, 120, 120, 1215, 3135);
-  barList_ = new QListWidget(bar);
-  barList_->setObjectName("List1");
-  barList_->setAccessibleName("Bar size");
+  barList_ = MakeList(bar, "List1", "Bar size", [this](int row) {
+    model_.ClickBar(row);
+    Render();
+  });
   placeAt(barList_, 120, 300, 975, 2715);
 
   // Development length.
-  QGroupBox* dev = MakePanel(c, "developmentPanel", "Bar Development Length");
+  QGroupBox* dev = MakeNamedPanel(c, "developmentPanel", "Bar Development Length");
   placeAt(dev, 1320, 120, 7215, 4095);
   title_ = MakeValueBox(dev, "titleBox", "Bar size");
   title_->setStyleSheet("QLabel { background: rgb(192, 255, 255); color: black; "
                         "border: 1px solid #808080; padding-left: 2px; }");
   placeAt(title_, 120, 480, 2175, 375);
 
-  QGroupBox* barEnd = MakePanel(dev, "barEndPanel", "", "Bar end");
+  QGroupBox* barEnd = MakeNamedPanel(dev, "barEndPanel", "", "Bar end");
   placeAt(barEnd, 2400, 120, 1455, 735);
   MakeOption(barEnd, BarOption::StraightBar, "straightBar", "Straight Bar", 105, 1300);
   MakeOption(barEnd, BarOption::HookedBar, "hookedBar", "Hooked Bar", 405, 1300);
@@ -156,27 +120,27 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
   developmentFeet_ = MakeValueBox(dev, "developmentFeet", "Development length (ft)");
   placeAt(developmentFeet_, 4290, 1290, 855, 315);
 
-  QGroupBox* placement = MakePanel(dev, "placementPanel", "", "Bar placement");
+  QGroupBox* placement = MakeNamedPanel(dev, "placementPanel", "", "Bar placement");
   placeAt(placement, 240, 1680, 3840, 2280);
-  QGroupBox* position = MakePanel(placement, "positionPanel", "", "Bar position");
+  QGroupBox* position = MakeNamedPanel(placement, "positionPanel", "", "Bar position");
   placeAt(position, 120, 120, 1740, 780);
   MakeOption(position, BarOption::TopBars, "topBars", "Top Bars", 150, 1560);
   MakeOption(position, BarOption::OtherBars, "otherBars", "Other", 450, 1560);
-  QGroupBox* cover = MakePanel(placement, "coverPanel", "", "Concrete cover");
+  QGroupBox* cover = MakeNamedPanel(placement, "coverPanel", "", "Concrete cover");
   placeAt(cover, 1980, 120, 1740, 780);
   MakeOption(cover, BarOption::CoverUnder3, "coverUnder3", "Cover < 3\"", 150, 1560);
   MakeOption(cover, BarOption::CoverOver3, "coverOver3", "Cover > 3\"", 450, 1560);
-  QGroupBox* spacing = MakePanel(placement, "spacingPanel", "", "Bar spacing");
+  QGroupBox* spacing = MakeNamedPanel(placement, "spacingPanel", "", "Bar spacing");
   placeAt(spacing, 120, 1020, 1740, 780);
   MakeOption(spacing, BarOption::SpacingUnder6, "spacingUnder6", "Spacing < 6\"", 150, 1560);
   MakeOption(spacing, BarOption::SpacingOver6, "spacingOver6", "Spacing > 6\"", 450, 1560);
-  QGroupBox* bundle = MakePanel(placement, "bundlePanel", "", "Bundling");
+  QGroupBox* bundle = MakeNamedPanel(placement, "bundlePanel", "", "Bundling");
   placeAt(bundle, 1980, 1020, 1740, 1080);
   MakeOption(bundle, BarOption::NotBundled, "notBundled", "Bars not bundled", 150, 1650);
   MakeOption(bundle, BarOption::Bundle3, "bundle3", "3 Bundle group", 450, 1650);
   MakeOption(bundle, BarOption::Bundle4, "bundle4", "4 Bundle group", 750, 1650);
 
-  QGroupBox* details = MakePanel(dev, "barDetailsPanel", "BAR DETAILS");
+  QGroupBox* details = MakeNamedPanel(dev, "barDetailsPanel", "BAR DETAILS");
   placeAt(details, 4200, 2040, 2655, 1815);
   const struct {
     const char* name;
@@ -206,31 +170,30 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
   const int gap = QFontMetrics(c->font()).horizontalAdvance("Bar Area (in");
   exponent->setGeometry(TwipsToPixels(120) + gap + 1, TwipsToPixels(1080), 8, 12);
 
-  picker_ = MakePanel(dev, "pickerPanel", "", "Strength picker");
+  picker_ = MakeNamedPanel(dev, "pickerPanel", "", "Strength picker");
   picker_->setAutoFillBackground(true);  // shown over the development panel's edge
   placeAt(picker_, 5160, 0, 2055, 1935);
   pickerCaption_ = MakeLabel(picker_, "pickerCaption", "");
   pickerCaption_->setWordWrap(true);
   placeAt(pickerCaption_, 90, 60, 1875, 420);
-  pickerList_ = new QListWidget(picker_);
-  pickerList_->setObjectName("pickerList");
-  pickerList_->setAccessibleName("Strengths");
+  pickerList_ = MakeList(picker_, "pickerList", "Strengths", [this](int row) {
+    model_.ClickPickerEntry(row);
+    Render();
+  });
   placeAt(pickerList_, 90, 480, 1875, 1005);
-  auto* accept = new QPushButton("Accept", picker_);
-  accept->setObjectName("acceptButton");
+  QPushButton* accept = MakeButton(picker_, "acceptButton", "Accept");
   placeAt(accept, 90, 1545, 900, 315);
-  auto* cancel = new QPushButton("Cancel", picker_);
-  cancel->setObjectName("cancelButton");
+  QPushButton* cancel = MakeButton(picker_, "cancelButton", "Cancel");
   placeAt(cancel, 1065, 1545, 900, 315);
 
   // Lap splice length.
-  QGroupBox* lap = MakePanel(c, "lapPanel", "Lap Length Data");
+  QGroupBox* lap = MakeNamedPanel(c, "lapPanel", "Lap Length Data");
   placeAt(lap, 120, 4200, 8415, 1815);
-  QGroupBox* tie = MakePanel(lap, "tiePanel", "", "Tie bars");
+  QGroupBox* tie = MakeNamedPanel(lap, "tiePanel", "", "Tie bars");
   placeAt(tie, 120, 360, 1380, 855);
   MakeOption(tie, BarOption::TieBars, "tieBars", "Tie Bars", 150, 1230);
   MakeOption(tie, BarOption::NotTieBars, "notTieBars", "Not Tie Bars", 480, 1230);
-  QGroupBox* stress = MakePanel(lap, "stressPanel", "", "Stress area");
+  QGroupBox* stress = MakeNamedPanel(lap, "stressPanel", "", "Stress area");
   placeAt(stress, 1560, 360, 2025, 855);
   for (QRadioButton* button :
        {MakeOption(stress, BarOption::HighStress, "highStress", "Bars in high stress area", 150, 1980),
@@ -239,7 +202,7 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
     narrow.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
     button->setFont(narrow);
   }
-  QGroupBox* fraction = MakePanel(lap, "fractionPanel", "", "Fraction of bars lapped");
+  QGroupBox* fraction = MakeNamedPanel(lap, "fractionPanel", "", "Fraction of bars lapped");
   placeAt(fraction, 3600, 360, 4695, 855);
   MakeOption(fraction, BarOption::FractionLess, "fractionLess", "", 150, 4560);
   MakeOption(fraction, BarOption::FractionMore, "fractionMore", "", 480, 4560);
@@ -251,16 +214,6 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
   lapFeet_ = MakeValueBox(lap, "lapFeet", "Lap Length (ft)");
   placeAt(lapFeet_, 5040, 1320, 900, 315);
 
-  connect(barList_, &QListWidget::currentRowChanged, this, [this](int row) {
-    model_.ClickBar(row);
-    Render();
-  });
-  // A ctrl+click that clears a list's selection is undone: the model's selection stands.
-  for (QListWidget* list : {barList_, pickerList_}) {
-    connect(list, &QListWidget::itemSelectionChanged, this, [this, list] {
-      if (list->selectedItems().isEmpty()) Render();
-    });
-  }
   connect(fcText_, &QLineEdit::textEdited, this, [this](const QString& text) {
     model_.SetFcText(FromQt(text));
     Render();
@@ -280,13 +233,8 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
       pickerList_->setFocus();
     });
   }
-  connect(pickerList_, &QListWidget::currentRowChanged, this, [this](int row) {
-    model_.ClickPickerEntry(row);
-    Render();
-  });
   for (const auto& [button, close] :
        {std::pair{accept, &BarData::Accept}, {cancel, &BarData::Cancel}}) {
-    button->setAutoDefault(true);  // outside a dialog: Enter presses the focused button only
     connect(button, &QPushButton::clicked, this, [this, close = close] {
       (model_.*close)();
       Render();
@@ -299,32 +247,29 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
 QRadioButton* BarDataWindow::MakeOption(QGroupBox* panel, BarOption option,
                                         const QString& objectName, const QString& caption,
                                         int top, int width) {
-  auto* button = new QRadioButton(caption, panel);
-  button->setObjectName(objectName);
-  placeAt(button, 30, top, width, 285);
-  options_[static_cast<int>(option)] = button;
-  connect(button, &QRadioButton::toggled, this, [this, option](bool checked) {
-    if (!checked) return;
+  QRadioButton* button = qrv::MakeOption(panel, objectName, caption, [this, option] {
     model_.ClickOption(option);
     Render();
   });
+  placeAt(button, 30, top, width, 285);
+  options_[static_cast<int>(option)] = button;
   return button;
 }
 
 void BarDataWindow::Render() {
   const BarDataScreen& s = model_.screen();
-  ShowListSpeakingBlanks(barList_, s.barList);
+  ShowList(barList_, s.barList);
   SetText(title_, s.title);
   SetTextQuietly(fcText_, s.fcText);
   SetTextQuietly(fyText_, s.fyText);
-  ShowLength(developmentInches_, s.developmentInches);
-  ShowLength(developmentFeet_, s.developmentFeet);
+  ShowResult(developmentInches_, s.developmentInches);
+  ShowResult(developmentFeet_, s.developmentFeet);
   SetText(weight_, s.weight);
   SetText(diameter_, s.diameter);
   SetText(area_, s.area);
   SetText(perimeter_, s.perimeter);
-  ShowLength(lapInches_, s.lapInches);
-  ShowLength(lapFeet_, s.lapFeet);
+  ShowResult(lapInches_, s.lapInches);
+  ShowResult(lapFeet_, s.lapFeet);
   // Tab enters an option panel at its selected option; arrows move within it.
   for (int i = 0; i < kBarOptionCount; ++i) {
     const QSignalBlocker blocker(options_[i]);
@@ -338,7 +283,7 @@ void BarDataWindow::Render() {
   if (s.pickerVisible) picker_->raise();
   SetText(pickerCaption_, s.pickerCaption);
   if (!s.pickerCaption.empty()) pickerList_->setAccessibleName(ToQt(s.pickerCaption));
-  ShowListSpeakingBlanks(pickerList_, s.pickerList);
+  ShowList(pickerList_, s.pickerList);
   for (QListWidget* list : {barList_, pickerList_}) {
     if (list->currentItem()) list->scrollToItem(list->currentItem());
   }

@@ -1,48 +1,19 @@
 #pragma once
-// Control helpers of the reference windows: captioned panels, option buttons,
-// list boxes and command buttons wired to a model event.
+// Control helpers of the reference windows: narrow option buttons and control
+// actions wired to a model event.
 
 #include <QString>
 #include <functional>
-#include <string>
 
-#include "common/list_state.h"
-
-class QGroupBox;
-class QLabel;
-class QListWidget;
-class QPushButton;
 class QRadioButton;
 class QWidget;
 
 namespace qrv {
 
-// A 3-D panel or frame: a captioned group frame, named by its caption. An
-// uncaptioned one gets `accessibleName` so that a screen reader can say what
-// it holds.
-QGroupBox* MakePanel(QWidget* parent, const QString& objectName, const QString& caption,
-                     const QString& accessibleName = {});
-
-// A list box named after its heading. `onClick` gets the position the user
-// selected, by mouse or keyboard, or clicked again while it was selected;
-// selections made by the model do not call it.
-QListWidget* MakeList(QWidget* parent, const QString& objectName, const QString& heading,
-                      std::function<void(int)> onClick, QLabel* headingLabel = nullptr);
-
-// An option button; `onClick` runs when the user selects it.
-QRadioButton* MakeOption(QWidget* parent, const QString& objectName, const QString& caption,
-                         std::function<void()> onClick);
-
-// A command button; Space or Enter presses it while it has the focus.
-QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QString& caption,
-                        std::function<void()> onClick);
-
-// Adds a line at the end of a list; an empty line is read aloud as "blank".
-void AddEntry(QListWidget* list, const QString& text);
-
-// Shows a list's entries and selection (ShowList); an empty entry is read
-// aloud as "blank", not as nothing.
-void ShowEntries(QListWidget* list, const ListState& state);
+// An option button (MakeOption) with its caption close to the button, so that
+// the short category captions fit their designed widths.
+QRadioButton* MakeNarrowOption(QWidget* parent, const QString& objectName, const QString& caption,
+                               std::function<void()> onSelect);
 
 // Makes control actions for a window: `on(&Model::Event)` is an action that
 // runs the model's event with the control's arguments, then `render`.
@@ -55,13 +26,5 @@ auto ModelEvents(Model& model, Render render) {
     };
   };
 }
-
-// Shows a result in a value box so that no digit is hidden: in a smaller font
-// when the text is too wide for the box (down to 6 points), and cut with "…"
-// only when even that does not fit. The tooltip always holds the full text.
-void ShowResult(QLabel* box, const std::string& text);
-
-// Checks an option button without running its click action.
-void CheckQuietly(QRadioButton* option);
 
 }  // namespace qrv

@@ -19,19 +19,19 @@ MaterialWeightsWindow::MaterialWeightsWindow(ToolContext& context, QWidget* pare
   UseDialogFont(w);
   const auto on = ModelEvents(model_, [this] { Render(); });
 
-  auto* general = MakePanel(w, "Panel3D1", "General Material");
+  auto* general = MakeNamedPanel(w, "Panel3D1", "General Material");
   auto* generalCategoryHeading = MakeLabel(general, "Label1", "Category");
   generalCategories_ = MakeList(general, "List1", "Category",
                                 on(&MaterialWeights::ClickGeneralCategory), generalCategoryHeading);
   auto* generalMaterialHeading = MakeLabel(general, "Label2", "Material");
   generalMaterials_ = MakeList(general, "List2", "Material",
                                on(&MaterialWeights::ClickGeneralMaterial), generalMaterialHeading);
-  auto* generalWeightPanel = MakePanel(general, "Panel3D2", "Weight lb/cf");
+  auto* generalWeightPanel = MakeNamedPanel(general, "Panel3D2", "Weight lb/cf");
   generalWeight_ = MakeValueBox(generalWeightPanel, "Label3", "Weight lb/cf");
   auto* addGeneral =
       printList_.MakeAddButton(general, "Command3D1", [this] { model_.AddGeneralToPrintList(); });
 
-  auto* building = MakePanel(w, "Panel3D3", "Building Materials");
+  auto* building = MakeNamedPanel(w, "Panel3D3", "Building Materials");
   auto* buildingCategoryHeading = MakeLabel(building, "Label6", "Category");
   buildingCategories_ =
       MakeList(building, "List3", "Category", on(&MaterialWeights::ClickBuildingCategory),
@@ -40,7 +40,7 @@ MaterialWeightsWindow::MaterialWeightsWindow(ToolContext& context, QWidget* pare
   buildingMaterials_ =
       MakeList(building, "List4", "Material", on(&MaterialWeights::ClickBuildingMaterial),
                buildingMaterialHeading);
-  auto* buildingWeightPanel = MakePanel(building, "Panel3D4", "Weight lb/sf");
+  auto* buildingWeightPanel = MakeNamedPanel(building, "Panel3D4", "Weight lb/sf");
   buildingWeight_ = MakeValueBox(buildingWeightPanel, "Label4", "Weight lb/sf");
   auto* addBuilding =
       printList_.MakeAddButton(building, "Command3D2", [this] { model_.AddBuildingToPrintList(); });
@@ -71,11 +71,11 @@ MaterialWeightsWindow::MaterialWeightsWindow(ToolContext& context, QWidget* pare
 }
 
 void MaterialWeightsWindow::Render() {
-  ShowEntries(generalCategories_, model_.generalCategories);
-  ShowEntries(generalMaterials_, model_.generalMaterials);
+  ShowList(generalCategories_, model_.generalCategories);
+  ShowList(generalMaterials_, model_.generalMaterials);
   ShowResult(generalWeight_, model_.generalWeight);
-  ShowEntries(buildingCategories_, model_.buildingCategories);
-  ShowEntries(buildingMaterials_, model_.buildingMaterials);
+  ShowList(buildingCategories_, model_.buildingCategories);
+  ShowList(buildingMaterials_, model_.buildingMaterials);
   ShowResult(buildingWeight_, model_.buildingWeight);
   printList_.Show();
 }

@@ -12,10 +12,7 @@ namespace qrv {
 void PrintListView::MakeList(QWidget* parent, const QString& headingName,
                              const QString& listName) {
   heading = MakeLabel(parent, headingName, "Print List");
-  list = new QListWidget(parent);
-  list->setObjectName(listName);
-  list->setAccessibleName("Print List");
-  heading->setBuddy(list);
+  list = qrv::MakeList(parent, listName, "Print List", nullptr, heading);
 }
 
 QPushButton* PrintListView::MakeAddButton(QWidget* parent, const QString& objectName,

@@ -25,19 +25,19 @@ ThermalExpansionWindow::ThermalExpansionWindow(ToolContext& context, QWidget* pa
   auto* materialHeading = MakeLabel(w, "materialHeading", "Material");
   materials_ = MakeList(w, "materialList", "Material", on(&ThermalExpansion::ClickMaterial),
                         materialHeading);
-  auto* scale = MakePanel(w, "temperaturePanel", "", "Temperature scale");
+  auto* scale = MakeNamedPanel(w, "temperaturePanel", "", "Temperature scale");
   fahrenheit_ =
-      MakeOption(scale, "fahrenheit", "Fahrenheit", on(&ThermalExpansion::ClickFahrenheit));
+      MakeNarrowOption(scale, "fahrenheit", "Fahrenheit", on(&ThermalExpansion::ClickFahrenheit));
   centigrade_ =
-      MakeOption(scale, "centigrade", "Centigrade", on(&ThermalExpansion::ClickCentigrade));
+      MakeNarrowOption(scale, "centigrade", "Centigrade", on(&ThermalExpansion::ClickCentigrade));
 
-  auto* input = MakePanel(w, "inputPanel", "Input");
+  auto* input = MakeNamedPanel(w, "inputPanel", "Input");
   auto* tempChangeCaption = MakeLabel(input, "tempChangeCaption", "Temp. change (deg)");
   tempChange_ = MakeTextBox(input, "tempChange", "Temp. change (deg)", tempChangeCaption);
   auto* origLengthCaption = MakeLabel(input, "origLengthCaption", "Orig. Length (ft)");
   origLength_ = MakeTextBox(input, "origLength", "Orig. Length (ft)", origLengthCaption);
 
-  auto* output = MakePanel(w, "outputPanel", "Output");
+  auto* output = MakeNamedPanel(w, "outputPanel", "Output");
   auto* newLengthCaption = MakeLabel(output, "newLengthCaption", "New Length (ft)");
   newLength_ = MakeValueBox(output, "newLength", "New Length (ft)");
   auto* coefficientCaption =
@@ -81,7 +81,7 @@ ThermalExpansionWindow::ThermalExpansionWindow(ToolContext& context, QWidget* pa
 }
 
 void ThermalExpansionWindow::Render() {
-  ShowEntries(materials_, model_.materials);
+  ShowList(materials_, model_.materials);
   CheckQuietly(model_.temperatureUnit == 2 ? centigrade_ : fahrenheit_);
   SetTextQuietly(tempChange_, model_.tempChangeText);
   SetTextQuietly(origLength_, model_.origLengthText);

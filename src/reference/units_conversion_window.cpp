@@ -41,12 +41,12 @@ UnitsConversionWindow::UnitsConversionWindow(ToolContext& context, QWidget* pare
   UseDialogFont(w);
   const auto on = ModelEvents(model_, [this] { Render(); });
 
-  auto* panel = MakePanel(w, "Panel3D1", "UNITS CONVERSION");
-  auto* frame = MakePanel(panel, "Frame3D1", "Category");
+  auto* panel = MakeNamedPanel(w, "Panel3D1", "UNITS CONVERSION");
+  auto* frame = MakeNamedPanel(panel, "Frame3D1", "Category");
   for (const CategoryOption& o : kCategoryOptions) {
     const int category = o.category;
     categories_[category - 1] =
-        MakeOption(frame, o.name, ToQt(CategoryCaption(category)), [this, category] {
+        MakeNarrowOption(frame, o.name, ToQt(CategoryCaption(category)), [this, category] {
           model_.ClickCategory(category);
           Render();
         });

@@ -2,7 +2,6 @@
 
 #include <QFrame>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
@@ -44,25 +43,9 @@ QIcon FamilyIcon(std::string_view code) {
   return QIcon(pixmap);
 }
 
-// A family button: a picture with its caption under it; Space or Enter
-// presses it while it has the focus.
-class FamilyButton : public QToolButton {
- public:
-  using QToolButton::QToolButton;
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-      click();
-    } else {
-      QToolButton::keyPressEvent(event);
-    }
-  }
-};
-
-QGroupBox* MakePanel(QWidget* parent, const QString& objectName) {
-  auto* panel = new QGroupBox(parent);
-  panel->setObjectName(objectName);
+// A panel whose caption (centred) and name come with the list it holds (NameList).
+QGroupBox* MakeListPanel(QWidget* parent, const QString& objectName) {
+  QGroupBox* panel = MakeNamedPanel(parent, objectName, QString());
   panel->setAlignment(Qt::AlignHCenter);
   return panel;
 }
@@ -73,25 +56,6 @@ QFrame* MakeBar(QWidget* parent, const QString& objectName, const QString& name)
   bar->setFrameStyle(QFrame::Panel | QFrame::Raised);
   bar->setAccessibleName(name);
   return bar;
-}
-
-QListWidget* MakeList(QWidget* parent, const QString& objectName) {
-  auto* list = new QListWidget(parent);
-  list->setObjectName(objectName);
-  list->setSelectionMode(QAbstractItemView::SingleSelection);
-  return list;
-}
-
-// Shows a shape list (ShowList); a blank entry is read aloud as "blank", not
-// as nothing.
-void ShowShapeList(QListWidget* list, const ListState& state) {
-  ShowList(list, state);
-  for (int i = 0; i < list->count(); ++i) {
-    QListWidgetItem* item = list->item(i);
-    if (item->text().trimmed().isEmpty()) {
-      item->setData(Qt::AccessibleTextRole, QStringLiteral("blank"));
-    }
-  }
 }
 
 // The row of a list's selected entry; -1 for none.
@@ -124,9 +88,7 @@ ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
       model_(context.services, context.state, DefaultDataFolder()) {
   QFrame* topBar = MakeBar(client(), "TopBar", "Top bar");
   placeAt(topBar, 0, 0, 8775, 615);
-  auto* done = new QPushButton("DONE", topBar);
-  done->setObjectName("Done");
-  done->setAutoDefault(true);  // outside a dialog: Enter presses the focused button only
+  QPushButton* done = MakeButton(topBar, "Done", "DONE");
   placeAt(done, 240, 120, 1215, 375);
 
   QFrame* familyBar = MakeBar(client(), "FamilyBar", "Shape families");
@@ -135,7 +97,7 @@ ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
   constexpr int kButtonWidth[] = {1335, 1335, 1335, 1215, 1335, 1335};
   const auto families = ShapeFamilies();
   for (int f = 0; f < static_cast<int>(families.size()); ++f) {
-    auto* button = new FamilyButton(familyBar);
+    auto* button = new QToolButton(familyBar);
     button->setObjectName("Family" + ToQt(std::string(families[f].code)));
     button->setText(ToQt(std::string(families[f].buttonCaption)));
     button->setIcon(FamilyIcon(families[f].code));
@@ -151,26 +113,20 @@ ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
 
   constexpr int kPanelLeft[] = {360, 3000, 4800, 6600};
   for (int k = 0; k < kShapeLists; ++k) {
-    listPanels_[k] = MakePanel(client(), QString("ListPanel%1").arg(k + 1));
+    listPanels_[k] = MakeListPanel(client(), QString("ListPanel%1").arg(k + 1));
     placeAt(listPanels_[k], kPanelLeft[k], 1560, k == 0 ? 2655 : 1815, 1455);
-    lists_[k] = MakeList(listPanels_[k], QString("List%1").arg(k + 1));
+    // Named by its panel's caption once a family is loaded (Render).
+    lists_[k] = MakeList(listPanels_[k], QString("List%1").arg(k + 1), QString(),
+                         [this, k](int row) {
+                           model_.ClickList(k + 1, row);
+                           Render();
+                         });
     placeAt(lists_[k], 120, 360, k == 0 ? 2415 : 1575, 1005);
-    // A click (also on the entry already selected) or a keyboard move shows
-    // the selected entry; focus arriving in a list selects nothing. A click
-    // that only deselects (ctrl+click, a click below the entries) is undone:
-    // the model's selection stands.
-    const auto show = [this, k] {
-      const int row = SelectedRow(lists_[k]);
-      if (row >= 0) model_.ClickList(k + 1, row);
-      Render();
-    };
-    connect(lists_[k], &QListWidget::itemSelectionChanged, this, show);
-    connect(lists_[k], &QListWidget::itemClicked, this, show);
   }
 
-  propertyPanel_ = MakePanel(client(), "PropertyPanel");
+  propertyPanel_ = MakeListPanel(client(), "PropertyPanel");
   placeAt(propertyPanel_, 1680, 3000, 5535, 1695);
-  propertyList_ = MakeList(propertyPanel_, "PropertyList");
+  propertyList_ = MakeList(propertyPanel_, "PropertyList", QString(), nullptr);
   placeAt(propertyList_, 720, 360, 3495, 1200);
 
   QMenu* print = AddMenu("&Print", "prt");
@@ -192,7 +148,7 @@ void ShapeBrowserWindow::Render() {
     NameList(listPanels_[k], lists_[k], model_.listCaption(k + 1), QString("Shape list %1").arg(k + 1));
     const ListState& list = model_.list(k + 1);
     if (reloaded) {
-      ShowShapeList(lists_[k], list);
+      ShowList(lists_[k], list);
     } else if (SelectedRow(lists_[k]) != list.selected) {
       const QSignalBlocker blocker(lists_[k]);
       lists_[k]->setCurrentRow(list.selected);

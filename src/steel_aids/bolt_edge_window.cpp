@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 
 #include "common/twips.h"
 #include "common/widgets.h"
@@ -27,7 +26,7 @@ BoltEdgeWindow::BoltEdgeWindow(ToolContext& context, QWidget* parent)
   placeAt(sizePanel, 0, 0, 2175, 3975);
   for (int n = 1; n <= kBoltButtonCount; ++n) {
     QPushButton* button =
-        MakeCommandButton(sizePanel, QString("bolt%1").arg(n), ToQt(BoltEdge::Caption(n)));
+        MakeButton(sizePanel, QString("bolt%1").arg(n), ToQt(BoltEdge::Caption(n)));
     if (n == kOverSizeButton) {
       placeAt(button, 360, 2880, 1095, 375);
     } else {
@@ -98,10 +97,7 @@ void BoltEdgeWindow::Render() {
   prompt_->setVisible(model_.diameterEntryVisible());
   diameter_->setVisible(model_.diameterEntryVisible());
   SetTextQuietly(diameter_, model_.diameterText());
-  {
-    const QSignalBlocker blockYes(yes_), blockNo(no_);
-    (model_.yesSelected() ? yes_ : no_)->setChecked(true);
-  }
+  CheckQuietly(model_.yesSelected() ? yes_ : no_);
   SetText(shearedEdge_, model_.shearedEdge());
   SetText(rolledEdge_, model_.rolledEdge());
 }

@@ -1,7 +1,6 @@
 #include "steel_aids/controls.h"
 
 #include <QPainter>
-#include <QPushButton>
 
 namespace qrv {
 
@@ -18,13 +17,6 @@ void Panel3D::paintEvent(QPaintEvent* event) {
   const int margin = 4;
   painter.drawText(rect().adjusted(margin, 3, -margin, 0),
                    Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, caption_);
-}
-
-QPushButton* MakeCommandButton(QWidget* parent, const QString& objectName, const QString& caption) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(objectName);
-  button->setAutoDefault(true);  // outside a dialog: Enter clicks the focused button only
-  return button;
 }
 
 }  // namespace qrv

@@ -3,8 +3,6 @@
 
 #include <QGroupBox>
 
-class QPushButton;
-
 namespace qrv {
 
 // A captioned 3-D panel: a group frame whose caption wraps, centred, across
@@ -24,8 +22,5 @@ class Panel3D : public QGroupBox {
  private:
   QString caption_;
 };
-
-// A 3-D command button: Space or Enter presses it while it has the focus.
-QPushButton* MakeCommandButton(QWidget* parent, const QString& objectName, const QString& caption);
 
 }  // namespace qrv

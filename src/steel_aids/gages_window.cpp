@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QSignalBlocker>
 
 #include "common/twips.h"
 #include "common/widgets.h"
@@ -21,11 +20,12 @@ GagesWindow::GagesWindow(ToolContext& context, QWidget* parent)
   gageLabel->setAlignment(Qt::AlignCenter);
   gageLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
   placeAt(gageLabel, 120, 120, 615, 255);
-  gageList_ = new QListWidget(c);
-  gageList_->setObjectName("List1");
-  gageList_->setAccessibleName("Gage");
+  const auto clickGage = [this](int row) {
+    model_.ClickGage(row);
+    Render();
+  };
+  gageList_ = MakeList(c, "List1", "Gage", clickGage, gageLabel);
   gageList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  gageLabel->setBuddy(gageList_);
   placeAt(gageList_, 120, 360, 615, 2175);
   auto* typePanel = new Panel3D(c, "materialTypePanel", "Material Type");
   placeAt(typePanel, 840, 120, 2895, 1215);
@@ -45,15 +45,6 @@ GagesWindow::GagesWindow(ToolContext& context, QWidget* parent)
   thickness_ = MakeValueBox(c, "thickness", thicknessLabel->text());
   placeAt(thickness_, 1320, 1800, 975, 255);
 
-  // Selection, not the current row: focus alone makes the first entry current.
-  // A ctrl+click or ctrl+space that clears the selection is undone: the gage on
-  // display stays selected.
-  connect(gageList_, &QListWidget::itemSelectionChanged, this, [this] {
-    const QList<QListWidgetItem*> selected = gageList_->selectedItems();
-    if (!selected.isEmpty()) model_.ClickGage(gageList_->row(selected.front()));
-    Render();
-  });
-
   model_.Load();
   Render();
 }
@@ -61,9 +52,7 @@ GagesWindow::GagesWindow(ToolContext& context, QWidget* parent)
 void GagesWindow::Render() {
   ShowList(gageList_, model_.gageList());
   for (int system = 1; system <= kGageSystemCount; ++system) {
-    QRadioButton* option = systemOptions_[system - 1];
-    const QSignalBlocker blocker(option);
-    if (system == model_.currentSystem()) option->setChecked(true);
+    if (system == model_.currentSystem()) CheckQuietly(systemOptions_[system - 1]);
   }
   SetText(thickness_, model_.thickness());
 }

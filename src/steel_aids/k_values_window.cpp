@@ -21,8 +21,7 @@ KValuesWindow::KValuesWindow(ToolContext& context, QWidget* parent)
   auto* casePanel = new Panel3D(c, "casePanel", "Case");
   placeAt(casePanel, 1560, 240, 615, 1935);
   for (int n = 1; n <= kKCaseCount; ++n) {
-    QPushButton* button =
-        MakeCommandButton(casePanel, QString("case%1").arg(n), QString::number(n));
+    QPushButton* button = MakeButton(casePanel, QString("case%1").arg(n), QString::number(n));
     button->setAccessibleDescription(ToQt(KValues::SketchDescription(n)));
     placeAt(button, 120, 360 + 240 * (n - 1), 375, 255);
     connect(button, &QPushButton::clicked, this, [this, n] { ShowKCase(n); });

@@ -18,8 +18,8 @@ WeldSizesWindow::WeldSizesWindow(ToolContext& context, QWidget* parent)
   auto* thicknessPanel = new Panel3D(c, "thicknessPanel", "Material Thickness of Thicker Part Joined");
   placeAt(thicknessPanel, 120, 120, 2415, 2295);
   for (int row = 1; row <= kWeldRowCount; ++row) {
-    QPushButton* button = MakeCommandButton(thicknessPanel, QString("thickness%1").arg(row),
-                                            ToQt(WeldSizes::Caption(row)));
+    QPushButton* button = MakeButton(thicknessPanel, QString("thickness%1").arg(row),
+                                     ToQt(WeldSizes::Caption(row)));
     placeAt(button, 480, 720 + 360 * (row - 1), 1575, 255);
     connect(button, &QPushButton::clicked, this, [this, row] { ShowWeldSize(row); });
     rowButtons_[row - 1] = button;

@@ -16,45 +16,12 @@
 #include "common/report_printer.h"
 #include "common/twips.h"
 #include "support/pdf_text.h"
-#include "support/recording_services.h"
-
-// Failures show Qt strings as text.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+#include "support/window_test_support.h"
 
 namespace qrv {
 namespace {
 
-class ConcreteMixWindowTest : public ::testing::Test {
- protected:
-  template <class T>
-  T* Find(const char* name) {
-    T* widget = window.findChild<T*>(name);
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-  }
-  QListWidget* List(const char* name) { return Find<QListWidget>(name); }
-  QString LabelText(const char* name) { return Find<QLabel>(name)->text(); }
-  void ClickEntry(const char* list, int row) {
-    QListWidget* widget = List(list);
-    const QRect rect = widget->visualItemRect(widget->item(row));
-    ASSERT_TRUE(rect.isValid()) << list << " row " << row;
-    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, rect.center());
-  }
-  void Click(const char* button) {
-    QTest::mouseClick(Find<QAbstractButton>(button), Qt::LeftButton);
-  }
-  QStringList Entries(const char* list) {
-    QStringList entries;
-    for (int i = 0; i < List(list)->count(); ++i) entries << List(list)->item(i)->text();
-    return entries;
-  }
-  QAction* Action(const char* name) { return Find<QAction>(name); }
-
-  test::RecordingServices services;
-  ProgramState state;
-  ToolContext context{services, state};
-  ConcreteMixWindow window{context};
-};
+class ConcreteMixWindowTest : public test::WindowTest<ConcreteMixWindow> {};
 
 TEST_F(ConcreteMixWindowTest, ControlsSitAtTheirPlacesWithTheirCaptions) {
   struct Control {
@@ -134,19 +101,19 @@ TEST_F(ConcreteMixWindowTest, LoadShowsTheListsWithNothingChosen) {
 }
 
 TEST_F(ConcreteMixWindowTest, ClicksReachTheModelAndTheReportReachesTheList) {
-  ClickEntry("List1", 2);
-  EXPECT_EQ(LabelText("Label3"), "3/4");
-  ClickEntry("List2", 3);
-  EXPECT_EQ(LabelText("Label4"), "4300");
-  ClickEntry("List1", 0);  // the blank entry keeps "3/4"
-  EXPECT_EQ(LabelText("Label3"), "3/4");
+  ClickRow("List1", 2);
+  EXPECT_EQ(Text("Label3"), "3/4");
+  ClickRow("List2", 3);
+  EXPECT_EQ(Text("Label4"), "4300");
+  ClickRow("List1", 0);  // the blank entry keeps "3/4"
+  EXPECT_EQ(Text("Label3"), "3/4");
   EXPECT_EQ(List("List1")->currentRow(), 0);
-  ClickEntry("List5", 2);
-  EXPECT_EQ(LabelText("Label27"), "Angular chert sand");
-  ClickEntry("List4", 1);
-  EXPECT_EQ(LabelText("Label24"), "Pavements, Batched in 2 sizes (under and over 3/4 sieve)");
-  ClickEntry("List4", 0);
-  EXPECT_EQ(LabelText("Label24"), "");
+  ClickRow("List5", 2);
+  EXPECT_EQ(Text("Label27"), "Angular chert sand");
+  ClickRow("List4", 1);
+  EXPECT_EQ(Text("Label24"), "Pavements, Batched in 2 sizes (under and over 3/4 sieve)");
+  ClickRow("List4", 0);
+  EXPECT_EQ(Text("Label24"), "");
 
   Click("Command3D1");
   const QStringList report = Entries("List3");
@@ -159,24 +126,24 @@ TEST_F(ConcreteMixWindowTest, ClicksReachTheModelAndTheReportReachesTheList) {
   EXPECT_EQ(report[18], "100 % passing # 4 sieve");
 
   // A later choice leaves the report as it was.
-  ClickEntry("List1", 5);
+  ClickRow("List1", 5);
   EXPECT_EQ(Entries("List3"), report);
-  ClickEntry("List3", 4);
+  ClickRow("List3", 4);
   EXPECT_EQ(window.model().reportList().selected, 4);
 }
 
 TEST_F(ConcreteMixWindowTest, ExposureOptionRefillsTheStrengthList) {
-  ClickEntry("List2", 6);
+  ClickRow("List2", 6);
   Click("Option3D1");
   EXPECT_TRUE(Find<QRadioButton>("Option3D1")->isChecked());
   EXPECT_FALSE(Find<QRadioButton>("Option3D3")->isChecked());
   EXPECT_EQ(Entries("List2"), (QStringList{"", "4300", "3900", "3500", "3100", "2700", "2400", "2200"}));
   EXPECT_EQ(List("List2")->currentRow(), 1);
   EXPECT_TRUE(List("List2")->item(1)->isSelected());
-  EXPECT_EQ(LabelText("Label4"), "4300");
+  EXPECT_EQ(Text("Label4"), "4300");
   Click("Option3D3");
   EXPECT_EQ(List("List2")->item(1)->text(), "5400");
-  EXPECT_EQ(LabelText("Label4"), "5400");
+  EXPECT_EQ(Text("Label4"), "5400");
 }
 
 TEST_F(ConcreteMixWindowTest, HelpButtonsShowThePanelsAndTheMessage) {
@@ -214,9 +181,9 @@ TEST_F(ConcreteMixWindowTest, MenusPrintChooseTheFontAndOpenHelp) {
 }
 
 TEST_F(ConcreteMixWindowTest, PrintedReportReadsBackFromAPdf) {
-  ClickEntry("List1", 2);
-  ClickEntry("List2", 3);
-  ClickEntry("List5", 1);
+  ClickRow("List1", 2);
+  ClickRow("List2", 3);
+  ClickRow("List5", 1);
   Click("Command3D1");
   Action("prtt")->trigger();
   ASSERT_EQ(services.reports.size(), 1u);
@@ -254,28 +221,21 @@ TEST_F(ConcreteMixWindowTest, ScreenReadersFindNamesAndDescriptions) {
   }
 }
 
-// What a screen reader reads for a widget or for entry `row` of a list.
-std::string Spoken(QWidget* widget, int row = -1) {
-  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
-  if (row >= 0) iface = iface ? iface->child(row) : nullptr;
-  return iface ? iface->text(QAccessible::Name).toStdString() : std::string();
-}
-
 TEST_F(ConcreteMixWindowTest, ScreenReadersHearBlankEntriesAndGuideCells) {
-  ClickEntry("List1", 1);
-  ClickEntry("List4", 2);
+  ClickRow("List1", 1);
+  ClickRow("List4", 2);
   Click("Command3D1");
   for (const char* list : {"List1", "List2", "List4", "List5"}) {
-    EXPECT_EQ(Spoken(List(list), 0), "blank") << list;
-    EXPECT_EQ(Spoken(List(list), 1), List(list)->item(1)->text().toStdString()) << list;
+    EXPECT_EQ(test::SpokenEntry(List(list), 0), "blank") << list;
+    EXPECT_EQ(test::SpokenEntry(List(list), 1), List(list)->item(1)->text()) << list;
   }
   EXPECT_EQ(List("List3")->item(12)->text(), "");
-  EXPECT_EQ(Spoken(List("List3"), 12), "blank");
-  EXPECT_EQ(Spoken(List("List3"), 13), "AGGREGATE GRADATION");
-  EXPECT_EQ(Spoken(Find<QLabel>("Panel3D2Headings")),
+  EXPECT_EQ(test::SpokenEntry(List("List3"), 12), "blank");
+  EXPECT_EQ(test::SpokenEntry(List("List3"), 13), "AGGREGATE GRADATION");
+  EXPECT_EQ(test::AccessibleName(Find<QLabel>("Panel3D2Headings")),
             "Min. Dia. of member; Rein. Beam, Col. or Wall; Heavy Reinf. Slab; Light Reinf. Slab");
-  EXPECT_EQ(Spoken(Find<QLabel>("Panel3D2Row1")), "5 or less; ------; 3/4 -1 1/2; 3/4-1 1/2");
-  EXPECT_EQ(Spoken(Find<QLabel>("Panel3D3Row3")), "Severe; 2500 **; 2500 **; 3000 **; 3500 **");
+  EXPECT_EQ(test::AccessibleName(Find<QLabel>("Panel3D2Row1")), "5 or less; ------; 3/4 -1 1/2; 3/4-1 1/2");
+  EXPECT_EQ(test::AccessibleName(Find<QLabel>("Panel3D3Row3")), "Severe; 2500 **; 2500 **; 3000 **; 3500 **");
 }
 
 TEST_F(ConcreteMixWindowTest, FocusingAListChoosesNothing) {
@@ -287,26 +247,24 @@ TEST_F(ConcreteMixWindowTest, FocusingAListChoosesNothing) {
   }
   EXPECT_EQ(window.model().sizeList().selected, -1);
   EXPECT_EQ(window.model().strengthList().selected, -1);
-  EXPECT_EQ(LabelText("Label3"), "");
+  EXPECT_EQ(Text("Label3"), "");
   // Keys move the choice like clicks do.
   List("List1")->setFocus(Qt::TabFocusReason);
   QTest::keyClick(List("List1"), Qt::Key_Down);
   QTest::keyClick(List("List1"), Qt::Key_Down);
-  EXPECT_EQ(LabelText("Label3"), "3/4");
+  EXPECT_EQ(Text("Label3"), "3/4");
   EXPECT_EQ(List("List1")->currentRow(), 2);
 }
 
 TEST_F(ConcreteMixWindowTest, ControlClickOnTheChosenEntryKeepsItChosen) {
   for (const char* name : {"List1", "List2", "List4", "List5"}) {
-    ClickEntry(name, 2);
-    QListWidget* list = List(name);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                      list->visualItemRect(list->item(2)).center());
-    EXPECT_TRUE(list->item(2)->isSelected()) << name;
+    ClickRow(name, 2);
+    ClickRow(name, 2, Qt::ControlModifier);
+    EXPECT_TRUE(List(name)->item(2)->isSelected()) << name;
   }
-  EXPECT_EQ(LabelText("Label3"), "3/4");
-  EXPECT_EQ(LabelText("Label4"), "4900");
-  EXPECT_EQ(LabelText("Label27"), "Angular chert sand");
+  EXPECT_EQ(Text("Label3"), "3/4");
+  EXPECT_EQ(Text("Label4"), "4900");
+  EXPECT_EQ(Text("Label27"), "Angular chert sand");
 }
 
 TEST_F(ConcreteMixWindowTest, EnterPressesTheFocusedButton) {
@@ -332,7 +290,7 @@ TEST_F(ConcreteMixWindowTest, EchoLabelsShowTheLongestChoiceWhole) {
   for (const char* list : {"List1", "List2", "List4", "List5"}) {
     for (int row = 1; row < List(list)->count(); ++row) {
       List(list)->scrollToItem(List(list)->item(row));
-      ClickEntry(list, row);
+      ClickRow(list, row);
     }
   }
   for (const char* name : {"Label3", "Label4", "Label24", "Label27"}) {

@@ -14,41 +14,22 @@
 #include <QTest>
 
 #include "common/drawing_area.h"
-#include "support/recording_services.h"
+#include "support/window_test_support.h"
 
 namespace qrv {
 namespace {
 
-class FrequencyWindowTest : public ::testing::Test {
+class FrequencyWindowTest : public test::WindowTest<FrequencyWindow> {
  protected:
-  template <class T>
-  T* Find(const char* name) {
-    T* widget = window.findChild<T*>(name);
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-  }
   QLineEdit* Box(const char* name) { return Find<QLineEdit>(name); }
-  QListWidget* List(const char* name) { return Find<QListWidget>(name); }
-  void Click(const char* name) { QTest::mouseClick(Find<QPushButton>(name), Qt::LeftButton); }
+  // Empties the box (a change of its own), then types `text`.
   void Type(const char* name, const QString& text) {
     Box(name)->clear();
     QTest::keyClicks(Box(name), text);
   }
-  QStringList Entries(const char* name) {
-    QStringList entries;
-    for (int i = 0; i < List(name)->count(); ++i) entries << List(name)->item(i)->text();
-    return entries;
-  }
-  QAction* Action(const char* name) { return window.findChild<QAction*>(name); }
   void DoubleClick(QListWidget* list, QPoint at) {
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
   }
-
-  test::RecordingServices services;
-  ProgramState state;
-  std::vector<ToolId> opened;
-  ToolContext context{services, state, [this](ToolId id) { opened.push_back(id); }};
-  FrequencyWindow window{context};
 };
 
 TEST_F(FrequencyWindowTest, ControlsCarryTheirCaptionsAndNames) {
@@ -62,7 +43,10 @@ TEST_F(FrequencyWindowTest, ControlsCarryTheirCaptionsAndNames) {
       {"requiredInputPanel", "Required Input"},
       {"massPanel", "Consentrated Weight Input"},
   };
-  for (const auto& [name, title] : panels) EXPECT_EQ(Find<QGroupBox>(name)->title(), title);
+  for (const auto& [name, title] : panels) {
+    EXPECT_EQ(Find<QGroupBox>(name)->title(), title);
+    EXPECT_EQ(test::AccessibleName(Find<QGroupBox>(name)), title) << name;
+  }
 
   const std::pair<const char*, const char*> buttons[] = {
       {"runSpecificFrequency", "Run Specific Frequency"},
@@ -142,6 +126,19 @@ TEST_F(FrequencyWindowTest, TypedBeamRunsAndCollectsItsResults) {
   EXPECT_EQ(services.messages.size(), 1u);
 }
 
+TEST_F(FrequencyWindowTest, EnterPressesTheFocusedButton) {
+  Type("uniformWeight", "50");
+  Type("momentOfInertia", "100");
+  Type("totalLength", "20");
+  for (const char* name : {"runSpecificFrequency", "addToCombinationList"}) {
+    auto* button = Find<QPushButton>(name);
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Return);
+  }
+  EXPECT_EQ(Entries("results"), QStringList{"Fund. Natural freq. = 14.38 hz"});
+  EXPECT_EQ(Entries("combinationList"), QStringList{"Nat. freq = 14.38"});
+}
+
 TEST_F(FrequencyWindowTest, MassPanelEntersAndBrowsesMasses) {
   Type("totalLength", "20");
   Type("distanceFromLeft", "5");
@@ -216,18 +213,15 @@ TEST_F(FrequencyWindowTest, MaterialListActsOnAPickNotOnFocusArriving) {
 
   // A click on the material already picked sets its modulus again.
   Type("youngsModulus", "1");
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                    list->visualItemRect(list->item(1)).center());
+  ClickRow("materialList", 1);
   EXPECT_EQ(Box("youngsModulus")->text(), "28000000");
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                    list->visualItemRect(list->item(5)).center());
+  ClickRow("materialList", 5);
   EXPECT_EQ(Box("youngsModulus")->text(), "1700000");
   EXPECT_EQ(list->currentRow(), 5);
 
   // A ctrl+click on it keeps it picked.
   Type("youngsModulus", "2");
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                    list->visualItemRect(list->item(5)).center());
+  ClickRow("materialList", 5, Qt::ControlModifier);
   EXPECT_TRUE(list->item(5)->isSelected());
   EXPECT_EQ(Box("youngsModulus")->text(), "1700000");
   EXPECT_TRUE(services.messages.empty());
@@ -242,8 +236,7 @@ TEST_F(FrequencyWindowTest, MaterialListActsOnAPickNotOnFocusArriving) {
   Type("totalLength", "");
   for (int row : {2, 2}) {
     services.messages.clear();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      list->visualItemRect(list->item(row)).center());
+    ClickRow("materialList", row);
     EXPECT_EQ(services.messages, std::vector<std::string>{"Division by zero"});
   }
 }

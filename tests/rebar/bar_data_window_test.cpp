@@ -21,43 +21,18 @@
 #include "common/report_printer.h"
 #include "common/twips.h"
 #include "support/pdf_text.h"
-#include "support/recording_services.h"
+#include "support/window_test_support.h"
 
 namespace qrv {
 namespace {
 
+using test::AccessibleDescription;
+using test::AccessibleName;
 using test::RecordingServices;
 
-class BarDataWindowTest : public ::testing::Test {
+class BarDataWindowTest : public test::WindowTest<BarDataWindow> {
  protected:
-  template <class T>
-  T* Find(const char* name) {
-    T* widget = window.findChild<T*>(name);
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-  }
   std::string Text(const char* valueBox) { return Find<QLabel>(valueBox)->text().toStdString(); }
-  static QString AccessibleName(QWidget* widget) {
-    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
-  }
-  static QString AccessibleDescription(QWidget* widget) {
-    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
-  }
-  QAction* MenuItem(const char* name) {
-    QAction* action = window.findChild<QAction*>(name);
-    EXPECT_NE(action, nullptr) << name;
-    return action;
-  }
-  void Type(const char* box, const char* text) {
-    QLineEdit* edit = Find<QLineEdit>(box);
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-  }
-
-  RecordingServices services;
-  ProgramState state;
-  ToolContext context{services, state};
-  BarDataWindow window{context};
 };
 
 TEST_F(BarDataWindowTest, ShowsItsControlsWithTheLoadDefaults) {
@@ -164,9 +139,9 @@ TEST_F(BarDataWindowTest, ShowsItsControlsWithTheLoadDefaults) {
   EXPECT_FALSE(Find<QToolButton>("fyButton")->icon().isNull());
   EXPECT_TRUE(Find<QGroupBox>("pickerPanel")->isHidden());
 
-  EXPECT_EQ(MenuItem("fnt")->text(), "Fonts");
-  EXPECT_EQ(MenuItem("prtt")->text(), "Print");
-  EXPECT_EQ(MenuItem("hlp")->text(), "&Help");
+  EXPECT_EQ(Action("fnt")->text(), "Fonts");
+  EXPECT_EQ(Action("prtt")->text(), "Print");
+  EXPECT_EQ(Action("hlp")->text(), "&Help");
   EXPECT_EQ(state.printerFont.name, "ARIAL");
   EXPECT_EQ(state.printerFont.size, 9);
 }
@@ -242,15 +217,13 @@ TEST_F(BarDataWindowTest, EveryInputRecomputesTheLengths) {
 TEST_F(BarDataWindowTest, ControlClickDoesNotClearTheListSelection) {
   auto* list = Find<QListWidget>("List1");
   list->setCurrentRow(6);
-  const QRect row = list->visualItemRect(list->item(6));
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, row.center());
+  ClickRow("List1", 6, Qt::ControlModifier);
   EXPECT_TRUE(list->item(6)->isSelected());
   EXPECT_EQ(Text("titleBox"), " FOR BAR SIZE #8");
 
   QTest::mouseClick(Find<QToolButton>("fyButton"), Qt::LeftButton);
   auto* picker = Find<QListWidget>("pickerList");
-  QTest::mouseClick(picker->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                    picker->visualItemRect(picker->item(3)).center());
+  ClickRow("pickerList", 3, Qt::ControlModifier);
   EXPECT_TRUE(picker->item(3)->isSelected());
   QTest::mouseClick(Find<QPushButton>("acceptButton"), Qt::LeftButton);
   EXPECT_EQ(Find<QLineEdit>("fyText")->text(), "60000");
@@ -424,15 +397,15 @@ TEST_F(BarDataWindowTest, ALengthTooLongForItsBoxKeepsItsDigitsWithinReach) {
 }
 
 TEST_F(BarDataWindowTest, MenusPrintChooseTheFontAndOpenHelp) {
-  MenuItem("prtt")->trigger();
+  Action("prtt")->trigger();
   ASSERT_EQ(services.reports.size(), 1u);
   EXPECT_EQ(services.LastReportLines().at(6), "\tBAR SIZE IS #3");
 
   services.fontAnswers = {PrinterFont{"Courier New", 11}};
-  MenuItem("fnt")->trigger();
+  Action("fnt")->trigger();
   EXPECT_EQ(state.printerFont.name, "Courier New");
 
-  MenuItem("hlp")->trigger();
+  Action("hlp")->trigger();
   QTest::keyClick(&window, Qt::Key_F1);
   ASSERT_EQ(services.helpCalls.size(), 2u);
   EXPECT_EQ(services.helpCalls[0], (test::HelpCall{test::HelpCall::Kind::Context, kHelpFile, 900}));
@@ -444,7 +417,7 @@ TEST_F(BarDataWindowTest, ReportForNumberEightReadsBackFromAPdf) {
   QTest::mouseClick(Find<QRadioButton>("otherBars"), Qt::LeftButton);
   Type("fcText", "4000");
   Type("fyText", "60000");
-  MenuItem("prtt")->trigger();
+  Action("prtt")->trigger();
   ASSERT_EQ(services.reports.size(), 1u);
 
   QTemporaryDir dir;

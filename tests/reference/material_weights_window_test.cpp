@@ -10,55 +10,17 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "support/recording_services.h"
+#include "support/window_test_support.h"
 
 namespace qrv {
 namespace {
 
-class MaterialWeightsWindowTest : public ::testing::Test {
+class MaterialWeightsWindowTest : public test::WindowTest<MaterialWeightsWindow> {
  protected:
   void SetUp() override {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   }
-
-  template <class T>
-  T* Find(const char* name) {
-    T* widget = window.findChild<T*>(name);
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-  }
-  QString Text(const char* label) { return Find<QLabel>(label)->text(); }
-  void ClickRow(const char* list, int row) {
-    auto* box = Find<QListWidget>(list);
-    box->scrollToItem(box->item(row));
-    QTest::mouseClick(box->viewport(), Qt::LeftButton, {},
-                      box->visualItemRect(box->item(row)).center());
-  }
-  void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
-  QStringList Entries(const char* list) {
-    QStringList entries;
-    auto* box = Find<QListWidget>(list);
-    for (int i = 0; i < box->count(); ++i) entries << box->item(i)->text();
-    return entries;
-  }
-
-  // The focus when the window opens, then after each of `presses` Tab keys.
-  QStringList TabStops(int presses) {
-    window.activateWindow();
-    QApplication::processEvents();
-    QStringList stops{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < presses; ++i) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      stops << QApplication::focusWidget()->objectName();
-    }
-    return stops;
-  }
-
-  test::RecordingServices services;
-  ProgramState state;
-  ToolContext context{services, state};
-  MaterialWeightsWindow window{context};
 };
 
 TEST_F(MaterialWeightsWindowTest, ControlsCarryTheirCaptionsAndNames) {
@@ -72,7 +34,7 @@ TEST_F(MaterialWeightsWindowTest, ControlsCarryTheirCaptionsAndNames) {
     auto* panel = Find<QGroupBox>(name);
     EXPECT_EQ(panel->title(), title);
     // A screen reader names a panel inside a panel by its own caption.
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name), title) << name;
+    EXPECT_EQ(test::AccessibleName(panel), title) << name;
   }
   const std::pair<const char*, const char*> labels[] = {
       {"Label1", "Category"}, {"Label2", "Material"},   {"Label6", "Category"},

@@ -12,54 +12,17 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "support/recording_services.h"
+#include "support/window_test_support.h"
 
 namespace qrv {
 namespace {
 
-class ThermalExpansionWindowTest : public ::testing::Test {
+class ThermalExpansionWindowTest : public test::WindowTest<ThermalExpansionWindow> {
  protected:
   void SetUp() override {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   }
-
-  template <class T>
-  T* Find(const char* name) {
-    T* widget = window.findChild<T*>(name);
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-  }
-  QString Text(const char* label) { return Find<QLabel>(label)->text(); }
-  void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
-  void Type(const char* box, const QString& text) {
-    auto* field = Find<QLineEdit>(box);
-    field->selectAll();
-    QTest::keyClicks(field, text);
-  }
-  QStringList Entries(const char* list) {
-    QStringList entries;
-    auto* box = Find<QListWidget>(list);
-    for (int i = 0; i < box->count(); ++i) entries << box->item(i)->text();
-    return entries;
-  }
-
-  // The focus when the window opens, then after each of `presses` Tab keys.
-  QStringList TabStops(int presses) {
-    window.activateWindow();
-    QApplication::processEvents();
-    QStringList stops{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < presses; ++i) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      stops << QApplication::focusWidget()->objectName();
-    }
-    return stops;
-  }
-
-  test::RecordingServices services;
-  ProgramState state;
-  ToolContext context{services, state};
-  ThermalExpansionWindow window{context};
 };
 
 TEST_F(ThermalExpansionWindowTest, ControlsCarryTheirCaptionsAndLoadShowsAluminum) {
@@ -94,10 +57,7 @@ TEST_F(ThermalExpansionWindowTest, FieldsWaitForRecalcAndTheOptionsRecalculate) 
   Type("origLength", "100");
   Type("tempChange", "100");
   EXPECT_EQ(Text("newLength"), "0.00000");
-  auto* list = Find<QListWidget>("materialList");
-  list->scrollToItem(list->item(11));
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                    list->visualItemRect(list->item(11)).center());
+  ClickRow("materialList", 11);
   EXPECT_EQ(Text("newLength"), "100.06500");
   EXPECT_EQ(Text("coefficient"), "0.000650");
 
@@ -116,10 +76,8 @@ TEST_F(ThermalExpansionWindowTest, FieldsWaitForRecalcAndTheOptionsRecalculate) 
 TEST_F(ThermalExpansionWindowTest, AClickOnTheSelectedMaterialRecalculates) {
   Type("origLength", "100");
   Type("tempChange", "100");
-  auto* list = Find<QListWidget>("materialList");
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                    list->visualItemRect(list->item(1)).center());
-  EXPECT_EQ(list->currentRow(), 1);
+  ClickRow("materialList", 1);
+  EXPECT_EQ(List("materialList")->currentRow(), 1);
   EXPECT_EQ(Text("newLength"), "100.12800");
   EXPECT_EQ(Text("coefficient"), "0.001280");
 }
@@ -168,14 +126,9 @@ TEST_F(ThermalExpansionWindowTest, EnterAndSpacePressTheFocusedButton) {
 // each print list entry, not nothing.
 TEST_F(ThermalExpansionWindowTest, BlankEntriesAreReadAsBlank) {
   Click("addToPrintList");
-  const auto spoken = [](const char* name, QListWidget* list, int row) {
-    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(list)->child(row);
-    EXPECT_NE(item, nullptr) << name;
-    return item ? item->text(QAccessible::Name) : QString();
-  };
-  EXPECT_EQ(spoken("blank material", Find<QListWidget>("materialList"), 0), "blank");
-  EXPECT_EQ(spoken("first material", Find<QListWidget>("materialList"), 1), "Aluminum, wrought");
-  EXPECT_EQ(spoken("empty print line", Find<QListWidget>("printList"), 2), "blank");
+  EXPECT_EQ(test::SpokenEntry(List("materialList"), 0), "blank") << "blank material";
+  EXPECT_EQ(test::SpokenEntry(List("materialList"), 1), "Aluminum, wrought") << "first material";
+  EXPECT_EQ(test::SpokenEntry(List("printList"), 2), "blank") << "empty print line";
 }
 
 TEST_F(ThermalExpansionWindowTest, TabFollowsTheLayout) {

@@ -13,57 +13,22 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "support/recording_services.h"
+#include "support/window_test_support.h"
 
 namespace qrv {
 namespace {
 
-class UnitsConversionWindowTest : public ::testing::Test {
+class UnitsConversionWindowTest : public test::WindowTest<UnitsConversionWindow> {
  protected:
   void SetUp() override {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   }
 
-  template <class T>
-  T* Find(const char* name) {
-    T* widget = window.findChild<T*>(name);
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-  }
-  QString Text(const char* label) { return Find<QLabel>(label)->text(); }
-  void ClickRow(const char* list, int row, Qt::KeyboardModifiers modifiers = {}) {
-    auto* box = Find<QListWidget>(list);
-    QTest::mouseClick(box->viewport(), Qt::LeftButton, modifiers,
-                      box->visualItemRect(box->item(row)).center());
-  }
   void ClickOption(const char* name) {
     auto* option = Find<QRadioButton>(name);
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(4, option->height() / 2));
   }
-  QStringList Entries(const char* list) {
-    QStringList entries;
-    auto* box = Find<QListWidget>(list);
-    for (int i = 0; i < box->count(); ++i) entries << box->item(i)->text();
-    return entries;
-  }
-
-  // The focus when the window opens, then after each of `presses` Tab keys.
-  QStringList TabStops(int presses) {
-    window.activateWindow();
-    QApplication::processEvents();
-    QStringList stops{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < presses; ++i) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      stops << QApplication::focusWidget()->objectName();
-    }
-    return stops;
-  }
-
-  test::RecordingServices services;
-  ProgramState state;
-  ToolContext context{services, state};
-  UnitsConversionWindow window{context};
 };
 
 TEST_F(UnitsConversionWindowTest, ControlsCarryTheirCaptionsAndNames) {
@@ -74,7 +39,7 @@ TEST_F(UnitsConversionWindowTest, ControlsCarryTheirCaptionsAndNames) {
   for (const auto& [name, title] : panels) {
     auto* panel = Find<QGroupBox>(name);
     EXPECT_EQ(panel->title(), title);
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name), title) << name;
+    EXPECT_EQ(test::AccessibleName(panel), title) << name;
   }
   const std::pair<const char*, const char*> options[] = {
       {"Option3D1", "Length"},   {"Option3D2", "Force"},         {"Option3D3", "Moment"},
@@ -177,6 +142,17 @@ TEST_F(UnitsConversionWindowTest, ThePrintListButtonsAddAndClear) {
   EXPECT_TRUE(Entries("List3").isEmpty());
   QTest::mouseClick(add, Qt::LeftButton);
   EXPECT_EQ(Entries("List3"), (QStringList{"1 in =  1 in"}));
+}
+
+TEST_F(UnitsConversionWindowTest, EnterPressesTheFocusedButton) {
+  auto* add = Find<QPushButton>("Command3D1");
+  add->setFocus();
+  QTest::keyClick(add, Qt::Key_Return);
+  EXPECT_EQ(Entries("List3"), (QStringList{"1 in =  1 in"}));
+  auto* clear = Find<QPushButton>("Command3D2");
+  clear->setFocus();
+  QTest::keyClick(clear, Qt::Key_Enter);
+  EXPECT_TRUE(Entries("List3").isEmpty());
 }
 
 TEST_F(UnitsConversionWindowTest, AnOverflowIsReportedAndTheResultStays) {

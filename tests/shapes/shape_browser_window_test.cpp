@@ -15,7 +15,7 @@
 #include "common/report_printer.h"
 #include "common/twips.h"
 #include "support/pdf_text.h"
-#include "support/recording_services.h"
+#include "support/window_test_support.h"
 #include "temp_folder.h"
 
 namespace qrv {
@@ -28,15 +28,8 @@ const std::string kIFile =
     "1\n\"M10X9\",2.65,10.0,.157,2.69,.206,.645,38.6,7.72,3.82,.609,.453,.480,9.04,.727\n"
     "1\n\"S8X18.4\",5.40,8.00,.271,4.00,.426,1.06,57.6,14.4,3.27,3.73,1.86,.831,16.5,3.17\n0\n";
 
-QString AccessibleName(QWidget* widget) {
-  return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
-}
-
-QStringList Items(QListWidget* list) {
-  QStringList items;
-  for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
-  return items;
-}
+using test::AccessibleName;
+using test::Entries;
 
 class ShapeBrowserWindowTest : public ::testing::Test {
  protected:
@@ -50,14 +43,10 @@ class ShapeBrowserWindowTest : public ::testing::Test {
 
   template <class T>
   T* Find(const char* name) const {
-    T* child = window->findChild<T*>(name);
-    EXPECT_NE(child, nullptr) << name;
-    return child;
+    return test::Find<T>(*window, name);
   }
   void ClickItem(const char* listName, int row) const {
-    auto* list = Find<QListWidget>(listName);
-    const QRect rect = list->visualItemRect(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    test::ClickRow(Find<QListWidget>(listName), row);
   }
   QAction* Action(const char* name) const { return Find<QAction>(name); }
 
@@ -119,8 +108,8 @@ TEST_F(ShapeBrowserWindowTest, ControlsCarryTheirCaptions) {
 
 TEST_F(ShapeBrowserWindowTest, FamilyButtonFillsTheListsAndAClickShowsTheShape) {
   QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
-  EXPECT_EQ(Items(Find<QListWidget>("List1")), (QStringList{" ", "W12X26", "W18X35"}));
-  EXPECT_EQ(Items(Find<QListWidget>("List3")), (QStringList{" ", "S8X18.4"}));
+  EXPECT_EQ(Entries(Find<QListWidget>("List1")), (QStringList{" ", "W12X26", "W18X35"}));
+  EXPECT_EQ(Entries(Find<QListWidget>("List3")), (QStringList{" ", "S8X18.4"}));
   EXPECT_EQ(Find<QGroupBox>("ListPanel1")->title(), "'W' MEMBERS");
   EXPECT_EQ(Find<QGroupBox>("ListPanel4")->title(), "'HP' MEMBERS");
   EXPECT_EQ(AccessibleName(Find<QListWidget>("List2")), "'M' MEMBERS");
@@ -128,7 +117,7 @@ TEST_F(ShapeBrowserWindowTest, FamilyButtonFillsTheListsAndAClickShowsTheShape) 
   ClickItem("List1", 1);
   EXPECT_EQ(Find<QGroupBox>("PropertyPanel")->title(), "W12X26");
   EXPECT_EQ(AccessibleName(Find<QListWidget>("PropertyList")), "W12X26");
-  const QStringList lines = Items(Find<QListWidget>("PropertyList"));
+  const QStringList lines = Entries(Find<QListWidget>("PropertyList"));
   ASSERT_EQ(lines.size(), 14);
   EXPECT_EQ(lines[0], "AREA =  7.65");
   EXPECT_EQ(lines[2], "Tw =  .23");
@@ -205,7 +194,7 @@ TEST_F(ShapeBrowserWindowTest, AmpersandInADesignationIsShownAsItIs) {
   auto* panel = Find<QGroupBox>("PropertyPanel");
   EXPECT_EQ(panel->title(), "W8 && X");  // a literal "&", no keyboard shortcut
   EXPECT_EQ(AccessibleName(panel), "W8 & X");
-  EXPECT_EQ(Items(Find<QListWidget>("List1")), (QStringList{" ", "W8 & X"}));
+  EXPECT_EQ(Entries(Find<QListWidget>("List1")), (QStringList{" ", "W8 & X"}));
 }
 
 TEST_F(ShapeBrowserWindowTest, TabbingThroughAListLeavesTheShownShape) {
@@ -228,7 +217,7 @@ TEST_F(ShapeBrowserWindowTest, EnterPressesTheFocusedButton) {
   auto* family = Find<QToolButton>("FamilyW");
   family->setFocus();
   QTest::keyClick(family, Qt::Key_Return);
-  EXPECT_EQ(Items(Find<QListWidget>("List1")), (QStringList{" ", "W12X26", "W18X35"}));
+  EXPECT_EQ(Entries(Find<QListWidget>("List1")), (QStringList{" ", "W12X26", "W18X35"}));
   EXPECT_EQ(window->model().shapeFamily(), "W");
   auto* pipes = Find<QToolButton>("FamilyP");
   pipes->setFocus();

@@ -15,15 +15,12 @@
 #include "common/program_state.h"
 #include "shell/main_menu_window.h"
 #include "shell/window_registry.h"
-#include "support/recording_services.h"
+#include "support/window_test_support.h"
 
 namespace qrv {
 namespace {
 
-QString AccessibleName(QWidget* widget) {
-  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
-  return iface ? iface->text(QAccessible::Name) : QString();
-}
+using test::AccessibleName;
 
 bool IsQtInternal(QWidget* widget) { return widget->objectName().startsWith("qt_"); }
 

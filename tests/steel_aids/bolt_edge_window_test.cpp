@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "support/recording_services.h"
+#include "common/twips.h"
 #include "window_checks.h"
 
 namespace qrv {
@@ -21,7 +21,7 @@ using test::Accessible;
 using test::CaptionColour;
 using test::Get;
 
-class BoltEdgeWindowTest : public ::testing::Test {
+class BoltEdgeWindowTest : public test::WindowTest<BoltEdgeWindow> {
  protected:
   QPushButton& Bolt(int n) { return Get<QPushButton>(window, ("bolt" + std::to_string(n)).c_str()); }
   QString Sheared() { return Get<QLabel>(window, "shearedEdge").text(); }
@@ -30,11 +30,6 @@ class BoltEdgeWindowTest : public ::testing::Test {
     return !Get<QLabel>(window, "diameterPrompt").isHidden() &&
            !Get<QLineEdit>(window, "diameter").isHidden();
   }
-
-  test::RecordingServices services;
-  ProgramState state;
-  ToolContext context{services, state};
-  BoltEdgeWindow window{context};
 };
 
 TEST_F(BoltEdgeWindowTest, ControlsSitAtTheirDesignedPlaces) {
@@ -120,12 +115,16 @@ TEST_F(BoltEdgeWindowTest, OverSizeTakesTheTypedDiameterAndATableButtonHidesTheE
 }
 
 TEST_F(BoltEdgeWindowTest, TheKeyboardAloneReachesEveryInput) {
-  QTest::keyClick(&Bolt(5), Qt::Key_Return);
+  const auto press = [this](int n, Qt::Key key) {
+    Bolt(n).setFocus();
+    QTest::keyClick(&Bolt(n), key);
+  };
+  press(5, Qt::Key_Return);
   EXPECT_EQ(Sheared(), "1 3/4");
-  QTest::keyClick(&Bolt(8), Qt::Key_Enter);
+  press(8, Qt::Key_Enter);
   EXPECT_TRUE(EntryShown());
   EXPECT_EQ(Sheared(), "2.63");
-  QTest::keyClick(&Bolt(4), Qt::Key_Space);
+  press(4, Qt::Key_Space);
   EXPECT_FALSE(EntryShown());
   EXPECT_EQ(Sheared(), "1 1/2");
   // The arrow keys move between the options and select them, as a click does.

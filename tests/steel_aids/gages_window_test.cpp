@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "support/recording_services.h"
+#include "common/twips.h"
 #include "window_checks.h"
 
 namespace qrv {
@@ -19,7 +19,7 @@ namespace {
 using test::Accessible;
 using test::Get;
 
-class GagesWindowTest : public ::testing::Test {
+class GagesWindowTest : public test::WindowTest<GagesWindow> {
  protected:
   QRadioButton& System(int system) {
     return Get<QRadioButton>(window, ("system" + std::to_string(system)).c_str());
@@ -29,14 +29,8 @@ class GagesWindowTest : public ::testing::Test {
     QListWidget& list = Get<QListWidget>(window, "List1");
     const QList<QListWidgetItem*> items = list.findItems(gage, Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1) << gage;
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
-                      list.visualItemRect(items.front()).center());
+    test::ClickRow(&list, list.row(items.front()));
   }
-
-  test::RecordingServices services;
-  ProgramState state;
-  ToolContext context{services, state};
-  GagesWindow window{context};
 };
 
 TEST_F(GagesWindowTest, ControlsSitAtTheirDesignedPlaces) {

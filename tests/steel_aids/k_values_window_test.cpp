@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "common/drawing_area.h"
-#include "support/recording_services.h"
+#include "common/twips.h"
 #include "window_checks.h"
 
 namespace qrv {
@@ -18,13 +18,7 @@ namespace {
 using test::Accessible;
 using test::Get;
 
-class KValuesWindowTest : public ::testing::Test {
- protected:
-  test::RecordingServices services;
-  ProgramState state;
-  ToolContext context{services, state};
-  KValuesWindow window{context};
-};
+class KValuesWindowTest : public test::WindowTest<KValuesWindow> {};
 
 TEST_F(KValuesWindowTest, ControlsSitAtTheirDesignedPlaces) {
   EXPECT_EQ(window.windowTitle(), "Slenderness \"K\" Values");
@@ -84,6 +78,7 @@ TEST_F(KValuesWindowTest, SpaceAndEnterPressTheFocusedCaseButton) {
   };
   for (const auto& c : cases) {
     auto& button = Get<QPushButton>(window, c.button);
+    button.setFocus();
     QTest::keyClick(&button, c.key);
     EXPECT_EQ(Get<QLabel>(window, "caseNumber").text(), button.text()) << c.button;
     EXPECT_EQ(Get<QLabel>(window, "theoreticalK").text(), QString(c.theoretical)) << c.button;

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "support/recording_services.h"
+#include "common/twips.h"
 #include "window_checks.h"
 
 namespace qrv {
@@ -18,16 +18,11 @@ using test::Accessible;
 using test::CaptionColour;
 using test::Get;
 
-class WeldSizesWindowTest : public ::testing::Test {
+class WeldSizesWindowTest : public test::WindowTest<WeldSizesWindow> {
  protected:
   QPushButton& Row(int row) {
     return Get<QPushButton>(window, ("thickness" + std::to_string(row)).c_str());
   }
-
-  test::RecordingServices services;
-  ProgramState state;
-  ToolContext context{services, state};
-  WeldSizesWindow window{context};
 };
 
 TEST_F(WeldSizesWindowTest, ControlsSitAtTheirDesignedPlaces) {
@@ -74,6 +69,7 @@ TEST_F(WeldSizesWindowTest, SpaceAndEnterPressTheFocusedButton) {
     const char* legSize;
   } cases[] = {{3, Qt::Key_Space, "1/4"}, {2, Qt::Key_Return, "3/16"}, {4, Qt::Key_Enter, "5/16"}};
   for (const auto& c : cases) {
+    Row(c.row).setFocus();
     QTest::keyClick(&Row(c.row), c.key);
     EXPECT_EQ(Get<QLabel>(window, "legSize").text(), QString(c.legSize)) << c.row;
     EXPECT_EQ(CaptionColour(Row(c.row)), kRed) << c.row;

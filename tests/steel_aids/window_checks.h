@@ -1,34 +1,15 @@
 #pragma once
-// What the steel design aid window tests look at: controls by object name,
-// their geometry in twips, caption colours and what screen readers read.
+// What the steel design aid window tests look at beyond the shared window
+// test helpers: caption colours and the colours of a picture.
 
 #include <QAbstractButton>
-#include <QAccessible>
+#include <QImage>
 #include <QWidget>
-#include <ostream>
-#include <stdexcept>
-#include <string>
 
 #include "common/drawing.h"
-#include "common/twips.h"
-
-// Failure messages show texts as text.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+#include "support/window_test_support.h"
 
 namespace qrv::test {
-
-// The child control named `name`; a missing one fails the test.
-template <class T>
-T& Get(QWidget& window, const char* name) {
-  T* child = window.findChild<T*>(name);
-  if (!child) throw std::runtime_error(std::string("no control named ") + name);
-  return *child;
-}
-
-inline QString Accessible(QWidget& widget, QAccessible::Text text) {
-  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&widget);
-  return face ? face->text(text) : QString();
-}
 
 inline Rgb CaptionColour(const QAbstractButton& button) {
   const QColor c = button.palette().color(QPalette::ButtonText);

@@ -1,0 +1,248 @@
+#include "common/widgets.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTest>
+#include <QWidget>
+#include <vector>
+
+#include "support/window_test_support.h"
+
+namespace qrv {
+namespace {
+
+using test::ClickRow;
+using test::Entries;
+using test::SpokenEntry;
+
+// A shown, active window with one list that records the rows it reports as
+// picked; the model's state is set with ShowList.
+class PickList : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window.resize(200, 300);
+    list->setGeometry(10, 30, 150, 200);
+    ShowList(list, ListState{{"", "1/2", "3/4", "1"}, -1});
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+  // The selected row; -1 for none, -2 for more than one.
+  int Selected() const {
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    if (selected.size() > 1) return -2;
+    return selected.isEmpty() ? -1 : list->row(selected.front());
+  }
+
+  QWidget window;
+  QLabel* heading = new QLabel("Size", &window);
+  std::vector<int> picks;
+  QListWidget* list =
+      MakeList(&window, "sizes", "Size", [this](int row) { picks.push_back(row); }, heading);
+};
+
+TEST_F(PickList, IsNamedAndLedToByItsHeading) {
+  EXPECT_EQ(list->objectName(), "sizes");
+  EXPECT_EQ(test::AccessibleName(list), "Size");
+  EXPECT_EQ(heading->buddy(), list);
+}
+
+TEST_F(PickList, TakingTheFocusPicksNothingAndKeysPickLikeClicks) {
+  list->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  ASSERT_TRUE(list->hasFocus());
+  EXPECT_TRUE(picks.empty());
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(Selected(), 2);
+  EXPECT_EQ(picks, std::vector<int>({1, 2}));
+}
+
+TEST_F(PickList, EveryClickIsOnePickAlsoOnTheSelectedEntry) {
+  const struct {
+    const char* name;
+    int row;
+    Qt::KeyboardModifiers modifiers;
+  } clicks[] = {
+      {"a new entry", 2, {}},
+      {"the selected entry", 2, {}},
+      {"ctrl on the selected entry", 2, Qt::ControlModifier},
+      {"another entry", 0, {}},
+      {"ctrl on another entry", 3, Qt::ControlModifier},
+  };
+  for (const auto& c : clicks) {
+    picks.clear();
+    ClickRow(list, c.row, c.modifiers);
+    EXPECT_EQ(picks, std::vector<int>{c.row}) << c.name;
+    EXPECT_EQ(Selected(), c.row) << c.name;
+  }
+}
+
+TEST_F(PickList, NothingTheUserDoesLeavesThePickedEntryUnselected) {
+  ClickRow(list, 1);
+  picks.clear();
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+  EXPECT_EQ(Selected(), 1) << "ctrl+space";
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, list->viewport()->height() - 3));
+  EXPECT_EQ(Selected(), 1) << "a click below the last entry";
+  EXPECT_TRUE(picks.empty());
+}
+
+TEST_F(PickList, TheProgramsSelectionsPickNothing) {
+  ShowList(list, ListState{{"", "1/2", "3/4", "1"}, 3});
+  ShowList(list, ListState{{"", "5400", "4900"}, 1});
+  ShowList(list, ListState{{"", "5400", "4900"}, -1});
+  EXPECT_TRUE(picks.empty());
+  EXPECT_EQ(Selected(), -1);
+}
+
+TEST(MakeList, AListWithoutAnActionKeepsItsSelectionToo) {
+  QWidget window;
+  QListWidget* list = MakeList(&window, "printList", "Print List", nullptr);
+  list->setGeometry(0, 0, 150, 200);
+  for (const char* line : {"1 in =  1 in", "1 ft =  12 in"}) AddEntry(list, line);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ClickRow(list, 1);
+  ClickRow(list, 1, Qt::ControlModifier);
+  ASSERT_EQ(list->selectedItems().size(), 1);
+  EXPECT_EQ(list->selectedItems().front()->text(), "1 ft =  12 in");
+}
+
+TEST(MakeNamedPanel, APanelIsNamedByItsOwnCaptionAtAnyDepth) {
+  QWidget window;
+  QGroupBox* outer = MakeNamedPanel(&window, "Panel3D1", "UNITS CONVERSION");
+  QGroupBox* inner = MakeNamedPanel(outer, "Frame3D1", "Category");
+  QGroupBox* uncaptioned = MakeNamedPanel(inner, "scalePanel", "", "Temperature scale");
+  QGroupBox* renamed = MakeNamedPanel(inner, "areaPanel", "in   ", "Area in square inches");
+  const struct {
+    QGroupBox* panel;
+    const char* objectName;
+    QString title;
+    QString spoken;
+  } cases[] = {
+      {outer, "Panel3D1", "UNITS CONVERSION", "UNITS CONVERSION"},
+      {inner, "Frame3D1", "Category", "Category"},
+      {uncaptioned, "scalePanel", "", "Temperature scale"},
+      {renamed, "areaPanel", "in   ", "Area in square inches"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.panel->objectName(), c.objectName);
+    EXPECT_EQ(c.panel->title(), c.title) << c.objectName;
+    EXPECT_EQ(test::AccessibleName(c.panel), c.spoken) << c.objectName;
+  }
+}
+
+TEST(ShowResult, AValueBoxKeepsEveryDigitItCan) {
+  QWidget window;
+  UseDialogFont(&window);
+  QLabel* box = MakeValueBox(&window, "lapInches", "Lap Length (in)");
+  box->setGeometry(0, 0, 60, 21);
+  const double normal = window.font().pointSizeF();
+  const struct {
+    const char* name;
+    std::string text;
+    bool smaller;  // shown in a smaller font
+    bool cut;      // ends in an ellipsis
+  } cases[] = {
+      {"short", "15.60", false, false},
+      {"long", "6247067.88", true, false},
+      {"far too long", "1.79769313486232E+308 in", true, true},
+      {"empty", "", false, false},
+      {"short again", "1.30", false, false},
+  };
+  for (const auto& c : cases) {
+    ShowResult(box, c.text);
+    const QString full = QString::fromStdString(c.text);
+    EXPECT_EQ(box->toolTip(), full) << c.name;
+    EXPECT_EQ(box->font().pointSizeF() < normal, c.smaller) << c.name;
+    EXPECT_GE(box->font().pointSizeF(), 6.0) << c.name;
+    EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(box->text()), box->contentsRect().width())
+        << c.name;
+    if (c.cut) {
+      EXPECT_TRUE(box->text().endsWith(QChar(0x2026))) << c.name;
+      EXPECT_TRUE(full.startsWith(box->text().chopped(1))) << c.name;
+    } else {
+      EXPECT_EQ(box->text(), full) << c.name;
+    }
+    // A screen reader reads what is shown, and what the box is.
+    EXPECT_EQ(test::AccessibleName(box), box->text()) << c.name;
+    EXPECT_EQ(test::AccessibleDescription(box), "Lap Length (in)") << c.name;
+  }
+}
+
+TEST(MakeOption, RunsItsActionWhenTheUserSelectsItOnly) {
+  QWidget panel;
+  std::vector<std::string> selected;
+  const auto record = [&selected](const char* option) {
+    return [&selected, option] { selected.push_back(option); };
+  };
+  QRadioButton* severe = MakeOption(&panel, "Option3D1", "Severe", record("Severe"));
+  QRadioButton* none = MakeOption(&panel, "Option3D3", "None", record("None"));
+  CheckQuietly(none);  // the program's choice
+  EXPECT_TRUE(none->isChecked());
+  EXPECT_TRUE(selected.empty());
+  severe->click();  // selects Severe, clears None
+  severe->click();  // already selected
+  EXPECT_TRUE(severe->isChecked());
+  EXPECT_FALSE(none->isChecked());
+  EXPECT_EQ(selected, std::vector<std::string>{"Severe"});
+  CheckQuietly(none);
+  none->click();
+  EXPECT_EQ(selected, std::vector<std::string>{"Severe"});
+  severe->click();
+  EXPECT_EQ(selected, (std::vector<std::string>{"Severe", "Severe"}));
+}
+
+TEST(ShowList, BlankEntriesAreReadAsBlankAndShownAsTheyAre) {
+  const struct {
+    const char* name;
+    std::string entry;
+    QString spoken;
+  } cases[] = {
+      {"empty", "", "blank"},
+      {"one blank", " ", "blank"},
+      {"blanks and a tab", "  \t", "blank"},
+      {"text", "#3", "#3"},
+      {"text between blanks", " W8 ", " W8 "},
+  };
+  QWidget parent;
+  auto* list = new QListWidget(&parent);
+  ListState state;
+  for (const auto& c : cases) state.entries.push_back(c.entry);
+  ShowList(list, state);
+  for (int row = 0; row < list->count(); ++row) {
+    EXPECT_EQ(SpokenEntry(list, row), cases[row].spoken) << cases[row].name;
+    EXPECT_EQ(list->item(row)->text().toStdString(), cases[row].entry) << cases[row].name;
+  }
+}
+
+TEST(ShowList, ARefillSpeaksTheNewEntries) {
+  QWidget parent;
+  auto* list = new QListWidget(&parent);
+  ShowList(list, ListState{{"", "Granite"}, -1});
+  ShowList(list, ListState{{"Ceilings", ""}, 1});
+  EXPECT_EQ(Entries(list), (QStringList{"Ceilings", ""}));
+  EXPECT_EQ(SpokenEntry(list, 0), "Ceilings");
+  EXPECT_EQ(SpokenEntry(list, 1), "blank");
+  EXPECT_EQ(list->currentRow(), 1);
+}
+
+TEST(AddEntry, AnEmptyLineAtTheEndIsReadAsBlank) {
+  QWidget parent;
+  auto* list = new QListWidget(&parent);
+  for (const char* line : {"10 ft of Aluminum", "", "e = 0.001280"}) AddEntry(list, line);
+  EXPECT_EQ(Entries(list), (QStringList{"10 ft of Aluminum", "", "e = 0.001280"}));
+  EXPECT_EQ(SpokenEntry(list, 0), "10 ft of Aluminum");
+  EXPECT_EQ(SpokenEntry(list, 1), "blank");
+  EXPECT_EQ(SpokenEntry(list, 2), "e = 0.001280");
+}
+
+}  // namespace
+}  // namespace qrv
