@@ -15,31 +15,10 @@
 namespace qrv {
 namespace {
 
-QGroupBox* MakePanel(QWidget* parent, const QString& objectName, const QString& caption) {
-  auto* panel = new QGroupBox(caption, parent);
-  panel->setObjectName(objectName);
-  return panel;
-}
-
-QListWidget* MakeList(QWidget* parent, const QString& objectName, const QString& name) {
-  auto* list = new QListWidget(parent);
-  list->setObjectName(objectName);
-  list->setAccessibleName(name);
-  return list;
-}
-
 QLabel* MakeWrappedLabel(QWidget* parent, const QString& objectName, const QString& text) {
   QLabel* label = MakeLabel(parent, objectName, text);
   label->setWordWrap(true);
   return label;
-}
-
-// Space or Enter presses the button while it has the focus.
-QPushButton* MakeCommandButton(QWidget* parent, const QString& objectName, const QString& caption) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(objectName);
-  button->setAutoDefault(true);  // outside a dialog: Enter clicks the focused button only
-  return button;
 }
 
 MouseButton ToButton(Qt::MouseButton button) {
@@ -60,7 +39,7 @@ SectionCalcWindow::SectionCalcWindow(ToolContext& context, QWidget* parent)
   AddBarItem("&Print", [this] { model_.PrintSectionReport(); }, "prt");
 
   // Left: the input groups.
-  QGroupBox* workSpace = MakePanel(c, "workSpacePanel", "Max. Dimensions (Work Space)");
+  QGroupBox* workSpace = MakeNamedPanel(c, "workSpacePanel", "Max. Dimensions (Work Space)");
   placeAt(workSpace, 120, 60, 4380, 900);
   QLabel* limitLabel = MakeLabel(workSpace, "limitLabel", "X Max and Y Max");
   placeAt(limitLabel, 180, 420, 1560, 285);
@@ -68,7 +47,7 @@ SectionCalcWindow::SectionCalcWindow(ToolContext& context, QWidget* parent)
   placeAt(limitText_, 1800, 375, 1095, 345);
   placeAt(MakeButton(workSpace, "changeButton", "Change", &SectionCalc::Change), 3060, 330, 1155, 420);
 
-  QGroupBox* manual = MakePanel(c, "manualInputPanel", "Manual Input");
+  QGroupBox* manual = MakeNamedPanel(c, "manualInputPanel", "Manual Input");
   placeAt(manual, 120, 1080, 4380, 1380);
   QLabel* x1Label = MakeLabel(manual, "x1Label", " X1");
   placeAt(x1Label, 180, 420, 360, 285);
@@ -90,20 +69,20 @@ SectionCalcWindow::SectionCalcWindow(ToolContext& context, QWidget* parent)
   placeAt(MakeButton(manual, "closeLineButton", "Close Line", &SectionCalc::CloseLine), 3180, 795,
           1035, 420);
 
-  QGroupBox* lines = MakePanel(c, "linesPanel", "Lines");
+  QGroupBox* lines = MakeNamedPanel(c, "linesPanel", "Lines");
   placeAt(lines, 120, 2580, 4380, 3060);
-  lineList_ = MakeList(lines, "lineList", "Lines");
+  lineList_ = MakeList(lines, "lineList", "Lines", {});
   placeAt(lineList_, 120, 300, 4140, 2160);
   placeAt(MakeButton(lines, "undoButton", "Undo", &SectionCalc::Undo), 120, 2535, 1155, 420);
 
-  QGroupBox* iterations = MakePanel(c, "iterationsPanel", "Iterations");
+  QGroupBox* iterations = MakeNamedPanel(c, "iterationsPanel", "Iterations");
   placeAt(iterations, 120, 5760, 4380, 780);
   iterationsText_ = MakeTextBox(iterations, "iterationsText", "Iterations");
   placeAt(iterationsText_, 180, 330, 1740, 345);
 
   placeAt(MakeButton(c, "runButton", "RUN", &SectionCalc::Run), 120, 6660, 1380, 480);
   placeAt(MakeButton(c, "clearAllButton", "Clear All", &SectionCalc::ClearAll), 1620, 6660, 1380, 480);
-  QPushButton* done = MakeCommandButton(c, "doneButton", "Done");
+  QPushButton* done = qrv::MakeButton(c, "doneButton", "Done");
   placeAt(done, 3120, 6660, 1380, 480);
   placeAt(MakeWrappedLabel(c, "clickInstruction",
                            "Left click on picture to place each line. Right click to close shape!"),
@@ -113,11 +92,11 @@ SectionCalcWindow::SectionCalcWindow(ToolContext& context, QWidget* parent)
           120, 7860, 4380, 480);
 
   // Right: the pointer read-outs, the drawing area with its sides, the results.
-  QGroupBox* xPanel = MakePanel(c, "xPanel", "  X");
+  QGroupBox* xPanel = MakeNamedPanel(c, "xPanel", "  X");
   placeAt(xPanel, 5160, 0, 1500, 630);
   xReadout_ = MakeValueBox(xPanel, "xReadout", "X");
   placeAt(xReadout_, 120, 270, 1260, 300);
-  QGroupBox* yPanel = MakePanel(c, "yPanel", " Y");
+  QGroupBox* yPanel = MakeNamedPanel(c, "yPanel", " Y");
   placeAt(yPanel, 6915, 0, 1500, 630);
   yReadout_ = MakeValueBox(yPanel, "yReadout", "Y");
   placeAt(yReadout_, 120, 270, 1260, 300);
@@ -131,7 +110,7 @@ SectionCalcWindow::SectionCalcWindow(ToolContext& context, QWidget* parent)
   placeAt(MakeLabel(c, "rightLabel", "Right"), 8475, 2445, 555, 255);
   placeAt(MakeLabel(c, "bottomLabel", "Bottom"), 6495, 4245, 705, 255);
   placeAt(MakeLabel(c, "resultsLabel", "RESULTS"), 5160, 4560, 1200, 255);
-  resultsList_ = MakeList(c, "resultsList", "Results");
+  resultsList_ = MakeList(c, "resultsList", "Results", {});
   placeAt(resultsList_, 5160, 4815, 3255, 3480);
 
   // Fields: the model keeps their texts as typed.
@@ -177,7 +156,7 @@ SectionCalcWindow::SectionCalcWindow(ToolContext& context, QWidget* parent)
 
 QPushButton* SectionCalcWindow::MakeButton(QWidget* parent, const QString& objectName,
                                            const QString& caption, void (SectionCalc::*action)()) {
-  QPushButton* button = MakeCommandButton(parent, objectName, caption);
+  QPushButton* button = qrv::MakeButton(parent, objectName, caption);
   connect(button, &QPushButton::clicked, this, [this, action] {
     (model_.*action)();
     Render();
