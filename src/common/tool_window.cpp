@@ -76,17 +76,23 @@ void ToolWindow::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
-  // Outside a dialog a button ignores Enter, so it comes here: Enter presses
-  // the focused command button as Space does, once per press (not while held).
+  if (PressFocusedButton(this, event)) return;
+  QMainWindow::keyPressEvent(event);
+}
+
+bool PressFocusedButton(QWidget* window, QKeyEvent* event) {
+  // Outside a dialog a button ignores Enter, so it reaches the window: Enter
+  // presses the focused command button as Space does, once per press (not
+  // while held).
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-  QWidget* focus = focusWidget();
-  if (enter && plain && (qobject_cast<QPushButton*>(focus) || qobject_cast<QToolButton*>(focus))) {
-    if (!event->isAutoRepeat()) static_cast<QAbstractButton*>(focus)->click();
-    event->accept();
-    return;
+  QWidget* focus = window->focusWidget();
+  if (!enter || !plain || !(qobject_cast<QPushButton*>(focus) || qobject_cast<QToolButton*>(focus))) {
+    return false;
   }
-  QMainWindow::keyPressEvent(event);
+  if (!event->isAutoRepeat()) static_cast<QAbstractButton*>(focus)->click();
+  event->accept();
+  return true;
 }
 
 void CentreOnScreen(QWidget* window) {

@@ -52,6 +52,10 @@ class ToolWindow : public QMainWindow {
   QWidget* client_;
 };
 
+// Enter on a focused push or tool button presses it; returns whether it did
+// (for a window's keyPressEvent).
+bool PressFocusedButton(QWidget* window, QKeyEvent* event);
+
 // Moves a top-level window to the middle of its screen (CentreWindow).
 void CentreOnScreen(QWidget* window);
 

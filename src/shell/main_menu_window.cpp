@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "common/tool_window.h"
 #include "common/twips.h"
 #include "common/widgets.h"
 #include "shell/banner.h"
@@ -51,6 +52,10 @@ MainMenuWindow::MainMenuWindow(ToolContext& context, WindowRegistry& registry, Q
   QAction* about = menuBar()->addAction("&About");
   about->setObjectName("about");
   connect(about, &QAction::triggered, this, [this] { registry_.Open(ToolId::About); });
+}
+
+void MainMenuWindow::keyPressEvent(QKeyEvent* event) {
+  if (!PressFocusedButton(this, event)) QMainWindow::keyPressEvent(event);
 }
 
 void MainMenuWindow::closeEvent(QCloseEvent* event) {

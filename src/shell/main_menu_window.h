@@ -17,6 +17,7 @@ class MainMenuWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   ToolContext& context_;

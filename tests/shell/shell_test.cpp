@@ -135,6 +135,16 @@ TEST_F(Shell, EachButtonOpensOneWindowAndASecondPressBringsItBack) {
   }
 }
 
+TEST_F(Shell, EnterOnAFocusedMainMenuButtonOpensItsWindow) {
+  MainMenuWindow menu(context, registry);
+  menu.show();
+  auto* button = menu.findChild<QPushButton*>("Command3D12");
+  ASSERT_NE(button, nullptr);
+  button->setFocus();
+  QTest::keyClick(button, Qt::Key_Return);
+  EXPECT_NE(registry.Find(ToolId::Gages), nullptr);
+}
+
 TEST_F(Shell, AClosedWindowStartsAfresh) {
   QWidget* first = registry.Open(ToolId::Gages);
   ASSERT_NE(first, nullptr);
