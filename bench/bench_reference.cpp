@@ -10,32 +10,15 @@
 #include "common/services.h"
 #include "reference/thermal_expansion.h"
 #include "reference/units_conversion.h"
+#include "support/recording_services.h"
 
 namespace {
-
-// Services that do nothing: no message is expected on these paths.
-class QuietServices : public qrv::Services {
- public:
-  void ShowMessage(const std::string&) override {}
-  std::optional<std::string> InputBox(const std::string&, const std::string&,
-                                      const std::string&) override {
-    return std::nullopt;
-  }
-  void SetPointer(qrv::Pointer) override {}
-  void Print(const qrv::Report&) override {}
-  std::optional<qrv::PrinterFont> ChooseFont(const qrv::PrinterFont&, bool) override {
-    return std::nullopt;
-  }
-  void ShowHelpIndex(const std::string&) override {}
-  void ShowHelpContext(const std::string&, int) override {}
-  void QuitHelp(const std::string&) override {}
-};
 
 const char* const kValues[] = {"1", "12", "16.500000528", "3 ft", "-40", "1e10"};
 
 // One keystroke: km^3 to Gallons(US), the longest formulas.
 void BM_ConvertUnitsKeystroke(benchmark::State& state) {
-  QuietServices services;
+  qrv::test::RecordingServices services;
   qrv::UnitsConversion model(services);
   model.Load();
   model.ClickCategory(4);
@@ -63,7 +46,7 @@ BENCHMARK(BM_PlainConversion);
 
 // One RECALC with both fields filled.
 void BM_RecalcExpansion(benchmark::State& state) {
-  QuietServices services;
+  qrv::test::RecordingServices services;
   qrv::ThermalExpansion model(services);
   model.Load();
   model.origLengthText = "100";

@@ -20,29 +20,11 @@
 #include "common/program_state.h"
 #include "common/services.h"
 #include "section_calc/section_calc.h"
+#include "support/recording_services.h"
 
 namespace {
 
 using qrv::SectionCalc;
-
-class QuietServices : public qrv::Services {
- public:
-  void ShowMessage(const std::string& text) override { messages.push_back(text); }
-  std::optional<std::string> InputBox(const std::string&, const std::string&,
-                                      const std::string&) override {
-    return std::nullopt;
-  }
-  void SetPointer(qrv::Pointer) override {}
-  void Print(const qrv::Report&) override {}
-  std::optional<qrv::PrinterFont> ChooseFont(const qrv::PrinterFont&, bool) override {
-    return std::nullopt;
-  }
-  void ShowHelpIndex(const std::string&) override {}
-  void ShowHelpContext(const std::string&, int) override {}
-  void QuitHelp(const std::string&) override {}
-
-  std::vector<std::string> messages;
-};
 
 struct Point {
   double x, y;
@@ -98,7 +80,7 @@ double Seconds(SectionCalc& calc) {
 }
 
 void SectionRun(benchmark::State& state, const Outline& outline, long n) {
-  QuietServices services;
+  qrv::test::RecordingServices services;
   qrv::ProgramState programState;
   SectionCalc straightforward(services, programState, qrv::ScanByTestingEveryLine);
   SectionCalc activeLines(services, programState);

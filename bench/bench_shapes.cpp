@@ -20,6 +20,7 @@
 #include "common/tool_context.h"
 #include "shapes/shape_browser.h"
 #include "shapes/shape_browser_window.h"
+#include "support/recording_services.h"
 
 namespace {
 
@@ -45,25 +46,8 @@ std::string WriteShapeFile() {
   return folder;
 }
 
-class QuietServices : public qrv::Services {
- public:
-  void ShowMessage(const std::string&) override {}
-  std::optional<std::string> InputBox(const std::string&, const std::string&,
-                                      const std::string&) override {
-    return std::nullopt;
-  }
-  void SetPointer(qrv::Pointer) override {}
-  void Print(const qrv::Report&) override {}
-  std::optional<qrv::PrinterFont> ChooseFont(const qrv::PrinterFont&, bool) override {
-    return std::nullopt;
-  }
-  void ShowHelpIndex(const std::string&) override {}
-  void ShowHelpContext(const std::string&, int) override {}
-  void QuitHelp(const std::string&) override {}
-};
-
 void BM_LoadIShapes(benchmark::State& state) {
-  QuietServices services;
+  qrv::test::RecordingServices services;
   qrv::ProgramState program;
   qrv::ShapeBrowser browser(services, program, WriteShapeFile());
   for (auto _ : state) {
@@ -119,7 +103,7 @@ void BM_LoadIntoWindow(benchmark::State& state) {
   static char name[] = "bench_shapes";
   static char* argv[] = {name, nullptr};
   static QApplication app(argc, argv);
-  QuietServices services;
+  qrv::test::RecordingServices services;
   qrv::ProgramState program;
   qrv::ToolContext context{services, program};
   qrv::ShapeBrowserWindow window(context);

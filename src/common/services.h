@@ -53,6 +53,20 @@ class Services {
   virtual void QuitHelp(const std::string& helpFile) = 0;
 };
 
+// Shows the hourglass for as long as it lives, whichever way the work ends.
+class BusyPointer {
+ public:
+  explicit BusyPointer(Services& services) : services_(services) {
+    services_.SetPointer(Pointer::Hourglass);
+  }
+  ~BusyPointer() { services_.SetPointer(Pointer::Normal); }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+
+ private:
+  Services& services_;
+};
+
 // Lets the user pick a font and makes it the printer's font; Cancel changes
 // nothing and shows nothing. Without effects, underline and strikethrough are off.
 void ChoosePrinterFont(Services& services, PrinterFont& printerFont, bool withEffects);

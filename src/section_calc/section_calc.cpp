@@ -53,20 +53,6 @@ float Length(float x1, float y1, float x2, float y2) {
   return ToSingle(std::sqrt(dx * dx + dy * dy));
 }
 
-// Shows the hourglass for as long as it lives.
-class BusyPointer {
- public:
-  explicit BusyPointer(Services& services) : services_(services) {
-    services_.SetPointer(Pointer::Hourglass);
-  }
-  ~BusyPointer() { services_.SetPointer(Pointer::Normal); }
-  BusyPointer(const BusyPointer&) = delete;
-  BusyPointer& operator=(const BusyPointer&) = delete;
-
- private:
-  Services& services_;
-};
-
 // The results about one centroidal axis, and how the results list names them.
 // "Near" is the side at coordinate 0, "far" the side at L.
 struct AxisNames {

@@ -67,20 +67,6 @@ void ReadRecord(ShapeFile& file, const ShapeFamily& family, ShapeRecord& record)
   if (fieldError) throw *fieldError;
 }
 
-// The hourglass for as long as a load runs, whichever way it ends.
-class BusyPointer {
- public:
-  explicit BusyPointer(Services& services) : services_(services) {
-    services_.SetPointer(Pointer::Hourglass);
-  }
-  ~BusyPointer() { services_.SetPointer(Pointer::Normal); }
-  BusyPointer(const BusyPointer&) = delete;
-  BusyPointer& operator=(const BusyPointer&) = delete;
-
- private:
-  Services& services_;
-};
-
 bool IsFile(const std::string& name) {
   std::error_code ignored;
   return std::filesystem::is_regular_file(name, ignored);
