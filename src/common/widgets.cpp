@@ -1,6 +1,8 @@
 #include "common/widgets.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -37,6 +39,38 @@ class PressOnSelected : public QObject {
   QListWidget* list_;
 };
 
+// A value box (a label with a description) reads its own text as its name,
+// also while it is empty (Qt would name an empty label after the panel around
+// it, which sounds like a value).
+class ValueBoxAccessible : public QAccessibleWidget {
+ public:
+  explicit ValueBoxAccessible(QLabel* box) : QAccessibleWidget(box, QAccessible::StaticText) {}
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+    return static_cast<const QLabel*>(widget())->text();
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.readOnly = true;
+    return s;
+  }
+};
+
+QAccessibleInterface* ValueBoxFactory(const QString& className, QObject* object) {
+  auto* box = className == QLatin1String("QLabel") ? qobject_cast<QLabel*>(object) : nullptr;
+  const bool valueBox =
+      box && !box->accessibleDescription().isEmpty() && box->accessibleName().isEmpty();
+  return valueBox ? new ValueBoxAccessible(box) : nullptr;
+}
+
+QLabel* NewLabel(const QString& text, QWidget* parent, const QString& objectName) {
+  static const bool factoryInstalled = (QAccessible::installFactory(ValueBoxFactory), true);
+  (void)factoryInstalled;
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(objectName);
+  return label;
+}
+
 }  // namespace
 
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
@@ -53,8 +87,7 @@ void UseDialogFont(QWidget* client) {
 std::string FromQt(const QString& text) { return text.toStdString(); }
 
 QLabel* MakeValueBox(QWidget* parent, const QString& objectName, const QString& description) {
-  auto* box = new QLabel(parent);
-  box->setObjectName(objectName);
+  QLabel* box = NewLabel(QString(), parent, objectName);
   box->setAutoFillBackground(true);
   box->setFrameStyle(QFrame::Box | QFrame::Plain);
   box->setStyleSheet("QLabel { background: white; color: black; border: 1px solid #808080; "
@@ -65,9 +98,7 @@ QLabel* MakeValueBox(QWidget* parent, const QString& objectName, const QString& 
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& text) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(objectName);
-  return label;
+  return NewLabel(text, parent, objectName);
 }
 
 QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QString& caption,

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <initializer_list>
 
 #include "common/twips.h"
 #include "common/widgets.h"
@@ -44,6 +45,12 @@ MaterialWeightsWindow::MaterialWeightsWindow(ToolContext& context, QWidget* pare
   buildingWeight_ = MakeValueBox(buildingWeightPanel, "Label4", "Weight lb/sf");
   auto* addBuilding =
       printList_.MakeAddButton(building, "Command3D2", [this] { model_.AddBuildingToPrintList(); });
+  // The two panels hold controls of the same names: each says its panel.
+  const auto describe = [](QGroupBox* panel, std::initializer_list<QWidget*> controls) {
+    for (QWidget* control : controls) control->setAccessibleDescription(panel->title());
+  };
+  describe(general, {generalCategories_, generalMaterials_, addGeneral});
+  describe(building, {buildingCategories_, buildingMaterials_, addBuilding});
   printList_.MakeList(w, "Label7", "List5");
   printList_.MakeClearButton(w, "Command3D3");
 

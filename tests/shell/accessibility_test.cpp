@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 
 #include "common/drawing_area.h"
 #include "common/program_state.h"
@@ -41,14 +42,42 @@ QStringList Faults(QWidget* window) {
       faults << where + w->metaObject()->className() + " " + w->objectName() +
                     " has no accessible name";
     }
-    // A value box (white result label) must not hide its text behind a name.
+    if (control && AccessibleName(w) == w->objectName()) {
+      faults << where + w->objectName() + " is read by its object name";
+    }
+    // A value box (white result label) must not hide its text behind a name,
+    // and reads what it shows, nothing (not the panel's caption) when empty.
     if (auto* label = qobject_cast<QLabel*>(w); label && !label->accessibleDescription().isEmpty()) {
       if (!label->accessibleName().isEmpty()) {
         faults << where + "value box " + label->objectName() + " has an accessible name";
+      } else if (AccessibleName(label) != label->text()) {
+        faults << where + "value box " + label->objectName() + " showing \"" + label->text() +
+                      "\" is read as \"" + AccessibleName(label) + "\"";
       }
     }
   }
+  // Controls a screen reader cannot tell apart: the same name and description.
+  QMap<QString, QString> seen;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (IsQtInternal(w) || w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(window)) continue;
+    const QString spoken = AccessibleName(w) + " / " + test::AccessibleDescription(w);
+    if (seen.contains(spoken)) {
+      faults << where + seen[spoken] + " and " + w->objectName() + " both read \"" + spoken + "\"";
+    }
+    seen.insert(spoken, w->objectName());
+  }
   return faults;
+}
+
+// Puts `window` in a typical used state: a text typed into every text box
+// (`typed`) and entry 1 picked in every list that has one.
+void Use(QWidget* window, const QString& typed) {
+  for (auto* box : window->findChildren<QLineEdit*>()) {
+    if (box->isVisibleTo(window) && box->isEnabled()) test::TypeOver(box, typed);
+  }
+  for (auto* list : window->findChildren<QListWidget*>()) {
+    if (list->isVisibleTo(window) && list->count() > 1) test::ClickRow(list, 1);
+  }
 }
 
 TEST(Accessibility, EveryControlOfEveryWindowIsNamed) {
@@ -62,7 +91,13 @@ TEST(Accessibility, EveryControlOfEveryWindowIsNamed) {
   for (const ToolSettings& tool : kTools) {
     QWidget* window = registry.Open(tool.id);
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(Faults(window).join("\n").toStdString(), "") << tool.caption;
+    EXPECT_EQ(Faults(window).join("\n").toStdString(), "") << tool.caption << " after load";
+    window->show();
+    for (const char* typed : {"2", "abc", ""}) {
+      Use(window, typed);
+      EXPECT_EQ(Faults(window).join("\n").toStdString(), "")
+          << tool.caption << " after typing \"" << typed << "\"";
+    }
     window->close();
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
