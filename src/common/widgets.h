@@ -20,11 +20,11 @@ class QWidget;
 namespace qrv {
 
 QString ToQt(const std::string& text);
+std::string FromQt(const QString& text);
 
 // Gives a window's client area the small dialog font (8 points, a narrow
 // sans-serif face) that the twips layouts are drawn for.
 void UseDialogFont(QWidget* client);
-std::string FromQt(const QString& text);
 
 // A value box: a white bordered label showing a result. Its text is its
 // accessible name; `description` (the caption beside it) is its accessible
