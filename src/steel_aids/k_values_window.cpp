@@ -22,7 +22,7 @@ KValuesWindow::KValuesWindow(ToolContext& context, QWidget* parent)
   placeAt(casePanel, 1560, 240, 615, 1935);
   for (int n = 1; n <= kKCaseCount; ++n) {
     QPushButton* button = MakeButton(casePanel, QString("case%1").arg(n), QString::number(n));
-    button->setAccessibleDescription(ToQt(KValues::SketchDescription(n)));
+    caseButtons_[n] = button;
     placeAt(button, 120, 360 + 240 * (n - 1), 375, 255);
     connect(button, &QPushButton::clicked, this, [this, n] { ShowKCase(n); });
   }
@@ -53,6 +53,12 @@ void KValuesWindow::ShowKCase(int n) {
 void KValuesWindow::Render() {
   sketch_->setAccessibleDescription(ToQt(model_.sketchDescription()));
   sketch_->Refresh();
+  // The case on show is described as selected, as in the other button panels.
+  for (int n = 1; n <= kKCaseCount; ++n) {
+    const bool shown = model_.caseNumber() == std::to_string(n);
+    caseButtons_[n]->setAccessibleDescription(
+        ToQt(KValues::SketchDescription(n) + (shown ? ", selected" : "")));
+  }
   SetText(caseNumber_, model_.caseNumber());
   SetText(theoreticalK_, model_.theoreticalK());
   SetText(recommendedK_, model_.recommendedK());

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
+
 #include "common/tool_window.h"
 #include "steel_aids/k_values.h"
 
 class QLabel;
+class QPushButton;
 
 namespace qrv {
 
@@ -20,6 +23,7 @@ class KValuesWindow : public ToolWindow {
   void Render();
 
   KValues model_;
+  std::array<QPushButton*, kKCaseCount + 1> caseButtons_{};  // 1 ... kKCaseCount
   DrawingArea* sketch_;
   QLabel* caseNumber_;
   QLabel* theoreticalK_;

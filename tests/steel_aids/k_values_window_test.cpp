@@ -64,6 +64,14 @@ TEST_F(KValuesWindowTest, ACaseButtonShowsItsCaseAndSketch) {
             KValues::SketchDescription(5));
   EXPECT_GT(test::PixelsOf(sketch, kRed), 0);
   EXPECT_GT(test::PixelsOf(sketch, kBlack), 0);
+  // Screen readers hear which case is on show.
+  for (int n = 1; n <= 6; ++n) {
+    const std::string expected = KValues::SketchDescription(n) + (n == 5 ? ", selected" : "");
+    EXPECT_EQ(Accessible(Get<QPushButton>(window, ("case" + std::to_string(n)).c_str()),
+                         QAccessible::Description).toStdString(),
+              expected)
+        << n;
+  }
 }
 
 TEST_F(KValuesWindowTest, SpaceAndEnterPressTheFocusedCaseButton) {
