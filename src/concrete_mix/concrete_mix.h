@@ -1,6 +1,6 @@
 #pragma once
 // Concrete mix design: a mix chosen by maximum aggregate size, minimum 28-day
-// strength and exposure, written out line by line as a mix specification that
+// strength and exposure, written out line by line as a mix report that
 // can be printed. Inches, pounds, US gallons, psi, cubic yards.
 
 #include <string>
