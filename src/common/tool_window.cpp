@@ -12,6 +12,7 @@
 
 #include "common/centre.h"
 #include "common/twips.h"
+#include "common/widgets.h"
 
 namespace qrv {
 
@@ -29,6 +30,7 @@ ToolWindow::ToolWindow(ToolContext& context, ToolId id, int clientWidthTwips,
                                                             SettingsOf(id).caption.size()));
   client_->setObjectName("client");
   client_->setFixedSize(TwipsSize(clientWidthTwips, clientHeightTwips));
+  UseDialogFont(client_);
   setCentralWidget(client_);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -65,7 +65,6 @@ ConcreteMixWindow::ConcreteMixWindow(ToolContext& context, QWidget* parent)
   AddMenuItem(print, "Print", [this] { model_.PrintMixReport(); }, "prtt");
 
   QWidget* c = client();
-  UseDialogFont(c);
   const QFont font = c->font();
   // A list whose pick reaches the model's click event.
   const auto makeList = [this, c](const QString& name, const QString& caption,

@@ -70,7 +70,6 @@ FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
     : ToolWindow(context, ToolId::Frequency, 10080, 5880, parent),
       model_(context.services, context.state) {
   QWidget* c = client();
-  UseDialogFont(c);
 
   // Support cases.
   QGroupBox* casesPanel = MakeNamedPanel(c, "casesPanel", "Uniform and Consentrated Masses");

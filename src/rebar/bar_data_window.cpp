@@ -74,7 +74,6 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
   AddHelpItem();
 
   QWidget* c = client();
-  UseDialogFont(c);
 
   QGroupBox* bar = MakeNamedPanel(c, "barPanel", "Bar");
   placeAt(bar, 120, 120, 1215, 3135);

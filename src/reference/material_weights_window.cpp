@@ -17,7 +17,6 @@ MaterialWeightsWindow::MaterialWeightsWindow(ToolContext& context, QWidget* pare
       printList_(model_.printList) {
   model_.Load();
   QWidget* w = client();
-  UseDialogFont(w);
   const auto on = ModelEvents(model_, [this] { Render(); });
 
   auto* general = MakeNamedPanel(w, "Panel3D1", "General Material");

@@ -19,7 +19,6 @@ ThermalExpansionWindow::ThermalExpansionWindow(ToolContext& context, QWidget* pa
       printList_(model_.printList) {
   model_.Load();
   QWidget* w = client();
-  UseDialogFont(w);
   const auto on = ModelEvents(model_, [this] { Render(); });
 
   auto* materialHeading = MakeLabel(w, "materialHeading", "Material");

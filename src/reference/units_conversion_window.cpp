@@ -38,7 +38,6 @@ UnitsConversionWindow::UnitsConversionWindow(ToolContext& context, QWidget* pare
       printList_(model_.printList) {
   model_.Load();
   QWidget* w = client();
-  UseDialogFont(w);
   const auto on = ModelEvents(model_, [this] { Render(); });
 
   auto* panel = MakeNamedPanel(w, "Panel3D1", "UNITS CONVERSION");

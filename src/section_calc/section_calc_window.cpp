@@ -33,7 +33,6 @@ SectionCalcWindow::SectionCalcWindow(ToolContext& context, QWidget* parent)
     : ToolWindow(context, ToolId::SectionCalc, 9060, 8400, parent),
       model_(context.services, context.state) {
   QWidget* c = client();
-  UseDialogFont(c);
   AddHelpItem();
   AddBarItem("&What are iterations", [this] { model_.WhatAreIterations(); }, "iterations");
   AddBarItem("&Print", [this] { model_.PrintSectionReport(); }, "prt");

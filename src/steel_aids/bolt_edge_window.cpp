@@ -20,7 +20,6 @@ BoltEdgeWindow::BoltEdgeWindow(ToolContext& context, QWidget* parent)
     : ToolWindow(context, ToolId::BoltEdge, 4860, 4185, parent), model_(context.services) {
   AddHelpItem();
   QWidget* c = client();
-  UseDialogFont(c);
 
   auto* sizePanel = new Panel3D(c, "boltSizePanel", "Nominal Bolt Size");
   placeAt(sizePanel, 0, 0, 2175, 3975);

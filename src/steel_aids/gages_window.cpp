@@ -14,7 +14,6 @@ GagesWindow::GagesWindow(ToolContext& context, QWidget* parent)
     : ToolWindow(context, ToolId::Gages, 3855, 3015, parent) {
   AddHelpItem();
   QWidget* c = client();
-  UseDialogFont(c);
 
   auto* gageLabel = MakeLabel(c, "gageLabel", "Gage");
   gageLabel->setAlignment(Qt::AlignCenter);

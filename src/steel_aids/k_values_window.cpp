@@ -14,7 +14,6 @@ KValuesWindow::KValuesWindow(ToolContext& context, QWidget* parent)
     : ToolWindow(context, ToolId::KValues, 3825, 2895, parent) {
   AddHelpItem();
   QWidget* c = client();
-  UseDialogFont(c);
 
   sketch_ = new DrawingArea(c, "sketch", "Column sketch");
   placeAt(sketch_, 360, 120, 1000, 2500);

@@ -13,7 +13,6 @@ WeldSizesWindow::WeldSizesWindow(ToolContext& context, QWidget* parent)
     : ToolWindow(context, ToolId::WeldSizes, 4245, 2595, parent) {
   AddHelpItem();
   QWidget* c = client();
-  UseDialogFont(c);
 
   auto* thicknessPanel = new Panel3D(c, "thicknessPanel", "Material Thickness of Thicker Part Joined");
   placeAt(thicknessPanel, 120, 120, 2415, 2295);
