@@ -57,9 +57,9 @@ void PaintDrawing(const Drawing& drawing, QImage& image) {
         break;
       }
       case DrawItem::Kind::Circle: {
-        const double rx = std::fabs(item.x2 * map.sx);
-        const double ry = std::fabs(item.x2 * map.sx);  // radius in x units, round on screen
-        if (Drawable(a) && std::isfinite(rx)) painter.drawEllipse(a, rx, ry);
+        // The radius is in user x units; the circle stays round on screen.
+        const double r = std::fabs(item.x2 * map.sx);
+        if (Drawable(a) && std::isfinite(r)) painter.drawEllipse(a, r, r);
         break;
       }
       case DrawItem::Kind::Segments: {
