@@ -1,13 +1,20 @@
 #include "common/qt_services.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSettings>
+#include <QStandardPaths>
 
 #include "common/report.h"
 #include "common/report_printer.h"
@@ -138,6 +145,104 @@ void QtServices::ShowHelpContext(const std::string&, int context) {
 
 void QtServices::QuitHelp(const std::string&) {
   if (helpViewer_) helpViewer_->close();
+}
+
+bool QtServices::AskYesNo(const std::string& text) {
+  const PointerLift lift(busy_);
+  QMessageBox box(QMessageBox::NoIcon, "QRV", QString::fromStdString(text),
+                  QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+  box.setObjectName("questionBox");
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
+namespace {
+
+std::optional<std::string> Chosen(const QString& path) {
+  if (path.isEmpty()) return std::nullopt;
+  return path.toStdString();
+}
+
+}  // namespace
+
+std::optional<std::string> QtServices::ChooseOpenFile(const std::string& title,
+                                                      const std::string& folder,
+                                                      const std::string& filter) {
+  const PointerLift lift(busy_);
+  return Chosen(QFileDialog::getOpenFileName(QApplication::activeWindow(),
+                                             QString::fromStdString(title),
+                                             QString::fromStdString(folder),
+                                             QString::fromStdString(filter)));
+}
+
+std::optional<std::string> QtServices::ChooseFolder(const std::string& title,
+                                                    const std::string& folder) {
+  const PointerLift lift(busy_);
+  return Chosen(QFileDialog::getExistingDirectory(QApplication::activeWindow(),
+                                                  QString::fromStdString(title),
+                                                  QString::fromStdString(folder)));
+}
+
+std::optional<std::string> QtServices::ChooseSaveFile(const std::string& title,
+                                                      const std::string& suggested,
+                                                      const std::string& filter) {
+  const PointerLift lift(busy_);
+  return Chosen(QFileDialog::getSaveFileName(QApplication::activeWindow(),
+                                             QString::fromStdString(title),
+                                             QString::fromStdString(suggested),
+                                             QString::fromStdString(filter)));
+}
+
+void QtServices::SetClipboardText(const std::string& text) {
+  QApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+namespace {
+
+// The program's settings file: ~/.config/quorvane/quorvane.conf on Linux.
+QSettings& ProgramSettings() {
+  static QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "quorvane", "quorvane");
+  return settings;
+}
+
+}  // namespace
+
+std::optional<std::string> QtServices::ReadSetting(const std::string& key) {
+  QSettings& settings = ProgramSettings();
+  if (settings.status() != QSettings::NoError) return std::nullopt;
+  const QVariant value = settings.value(QString::fromStdString(key));
+  if (!value.isValid() || !value.canConvert<QString>()) return std::nullopt;
+  return value.toString().toStdString();
+}
+
+void QtServices::WriteSetting(const std::string& key, const std::string& value) {
+  QSettings& settings = ProgramSettings();
+  settings.setValue(QString::fromStdString(key), QString::fromStdString(value));
+  settings.sync();
+}
+
+std::vector<std::string> QtServices::ShippedDataFolders() {
+  // Beside the program first (an installed or relocated copy, and the build
+  // tree, which mirrors the installed layout), then the standard data folders.
+  QStringList candidates{QCoreApplication::applicationDirPath() + "/../share/quorvane/data"};
+  candidates += QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, "quorvane/data",
+                                          QStandardPaths::LocateDirectory);
+  std::vector<std::string> folders;
+  for (const QString& candidate : candidates) {
+    const QFileInfo info(candidate);
+    if (!info.isDir()) continue;
+    const std::string folder = QDir::cleanPath(info.absoluteFilePath()).toStdString() + "/";
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
+      folders.push_back(folder);
+    }
+  }
+  return folders;
+}
+
+std::string QtServices::DocumentsFolder() {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty()) folder = QDir::homePath();
+  return QDir::cleanPath(folder).toStdString() + "/";
 }
 
 }  // namespace qrv

@@ -1,7 +1,8 @@
 #pragma once
 // The Services interface on Qt: message and input boxes, the busy pointer, the
 // printer (the system's default printer, or a PDF file where there is none),
-// the font dialog and the help viewer.
+// the font dialog, the help viewer, file dialogs, the clipboard, QSettings and
+// QStandardPaths.
 
 #include <QPointer>
 
@@ -24,6 +25,19 @@ class QtServices : public Services {
   void ShowHelpIndex(const std::string& helpFile) override;
   void ShowHelpContext(const std::string& helpFile, int context) override;
   void QuitHelp(const std::string& helpFile) override;
+  bool AskYesNo(const std::string& text) override;
+  std::optional<std::string> ChooseOpenFile(const std::string& title, const std::string& folder,
+                                            const std::string& filter) override;
+  std::optional<std::string> ChooseFolder(const std::string& title,
+                                          const std::string& folder) override;
+  std::optional<std::string> ChooseSaveFile(const std::string& title,
+                                            const std::string& suggested,
+                                            const std::string& filter) override;
+  void SetClipboardText(const std::string& text) override;
+  std::optional<std::string> ReadSetting(const std::string& key) override;
+  void WriteSetting(const std::string& key, const std::string& value) override;
+  std::vector<std::string> ShippedDataFolders() override;
+  std::string DocumentsFolder() override;
 
   HelpViewer* helpViewer() const { return helpViewer_; }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The one interface through which models reach the platform: message box,
-// input box, busy pointer, printer and font dialog, help viewer.
+// input box, question box, busy pointer, printer and font dialog, help viewer,
+// file dialogs, clipboard, settings and the program's data locations.
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qrv {
 
@@ -51,6 +53,35 @@ class Services {
   virtual void ShowHelpIndex(const std::string& helpFile) = 0;
   virtual void ShowHelpContext(const std::string& helpFile, int context) = 0;
   virtual void QuitHelp(const std::string& helpFile) = 0;
+
+  // A question with Yes and No buttons, title "QRV"; true for Yes.
+  virtual bool AskYesNo(const std::string& text) = 0;
+
+  // File dialogs; empty on Cancel. `filter` as "CSV files (*.csv)", empty for all files.
+  virtual std::optional<std::string> ChooseOpenFile(const std::string& title,
+                                                    const std::string& folder,
+                                                    const std::string& filter) = 0;
+  virtual std::optional<std::string> ChooseFolder(const std::string& title,
+                                                  const std::string& folder) = 0;
+  // `suggested` is the proposed path (folder and file name).
+  virtual std::optional<std::string> ChooseSaveFile(const std::string& title,
+                                                    const std::string& suggested,
+                                                    const std::string& filter) = 0;
+
+  // Puts plain text on the system clipboard.
+  virtual void SetClipboardText(const std::string& text) = 0;
+
+  // Settings kept between runs in the platform's standard place. A key that
+  // is unset, or a settings file that cannot be read, gives an empty optional.
+  virtual std::optional<std::string> ReadSetting(const std::string& key) = 0;
+  virtual void WriteSetting(const std::string& key, const std::string& value) = 0;
+
+  // Folders that may hold the data shipped with the program (the installed
+  // share/quorvane/data, or the build's copy when run from its build tree),
+  // best first, each ending with "/". Only folders that exist are listed.
+  virtual std::vector<std::string> ShippedDataFolders() = 0;
+  // The user's documents folder, ending with "/".
+  virtual std::string DocumentsFolder() = 0;
 };
 
 // Shows the hourglass for as long as it lives, whichever way the work ends.

@@ -3,6 +3,7 @@
 // in advance by the test.
 
 #include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,6 +64,44 @@ class RecordingServices : public Services {
     helpCalls.push_back({HelpCall::Kind::Quit, file, 0});
   }
 
+  bool AskYesNo(const std::string& text) override {
+    questions.push_back(text);
+    if (yesNoAnswers.empty()) return false;  // unanswered: No
+    const bool answer = yesNoAnswers.front();
+    yesNoAnswers.pop_front();
+    return answer;
+  }
+
+  std::optional<std::string> ChooseOpenFile(const std::string& title, const std::string& folder,
+                                            const std::string& filter) override {
+    fileDialogs.push_back({FileDialogCall::Kind::Open, title, folder, filter});
+    return NextFileAnswer();
+  }
+  std::optional<std::string> ChooseFolder(const std::string& title,
+                                          const std::string& folder) override {
+    fileDialogs.push_back({FileDialogCall::Kind::Folder, title, folder, ""});
+    return NextFileAnswer();
+  }
+  std::optional<std::string> ChooseSaveFile(const std::string& title, const std::string& suggested,
+                                            const std::string& filter) override {
+    fileDialogs.push_back({FileDialogCall::Kind::Save, title, suggested, filter});
+    return NextFileAnswer();
+  }
+
+  void SetClipboardText(const std::string& text) override { clipboard.push_back(text); }
+
+  std::optional<std::string> ReadSetting(const std::string& key) override {
+    const auto it = settings.find(key);
+    if (it == settings.end()) return std::nullopt;
+    return it->second;
+  }
+  void WriteSetting(const std::string& key, const std::string& value) override {
+    settings[key] = value;
+  }
+
+  std::vector<std::string> ShippedDataFolders() override { return shippedDataFolders; }
+  std::string DocumentsFolder() override { return documentsFolder; }
+
   // The printed lines of the last report (see Report::Lines).
   std::vector<std::string> LastReportLines() const {
     return reports.empty() ? std::vector<std::string>{} : reports.back().Lines();
@@ -81,9 +120,34 @@ class RecordingServices : public Services {
   std::vector<FontDialogCall> fontDialogs;
   std::vector<HelpCall> helpCalls;
 
-  // Answers given in advance; an empty optional (or an empty queue) is Cancel.
+  std::vector<std::string> questions;
+  struct FileDialogCall {
+    enum class Kind { Open, Folder, Save };
+    Kind kind;
+    std::string title, folder, filter;  // folder: the start folder, or the suggested path
+  };
+  std::vector<FileDialogCall> fileDialogs;
+  std::vector<std::string> clipboard;  // every text put on the clipboard, last one last
+
+  // Answers given in advance; an empty optional (or an empty queue) is Cancel
+  // (No for questions).
   std::deque<std::optional<std::string>> inputAnswers;
   std::deque<std::optional<PrinterFont>> fontAnswers;
+  std::deque<bool> yesNoAnswers;
+  std::deque<std::optional<std::string>> fileAnswers;
+
+  // The platform as the test sets it up.
+  std::map<std::string, std::string> settings;
+  std::vector<std::string> shippedDataFolders;
+  std::string documentsFolder = "/home/user/Documents/";
+
+ private:
+  std::optional<std::string> NextFileAnswer() {
+    if (fileAnswers.empty()) return std::nullopt;
+    std::optional<std::string> answer = fileAnswers.front();
+    fileAnswers.pop_front();
+    return answer;
+  }
 };
 
 }  // namespace qrv::test
