@@ -7,6 +7,10 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libcli11-dev nlohmann-json3-dev
+  desktop-file-utils appstream
+  clang libclang-rt-14-dev
+  locales
   poppler-utils xvfb xauth imagemagick
   fonts-dejavu-core
 )

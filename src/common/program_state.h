@@ -1,6 +1,8 @@
 #pragma once
 // Program-wide state: created once in main() and handed to the windows that need it.
 
+#include <string>
+
 #include "common/services.h"
 
 namespace qrv {
@@ -16,6 +18,9 @@ struct ProgramState {
   PrinterFont printerFont;
   ShapeValues selectedShape;  // SelectedShape
   bool shapeReady = false;    // set by the browser's DONE button
+  // The shape data folder given on the command line (--data FOLDER), ending
+  // with "/"; empty when none was given. It comes before every other folder.
+  std::string dataFolderOption;
 };
 
 }  // namespace qrv
