@@ -1,9 +1,8 @@
 #include "common/number_entry.h"
 
+#include <algorithm>
 #include <charconv>
-#include <clocale>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "common/run_time_error.h"
@@ -13,7 +12,63 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The decimal order of a number that from_chars found out of range: the
+// power of ten just above its magnitude (1 for 0.5 to 0.99..., 3 for 123),
+// saturated far beyond any double, so that a long exponent cannot overflow.
+long long DecimalOrder(std::string_view number) {
+  constexpr long long kFar = 1'000'000'000;
+  std::size_t i = 0;
+  if (i < number.size() && (number[i] == '+' || number[i] == '-')) ++i;
+  long long order = 0;
+  bool seen = false;  // a digit other than 0
+  for (; i < number.size() && IsDigit(number[i]); ++i) {
+    if (seen || number[i] != '0') {
+      seen = true;
+      order = std::min(order + 1, kFar);
+    }
+  }
+  if (i < number.size() && number[i] == '.') {
+    for (++i; i < number.size() && IsDigit(number[i]); ++i) {
+      if (seen) continue;
+      if (number[i] != '0') {
+        seen = true;
+      } else {
+        order = std::max(order - 1, -kFar);
+      }
+    }
+  }
+  if (!seen) return -kFar;  // zero
+  if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
+    ++i;
+    bool negative = false;
+    if (i < number.size() && (number[i] == '+' || number[i] == '-')) negative = number[i++] == '-';
+    long long exponent = 0;
+    for (; i < number.size() && IsDigit(number[i]); ++i) {
+      exponent = std::min(exponent * 10 + (number[i] - '0'), kFar);
+    }
+    order += negative ? -exponent : exponent;
+  }
+  return order;
+}
+
 }  // namespace
+
+double DecimalValue(std::string_view number) {
+  // from_chars reads a point whatever the user's locale; it takes no '+'.
+  std::string_view digits = number;
+  const bool negative = !digits.empty() && digits.front() == '-';
+  if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) digits.remove_prefix(1);
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error == std::errc::result_out_of_range) {
+    if (DecimalOrder(number) > 0) throw RunTimeError(ErrorCode::Overflow);
+    return 0.0;
+  }
+  if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value)) {
+    throw RunTimeError(ErrorCode::Overflow);
+  }
+  return negative ? -value : value;
+}
 
 double LeadingNumber(std::string_view text) {
   std::size_t i = 0;
@@ -40,21 +95,7 @@ double LeadingNumber(std::string_view text) {
     }
   }
 
-  // from_chars reads a point whatever the user's locale; it takes no '+'.
-  const char* first = number.c_str();
-  if (*first == '+') ++first;
-  double value = 0.0;
-  const auto [end, error] = std::from_chars(first, number.c_str() + number.size(), value);
-  if (error == std::errc::result_out_of_range) {
-    // Too large overflows; too small (1e-400) reads as 0. strtod tells which,
-    // given the locale's decimal point.
-    const char point = *std::localeconv()->decimal_point;
-    for (char& c : number) c = c == '.' ? point : c;
-    if (std::isinf(std::strtod(number.c_str(), nullptr))) throw RunTimeError(ErrorCode::Overflow);
-    return 0.0;
-  }
-  if (!std::isfinite(value)) throw RunTimeError(ErrorCode::Overflow);
-  return value;
+  return DecimalValue(number);
 }
 
 }  // namespace qrv

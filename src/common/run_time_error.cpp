@@ -18,6 +18,8 @@ const char* Describe(ErrorCode code) {
     case ErrorCode::TypeMismatch: return "Type mismatch";
     case ErrorCode::IllegalFunctionCall: return "Illegal function call";
     case ErrorCode::OutOfMemory: return "Out of memory";
+    case ErrorCode::PermissionDenied: return "Permission denied";
+    case ErrorCode::OutOfStringSpace: return "Out of string space";
   }
   return "Unexpected error";
 }

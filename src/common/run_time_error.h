@@ -21,6 +21,8 @@ enum class ErrorCode {
   TypeMismatch,
   IllegalFunctionCall,
   OutOfMemory,
+  PermissionDenied,
+  OutOfStringSpace,
 };
 
 // The standard description of an error, as shown to the user ("Overflow", ...).
@@ -29,6 +31,10 @@ const char* Describe(ErrorCode code);
 class RunTimeError : public std::runtime_error {
  public:
   explicit RunTimeError(ErrorCode code) : std::runtime_error(Describe(code)), code_(code) {}
+  // The standard description, then `where` on a line of its own (the file
+  // and the record, say), as the message box shows it.
+  RunTimeError(ErrorCode code, const std::string& where)
+      : std::runtime_error(std::string(Describe(code)) + "\n" + where), code_(code) {}
   ErrorCode code() const { return code_; }
 
  private:

@@ -50,21 +50,46 @@ class LoadSteps {
 };
 
 // Reads the designation and the properties of one record. A field that is no
-// number, or too large, reads as 0; the rest of the record is still read, so
-// that the records after it stay in step, and the first such error is raised
-// at the end.
+// number, too large or too long reads as 0 (a designation as empty); the rest
+// of the record is still read, so that the records after it stay in step,
+// and the first such error is raised at the end.
 void ReadRecord(ShapeFile& file, const ShapeFamily& family, ShapeRecord& record) {
-  record.designation = file.ReadText();
   std::optional<RunTimeError> fieldError;
-  for (std::size_t p = 0; p < family.labels.size(); ++p) {
+  const auto readField = [&](auto&& read) {
     try {
-      record.values[p] = ToSingle(file.ReadNumber());
+      read();
     } catch (const RunTimeError& error) {
       if (error.code() == ErrorCode::InputPastEndOfFile) throw;
       if (!fieldError) fieldError = error;
     }
+  };
+  readField([&] { record.designation = file.ReadText(); });
+  for (std::size_t p = 0; p < family.labels.size(); ++p) {
+    readField([&] { record.values[p] = ToSingle(file.ReadNumber()); });
   }
   if (fieldError) throw *fieldError;
+}
+
+// Runs `read`; an error it raises is raised again with a second line saying
+// where in the file it arose (`place()`). The end of the file needs no place.
+template <class Place, class Read>
+void ReadAt(Place&& place, Read&& read) {
+  try {
+    read();
+  } catch (const RunTimeError& error) {
+    if (error.code() == ErrorCode::InputPastEndOfFile) throw;
+    throw RunTimeError(error.code(), place());
+  }
+}
+
+// "In I.CSV: record 3 of 'W' MEMBERS ("W14X90")": the file, the list, the
+// record's number in it and its designation where it has one.
+std::string RecordPlace(const std::string& fileName, std::string_view list, std::size_t number,
+                        const std::string& designation) {
+  std::string place = "In " + fileName + ": record " + std::to_string(number) + " of " +
+                      std::string(list);
+  if (!designation.empty()) place += " (\"" + designation + "\")";
+  return place;
 }
 
 bool IsFile(const std::string& name) {
@@ -124,14 +149,19 @@ void ShapeBrowser::PressFamily(int index) {
 void ShapeBrowser::ReadFamilyFile(const ShapeFamily& family) {
   ShapeFile file;
   LoadSteps steps(services_);
-  steps.Run([&] { file.Open(dataFolder_ + std::string(family.fileName)); });
+  const std::string fileName = dataFolder_ + std::string(family.fileName);
+  steps.Run([&] { file.Open(fileName); });
 
   for (std::size_t k = 0; k < family.captions.size(); ++k) {
+    const std::string_view listName = family.captions[k];
     int count = 0;
-    steps.Run([&] { count = ToInteger(file.ReadNumber()); });
+    steps.Run([&] {
+      ReadAt([&] { return "In " + fileName + ": the count of " + std::string(listName); },
+             [&] { count = ToInteger(file.ReadNumber()); });
+    });
     if (k == 0) {
       steps.Run([&] {
-        for (std::size_t heading = 0; heading < family.labels.size(); ++heading) file.ReadText();
+        for (std::size_t heading = 0; heading < family.labels.size(); ++heading) file.SkipText();
       });
     }
     ShapeSection& section = sections_[k];
@@ -140,8 +170,14 @@ void ShapeBrowser::ReadFamilyFile(const ShapeFamily& family) {
     list.entries.reserve(section.size());
     list.Add(" ");
     for (std::size_t i = 1; i < section.size(); ++i) {
-      if (!steps.endReached()) steps.Run([&] { ReadRecord(file, family, section[i]); });
-      list.Add(section[i].designation);
+      ShapeRecord& record = section[i];
+      if (!steps.endReached()) {
+        steps.Run([&] {
+          ReadAt([&] { return RecordPlace(fileName, listName, i, record.designation); },
+                 [&] { ReadRecord(file, family, record); });
+        });
+      }
+      list.Add(record.designation);
     }
     listCaptions_[k] = family.captions[k];
   }

@@ -1,9 +1,9 @@
 #include "shapes/shape_file.h"
 
 #include <cerrno>
-#include <charconv>
 #include <filesystem>
 
+#include "common/number_entry.h"
 #include "common/run_time_error.h"
 
 namespace qrv {
@@ -92,13 +92,11 @@ double FieldNumber(std::string_view field) {
   bool negative = false;
   if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
 
-  std::string number;  // the unsigned number in the form from_chars reads
+  std::string number;  // the unsigned number in the form DecimalValue reads
   bool digits = false;
-  bool wholePartNonZero = false;
   for (; i < text.size() && IsDigit(text[i]); ++i) {
     number.push_back(text[i]);
     digits = true;
-    wholePartNonZero = wholePartNonZero || text[i] != '0';
   }
   if (i < text.size() && text[i] == '.') {
     number.push_back(text[i++]);
@@ -109,27 +107,17 @@ double FieldNumber(std::string_view field) {
   }
   if (!digits) Raise(ErrorCode::TypeMismatch);
 
-  bool negativeExponent = false;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
     number.push_back('e');
     ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-      negativeExponent = text[i] == '-';
-      number.push_back(text[i++]);
-    }
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) number.push_back(text[i++]);
     if (i == text.size() || !IsDigit(text[i])) Raise(ErrorCode::TypeMismatch);
     for (; i < text.size() && IsDigit(text[i]); ++i) number.push_back(text[i]);
   }
   if (i != text.size()) Raise(ErrorCode::TypeMismatch);
 
-  double value = 0.0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (error == std::errc::result_out_of_range) {
-    // Too small for a double reads as zero; too large is an overflow.
-    if (negativeExponent || !wholePartNonZero) return 0.0;
-    Raise(ErrorCode::Overflow);
-  }
-  if (error != std::errc() || end != number.data() + number.size()) Raise(ErrorCode::TypeMismatch);
+  // The digits are well formed here: only the size can fail, judged from the value.
+  const double value = DecimalValue(number);
   if (value == 0.0) return 0.0;  // no negative zero
   return negative ? -value : value;
 }
@@ -154,7 +142,8 @@ void ShapeFile::Open(const std::string& name) {
       Raise(folder.empty() || fs::is_directory(folder, ignored) ? ErrorCode::FileNotFound
                                                                 : ErrorCode::PathNotFound);
     }
-    Raise(ErrorCode::BadFileNameOrNumber);  // no permission, name too long...
+    if (errno == EACCES || errno == EPERM) Raise(ErrorCode::PermissionDenied);
+    Raise(ErrorCode::BadFileNameOrNumber);  // name too long, too many open files...
   }
   file_.reset(file);
   buffer_.resize(kBufferSize);
@@ -182,7 +171,7 @@ int ShapeFile::Get() {
   return c;
 }
 
-std::string ShapeFile::ReadText() {
+bool ShapeFile::ReadField(std::string& field, std::size_t limit) {
   if (!file_) Raise(ErrorCode::BadFileNameOrNumber);
   int c = Peek();
   while (IsBlank(c) || IsLineBreak(c)) {
@@ -191,25 +180,44 @@ std::string ShapeFile::ReadText() {
   }
   if (c == EOF) Raise(ErrorCode::InputPastEndOfFile);
 
-  std::string field;
-  if (c == '"') {
+  field.clear();
+  bool fits = true;
+  const bool quoted = c == '"';
+  const auto keep = [&](int byte) {
+    if (field.size() < limit) {
+      field.push_back(static_cast<char>(byte));
+    } else if (quoted || !IsBlank(byte)) {  // blanks after a plain field are no part of it
+      fits = false;
+    }
+  };
+  if (quoted) {
     Get();
     // A quote left open ends at the line break, so that one bad line cannot
     // swallow the rest of the file.
-    while ((c = Get()) != EOF && c != '"' && !IsLineBreak(c)) field.push_back(static_cast<char>(c));
+    while ((c = Get()) != EOF && c != '"' && !IsLineBreak(c)) keep(c);
     if (c == '"') {
       while ((c = Peek()) != EOF && c != ',' && !IsLineBreak(c)) Get();
       if (c == ',') Get();
     }
-    MakeUtf8(field);
-    return field;
+    return fits;
   }
-  while ((c = Get()) != EOF && c != ',' && !IsLineBreak(c)) field.push_back(static_cast<char>(c));
+  while ((c = Get()) != EOF && c != ',' && !IsLineBreak(c)) keep(c);
   while (!field.empty() && IsBlank(field.back())) field.pop_back();
+  return fits;
+}
+
+std::string ShapeFile::ReadText(std::size_t limit) {
+  std::string field;
+  if (!ReadField(field, limit)) Raise(ErrorCode::OutOfStringSpace);
   MakeUtf8(field);
   return field;
 }
 
-double ShapeFile::ReadNumber() { return FieldNumber(ReadText()); }
+void ShapeFile::SkipText() {
+  std::string field;
+  ReadField(field, 0);
+}
+
+double ShapeFile::ReadNumber() { return FieldNumber(ReadText(kMaxNumberField)); }
 
 }  // namespace qrv

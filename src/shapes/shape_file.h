@@ -19,18 +19,27 @@ namespace qrv {
 // number beyond the range of a double; a number too small for one reads as 0.
 double FieldNumber(std::string_view text);
 
+// The longest text field kept (a designation is about ten characters) and
+// the longest numeric field read; a longer field is read to its end, so that
+// the fields after it stay in step, and raises OutOfStringSpace.
+inline constexpr std::size_t kMaxTextField = 255;
+inline constexpr std::size_t kMaxNumberField = 4096;
+
 class ShapeFile {
  public:
   // Opens `name` for reading. Raises FileNotFound (no such file in an
-  // existing folder), PathNotFound (the folder does not exist) or
-  // BadFileNameOrNumber (an empty name, a folder, a device or pipe, a file
-  // that cannot be read).
+  // existing folder), PathNotFound (the folder does not exist),
+  // PermissionDenied (a file the user may not read) or BadFileNameOrNumber
+  // (an empty name, a folder, a device or pipe, a file that cannot be read).
   void Open(const std::string& name);
   bool IsOpen() const { return file_ != nullptr; }
 
-  // The next field, in UTF-8. Raises BadFileNameOrNumber when no file is open and
-  // InputPastEndOfFile when no field is left.
-  std::string ReadText();
+  // The next field, in UTF-8. Raises BadFileNameOrNumber when no file is open,
+  // InputPastEndOfFile when no field is left and OutOfStringSpace (after
+  // reading the whole field) when it is longer than `limit`.
+  std::string ReadText(std::size_t limit = kMaxTextField);
+  // Reads the next field and keeps nothing of it, however long it is.
+  void SkipText();
   // The next field as a number (see FieldNumber).
   double ReadNumber();
 
@@ -42,6 +51,9 @@ class ShapeFile {
   int Peek();
   int Get();
   bool Fill();
+  // Reads the next field into `field`, keeping at most `limit` bytes; false
+  // when it was longer.
+  bool ReadField(std::string& field, std::size_t limit);
 
   std::unique_ptr<std::FILE, Closer> file_;
   std::vector<char> buffer_;

@@ -103,6 +103,31 @@ TEST(NumberEntry, ReadsTheLeadingNumber) {
   for (const EntryCase& c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.expected) << c.text;
 }
 
+TEST(NumberEntry, OutOfRangeIsJudgedByTheSizeOfTheNumber) {
+  const std::string zeros400(400, '0');
+  const struct {
+    std::string text;
+    bool overflows;
+  } cases[] = {
+      {".8e989", true},           {"0.5e400", true},         {"1" + zeros400 + "e-10", true},
+      {"1e99999999999999999999", true}, {"100e-330", false}, {"0." + zeros400 + "1e10", false},
+      {"5e-99999999999999999999", false}, {"0e99999", false},
+  };
+  for (const auto& c : cases) {
+    bool overflowed = false;
+    double value = -1.0;
+    try {
+      value = LeadingNumber(c.text);
+    } catch (const RunTimeError& error) {
+      overflowed = error.code() == ErrorCode::Overflow;
+    }
+    EXPECT_EQ(overflowed, c.overflows) << c.text;
+    if (!c.overflows) {
+      EXPECT_EQ(value, 0.0) << c.text;
+    }
+  }
+}
+
 TEST(NumberEntry, ANumberTooLargeForADoubleOverflows) {
   for (const char* text : {"1e400", "-1e400", "9e99999"}) {
     try {

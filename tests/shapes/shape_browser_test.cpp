@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
+
+#include <unistd.h>
 
 #include "support/recording_services.h"
 #include "temp_folder.h"
@@ -168,6 +172,44 @@ TEST_F(ShapeBrowserTest, MissingFolderShowsItsMessageThenAsksAgain) {
   ExpectNothingLoaded();
 }
 
+TEST_F(ShapeBrowserTest, UnreadableFileSaysPermissionDeniedBeforeAsking) {
+  data.Write("I.CSV", kIFile);
+  std::filesystem::permissions(data.path("I.CSV"), std::filesystem::perms::none);
+  // Root reads every file: the load runs as an ordinary user in a child process.
+  EXPECT_EXIT(
+      {
+        if (::geteuid() == 0 && ::setuid(65534) != 0) std::_Exit(2);
+        browser.LoadIShapes();  // then Cancel in the prompt
+        const bool told = services.messages == Lines{"Permission denied"};
+        const bool asked = services.inputBoxes.size() == 1;
+        std::_Exit(told && asked ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(ShapeBrowserTest, OverlongDesignationIsRefusedAndTheFileStaysInStep) {
+  const std::string huge(1'000'000, 'W');
+  LoadI("3," + kHeadings + "\"" + huge + "\",7.65,12.2,.230,6.49,.380,1.73,204,33.4,5.17,17.3,"
+        "5.34,1.51,37.2,8.17\n" + huge + ",1,2,3,4,5,6,7,8,9,10,11,12,13,14\n" + kW12 +
+        "0\n0\n0\n");
+  EXPECT_EQ(services.messages,
+            (Lines{"Out of string space\nIn " + data.folder() + "I.CSV: record 1 of 'W' MEMBERS"}));
+  EXPECT_EQ(browser.list(1).entries, (Lines{" ", "", "", "W12X26"}));
+  browser.ClickList(1, 1);
+  EXPECT_EQ(browser.propertyList().entries, kW12Lines);  // the values are kept in step
+  browser.ClickList(1, 3);
+  EXPECT_EQ(browser.propertyList().entries, kW12Lines);
+}
+
+TEST_F(ShapeBrowserTest, OutOfRangeFieldsOverflowWhateverTheirForm) {
+  LoadI("2," + kHeadings + "\"A\",.8e989,12.2,.230,6.49,.380,1.73,204,33.4,5.17,17.3,5.34,1.51,"
+        "37.2,8.17\n\"B\",1" + std::string(400, '0') + "e-10,0,0,0,0,0,0,0,0,0,0,0,0,0\n" +
+        "0\n0\n0\n");
+  EXPECT_EQ(services.messages,
+            (Lines{"Overflow\nIn " + data.folder() + "I.CSV: record 1 of 'W' MEMBERS (\"A\")"}));
+  EXPECT_EQ(browser.list(1).entries, (Lines{" ", "A", "B"}));
+}
+
 TEST_F(ShapeBrowserTest, CancelInTheFolderPromptGivesUp) {
   browser.LoadIShapes();  // no answer queued: Cancel
   EXPECT_EQ(services.inputBoxes.size(), 1u);
@@ -193,6 +235,7 @@ TEST_F(ShapeBrowserTest, EachSectionIsSizedByItsOwnCount) {
     std::vector<int> sizes;
     Lines messages;
   };
+  const std::string file = data.folder() + "I.CSV";
   const CountCase cases[] = {
       {"M, S and HP longer than W",
        "1," + kHeadings + kW12 + "3\n" + kM10 + kM10 + kM10 + "4\n" + kS8 + kS8 + kS8 + kS8 + "2\n" +
@@ -203,8 +246,9 @@ TEST_F(ShapeBrowserTest, EachSectionIsSizedByItsOwnCount) {
       {"count written as a decimal rounds", "1.4," + kHeadings + kW12 + "0\n0\n0\n", {2, 1, 1, 1}, {}},
       {"anything after the last record is ignored", kIFile + "\"extra\",1,2,3\n", {3, 2, 2, 2}, {}},
       {"count beyond the integer range", "2," + kHeadings + kW12 + kW18 + "99999\n1\n" + kS8 + "0\n",
-       {3, 1, 2, 1}, {"Overflow"}},
-      {"count that is no number", "x," + kHeadings + "0\n0\n0\n", {1, 1, 1, 1}, {"Type mismatch"}},
+       {3, 1, 2, 1}, {"Overflow\nIn " + file + ": the count of 'M' MEMBERS"}},
+      {"count that is no number", "x," + kHeadings + "0\n0\n0\n", {1, 1, 1, 1},
+       {"Type mismatch\nIn " + file + ": the count of 'W' MEMBERS"}},
       {"empty file", "", {1, 1, 1, 1}, {"Input past end of file"}},
       {"largest count, file cut short", "32767," + kHeadings + kW12, {32768, 1, 1, 1},
        {"Input past end of file"}},
@@ -305,7 +349,10 @@ TEST_F(ShapeBrowserTest, FileOutOfStepShowsEachErrorOnce) {
   LoadI("20," + kHeadings +
         "\"SHORT\",7.65,12.2,.230,6.49,.380,1.73,204,33.4,5.17,17.3,5.34,1.51,37.2\n" + records +
         "0\n0\n0\n");
-  EXPECT_EQ(services.messages, (Lines{"Type mismatch", "Input past end of file"}));
+  const Lines expected = {
+      "Type mismatch\nIn " + data.folder() + "I.CSV: record 1 of 'W' MEMBERS (\"SHORT\")",
+      "Input past end of file"};
+  EXPECT_EQ(services.messages, expected);
   EXPECT_EQ(browser.list(1).count(), 21);
   EXPECT_EQ(browser.list(1).entries[2], "7.65");
   EXPECT_EQ(Captions(), kICaptions);
@@ -313,7 +360,7 @@ TEST_F(ShapeBrowserTest, FileOutOfStepShowsEachErrorOnce) {
   // Each load shows its errors afresh.
   services.messages.clear();
   browser.LoadIShapes();
-  EXPECT_EQ(services.messages, (Lines{"Type mismatch", "Input past end of file"}));
+  EXPECT_EQ(services.messages, expected);
 }
 
 TEST_F(ShapeBrowserTest, BadFieldReadsAsZeroAndKeepsTheRecordsInStep) {
@@ -321,7 +368,10 @@ TEST_F(ShapeBrowserTest, BadFieldReadsAsZeroAndKeepsTheRecordsInStep) {
         "\"BAD\",7.65,12.2,.230,6.49,.380,1.73,abc,33.4,5.17,17.3,5.34,1.51,37.2,8.17\n" +
         "\"HUGE\",7.65,1e39,.230,6.49,.380,1.73,204,33.4,5.17,17.3,5.34,1.51,x,8.17\n" + kW12 +
         "0\n0\n0\n");
-  EXPECT_EQ(services.messages, (Lines{"Type mismatch", "Overflow"}));
+  const std::string file = data.folder() + "I.CSV";
+  EXPECT_EQ(services.messages,
+            (Lines{"Type mismatch\nIn " + file + ": record 1 of 'W' MEMBERS (\"BAD\")",
+                   "Overflow\nIn " + file + ": record 2 of 'W' MEMBERS (\"HUGE\")"}));
   EXPECT_EQ(browser.list(1).entries, (Lines{" ", "BAD", "HUGE", "W12X26"}));
   browser.ClickList(1, 1);
   EXPECT_EQ(browser.propertyList().entries[6], "Ix =  0");

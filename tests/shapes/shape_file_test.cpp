@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/run_time_error.h"
 #include "temp_folder.h"
@@ -88,15 +91,45 @@ TEST(FieldNumber, RefusesWhatIsNoNumber) {
   }
 }
 
+TEST(FieldNumber, JudgesANumberOutOfRangeByItsSize) {
+  const std::string zeros400(400, '0');
+  struct Case {
+    const char* name;
+    std::string text;
+    std::optional<ErrorCode> error;  // none: reads as 0
+  };
+  const Case cases[] = {
+      {"fraction with a large exponent", ".8e989", ErrorCode::Overflow},
+      {"below one with a large exponent", "0.5e400", ErrorCode::Overflow},
+      {"long whole part, negative exponent", "1" + zeros400 + "e-10", ErrorCode::Overflow},
+      {"negative, long whole part", "-1" + zeros400 + "e-10", ErrorCode::Overflow},
+      {"exponent beyond any integer", "1e99999999999999999999999", ErrorCode::Overflow},
+      {"large whole part, tiny exponent", "100e-330", std::nullopt},
+      {"fraction, tiny exponent", "0.0001e-320", std::nullopt},
+      {"long fraction of zeros", "0." + zeros400 + "1", std::nullopt},
+      {"negative exponent beyond any integer", "5e-99999999999999999999999", std::nullopt},
+      {"zero with a large exponent", "0.000e999999", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ErrorOf([&] { FieldNumber(c.text); }), c.error) << c.name;
+    if (!c.error) {
+      EXPECT_EQ(FieldNumber(c.text), 0.0) << c.name;
+    }
+  }
+  // In range however it is written: a long whole part brought back by its exponent.
+  EXPECT_DOUBLE_EQ(FieldNumber("1" + std::string(300, '0') + "e-290"), 1e10);
+}
+
 // Every field of a stream, read as text until the end of the file.
-std::vector<std::string> Fields(const std::string& contents) {
+std::vector<std::string> Fields(const std::string& contents,
+                                std::size_t limit = kMaxTextField) {
   test::TempFolder folder;
   ShapeFile file;
   file.Open(folder.Write("F.CSV", contents));
   std::vector<std::string> fields;
   for (;;) {
     try {
-      fields.push_back(file.ReadText());
+      fields.push_back(file.ReadText(limit));
     } catch (const RunTimeError& error) {
       EXPECT_EQ(error.code(), ErrorCode::InputPastEndOfFile);
       return fields;
@@ -141,7 +174,78 @@ TEST(ShapeFile, ReadsOneStreamOfFields) {
 
 TEST(ShapeFile, ReadsAFieldLongerThanItsBuffer) {
   const std::string designation(200000, 'W');
-  EXPECT_EQ(Fields(designation + ",1"), (std::vector<std::string>{designation, "1"}));
+  EXPECT_EQ(Fields(designation + ",1", designation.size()),
+            (std::vector<std::string>{designation, "1"}));
+}
+
+TEST(ShapeFile, RefusesAFieldBeyondItsLimitAndStaysInStep) {
+  const std::string longest(kMaxTextField, 'W');
+  const std::string tooLong(kMaxTextField + 1, 'W');
+  const std::string huge(3'000'000, 'W');
+  struct Case {
+    const char* name;
+    std::string contents;
+    std::vector<std::optional<std::string>> fields;  // none: refused
+  };
+  const Case cases[] = {
+      {"the longest field kept", longest + ",1", {longest, "1"}},
+      {"blanks after the longest field", longest + "   ,1", {longest, "1"}},
+      {"one byte more", tooLong + ",1", {std::nullopt, "1"}},
+      {"quoted", "\"" + tooLong + "\",2\n3", {std::nullopt, "2", "3"}},
+      {"quoted blanks count", "\"" + longest + " \",2", {std::nullopt, "2"}},
+      {"huge field, then the next", huge + "\n4,5", {std::nullopt, "4", "5"}},
+      {"huge quote left open ends at the line break", "\"" + huge + "\n6", {std::nullopt, "6"}},
+      {"huge field at the end of the file", "7," + huge, {"7", std::nullopt}},
+  };
+  for (const Case& c : cases) {
+    test::TempFolder folder;
+    ShapeFile file;
+    file.Open(folder.Write("F.CSV", c.contents));
+    for (const std::optional<std::string>& expected : c.fields) {
+      if (expected) {
+        EXPECT_EQ(file.ReadText(), *expected) << c.name;
+      } else {
+        EXPECT_EQ(ErrorOf([&] { file.ReadText(); }), ErrorCode::OutOfStringSpace) << c.name;
+      }
+    }
+    EXPECT_EQ(ErrorOf([&] { file.ReadText(); }), ErrorCode::InputPastEndOfFile) << c.name;
+  }
+}
+
+TEST(ShapeFile, NumbersMayBeLongerThanText) {
+  // A long number is judged by its value, not refused for its length.
+  test::TempFolder folder;
+  ShapeFile file;
+  file.Open(folder.Write("F.CSV", "1" + std::string(400, '0') + "e-390," +
+                                      std::string(kMaxNumberField + 1, '1') + ",3"));
+  EXPECT_DOUBLE_EQ(file.ReadNumber(), 1e10);
+  EXPECT_EQ(ErrorOf([&] { file.ReadNumber(); }), ErrorCode::OutOfStringSpace);
+  EXPECT_EQ(file.ReadNumber(), 3.0);
+}
+
+TEST(ShapeFile, SkipsAFieldOfAnyLength) {
+  test::TempFolder folder;
+  ShapeFile file;
+  file.Open(folder.Write("F.CSV", std::string(100000, 'H') + ",\"" + std::string(1000, 'x') +
+                                      "\",5"));
+  file.SkipText();
+  file.SkipText();
+  EXPECT_EQ(file.ReadNumber(), 5.0);
+}
+
+TEST(ShapeFile, AFileTheUserMayNotReadIsPermissionDenied) {
+  test::TempFolder folder;
+  const std::string name = folder.Write("I.CSV", "1");
+  std::filesystem::permissions(name, std::filesystem::perms::none);
+  // Root reads every file: the check runs as an ordinary user in a child process.
+  EXPECT_EXIT(
+      {
+        if (::geteuid() == 0 && ::setuid(65534) != 0) std::_Exit(2);
+        ShapeFile file;
+        const std::optional<ErrorCode> error = ErrorOf([&] { file.Open(name); });
+        std::_Exit(error == ErrorCode::PermissionDenied && !file.IsOpen() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST(ShapeFile, NamesWhyAFileCannotBeOpened) {
