@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Runs each fuzz target for a bounded time: run-fuzz.sh BUILD SECONDS TARGET...
+# Inputs that crash or hang a target are saved in fuzz/regressions/TARGET/,
+# where the ordinary test suite replays them (see README, "Fuzzing").
+set -uo pipefail
+cd "$(dirname "$0")/.."
+build=$1 seconds=$2
+shift 2
+failed=()
+for target in "$@"; do
+  work="$build/corpus/$target"
+  saved="fuzz/regressions/$target"
+  mkdir -p "$work" "$saved"
+  dict=()
+  [ -f "fuzz/$target.dict" ] && dict=(-dict="fuzz/$target.dict")
+  echo "== $target: ${seconds} s"
+  if ! "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+      -max_len=65536 -print_final_stats=1 "${dict[@]}" -artifact_prefix="$saved/" \
+      "$work" "fuzz/corpus/$target" 2>"$build/$target.log"; then
+    failed+=("$target")
+    tail -40 "$build/$target.log"
+  fi
+  grep -E "stat::number_of_executed_units|cov:" "$build/$target.log" | tail -2
+done
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "Fuzzing found faults in: ${failed[*]} (reproducers in fuzz/regressions/)"
+  exit 1
+fi
