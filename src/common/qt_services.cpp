@@ -122,7 +122,7 @@ HelpViewer* QtServices::Viewer() {
   if (!helpViewer_) {
     helpViewer_ = new HelpViewer;
     helpViewer_->setAttribute(Qt::WA_DeleteOnClose);
-    CentreOnScreen(helpViewer_);
+    PlaceWindow(helpViewer_, *this, "help");
   }
   return helpViewer_;
 }
