@@ -12,7 +12,7 @@ packages=(
   librsvg2-bin dpkg-dev file
   clang libclang-rt-14-dev
   locales
-  poppler-utils xvfb xauth imagemagick
+  poppler-utils xvfb xauth xdotool imagemagick
   fonts-dejavu-core
 )
 
