@@ -76,10 +76,10 @@ bool IsFile(const std::string& name) {
 
 std::string DefaultDataFolder(Services& services, const ProgramState& state) {
   if (!state.dataFolderOption.empty()) return state.dataFolderOption;
-  if (IsFile("I.CSV")) return "";
   if (const auto remembered = services.ReadSetting(kDataFolderSetting)) {
     if (!remembered->empty() && IsFile(*remembered + "I.CSV")) return *remembered;
   }
+  if (IsFile("I.CSV")) return "";
   for (const std::string& folder : services.ShippedDataFolders()) {
     if (IsFile(folder + "I.CSV")) return folder;
   }

@@ -20,8 +20,8 @@ inline constexpr const char* kFolderTitle = "RESET PATH";
 inline constexpr const char* kDataFolderSetting = "shapes/dataFolder";
 
 // The folder the browser first looks in: the folder given on the command line;
-// else the current folder when it holds "I.CSV"; else the folder last named at
-// the prompt, when it still holds "I.CSV"; else the first shipped data folder
+// else the folder last named at the prompt, when it still holds "I.CSV"; else
+// the current folder when it holds "I.CSV"; else the first shipped data folder
 // that holds "I.CSV"; else the current folder (the user is then asked).
 std::string DefaultDataFolder(Services& services, const ProgramState& state);
 

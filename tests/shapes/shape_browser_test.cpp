@@ -115,7 +115,7 @@ TEST_F(ShapeBrowserTest, FirstLookIsInTheCurrentFolderThenTheSample) {
   EXPECT_EQ(fresh.list(1).entries, (Lines{" ", "W12X26", "W18X35"}));
 }
 
-TEST_F(ShapeBrowserTest, FirstFolderIsTheGivenOneThenTheCurrentThenTheLastNamedThenTheShipped) {
+TEST_F(ShapeBrowserTest, FirstFolderIsTheGivenOneThenTheLastNamedThenTheCurrentThenTheShipped) {
   test::TempFolder current, given, named, emptyShipped, shipped, other;
   given.Write("I.CSV", kIFile);
   named.Write("I.CSV", kIFile);
@@ -138,7 +138,11 @@ TEST_F(ShapeBrowserTest, FirstFolderIsTheGivenOneThenTheCurrentThenTheLastNamedT
       {"a last named folder that lost the file", false, "", emptyShipped.folder(),
        {shipped.folder()}, shipped.folder()},
       {"an empty last named folder", false, "", "", {shipped.folder()}, shipped.folder()},
-      {"the current folder", true, "", named.folder(), {shipped.folder()}, ""},
+      {"the last named folder before the current one", true, "", named.folder(),
+       {shipped.folder()}, named.folder()},
+      {"the current folder", true, "", std::nullopt, {shipped.folder()}, ""},
+      {"the current folder before a last named folder that lost the file", true, "",
+       emptyShipped.folder(), {shipped.folder()}, ""},
       {"the given folder, even without the file", true, emptyShipped.folder(), named.folder(),
        {shipped.folder()}, emptyShipped.folder()},
       {"the given folder", false, given.folder(), std::nullopt, {shipped.folder()}, given.folder()},
