@@ -3,8 +3,9 @@
 # shape browser on an X display, from an empty folder, with the source and
 # build trees out of its reach; a click on "W,M,S,HP" must load the installed
 # sample without asking for the data folder. The same click on a copy whose
-# sample was removed must bring up the folder prompt, which shows that the
-# click reaches the button.
+# sample was removed must bring up the folder prompt: the click reaches the
+# button, and no other copy of the sample (the source tree's, the build's)
+# stands in for the installed one.
 # Usage (on a display, e.g. under xvfb-run): installed_browser_test.sh BUILD_DIR
 set -euo pipefail
 build=$(realpath "$1")
