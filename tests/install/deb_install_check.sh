@@ -23,7 +23,7 @@ if dpkg-query -W -f='${Status}' quorvane 2>/dev/null | grep -q 'install ok insta
   echo "FAIL: quorvane is still installed" >&2; exit 1
 fi
 for path in /usr/bin/quorvane /usr/share/quorvane /usr/share/applications/$id.desktop \
-    /usr/share/metainfo/$id.metainfo.xml /usr/share/man/man1/quorvane.1; do
+    /usr/share/metainfo/$id.metainfo.xml /usr/share/man/man1/quorvane.1.gz; do
   [ ! -e "$path" ] || { echo "FAIL: $path is left after removal" >&2; exit 1; }
 done
 echo "$(basename "$deb"): installed, ran and removed"

@@ -19,10 +19,12 @@ installed=$root$prefix
 id=org.quorvane.Quorvane
 
 for file in bin/quorvane share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-    share/icons/hicolor/scalable/apps/$id.svg share/man/man1/quorvane.1; do
+    share/icons/hicolor/scalable/apps/$id.svg share/man/man1/quorvane.1.gz; do
   [ -f "$installed/$file" ] || fail "$file is not installed"
 done
 [ -x "$installed/bin/quorvane" ] || fail "bin/quorvane is not executable"
+man -l "$installed/share/man/man1/quorvane.1.gz" 2>/dev/null | grep -q -- "--tool" ||
+  fail "the manual page does not read"
 for file in "$source"/data/*; do
   cmp -s "$file" "$installed/share/quorvane/data/$(basename "$file")" ||
     fail "share/quorvane/data/$(basename "$file") differs from data/$(basename "$file")"

@@ -28,7 +28,7 @@ for file in ./usr/bin/quorvane ./usr/share/quorvane/data/I.CSV ./usr/share/quorv
     ./usr/share/applications/org.quorvane.Quorvane.desktop \
     ./usr/share/metainfo/org.quorvane.Quorvane.metainfo.xml \
     ./usr/share/icons/hicolor/scalable/apps/org.quorvane.Quorvane.svg \
-    ./usr/share/icons/hicolor/48x48/apps/org.quorvane.Quorvane.png ./usr/share/man/man1/quorvane.1; do
+    ./usr/share/icons/hicolor/48x48/apps/org.quorvane.Quorvane.png ./usr/share/man/man1/quorvane.1.gz; do
   grep -qx -- "$file" "$temp/contents" || fail "the package lacks $file"
 done
 grep -q '^\./usr/local' "$temp/contents" && fail "the package installs under /usr/local"
