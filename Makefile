@@ -1,10 +1,14 @@
 # Quorvane: `make run` sets up, builds and opens the main menu;
-# `make test` sets up, builds and runs every test through CTest.
+# `make test` sets up, builds and runs every test through CTest;
+# `make install` installs the build (PREFIX, default /usr/local, with sudo
+# when it is not writable; DESTDIR is honoured); `make package` builds the
+# Debian package in the build folder.
 
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX ?= /usr/local
 
-.PHONY: all setup configure build run test bench clean test-sanitize fuzz
+.PHONY: all setup configure build run test bench install package clean test-sanitize fuzz
 
 all: build
 
@@ -25,6 +29,16 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+install: build
+	@if [ -n "$(DESTDIR)" ] || [ -w "$(PREFIX)" ] || [ "$$(id -u)" -eq 0 ]; then \
+	  DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX); \
+	else \
+	  sudo cmake --install $(BUILD) --prefix $(PREFIX); \
+	fi
+
+package: build
+	cd $(BUILD) && cpack
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 SANITIZE_BUILD ?= build-sanitize

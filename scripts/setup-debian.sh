@@ -9,9 +9,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev
   desktop-file-utils appstream
+  librsvg2-bin dpkg-dev file
   clang libclang-rt-14-dev
   locales
-  poppler-utils xvfb xauth imagemagick
+  poppler-utils xvfb xauth xdotool imagemagick
   fonts-dejavu-core
 )
 

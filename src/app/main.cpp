@@ -1,7 +1,12 @@
-// Quorvane: builds the program-wide state and the Qt services, shows the main menu.
+// Quorvane: reads the command line, builds the program-wide state and the Qt
+// services, shows the main menu (or the one tool asked for).
 
 #include <QApplication>
+#include <QIcon>
+#include <cstdio>
+#include <memory>
 
+#include "app/command_line.h"
 #include "common/program_state.h"
 #include "common/qt_services.h"
 #include "common/tool_window.h"
@@ -9,18 +14,49 @@
 #include "shell/window_registry.h"
 
 int main(int argc, char* argv[]) {
+  qrv::CommandLine commandLine;
+  {
+    // --help, --version and usage errors need no display: they are handled
+    // before the GUI application connects to one.
+    QCoreApplication core(argc, argv);
+    commandLine = qrv::ParseCommandLine(QCoreApplication::arguments());
+    if (commandLine.listDataFolders && !commandLine.exitCode) {
+      commandLine.exitCode = 0;
+      for (const std::string& folder : qrv::QtServices().ShippedDataFolders()) {
+        commandLine.out += folder + "\n";
+      }
+    }
+    if (commandLine.exitCode) {
+      std::fputs(commandLine.out.c_str(), stdout);
+      std::fputs(commandLine.err.c_str(), stderr);
+      return *commandLine.exitCode;
+    }
+  }
+
   QApplication app(argc, argv);
   QApplication::setApplicationName("Quorvane");
   QApplication::setApplicationVersion("1.0");
+  QGuiApplication::setDesktopFileName("org.quorvane.Quorvane");
+  QIcon icon;
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    icon.addFile(QString(":/icons/quorvane-%1.png").arg(size), QSize(size, size));
+  }
+  QApplication::setWindowIcon(icon);
 
   qrv::QtServices services;
   qrv::ProgramState state;
+  state.dataFolderOption = commandLine.dataFolder;
   qrv::ToolContext context{services, state};
   qrv::WindowRegistry registry(context);
   qrv::RegisterStandardWindows(registry);
 
-  qrv::MainMenuWindow menu(context, registry);
-  qrv::CentreOnScreen(&menu);
-  menu.show();
+  std::unique_ptr<qrv::MainMenuWindow> menu;
+  if (commandLine.tool) {
+    registry.Open(*commandLine.tool);
+  } else {
+    menu = std::make_unique<qrv::MainMenuWindow>(context, registry);
+    qrv::PlaceWindow(menu.get(), services, "main");
+    menu->show();
+  }
   return QApplication::exec();
 }

@@ -88,12 +88,33 @@ void QtServices::Print(const Report& report) {
   QString fileName;
   {
     const PointerLift lift(busy_);
-    fileName = QFileDialog::getSaveFileName(QApplication::activeWindow(),
-                                            "No printer found - save the report as PDF",
-                                            "report.pdf", "PDF files (*.pdf)");
+    fileName = QFileDialog::getSaveFileName(
+        QApplication::activeWindow(), "No printer found - save the report as PDF",
+        QString::fromStdString(SuggestedPdfFile(*this)), "PDF files (*.pdf)");
   }
   if (fileName.isEmpty()) return;
-  if (!PrintReportToPdf(report, fileName)) ShowMessage("The report could not be written.");
+  if (!PrintReportToPdf(report, fileName)) {
+    ShowMessage("The report could not be written.");
+    return;
+  }
+  RememberPdfFolder(*this, fileName.toStdString());
+}
+
+std::string SuggestedPdfFile(Services& services) {
+  std::string folder;
+  if (const auto remembered = services.ReadSetting(kPdfFolderSetting)) {
+    const QFileInfo info(QString::fromStdString(*remembered));
+    if (!remembered->empty() && info.isAbsolute() && info.isDir()) {
+      folder = QDir::cleanPath(info.absoluteFilePath()).toStdString() + "/";
+    }
+  }
+  if (folder.empty()) folder = services.DocumentsFolder();
+  return folder + "report.pdf";
+}
+
+void RememberPdfFolder(Services& services, const std::string& fileName) {
+  const QFileInfo info(QString::fromStdString(fileName));
+  services.WriteSetting(kPdfFolderSetting, QDir::cleanPath(info.absolutePath()).toStdString());
 }
 
 std::optional<PrinterFont> QtServices::ChooseFont(const PrinterFont& current, bool withEffects) {
@@ -122,7 +143,7 @@ HelpViewer* QtServices::Viewer() {
   if (!helpViewer_) {
     helpViewer_ = new HelpViewer;
     helpViewer_->setAttribute(Qt::WA_DeleteOnClose);
-    CentreOnScreen(helpViewer_);
+    PlaceWindow(helpViewer_, *this, "help");
   }
   return helpViewer_;
 }

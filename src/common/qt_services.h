@@ -48,4 +48,14 @@ class QtServices : public Services {
   QPointer<HelpViewer> helpViewer_;
 };
 
+// The setting that keeps the folder a report was last saved to as PDF.
+inline constexpr const char* kPdfFolderSetting = "pdf/folder";
+
+// Where the PDF save dialog starts: "report.pdf" in the folder a report was
+// last saved to, when that is still a folder, else in the documents folder.
+std::string SuggestedPdfFile(Services& services);
+
+// Remembers the folder of a PDF file just written.
+void RememberPdfFolder(Services& services, const std::string& fileName);
+
 }  // namespace qrv

@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QShortcut>
 #include <QToolButton>
@@ -106,6 +107,71 @@ void CentreOnScreen(QWidget* window) {
   const Position p = CentreWindow(s.width() * kTwipsPerPixel, s.height() * kTwipsPerPixel,
                                   frame.width() * kTwipsPerPixel, frame.height() * kTwipsPerPixel);
   window->move(s.left() + TwipsToPixels(p.left), s.top() + TwipsToPixels(p.top));
+}
+
+namespace {
+
+// Watches a placed window and, when it closes away from where it was placed,
+// remembers where it is.
+class PositionKeeper : public QObject {
+ public:
+  PositionKeeper(QWidget* window, Services& services, std::string key)
+      : QObject(window), window_(window), services_(services), key_(std::move(key)),
+        placed_(window->pos()) {
+    window->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::Close && window_->isVisible() &&
+        window_->pos() != placed_) {
+      placed_ = window_->pos();
+      services_.WriteSetting(key_, QString("%1,%2").arg(placed_.x()).arg(placed_.y()).toStdString());
+    }
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+  Services& services_;
+  std::string key_;
+  QPoint placed_;
+};
+
+}  // namespace
+
+std::optional<QPoint> ParseWindowPosition(const std::string& text) {
+  static const QRegularExpression pattern("^(-?\\d{1,6}),(-?\\d{1,6})$");
+  const QRegularExpressionMatch match = pattern.match(QString::fromStdString(text));
+  if (!match.hasMatch()) return std::nullopt;
+  return QPoint(match.captured(1).toInt(), match.captured(2).toInt());
+}
+
+bool IsWindowReachable(const QRect& frame, const QList<QRect>& screens) {
+  if (frame.isEmpty()) return false;
+  const QRect titleBar(frame.topLeft(), QSize(frame.width(), std::min(frame.height(), 24)));
+  for (const QRect& screen : screens) {
+    const QRect visible = titleBar.intersected(screen);
+    if (visible.width() >= std::min(titleBar.width(), 64) &&
+        visible.height() >= std::min(titleBar.height(), 16)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void PlaceWindow(QWidget* window, Services& services, const std::string& name) {
+  const std::string key = "windows/" + name;
+  if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();
+  std::optional<QPoint> place;
+  if (const auto text = services.ReadSetting(key)) place = ParseWindowPosition(*text);
+  QList<QRect> screens;
+  for (const QScreen* screen : QGuiApplication::screens()) screens << screen->availableGeometry();
+  if (place && IsWindowReachable(QRect(*place, window->frameGeometry().size()), screens)) {
+    window->move(*place);
+  } else {
+    CentreOnScreen(window);
+  }
+  new PositionKeeper(window, services, key);
 }
 
 }  // namespace qrv

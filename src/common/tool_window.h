@@ -3,8 +3,12 @@
 // menu bar, F1 help at the window's context number, Enter on the focused
 // button, and its ToolContext.
 
+#include <QList>
 #include <QMainWindow>
+#include <QRect>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "common/tool_context.h"
 
@@ -58,5 +62,18 @@ bool PressFocusedButton(QWidget* window, QKeyEvent* event);
 
 // Moves a top-level window to the middle of its screen (CentreWindow).
 void CentreOnScreen(QWidget* window);
+
+// Moves a top-level window about to be shown to where the user last left the
+// window called `name` (setting "windows/<name>"), or centres it when there is
+// no such place, the setting is nonsense or the place is off every screen.
+// When the window closes after the user moved it, its place is remembered.
+void PlaceWindow(QWidget* window, Services& services, const std::string& name);
+
+// A remembered place, "x,y" in pixels; empty for anything else.
+std::optional<QPoint> ParseWindowPosition(const std::string& text);
+
+// Whether a window whose frame is `frame` can be reached: enough of its top
+// strip (the title bar) lies on one of the screens' available areas.
+bool IsWindowReachable(const QRect& frame, const QList<QRect>& screens);
 
 }  // namespace qrv

@@ -99,11 +99,15 @@ bool IsFile(const std::string& name) {
 
 }  // namespace
 
-std::string DefaultDataFolder() {
+std::string DefaultDataFolder(Services& services, const ProgramState& state) {
+  if (!state.dataFolderOption.empty()) return state.dataFolderOption;
+  if (const auto remembered = services.ReadSetting(kDataFolderSetting)) {
+    if (!remembered->empty() && IsFile(*remembered + "I.CSV")) return *remembered;
+  }
   if (IsFile("I.CSV")) return "";
-#ifdef QRV_SHAPE_DATA_FOLDER
-  if (IsFile(QRV_SHAPE_DATA_FOLDER "I.CSV")) return QRV_SHAPE_DATA_FOLDER;
-#endif
+  for (const std::string& folder : services.ShippedDataFolders()) {
+    if (IsFile(folder + "I.CSV")) return folder;
+  }
   return "";
 }
 
@@ -132,15 +136,19 @@ void ShapeBrowser::PressFamily(int index) {
   ClearDisplay();
   const BusyPointer hourglass(services_);
   shapeFamily_ = family.code;
+  bool asked = false;
   for (;;) {
     try {
       ReadFamilyFile(family);
+      // A folder the user named that worked is where the next run looks.
+      if (asked) services_.WriteSetting(kDataFolderSetting, dataFolder_);
       break;
     } catch (const FolderNeeded&) {
       ClearDisplay();  // nothing of the failed attempt stays listed
       const std::optional<std::string> folder = services_.InputBox(kFolderPrompt, kFolderTitle, "");
       if (!folder) break;  // Cancel gives up, leaving the lists empty
       dataFolder_ = *folder;
+      asked = true;
     }
   }
   ++loadCount_;

@@ -16,10 +16,14 @@ namespace qrv {
 inline constexpr const char* kFolderPrompt = "ENTER PATH TO KORVA.EXE, i.e. C:\\KELDAN\\";
 inline constexpr const char* kFolderTitle = "RESET PATH";
 
-// The folder the browser first looks in: the current folder when it holds
-// "I.CSV", otherwise the sample data folder the program was built with when
-// that holds one, otherwise the current folder (the user is then asked).
-std::string DefaultDataFolder();
+// The setting that keeps the last folder named at the prompt that loaded.
+inline constexpr const char* kDataFolderSetting = "shapes/dataFolder";
+
+// The folder the browser first looks in: the folder given on the command line;
+// else the folder last named at the prompt, when it still holds "I.CSV"; else
+// the current folder when it holds "I.CSV"; else the first shipped data folder
+// that holds "I.CSV"; else the current folder (the user is then asked).
+std::string DefaultDataFolder(Services& services, const ProgramState& state);
 
 // A property value as the browser shows it: general number format with up to
 // seven significant digits, a blank or "-" before it, no zero before the point.

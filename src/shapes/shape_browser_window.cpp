@@ -85,7 +85,7 @@ void NameList(QGroupBox* panel, QListWidget* list, const std::string& caption,
 
 ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
     : ToolWindow(context, ToolId::ShapeBrowser, 8835, 4710, parent),
-      model_(context.services, context.state, DefaultDataFolder()) {
+      model_(context.services, context.state, DefaultDataFolder(context.services, context.state)) {
   QFrame* topBar = MakeBar(client(), "TopBar", "Top bar");
   placeAt(topBar, 0, 0, 8775, 615);
   QPushButton* done = MakeButton(topBar, "Done", "DONE");

@@ -1,5 +1,6 @@
 #include "shell/window_registry.h"
 
+#include "common/tool_names.h"
 #include "common/tool_window.h"
 
 namespace qrv {
@@ -25,7 +26,7 @@ QWidget* WindowRegistry::Open(ToolId id) {
     window = factory->second(context_);
     window->setAttribute(Qt::WA_DeleteOnClose);
     windows_[id] = window;
-    CentreOnScreen(window);
+    PlaceWindow(window, context_.services, std::string(ToolName(id)));
     window->show();
   } else if (window->isMinimized()) {
     window->showNormal();

@@ -20,7 +20,7 @@ class WindowRegistry {
 
   void SetFactory(ToolId id, Factory factory);
 
-  // Shows the window of `id`, modeless: creates, centres and shows it when it
+  // Shows the window of `id`, modeless: creates, places (PlaceWindow) and shows it when it
   // is closed, otherwise brings it to the front. Returns the window.
   QWidget* Open(ToolId id);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -9,6 +11,7 @@
 #include <QStandardPaths>
 
 #include "common/qt_services.h"
+#include "support/recording_services.h"
 
 namespace qrv {
 namespace {
@@ -61,6 +64,40 @@ TEST(QtServicesDataFolders, DocumentsFolderEndsWithASlash) {
   const std::string folder = services.DocumentsFolder();
   ASSERT_FALSE(folder.empty());
   EXPECT_EQ(folder.back(), '/');
+}
+
+TEST(QtServicesPdf, TheSaveDialogStartsWhereTheLastReportWentWhileThatIsAFolder) {
+  test::RecordingServices services;
+  services.documentsFolder = "/home/me/Documents/";
+  const QString existing = QDir::cleanPath(QDir::tempPath());
+  const struct {
+    const char* name;
+    std::optional<std::string> remembered;
+    std::string suggested;
+  } cases[] = {
+      {"nothing remembered", std::nullopt, "/home/me/Documents/report.pdf"},
+      {"a folder", existing.toStdString(), existing.toStdString() + "/report.pdf"},
+      {"a folder with a slash", existing.toStdString() + "/", existing.toStdString() + "/report.pdf"},
+      {"a folder since removed", "/no/such/folder", "/home/me/Documents/report.pdf"},
+      {"a file, not a folder", "/etc/hostname", "/home/me/Documents/report.pdf"},
+      {"a relative name", "tmp", "/home/me/Documents/report.pdf"},
+      {"empty", "", "/home/me/Documents/report.pdf"},
+      {"nonsense", "\x01\xff;;", "/home/me/Documents/report.pdf"},
+  };
+  for (const auto& c : cases) {
+    services.settings.clear();
+    if (c.remembered) services.settings[kPdfFolderSetting] = *c.remembered;
+    EXPECT_EQ(SuggestedPdfFile(services), c.suggested) << c.name;
+  }
+}
+
+TEST(QtServicesPdf, AWrittenReportRemembersItsFolder) {
+  test::RecordingServices services;
+  services.documentsFolder = "/home/me/Documents/";
+  const QString folder = QDir::cleanPath(QDir::tempPath());
+  RememberPdfFolder(services, (folder + "/reports/../beam.pdf").toStdString());
+  EXPECT_EQ(services.settings[kPdfFolderSetting], folder.toStdString());
+  EXPECT_EQ(SuggestedPdfFile(services), folder.toStdString() + "/report.pdf");
 }
 
 }  // namespace

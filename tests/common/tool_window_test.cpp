@@ -6,9 +6,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <map>
+#include <memory>
+#include <optional>
 
 #include "support/window_test_support.h"
 
@@ -96,6 +99,131 @@ TEST_F(ToolWindowKeys, EnterAndSpaceAgreeOnAShownWindow) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
   EXPECT_EQ(services.helpCalls,
             (std::vector<test::HelpCall>{{test::HelpCall::Kind::Context, kHelpFile, 1300}}));
+}
+
+TEST(WindowPosition, OnlyTwoWholeNumbersSeparatedByACommaAreAPlace) {
+  const struct {
+    const char* text;
+    std::optional<QPoint> place;
+  } cases[] = {
+      {"100,80", QPoint(100, 80)},
+      {"0,0", QPoint(0, 0)},
+      {"-40,-8", QPoint(-40, -8)},
+      {"999999,999999", QPoint(999999, 999999)},
+      {"", std::nullopt},
+      {"100", std::nullopt},
+      {"100,", std::nullopt},
+      {",80", std::nullopt},
+      {" 100,80", std::nullopt},
+      {"100, 80", std::nullopt},
+      {"100;80", std::nullopt},
+      {"100,80,5", std::nullopt},
+      {"1e3,5", std::nullopt},
+      {"10.5,20", std::nullopt},
+      {"+10,20", std::nullopt},
+      {"1000000,0", std::nullopt},  // more digits than any screen
+      {"99999999999999999999,1", std::nullopt},
+      {"x,y", std::nullopt},
+      {"@Point(10 20)", std::nullopt},
+      {"\xef\xbc\x91,2", std::nullopt},  // a full-width digit one
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseWindowPosition(c.text), c.place) << c.text;
+}
+
+TEST(WindowPosition, AWindowIsReachableWhenEnoughOfItsTitleBarIsOnAScreen) {
+  const QList<QRect> one{QRect(0, 0, 1280, 1024)};
+  const QList<QRect> two{QRect(0, 0, 1280, 1024), QRect(1280, 0, 1920, 1080)};
+  const struct {
+    const char* name;
+    QRect frame;
+    const QList<QRect>& screens;
+    bool reachable;
+  } cases[] = {
+      {"inside", QRect(100, 100, 434, 252), one, true},
+      {"in a corner", QRect(0, 0, 434, 252), one, true},
+      {"most of it off the left", QRect(-370, 100, 434, 252), one, true},
+      {"all but 63 px off the left", QRect(-371, 100, 434, 252), one, false},
+      {"off the right", QRect(1270, 100, 434, 252), one, false},
+      {"on the second screen", QRect(1270, 100, 434, 252), two, true},
+      {"far right of the second screen", QRect(3300, 100, 434, 252), two, false},
+      {"title bar above the top", QRect(100, -10, 434, 252), one, false},
+      {"title bar at the bottom edge", QRect(100, 1008, 434, 252), one, true},
+      {"title bar below the bottom", QRect(100, 1010, 434, 252), one, false},
+      {"below the shorter second screen", QRect(1400, 1070, 434, 252), two, false},
+      {"far away", QRect(50000, 50000, 434, 252), two, false},
+      {"narrower than the minimum, inside", QRect(10, 10, 40, 10), one, true},
+      {"no screens", QRect(100, 100, 434, 252), {}, false},
+      {"empty", QRect(100, 100, 0, 0), one, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsWindowReachable(c.frame, c.screens), c.reachable) << c.name;
+}
+
+// Plain top-level windows placed through PlaceWindow on recording settings.
+class PlaceWindowTest : public ::testing::Test {
+ protected:
+  // A window of the test's size where PlaceWindow puts it.
+  std::unique_ptr<QWidget> Placed() {
+    auto window = std::make_unique<QWidget>(nullptr, Qt::Window);
+    window->resize(300, 200);
+    PlaceWindow(window.get(), services, "gage");
+    return window;
+  }
+  static QPoint Centred() {
+    QWidget twin(nullptr, Qt::Window);
+    twin.resize(300, 200);
+    CentreOnScreen(&twin);
+    return twin.pos();
+  }
+
+  test::RecordingServices services;
+};
+
+TEST_F(PlaceWindowTest, TheFirstTimeAWindowIsCentred) {
+  EXPECT_EQ(Placed()->pos(), Centred());
+  EXPECT_NE(Centred(), QPoint(0, 0));
+  EXPECT_TRUE(services.settings.empty());
+}
+
+TEST_F(PlaceWindowTest, ARememberedPlaceOnAScreenIsUsed) {
+  services.settings["windows/gage"] = "20,30";
+  EXPECT_EQ(Placed()->pos(), QPoint(20, 30));
+}
+
+TEST_F(PlaceWindowTest, NonsenseOrAPlaceOffEveryScreenIsIgnored) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const std::string offRight = std::to_string(screen.right() + 1) + ",10";
+  const std::string offBottom = "10," + std::to_string(screen.bottom() + 1);
+  for (const std::string& text : {std::string("nonsense"), std::string(""), std::string("20;30"),
+                                  offRight, offBottom, std::string("-100000,-100000")}) {
+    services.settings["windows/gage"] = text;
+    EXPECT_EQ(Placed()->pos(), Centred()) << text;
+  }
+}
+
+TEST_F(PlaceWindowTest, AWindowMovedByTheUserIsRememberedWhenItCloses) {
+  auto window = Placed();
+  window->show();
+  window->move(40, 50);
+  window->close();
+  EXPECT_EQ(services.settings["windows/gage"], "40,50");
+  // Next time it opens there; closed without moving, it stays remembered there.
+  auto again = Placed();
+  EXPECT_EQ(again->pos(), QPoint(40, 50));
+  again->show();
+  again->close();
+  EXPECT_EQ(services.settings["windows/gage"], "40,50");
+}
+
+TEST_F(PlaceWindowTest, AWindowClosedWhereItWasPlacedLeavesTheSettingsAlone) {
+  auto window = Placed();
+  window->show();
+  window->close();
+  EXPECT_TRUE(services.settings.empty());
+  // A closed window that was never shown writes nothing either.
+  auto hidden = Placed();
+  hidden->move(40, 50);
+  hidden->close();
+  EXPECT_TRUE(services.settings.empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include <unistd.h>
@@ -102,17 +103,89 @@ class CurrentFolder {
 };
 
 TEST_F(ShapeBrowserTest, FirstLookIsInTheCurrentFolderThenTheSample) {
-  test::TempFolder current;
+  test::TempFolder current, shipped;
+  shipped.Write("I.CSV", kIFile);
+  services.shippedDataFolders = {shipped.folder()};
   const CurrentFolder inside(current.folder());
-  EXPECT_EQ(DefaultDataFolder(), QRV_SAMPLE_DATA_FOLDER) << "no I.CSV in the current folder";
+  EXPECT_EQ(DefaultDataFolder(services, state), shipped.folder()) << "no I.CSV in the current folder";
   current.Write("I.CSV", kIFile);
-  EXPECT_EQ(DefaultDataFolder(), "") << "I.CSV in the current folder";
+  EXPECT_EQ(DefaultDataFolder(services, state), "") << "I.CSV in the current folder";
 
-  ShapeBrowser fresh(services, state, DefaultDataFolder());
+  ShapeBrowser fresh(services, state, DefaultDataFolder(services, state));
   fresh.LoadIShapes();
   EXPECT_TRUE(services.inputBoxes.empty());
   EXPECT_TRUE(services.messages.empty());
   EXPECT_EQ(fresh.list(1).entries, (Lines{" ", "W12X26", "W18X35"}));
+}
+
+TEST_F(ShapeBrowserTest, FirstFolderIsTheGivenOneThenTheLastNamedThenTheCurrentThenTheShipped) {
+  test::TempFolder current, given, named, emptyShipped, shipped, other;
+  given.Write("I.CSV", kIFile);
+  named.Write("I.CSV", kIFile);
+  shipped.Write("I.CSV", kIFile);
+  other.Write("I.CSV", kIFile);
+  const CurrentFolder inside(current.folder());
+  const struct {
+    const char* name;
+    bool inCurrent;
+    std::string option;
+    std::optional<std::string> remembered;
+    std::vector<std::string> shippedFolders;
+    std::string first;
+  } cases[] = {
+      {"nothing anywhere", false, "", std::nullopt, {}, ""},
+      {"shipped folders without the file", false, "", std::nullopt, {emptyShipped.folder()}, ""},
+      {"the first shipped folder holding it", false, "", std::nullopt,
+       {emptyShipped.folder(), shipped.folder(), other.folder()}, shipped.folder()},
+      {"the last named folder", false, "", named.folder(), {shipped.folder()}, named.folder()},
+      {"a last named folder that lost the file", false, "", emptyShipped.folder(),
+       {shipped.folder()}, shipped.folder()},
+      {"an empty last named folder", false, "", "", {shipped.folder()}, shipped.folder()},
+      {"the last named folder before the current one", true, "", named.folder(),
+       {shipped.folder()}, named.folder()},
+      {"the current folder", true, "", std::nullopt, {shipped.folder()}, ""},
+      {"the current folder before a last named folder that lost the file", true, "",
+       emptyShipped.folder(), {shipped.folder()}, ""},
+      {"the given folder, even without the file", true, emptyShipped.folder(), named.folder(),
+       {shipped.folder()}, emptyShipped.folder()},
+      {"the given folder", false, given.folder(), std::nullopt, {shipped.folder()}, given.folder()},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove(current.path("I.CSV"));
+    if (c.inCurrent) current.Write("I.CSV", kIFile);
+    state.dataFolderOption = c.option;
+    services.settings.clear();
+    if (c.remembered) services.settings[kDataFolderSetting] = *c.remembered;
+    services.shippedDataFolders = c.shippedFolders;
+    EXPECT_EQ(DefaultDataFolder(services, state), c.first) << c.name;
+  }
+}
+
+TEST_F(ShapeBrowserTest, AFolderNamedAtThePromptIsRememberedOnceItLoads) {
+  test::TempFolder elsewhere;
+  elsewhere.Write("I.CSV", kIFile);
+  services.inputAnswers = {data.path("no/such/folder/"), elsewhere.folder()};
+  browser.LoadIShapes();
+  EXPECT_EQ(services.inputBoxes.size(), 2u);
+  EXPECT_EQ(services.settings[kDataFolderSetting], elsewhere.folder());
+
+  // The next browser starts there and loads without asking.
+  services.inputBoxes.clear();
+  ShapeBrowser next(services, state, DefaultDataFolder(services, state));
+  EXPECT_EQ(next.dataFolder(), elsewhere.folder());
+  next.LoadIShapes();
+  EXPECT_TRUE(services.inputBoxes.empty());
+  EXPECT_EQ(next.list(1).entries, (Lines{" ", "W12X26", "W18X35"}));
+}
+
+TEST_F(ShapeBrowserTest, NothingIsRememberedWithoutAPromptThatLoaded) {
+  LoadI(kIFile);  // loads without asking
+  EXPECT_TRUE(services.settings.empty());
+  ShapeBrowser other(services, state, data.path("none/"));
+  services.inputAnswers = {data.path("no/such/folder/"), std::nullopt};
+  other.LoadIShapes();  // a wrong answer, then Cancel
+  EXPECT_EQ(services.inputBoxes.size(), 2u);
+  EXPECT_TRUE(services.settings.empty());
 }
 
 TEST_F(ShapeBrowserTest, EmptyFolderAnswerLooksInTheCurrentFolder) {

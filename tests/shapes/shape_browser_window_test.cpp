@@ -143,6 +143,23 @@ TEST_F(ShapeBrowserWindowTest, FamilyButtonFillsTheListsAndAClickShowsTheShape) 
   EXPECT_EQ(Find<QListWidget>("List1")->currentRow(), -1);
 }
 
+TEST_F(ShapeBrowserWindowTest, ANewWindowStartsInTheGivenFolderElseTheShippedOne) {
+  test::TempFolder shipped, given;
+  shipped.Write("I.CSV", kIFile);
+  given.Write("I.CSV", kIFile);
+  services.shippedDataFolders = {shipped.folder()};
+  {
+    ShapeBrowserWindow fresh(context);
+    EXPECT_EQ(fresh.model().dataFolder(), shipped.folder());
+    QTest::mouseClick(test::Find<QToolButton>(fresh, "FamilyW"), Qt::LeftButton);
+    EXPECT_TRUE(services.inputBoxes.empty());
+    EXPECT_EQ(Entries(test::Find<QListWidget>(fresh, "List1")), (QStringList{" ", "W12X26", "W18X35"}));
+  }
+  state.dataFolderOption = given.folder();
+  ShapeBrowserWindow fresh(context);
+  EXPECT_EQ(fresh.model().dataFolder(), given.folder());
+}
+
 TEST_F(ShapeBrowserWindowTest, ClicksThatDeselectKeepTheShownShapeSelected) {
   QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
   auto* list = Find<QListWidget>("List2");

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTextBrowser>
 #include <QTextDocument>
 
@@ -24,6 +25,20 @@ TEST(Help, TheIndexShowsTheContentsPage) {
   EXPECT_TRUE(text->toPlainText().contains("Quorvane Help"));
   services.QuitHelp(kHelpQuitFile);
   EXPECT_FALSE(viewer->isVisible());
+}
+
+TEST(Help, TheViewerOpensWhereTheUserLastMovedIt) {
+  QtServices services;
+  services.WriteSetting("windows/help", "20,30");
+  services.ShowHelpIndex(kHelpFile);
+  HelpViewer* viewer = services.helpViewer();
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_EQ(viewer->pos(), QPoint(20, 30));
+  viewer->move(60, 70);
+  services.QuitHelp(kHelpQuitFile);
+  EXPECT_EQ(services.ReadSetting("windows/help"), "60,70");
+  QSettings(QSettings::NativeFormat, QSettings::UserScope, "quorvane", "quorvane")
+      .remove("windows/help");
 }
 
 TEST(Help, AMissingTopicHasNoVisibleEffect) {

@@ -160,6 +160,22 @@ TEST_F(Shell, AClosedWindowStartsAfresh) {
   Flush();
 }
 
+TEST_F(Shell, EachWindowOpensWhereTheUserLastMovedIt) {
+  services.settings["windows/units"] = "30,40";
+  services.settings["windows/about"] = "35,45";
+  EXPECT_EQ(registry.Open(ToolId::UnitsConversion)->pos(), QPoint(30, 40));
+  EXPECT_EQ(registry.Open(ToolId::About)->pos(), QPoint(35, 45));
+
+  QWidget* gages = registry.Open(ToolId::Gages);
+  const QPoint centred = gages->pos();
+  EXPECT_NE(centred, QPoint(30, 40));
+  gages->move(50, 60);
+  gages->close();
+  EXPECT_EQ(services.settings["windows/gage"], "50,60");
+  EXPECT_EQ(registry.Open(ToolId::Gages)->pos(), QPoint(50, 60));
+  Flush();
+}
+
 // Records the order in which windows receive their close event.
 class CloseRecorder : public QObject {
  public:
