@@ -360,19 +360,6 @@ constexpr FigureRow kFigureRows[kExactFigureCount] = {
     {"IX + IY (polar)", &ExactSection::polar},
 };
 
-// A coordinate in a note: six significant digits, no trailing zeros.
-std::string Coordinate(double value) {
-  std::string text = FormatSignificant(value);
-  const std::size_t e = text.find('E');
-  std::string exponent = e == std::string::npos ? "" : text.substr(e);
-  text.resize(std::min(e, text.size()));
-  if (text.find('.') != std::string::npos) {
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-  }
-  return text + exponent;
-}
-
 }  // namespace
 
 ExactSection ComputeExactSection(const std::vector<Line>& lines) {
@@ -406,6 +393,18 @@ ExactSection ComputeExactSection(const std::vector<Line>& lines) {
   return s;
 }
 
+std::string ShortNumber(double value) {
+  std::string text = FormatSignificant(value);
+  const std::size_t e = text.find('E');
+  std::string exponent = e == std::string::npos ? "" : text.substr(e);
+  text.resize(std::min(e, text.size()));
+  if (text.find('.') != std::string::npos) {
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+  }
+  return text + exponent;
+}
+
 std::vector<Line> ToLines(const OutlineLine* lines, int count) {
   std::vector<Line> out;
   out.reserve(count > 0 ? count : 0);
@@ -437,8 +436,8 @@ std::string ExactNote(const ExactSection& section) {
       return "The outline is not closed: " + std::to_string(section.openEnds) +
              " line ends meet no other line end, the first at the " +
              (section.openAtStart ? "start" : "end") + " of line " +
-             std::to_string(section.openLine) + ", (" + Coordinate(section.openX) + ", " +
-             Coordinate(section.openY) + ").";
+             std::to_string(section.openLine) + ", (" + ShortNumber(section.openX) + ", " +
+             ShortNumber(section.openY) + ").";
     case ExactStatus::NoArea:
       return "The outline encloses no area.";
     case ExactStatus::OutOfRange:

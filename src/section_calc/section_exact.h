@@ -71,6 +71,9 @@ struct ExactSection {
 // cross one another inside a band add the band's pairs.
 ExactSection ComputeExactSection(const std::vector<Line>& lines);
 
+// Six significant digits without trailing zeros, for numbers in notes: "0", "10", "2.5", "1.25E+09".
+std::string ShortNumber(double value);
+
 // The calculator's outline lines[0 .. count-1].
 std::vector<Line> ToLines(const OutlineLine* lines, int count);
 

@@ -67,28 +67,29 @@ void SectionExactView::Follow(const SectionCalc& calc) {
   for (const ExactRow& row : FormatExactRows(section_)) rows.push_back({row.label, "", row.value, ""});
 
   std::vector<std::string> notes;
-  if (section_.status != ExactStatus::Closed) notes.push_back(ExactNote(section_));
-  const bool scanned = calc.ResultsOfTheOutline();
-  if (scanned) {
+  const bool closed = section_.status == ExactStatus::Closed;
+  if (!closed) notes.push_back(ExactNote(section_));
+  if (calc.ResultsOfTheOutline()) {
     for (const ScanFigure& f : kScanFigures) {
       if (!Listed(calc.resultsList(), f.listLabel)) continue;  // not reached by the run
       ComparisonRow& row = rows[static_cast<int>(f.figure)];
       const double scan = calc.results().*f.value;
       row.scan = FormatSignificant(scan);
-      if (section_.status == ExactStatus::Closed) row.error = ScanErrorText(scan, FigureValue(section_, f.figure));
+      if (closed) row.error = ScanErrorText(scan, FigureValue(section_, f.figure));
     }
-    notes.push_back("Scan: the last RUN, with " + FormatSignificant(calc.ranIterations()) +
+    notes.push_back("Scan: the last RUN, with " + ShortNumber(calc.ranIterations()) +
                     " scan lines each way.");
-  } else if (calc.lineCount() > 0) {
+  } else if (closed) {
     notes.push_back(calc.resultsList().entries.empty()
                         ? "Press RUN in the calculator to compare with the scan."
                         : "The outline has changed since the last RUN: press RUN to compare with the scan.");
   }
-  const double limit = calc.workSpaceLimit();
+  const float limit = calc.workSpaceLimit();
   if (calc.lineCount() > 0 &&
       (section_.xMin < 0.0 || section_.yMin < 0.0 || section_.xMax > limit || section_.yMax > limit)) {
-    notes.push_back("Part of the outline lies outside the work space (0 to " + FormatSignificant(limit) +
-                    "): the scan sees only the part inside.");
+    notes.push_back("Part of the outline lies outside the work space (0 to " + ShortNumber(limit) +
+                    "): the scan lines cover only that square, so the scan's figures are not of the whole "
+                    "outline.");
   }
   std::string note;
   for (const std::string& line : notes) note += (note.empty() ? "" : "\n") + line;
