@@ -1,6 +1,8 @@
 #include "section_calc/section_exact_window.h"
 
+#include <QAbstractButton>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QShortcut>
@@ -26,15 +28,13 @@ SectionExactWindow::SectionExactWindow(Services& services, QWidget* parent)
 
   QAction* help = menuBar()->addAction("&Help");
   help->setObjectName("hlp");
-  connect(help, &QAction::triggered, this,
-          [this] { services_.ShowHelpContext(kHelpFile, kExactFiguresHelpContext); });
+  connect(help, &QAction::triggered, this, &SectionExactWindow::ShowHelp);
   QAction* copy = menuBar()->addAction("&Copy");
   copy->setObjectName("copy");
   connect(copy, &QAction::triggered, this, [this] { services_.SetClipboardText(view_.ClipboardText()); });
   auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
   f1->setContext(Qt::WindowShortcut);
-  connect(f1, &QShortcut::activated, this,
-          [this] { services_.ShowHelpContext(kHelpFile, kExactFiguresHelpContext); });
+  connect(f1, &QShortcut::activated, this, &SectionExactWindow::ShowHelp);
 
   auto* client = new QWidget(this);
   client->setObjectName("client");
@@ -51,6 +51,13 @@ SectionExactWindow::SectionExactWindow(Services& services, QWidget* parent)
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setWordWrap(false);
   table_->verticalHeader()->hide();
+  // The corner button sits where the hidden row heading meets the column
+  // headings; it selects nothing here, but stays named for screen readers.
+  table_->setCornerButtonEnabled(false);
+  if (auto* corner = table_->findChild<QAbstractButton*>()) {
+    corner->setObjectName("tableCorner");
+    corner->setAccessibleName("Table corner");
+  }
   table_->verticalHeader()->setDefaultSectionSize(TwipsToPixels(270));
   for (int c = 0; c < kColumns; ++c) table_->setHorizontalHeaderItem(c, new QTableWidgetItem(kHeadings[c]));
   table_->horizontalHeader()->setHighlightSections(false);
@@ -84,6 +91,17 @@ SectionExactWindow::SectionExactWindow(Services& services, QWidget* parent)
   layout->addWidget(note_);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   Render();
+}
+
+void SectionExactWindow::ShowHelp() { services_.ShowHelpContext(kHelpFile, kExactFiguresHelpContext); }
+
+void SectionExactWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    ShowHelp();
+    event->accept();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 void SectionExactWindow::Follow(const SectionCalc& calc) {

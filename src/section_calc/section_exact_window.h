@@ -27,7 +27,12 @@ class SectionExactWindow : public QMainWindow {
 
   const SectionExactView& view() const { return view_; }
 
+ protected:
+  // F1 opens the help topic also where the window's shortcut does not reach.
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
+  void ShowHelp();
   void Render();
 
   Services& services_;
