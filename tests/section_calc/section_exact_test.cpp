@@ -294,6 +294,63 @@ TEST(ExactSection, SelfCrossingAndSharedCornersFollowTheEvenOddRule) {
   ExpectFigures("overlapping squares", overlap, {{"A = 9 + 9 - 2", ExactFigure::Area, 16}}, 100);
 }
 
+TEST(ExactSection, AnLShapeHasItsWorkedFiguresAndPrincipalAxes) {
+  // A 1 × 6 leg down the left and a 4 × 1 foot to its right at the bottom.
+  const ExactSection l = ComputeExactSection(Chain({{0, 0}, {1, 0}, {1, 5}, {5, 5}, {5, 6}, {0, 6}}));
+  // Parts: A = 6 at (0.5, 3) and A = 4 at (3, 5.5); centroid (1.5, 4).
+  // IX = 18 + 6·1² + 4/12 + 4·1.5², IY = 0.5 + 6·1² + 64/12 + 4·1.5², IXY = 6·1·1 + 4·1.5·1.5.
+  // I1,2 = 27.0833 ± √(6.25² + 15²) = 27.0833 ± 16.25; tan 2φ = 2·15 / 12.5, so tan φ = 2/3.
+  // ZX: y = 5 halves the area, 1·5²/2 + 5·1²/2; ZY: x = 5/6 halves it,
+  // 6·(5/6)²/2 + 6·(1/6)²/2 + ((25/6)² - (1/6)²)/2.
+  ExpectFigures("L shape", l,
+                {{"A", ExactFigure::Area, 10},
+                 {"X of CG", ExactFigure::Xcg, 1.5},
+                 {"Y of CG", ExactFigure::Ycg, 4},
+                 {"IX", ExactFigure::IX, 100.0 / 3},
+                 {"IY", ExactFigure::IY, 125.0 / 6},
+                 {"IXY", ExactFigure::IXY, 15},
+                 {"C, top", ExactFigure::CTop, 4},
+                 {"C, right", ExactFigure::CRight, 3.5},
+                 {"SX, top", ExactFigure::SXTop, 100.0 / 12},
+                 {"SY, right", ExactFigure::SYRight, 125.0 / 21},
+                 {"I1", ExactFigure::I1, 130.0 / 3},
+                 {"I2", ExactFigure::I2, 65.0 / 6},
+                 {"angle = atan(2/3)", ExactFigure::Angle, std::atan2(2.0, 3.0) * 180 / kPi},
+                 {"ZX", ExactFigure::ZX, 15},
+                 {"ZY", ExactFigure::ZY, 65.0 / 6},
+                 {"IX + IY", ExactFigure::Polar, 325.0 / 6}},
+                100);
+  EXPECT_NEAR(l.yPlastic, 5, 1e-12);
+  EXPECT_NEAR(l.xPlastic, 5.0 / 6, 1e-12);
+}
+
+TEST(ExactSection, CoincidentEdgesOfSquaresSideBySideJoinThem) {
+  // Each shared edge is drawn twice, once by each square: its two crossings
+  // coincide and pair out, leaving the two squares as one rectangle.
+  struct Case {
+    const char* name;
+    std::vector<Line> lines;
+    double x, y, b, h;
+  };
+  const Case cases[] = {
+      {"side by side: a shared vertical edge", Join(Rectangle(1, 1, 2, 3), Rectangle(3, 1, 2, 3)), 1, 1, 4, 3},
+      {"one on the other: a shared horizontal edge", Join(Rectangle(1, 1, 2, 3), Rectangle(1, 4, 2, 3)), 1, 1, 2,
+       6},
+      {"the shared edge drawn each way", Join(Chain({{1, 1}, {3, 1}, {3, 4}, {1, 4}}),
+                                              Chain({{3, 4}, {5, 4}, {5, 1}, {3, 1}})),
+       1, 1, 4, 3},
+  };
+  for (const Case& c : cases) {
+    ExpectFigures(c.name, ComputeExactSection(c.lines), RectangleFigures(c.x, c.y, c.b, c.h),
+                  c.b * c.h * (c.b * c.b + c.h * c.h));
+  }
+  // The same line drawn twice over a closed square: its ends meet three
+  // other ends each, so the outline is open there.
+  std::vector<Line> doubled = Rectangle(0, 0, 2, 2);
+  doubled.push_back(doubled[0]);
+  EXPECT_EQ(ComputeExactSection(doubled).status, ExactStatus::NotClosed);
+}
+
 // The even-odd width of the lines on the horizontal line at y.
 double EvenOddWidth(const std::vector<Line>& lines, double y) {
   std::vector<double> xs;
