@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -243,30 +244,41 @@ TEST_F(SectionExactViewTest, TheClipboardTextHasAHeadingEveryRowAndTheNote) {
   EXPECT_EQ(lines, 1 + kExactFigureCount + 1);
 }
 
-TEST_F(SectionExactViewTest, ThePrintedExactBlockAgreesWithTheWindow) {
-  // Closed forms drawn in the calculator: a rectangle off the origin, a right
-  // triangle, a hollow box as two chains and an I shape of plates.
-  const std::vector<std::vector<Point>> outlines[] = {
-      {{{2, 2}, {8, 2}, {8, 6}, {2, 6}}},
-      {{{1, 1}, {7, 1}, {1, 4}}},
-      {{{1, 1}, {9, 1}, {9, 7}, {1, 7}}, {{2, 2}, {8, 2}, {8, 6}, {2, 6}}},
-      {{{1, 1}, {7, 1}, {7, 1.5f}, {4.25f, 1.5f}, {4.25f, 8.5f}, {7, 8.5f}, {7, 9}, {1, 9}, {1, 8.5f},
-        {3.75f, 8.5f}, {3.75f, 1.5f}, {1, 1.5f}}},
+TEST_F(SectionExactViewTest, ThePrintedExactBlockAgreesWithTheWindowAndTheClosedForms) {
+  struct Case {
+    const char* name;
+    std::vector<std::vector<Point>> chains;
+    double area, ix, zx;
   };
-  for (const auto& chains : outlines) {
+  const Case cases[] = {
+      {"6 × 4 rectangle at (2, 2): bh, bh³/12, bh²/4", {{{2, 2}, {8, 2}, {8, 6}, {2, 6}}}, 24, 32, 24},
+      // ZX: y = 1 + h(1 - 1/√2) halves the area, and ZX = b h² (2 - √2) / 6.
+      {"right triangle 6 × 3: bh/2, bh³/36", {{{1, 1}, {7, 1}, {1, 4}}}, 9, 4.5, 6 * 9 * (2 - std::sqrt(2.0)) / 6},
+      {"hollow box 8 × 6 less 6 × 4, two chains", {{{1, 1}, {9, 1}, {9, 7}, {1, 7}}, {{2, 2}, {8, 2}, {8, 6}, {2, 6}}},
+       24, 144 - 32, 8 * 36 / 4.0 - 6 * 16 / 4.0},
+      // Flanges 6 × 0.5, web 0.5 × 7, depth 8: (b d³ - (b - tw)(d - 2tf)³) / 12 and
+      // ZX = b tf (d - tf) + tw (d - 2tf)² / 4.
+      {"I shape of plates",
+       {{{1, 1}, {7, 1}, {7, 1.5f}, {4.25f, 1.5f}, {4.25f, 8.5f}, {7, 8.5f}, {7, 9}, {1, 9}, {1, 8.5f},
+         {3.75f, 8.5f}, {3.75f, 1.5f}, {1, 1.5f}}},
+       2 * 3 + 3.5, (6 * 512 - 5.5 * 343) / 12.0, 6 * 0.5 * 7.5 + 0.5 * 49 / 4.0},
+  };
+  for (const Case& c : cases) {
     calc.ClearAll();
-    for (const auto& chain : chains) EnterChain(chain);
+    for (const auto& chain : c.chains) EnterChain(chain);
     view.Follow(calc);
+    EXPECT_EQ(Row(ExactFigure::Area).exact, FormatSignificant(c.area)) << c.name;
+    EXPECT_EQ(Row(ExactFigure::IX).exact, FormatSignificant(c.ix)) << c.name;
+    EXPECT_EQ(Row(ExactFigure::ZX).exact, FormatSignificant(c.zx)) << c.name;
     calc.PrintSectionReport();
     const std::vector<std::string> printed = services.LastReportLines();
     std::vector<std::string> shown;
     for (const ComparisonRow& row : view.rows()) shown.push_back("\t" + row.label + " = " + row.exact);
-    ASSERT_GE(printed.size(), shown.size() + 2);
-    EXPECT_EQ(printed[printed.size() - shown.size() - 2], "\tEXACT FIGURES");
-    EXPECT_EQ(std::vector<std::string>(printed.end() - static_cast<long>(shown.size()), printed.end()), shown);
+    ASSERT_GE(printed.size(), shown.size() + 2) << c.name;
+    EXPECT_EQ(printed[printed.size() - shown.size() - 2], "\tEXACT FIGURES") << c.name;
+    EXPECT_EQ(std::vector<std::string>(printed.end() - static_cast<long>(shown.size()), printed.end()), shown)
+        << c.name;
   }
-  // The hollow box: 8 × 6 less 6 × 4.
-  EXPECT_EQ(services.reports.size(), 4u);
 }
 
 TEST_F(SectionExactViewTest, AnOpenOutlinePrintsItsNoteInsteadOfFigures) {
