@@ -20,7 +20,7 @@ class SectionExactWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  SectionExactWindow(Services& services, QWidget* parent = nullptr);
+  explicit SectionExactWindow(Services& services, QWidget* parent = nullptr);
 
   // Shows the calculator's outline and results as they stand.
   void Follow(const SectionCalc& calc);
