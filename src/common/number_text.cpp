@@ -89,7 +89,43 @@ std::string General(double value, int significant) {
   return sign + body;
 }
 
+// Rounds the 15-digit decimal form of a value to `significant` digits, half
+// away from zero.
+Decimal RoundedForm(double value, int significant) {
+  Decimal d = DecimalForm(value, 15);
+  if (significant < static_cast<int>(d.digits.size())) {
+    const bool up = d.digits[significant] >= '5';
+    d.digits.resize(significant);
+    if (up) Increment(d.digits);
+    if (static_cast<int>(d.digits.size()) > significant) {  // 9.99… became 10.0…
+      d.digits.pop_back();
+      ++d.exponent;
+    }
+  }
+  return d;
+}
+
 }  // namespace
+
+std::string FormatSignificant(double value, int significant) {
+  if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
+  if (value == 0.0) return "0";
+  significant = significant < 1 ? 1 : significant > 15 ? 15 : significant;
+  const Decimal d = RoundedForm(value, significant);
+  std::string text = value < 0 ? "-" : "";
+  if (d.exponent < -4 || d.exponent >= significant) {
+    text += d.digits.substr(0, 1);
+    if (significant > 1) text += "." + d.digits.substr(1);
+    char exponent[16];
+    std::snprintf(exponent, sizeof exponent, "E%c%02d", d.exponent < 0 ? '-' : '+',
+                  std::abs(d.exponent));
+    return text + exponent;
+  }
+  if (d.exponent < 0) return text + "0." + std::string(-d.exponent - 1, '0') + d.digits;
+  text += d.digits.substr(0, d.exponent + 1);
+  if (d.exponent + 1 < significant) text += "." + d.digits.substr(d.exponent + 1);
+  return text;
+}
 
 std::string FormatFixed(double value, int decimals) { return Fixed(value, decimals, 15); }
 std::string FormatFixed(float value, int decimals) { return Fixed(value, decimals, 7); }

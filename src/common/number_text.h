@@ -20,4 +20,10 @@ std::string FormatFixed(float value, int decimals);
 std::string FormatGeneral(double value);
 std::string FormatGeneral(float value);
 
+// `significant` significant digits (1 … 15) at any size, trailing zeros kept,
+// rounded as above: plain decimals ("24.0000", "0.00312500", "-123456") while
+// the value's power of ten lies from -4 to significant - 1, else exponent form
+// ("3.12500E+09", "1.00000E-05"). Zero is "0".
+std::string FormatSignificant(double value, int significant = 6);
+
 }  // namespace qrv

@@ -8,6 +8,7 @@
 #include "common/number_text.h"
 #include "common/report.h"
 #include "common/run_time_error.h"
+#include "section_calc/section_exact.h"
 
 namespace qrv {
 namespace {
@@ -150,6 +151,7 @@ void SectionCalc::Undo() {
     return;
   }
   --lineCount_;
+  ++outlineChanges_;
   RefreshLineList();
   RedrawOutline();
 }
@@ -157,6 +159,7 @@ void SectionCalc::Undo() {
 void SectionCalc::ClearAll() {
   for (OutlineLine& line : lines_) line.X1 = line.Y1 = line.X2 = line.Y2 = 0.0f;
   lineCount_ = 0;
+  ++outlineChanges_;
   lineList_.Clear();
   resultsList_.Clear();
   RedrawOutline();
@@ -202,6 +205,7 @@ bool SectionCalc::AppendLine(float x1, float y1, float x2, float y2) {
   OutlineLine line{x1, y1, x2, y2, 0.0f};
   if (!ErrorReport(services_).Run([&] { line.LEN = Length(x1, y1, x2, y2); })) return false;
   lines_[++lineCount_] = line;
+  ++outlineChanges_;
   RefreshLineList();
   RedrawOutline();
   return true;
@@ -356,6 +360,8 @@ void SectionCalc::Run() {
   }
   runHalted_ = false;
   resultsList_.Clear();
+  ranOutline_ = outlineChanges_;
+  ranIterations_ = iterationCount_;
   RedrawOutline();
   std::vector<PreparedLine> prepared;
   if (!Step([&] { prepared = PrepareLines(&lines_[1], lineCount_); })) return;
@@ -550,6 +556,14 @@ void SectionCalc::PrintSectionReport() {
   report.AtZone("COORD OF LINES, (X1,Y1)-(X2,Y2)");
   report.EmptyLine();
   for (const std::string& entry : lineList_.entries) report.AtZone(entry);
+  if (lineCount_ > 0) {
+    report.EmptyLine();
+    report.AtZone("EXACT FIGURES");
+    report.EmptyLine();
+    for (const std::string& line : ExactLines(ComputeExactSection(ToLines(&lines_[1], lineCount_)))) {
+      report.AtZone(line);
+    }
+  }
   services_.Print(report);
 }
 

@@ -61,6 +61,8 @@ class SectionCalc {
   void IterationsChange(const std::string& text);
   void WhatAreIterations();
   void Run();
+  // The report: the outline, the results and the lines, then (for an outline
+  // of one line or more) its exact figures.
   void PrintSectionReport();
 
   // Mouse and keys on the drawing area, in user coordinates. `shift` tells a
@@ -88,6 +90,12 @@ class SectionCalc {
   const std::vector<Strip>& verticalStrips() const { return verticalStrips_; }
   const SectionResults& results() const { return results_; }
   bool runHalted() const { return runHalted_; }
+  // Grows whenever a line is added or undone or the outline is cleared.
+  unsigned outlineChanges() const { return outlineChanges_; }
+  // Whether the results list is of the outline as it stands (no line added
+  // or undone since the run that filled it), and that run's N.
+  bool ResultsOfTheOutline() const { return !resultsList_.entries.empty() && ranOutline_ == outlineChanges_; }
+  float ranIterations() const { return ranIterations_; }
   bool orthoMode() const { return orthoMode_; }
   bool rubberBandActive() const { return rubberBandActive_; }
   PointF anchorPoint() const { return anchorPoint_; }
@@ -127,6 +135,9 @@ class SectionCalc {
   std::vector<Strip> horizontalStrips_, verticalStrips_;
   SectionResults results_;
   bool runHalted_ = false;
+  unsigned outlineChanges_ = 0;  // grows with every line added or undone, and on Clear All
+  unsigned ranOutline_ = 0;      // outlineChanges_ at the last run
+  float ranIterations_ = 0.0f;
 
   ListState lineList_, resultsList_;
   Drawing drawing_;

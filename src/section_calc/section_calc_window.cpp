@@ -11,6 +11,7 @@
 #include "common/drawing_area.h"
 #include "common/twips.h"
 #include "common/widgets.h"
+#include "section_calc/section_exact_window.h"
 
 namespace qrv {
 namespace {
@@ -36,6 +37,7 @@ SectionCalcWindow::SectionCalcWindow(ToolContext& context, QWidget* parent)
   AddHelpItem();
   AddBarItem("&What are iterations", [this] { model_.WhatAreIterations(); }, "iterations");
   AddBarItem("&Print", [this] { model_.PrintSectionReport(); }, "prt");
+  AddBarItem("&Exact Figures", [this] { ShowExactFigures(); }, "exact");
 
   // Left: the input groups.
   QGroupBox* workSpace = MakeNamedPanel(c, "workSpacePanel", "Max. Dimensions (Work Space)");
@@ -163,7 +165,18 @@ QPushButton* SectionCalcWindow::MakeButton(QWidget* parent, const QString& objec
   return button;
 }
 
+void SectionCalcWindow::ShowExactFigures() {
+  if (!exactWindow_) {
+    exactWindow_ = new SectionExactWindow(services_, this);
+    exactWindow_->Follow(model_);
+  }
+  exactWindow_->show();
+  exactWindow_->raise();
+  exactWindow_->activateWindow();
+}
+
 void SectionCalcWindow::Render() {
+  if (exactWindow_) exactWindow_->Follow(model_);
   SetTextQuietly(limitText_, model_.limitText);
   SetTextQuietly(x1Text_, model_.x1Text);
   SetTextQuietly(y1Text_, model_.y1Text);

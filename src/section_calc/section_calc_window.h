@@ -2,8 +2,11 @@
 // The section property calculator window: outline input on the left, the
 // drawing area with its side labels and the results list on the right.
 
+#include <QPointer>
+
 #include "common/tool_window.h"
 #include "section_calc/section_calc.h"
+#include "section_calc/section_exact_window.h"
 
 class QLabel;
 class QLineEdit;
@@ -21,6 +24,10 @@ class SectionCalcWindow : public ToolWindow {
   explicit SectionCalcWindow(ToolContext& context, QWidget* parent = nullptr);
 
   const SectionCalc& model() const { return model_; }
+  // The exact figures window, while it is open.
+  SectionExactWindow* exactWindow() const { return exactWindow_; }
+  // Opens the exact figures window, or brings the open one to the front.
+  void ShowExactFigures();
 
  protected:
   bool event(QEvent* event) override;
@@ -45,6 +52,7 @@ class SectionCalcWindow : public ToolWindow {
   QLabel* yReadout_;
   DrawingArea* outline_;
   unsigned shownDrawing_ = 0;
+  QPointer<SectionExactWindow> exactWindow_;
   bool leftForDialog_ = false;
 };
 

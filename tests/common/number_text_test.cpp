@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
 
 #include "common/number_entry.h"
 #include "common/run_time_error.h"
@@ -84,6 +85,32 @@ TEST(NumberText, GeneralFormatForSingles) {
   EXPECT_EQ(FormatGeneral(1234567.0f), " 1234567");
   EXPECT_EQ(FormatGeneral(12345678.0f), " 1.234568E+07");
   EXPECT_EQ(FormatGeneral(0.0f), " 0");
+}
+
+TEST(NumberText, SignificantDigitsKeepSixDigitsAtAnySize) {
+  const GeneralCase cases[] = {
+      {"whole number keeps its zeros", 24.0, "24.0000"},
+      {"a section in metres: 0.3 x 0.5^3 / 12", 0.3 * 0.125 / 12, "0.00312500"},
+      {"the same in millimetres", 300.0 * 125e6 / 12, "3.12500E+09"},
+      {"six integer digits stay plain", 123456.0, "123456"},
+      {"seven integer digits take the exponent", 1234567.0, "1.23457E+06"},
+      {"smallest plain power", 0.000123456, "0.000123456"},
+      {"below it the exponent", 0.0000123456, "1.23456E-05"},
+      {"half rounds away from zero", 2.000005, "2.00001"},
+      {"negative half", -2.000005, "-2.00001"},
+      {"carry into a new power of ten", 999999.5, "1.00000E+06"},
+      {"carry below one", 0.09999996, "0.100000"},
+      {"just below the half", 1.0000049999, "1.00000"},
+      {"zero", 0.0, "0"},
+      {"negative zero", -0.0, "0"},
+      {"large exponent", 3.4e38, "3.40000E+38"},
+      {"three-digit exponent", 1.5e-300, "1.50000E-300"},
+      {"not a number", std::nan(""), "NaN"},
+  };
+  for (const GeneralCase& c : cases) EXPECT_EQ(FormatSignificant(c.value), c.expected) << c.name;
+  EXPECT_EQ(FormatSignificant(2.675, 3), "2.68");
+  EXPECT_EQ(FormatSignificant(1234.5, 1), "1E+03");
+  EXPECT_EQ(FormatSignificant(0.25, 1), "0.3");
 }
 
 struct EntryCase {

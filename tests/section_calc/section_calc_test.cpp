@@ -8,6 +8,7 @@
 
 #include "common/number_text.h"
 #include "common/report.h"
+#include "section_calc/section_exact.h"
 #include "support/recording_services.h"
 
 namespace qrv {
@@ -815,6 +816,35 @@ TEST_F(SectionCalcTest, ReportShowsTheOutlineAtThePrintedScaleAndTheLastResults)
       "\tLine  2 ,(4.00,0.00)-(4.00,2.00) LEN = 2.00",
       "\tLine  3 ,(4.00,2.00)-(0.00,2.00) LEN = 4.00",
       "\tLine  4 ,(0.00,2.00)-(0.00,0.00) LEN = 2.00",
+      // The exact figures of the 4 × 2 rectangle follow in the same layout:
+      // b·h³/12, h·b³/12, b·h²/6, b·h²/4 …, angle 90: the major axis is vertical.
+      "",
+      "\tEXACT FIGURES",
+      "",
+      "\tAREA = 8.00000",
+      "\tX loc. of CG = 2.00000",
+      "\tY loc. of CG = 1.00000",
+      "\tIX = 2.66667",
+      "\tIY = 10.6667",
+      "\tIXY = 0",
+      "\tC, top = 1.00000",
+      "\tC, bottom = 1.00000",
+      "\tC, left = 2.00000",
+      "\tC, right = 2.00000",
+      "\tSX, top = 2.66667",
+      "\tSX, bottom = 2.66667",
+      "\tSY, left = 5.33333",
+      "\tSY, right = 5.33333",
+      "\tRx = 0.577350",
+      "\tRy = 1.15470",
+      "\tI1 (major) = 10.6667",
+      "\tI2 (minor) = 2.66667",
+      "\tAngle of I1 axis, degrees = 90.0000",
+      "\tZX (plastic) = 4.00000",
+      "\tZY (plastic) = 8.00000",
+      "\tZX / SX = 1.50000",
+      "\tZY / SY = 1.50000",
+      "\tIX + IY (polar) = 13.3333",
   };
   EXPECT_EQ(services.LastReportLines(), expected);
   const std::vector<ReportStep>& steps = services.reports.back().steps();
@@ -841,7 +871,8 @@ TEST_F(SectionCalcTest, ReportLeavesOutLinesBeyondThePage) {
   int drawn = 0;
   for (const ReportStep& step : steps) drawn += step.kind == ReportStep::Kind::DrawLine ? 1 : 0;
   EXPECT_EQ(drawn, 2) << "the outline lies 1e31 scale units out; the axes at 0 remain";
-  EXPECT_EQ(services.LastReportLines().size(), kEmptyReportText.size() + 4);
+  // The four lines, then the exact block: a blank, its heading, a blank and one line per figure.
+  EXPECT_EQ(services.LastReportLines().size(), kEmptyReportText.size() + 4 + 3 + kExactFigureCount);
 }
 
 }  // namespace

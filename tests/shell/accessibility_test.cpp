@@ -14,6 +14,7 @@
 
 #include "common/drawing_area.h"
 #include "common/program_state.h"
+#include "section_calc/section_calc_window.h"
 #include "shell/main_menu_window.h"
 #include "shell/window_registry.h"
 #include "support/window_test_support.h"
@@ -101,6 +102,17 @@ TEST(Accessibility, EveryControlOfEveryWindowIsNamed) {
     window->close();
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(Accessibility, TheExactFiguresWindowIsNamed) {
+  test::RecordingServices services;
+  ProgramState state;
+  ToolContext context{services, state};
+  SectionCalcWindow calc(context);
+  calc.show();
+  test::Get<QAction>(calc, "exact").trigger();
+  ASSERT_NE(calc.exactWindow(), nullptr);
+  EXPECT_EQ(Faults(calc.exactWindow()).join("\n").toStdString(), "");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "common/help_viewer.h"
 #include "common/qt_services.h"
 #include "common/tool_catalog.h"
+#include "section_calc/section_exact_window.h"
 
 namespace qrv {
 namespace {
@@ -69,6 +70,22 @@ TEST(Help, EveryToolHasARealTopic) {
     document.setHtml(html);
     const int words = document.toPlainText().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts).size();
     EXPECT_GT(words, 150) << tool.helpContext << " says too little";
+  }
+}
+
+TEST(Help, TheExactFiguresTopicOpensAndIsLinkedFromTheCalculatorsTopicAndTheContents) {
+  QtServices services;
+  services.ShowHelpContext(kHelpFile, kExactFiguresHelpContext);
+  ASSERT_NE(services.helpViewer(), nullptr);
+  EXPECT_TRUE(services.helpViewer()->isVisible());
+  EXPECT_EQ(services.helpViewer()->currentPage(), HelpViewer::TopicUrl(310));
+  const auto* text = services.helpViewer()->findChild<QTextBrowser*>("helpText");
+  EXPECT_TRUE(text->toPlainText().contains("Why the scan differs"));
+  services.QuitHelp(kHelpQuitFile);
+  for (const char* page : {":/help/contents.html", ":/help/300.html"}) {
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page;
+    EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains("href=\"310.html\"")) << page;
   }
 }
 

@@ -225,7 +225,8 @@ struct WindowCase {
 TEST_F(Shell, EveryToolWindowHasItsMenusAndHelpTopic) {
   const WindowCase cases[] = {
       {ToolId::ShapeBrowser, {"&Print[Fonts,Print]", "&Help"}},
-      {ToolId::SectionCalc, {"&Help", "&What are iterations", "&Print"}},
+      // The calculator's three entries, then the exact figures window's.
+      {ToolId::SectionCalc, {"&Help", "&What are iterations", "&Print", "&Exact Figures"}},
       {ToolId::KValues, {"&Help"}},
       {ToolId::WeldSizes, {"&Help"}},
       {ToolId::BoltEdge, {"&Help"}},
