@@ -85,7 +85,7 @@ void NameList(QGroupBox* panel, QListWidget* list, const std::string& caption,
 
 ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
     : ToolWindow(context, ToolId::ShapeBrowser, 8835, 4710, parent),
-      model_(context.services, context.state, DefaultDataFolder()) {
+      model_(context.services, context.state, FindDataFolder(context.services, context.state)) {
   QFrame* topBar = MakeBar(client(), "TopBar", "Top bar");
   placeAt(topBar, 0, 0, 8775, 615);
   QPushButton* done = MakeButton(topBar, "Done", "DONE");
@@ -108,6 +108,7 @@ ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
     connect(button, &QToolButton::clicked, this, [this, f] {
       model_.PressFamily(f);
       Render();
+      SyncSelection(false);  // the folder prompt may have changed the folder
     });
   }
 
@@ -133,12 +134,46 @@ ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
   AddMenuItem(print, "Fonts", [this] { model_.ChooseFonts(); }, "fnt");
   AddMenuItem(print, "Print", [this] { model_.PrintShape(); }, "prtt");
   AddHelpItem();
+  QMenu* tables = AddMenu("&Tables", "tables");
+  AddMenuItem(tables, "Import shapes database...", [this] {
+    if (model_.ImportDatabase()) SyncSelection(true);
+    Render();
+  }, "importShapes");
+  AddMenuItem(tables, "Select by properties...", [this] { OpenSelection(); }, "selectShapes");
 
   connect(done, &QPushButton::clicked, this, [this] {
     model_.Done();
     close();
   });
   Render();
+}
+
+ShapeBrowserWindow::~ShapeBrowserWindow() {
+  // Picks in the selection window go to this window: it closes with it.
+  if (selection_) selection_->close();
+}
+
+void ShapeBrowserWindow::OpenSelection() {
+  if (!selection_) {
+    selection_ = new ShapeSelectionWindow(
+        context_, model_.dataFolder(), model_.UsesSample(), [this](const ShapePick& pick) {
+          model_.ShowPick(pick.where.family, pick.where.list, pick.position, pick.designation);
+          Render();
+        });
+    CentreOnScreen(selection_);
+    selection_->show();
+  } else {
+    SyncSelection(false);
+    if (selection_->isMinimized()) selection_->showNormal();
+  }
+  selection_->raise();
+  selection_->activateWindow();
+}
+
+void ShapeBrowserWindow::SyncSelection(bool reread) {
+  if (!selection_ || (!reread && selection_->model().dataFolder() == model_.dataFolder())) return;
+  selection_->model().SetDataFolder(model_.dataFolder(), model_.UsesSample());
+  selection_->Render();
 }
 
 void ShapeBrowserWindow::Render() {

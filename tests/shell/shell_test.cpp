@@ -208,7 +208,8 @@ struct WindowCase {
 
 TEST_F(Shell, EveryToolWindowHasItsMenusAndHelpTopic) {
   const WindowCase cases[] = {
-      {ToolId::ShapeBrowser, {"&Print[Fonts,Print]", "&Help"}},
+      {ToolId::ShapeBrowser,
+       {"&Print[Fonts,Print]", "&Help", "&Tables[Import shapes database...,Select by properties...]"}},
       {ToolId::SectionCalc, {"&Help", "&What are iterations", "&Print"}},
       {ToolId::KValues, {"&Help"}},
       {ToolId::WeldSizes, {"&Help"}},
