@@ -154,7 +154,7 @@ class DatabaseReader {
     const std::string text = ReadBytes();
     std::string_view rest(text);
     if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);
-    if (rest.find_first_not_of(" \t\r\n,;") == std::string_view::npos) Fail(path_ + " is empty.");
+    if (rest.find_first_not_of(" \t\r\n,;") == std::string_view::npos) Fail(path_ + " is empty. Nothing was imported.");
 
     CsvRows rows(rest, SeparatorOf(rest));
     std::vector<std::string> fields;
@@ -474,7 +474,7 @@ ImportResult ImportShapeDatabase(const std::string& csvPath, const std::string& 
 std::string ImportSummary(const ShapeDatabase& database, const std::string& csvPath,
                           const std::string& folder) {
   std::ostringstream text;
-  text << "Imported " << database.written() << " shapes from " << csvPath << " into "
+  text << "Imported " << database.written() << (database.written() == 1 ? " shape" : " shapes") << " from " << csvPath << " into "
        << (folder.empty() ? "the current folder" : folder) << ":\n";
   const auto families = ShapeFamilies();
   for (std::size_t f = 0; f < families.size(); ++f) {

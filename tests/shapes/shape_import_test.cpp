@@ -297,20 +297,23 @@ const std::string kDatabase = QRV_SHAPES_DATABASE;
 
 class PublishedDatabase : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
+  // Imported once, by the first test; a missing database fails every test
+  // (a failure in a suite's set-up would only skip them).
+  void SetUp() override {
     ASSERT_TRUE(fs::exists(kDatabase))
         << "the published shapes database is missing: " << kDatabase
         << " (it belongs in the shared data folder beside the project)";
-    folder_ = new test::TempFolder;
-    result_ = new ImportResult(ImportShapeDatabase(kDatabase, folder_->folder(), false));
+    if (!result_) {
+      folder_ = new test::TempFolder;
+      result_ = new ImportResult(ImportShapeDatabase(kDatabase, folder_->folder(), false));
+    }
+    ASSERT_TRUE(result_->ok()) << result_->error;
   }
   static void TearDownTestSuite() {
     delete result_;
     delete folder_;
-  }
-  void SetUp() override {
-    ASSERT_NE(result_, nullptr) << "the database is missing";
-    ASSERT_TRUE(result_->ok()) << result_->error;
+    result_ = nullptr;
+    folder_ = nullptr;
   }
   static inline test::TempFolder* folder_ = nullptr;
   static inline ImportResult* result_ = nullptr;
