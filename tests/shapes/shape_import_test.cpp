@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -290,6 +291,131 @@ TEST(ShapeImport, AFileThatCannotBeWrittenLeavesTheOldTables) {
   EXPECT_EQ(ReadFile(folder.path("T.CSV")), "old T");
   EXPECT_EQ(ExistingShapeTables(folder.folder()), (Lines{"I.CSV", "T.CSV"}));
   EXPECT_FALSE(fs::exists(folder.path(".I.CSV.import"))) << "temporary files are removed";
+}
+
+// The browser's "Import shapes database...": the database's file, then the
+// folder, asking before replacing; the tables shown at once and remembered.
+class BrowserImportTest : public ::testing::Test {
+ protected:
+  BrowserImportTest() {
+    services.documentsFolder = home.folder();
+    services.shippedDataFolders = {sample.folder()};
+    sample.Write("I.CSV", "1,AREA,D,Tw,Bf,Tf,Rt,Ix,Sx,Rx,Iy,Sy,Ry,Zx,Zy\n"
+                          "\"W12X26\",7.65,12.2,.23,6.49,.38,1.73,204,33.4,5.17,17.3,5.34,1.51,37.2,8.17\n"
+                          "0\n0\n0\n");
+    csv = home.Write("shapes.csv", kFixture);
+  }
+  std::string ImportedFolder() const { return home.folder() + "tables/"; }
+
+  test::TempFolder home, sample;
+  std::string csv;
+  test::RecordingServices services;
+  ProgramState state;
+  ShapeBrowser browser{services, state, sample.folder()};
+};
+
+TEST_F(BrowserImportTest, WritesTheTablesShowsThemAndRemembersTheFolder) {
+  EXPECT_TRUE(browser.UsesSample());
+  browser.PressFamily(0);
+  EXPECT_EQ(browser.list(1).entries, (Lines{" ", "W12X26"}));
+  services.fileAnswers = {csv, home.folder() + "tables"};  // no trailing separator
+  EXPECT_TRUE(browser.ImportDatabase());
+
+  ASSERT_EQ(services.fileDialogs.size(), 2u);
+  EXPECT_EQ(services.fileDialogs[0].kind, test::RecordingServices::FileDialogCall::Kind::Open);
+  EXPECT_EQ(services.fileDialogs[0].folder, home.folder());
+  EXPECT_EQ(services.fileDialogs[1].kind, test::RecordingServices::FileDialogCall::Kind::Folder);
+  EXPECT_EQ(services.fileDialogs[1].folder, home.folder() + "Quorvane shapes/");
+  EXPECT_TRUE(services.questions.empty()) << "nothing to replace";
+  EXPECT_EQ(ExistingShapeTables(ImportedFolder()).size(), 6u);
+  EXPECT_EQ(browser.dataFolder(), ImportedFolder());
+  EXPECT_FALSE(browser.UsesSample());
+  EXPECT_EQ(services.settings[kDataFolderSetting], ImportedFolder());
+  EXPECT_EQ(FindDataFolder(services, state), ImportedFolder()) << "the next start reads it";
+  // The family on show is read again from the new folder.
+  EXPECT_EQ(browser.list(1).entries, (Lines{" ", "W10X50"}));
+  EXPECT_EQ(browser.list(2).entries, (Lines{" ", "M8X6.5"}));
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0], ImportSummary(ReadShapeDatabase(csv).database, csv,
+                                                ImportedFolder()));
+  EXPECT_NE(services.messages[0].find("Left out, having no list in the browser: 2 2L, 1 round HSS."),
+            std::string::npos);
+}
+
+TEST_F(BrowserImportTest, CancelOrABadFileChangesNothing) {
+  struct Case {
+    const char* name;
+    std::deque<std::optional<std::string>> answers;
+    Lines messages;
+    std::size_t dialogs;
+  };
+  const std::string bad = home.Write("bad.csv", "Name,Weight\nW8X10,10\n");
+  const std::vector<Case> cases = {
+      {"cancel in the file dialog", {std::nullopt}, {}, 1},
+      {"cancel in the folder dialog", {csv, std::nullopt}, {}, 2},
+      {"not a shapes database", {bad, ImportedFolder()},
+       {bad + " has no column Type: it is not a shapes database. Nothing was imported."}, 1},
+      {"the sample's folder", {csv, sample.folder()},
+       {sample.folder() + " holds the sample shipped with the program. "
+                          "Choose another folder for the complete tables."}, 2},
+  };
+  for (const Case& c : cases) {
+    services.messages.clear();
+    services.fileDialogs.clear();
+    services.fileAnswers = c.answers;
+    EXPECT_FALSE(browser.ImportDatabase()) << c.name;
+    EXPECT_EQ(services.messages, c.messages) << c.name;
+    EXPECT_EQ(services.fileDialogs.size(), c.dialogs) << c.name;
+    EXPECT_EQ(browser.dataFolder(), sample.folder()) << c.name;
+    EXPECT_TRUE(services.settings.empty()) << c.name;
+    EXPECT_FALSE(fs::exists(ImportedFolder())) << c.name;
+    EXPECT_EQ(ReadFile(sample.path("I.CSV")).substr(0, 2), "1,") << c.name;
+  }
+}
+
+TEST_F(BrowserImportTest, ReplacingTablesAsksFirst) {
+  home.Write("tables/I.CSV", "old I");
+  home.Write("tables/PIPE.CSV", "old PIPE");
+  services.fileAnswers = {csv, ImportedFolder()};
+  services.yesNoAnswers = {false};
+  EXPECT_FALSE(browser.ImportDatabase());
+  EXPECT_EQ(services.questions, Lines{ImportedFolder() + " already holds I.CSV, PIPE.CSV. Replace them?"});
+  EXPECT_EQ(ReadFile(ImportedFolder() + "I.CSV"), "old I");
+  EXPECT_EQ(ExistingShapeTables(ImportedFolder()), (Lines{"I.CSV", "PIPE.CSV"}));
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_TRUE(services.settings.empty());
+
+  services.fileAnswers = {csv, ImportedFolder()};
+  services.yesNoAnswers = {true};
+  EXPECT_TRUE(browser.ImportDatabase());
+  EXPECT_EQ(ExistingShapeTables(ImportedFolder()).size(), 6u);
+  EXPECT_EQ(ReadFile(ImportedFolder() + "PIPE.CSV").substr(0, 2), "1,");
+  EXPECT_EQ(services.settings[kDataFolderSetting], ImportedFolder());
+}
+
+TEST_F(BrowserImportTest, APickFromTheSelectionShowsAsAClickInItsList) {
+  services.fileAnswers = {csv, ImportedFolder()};
+  ASSERT_TRUE(browser.ImportDatabase());
+  browser.PressFamily(1);  // channels on show: the pick loads the tubes first
+  browser.ShowPick(5, 2, 1, "HSS8X4X1/4");
+  EXPECT_EQ(browser.shapeFamily(), "ST");
+  EXPECT_EQ(browser.list(2).selected, 1);
+  EXPECT_EQ(browser.propertyCaption(), "HSS8X4X1/4");
+  EXPECT_EQ(browser.propertyList().entries[6], "Ix =  28.6");
+  EXPECT_EQ(state.selectedShape.ix, 28.6f);
+  EXPECT_EQ(state.selectedShape.iy, 20.1f);
+  EXPECT_EQ(state.selectedShape.area, 5.24f);
+  browser.Done();
+  EXPECT_TRUE(state.shapeReady);
+
+  // A pick the file no longer holds says so and shows nothing else.
+  services.messages.clear();
+  browser.ShowPick(0, 1, 1, "W99X999");
+  EXPECT_EQ(services.messages, Lines{"W99X999 is no longer in " + ImportedFolder() + "I.CSV."});
+  EXPECT_EQ(browser.list(1).selected, -1);
+  browser.ShowPick(7, 1, 1, "W10X50");  // no such family: ignored
+  browser.ShowPick(0, 5, 1, "W10X50");
+  EXPECT_EQ(services.messages.size(), 1u);
 }
 
 // The published database, beside the project as in CI.
