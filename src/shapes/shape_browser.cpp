@@ -85,6 +85,17 @@ bool SameFolder(const std::string& a, const std::string& b) {
   return !error && same;
 }
 
+// A folder made for the user's convenience, removed again on leaving the
+// scope unless something was put into it.
+struct RemovedIfEmpty {
+  explicit RemovedIfEmpty(std::string madeFolder) : folder(std::move(madeFolder)) {}
+  ~RemovedIfEmpty() {
+    std::error_code ignored;
+    if (!folder.empty()) std::filesystem::remove(folder, ignored);  // fails unless empty
+  }
+  std::string folder;
+};
+
 }  // namespace
 
 std::string FindDataFolder(Services& services, const ProgramState& state) {
@@ -234,8 +245,13 @@ bool ShapeBrowser::ImportDatabase() {
     services_.ShowMessage(read.error);
     return false;
   }
-  const std::optional<std::string> chosen =
-      services_.ChooseFolder("Folder for the shape tables", ImportFolderSuggestion(services_));
+  // The suggested folder is made, so that the folder dialog opens in it and
+  // choosing it is one click; it goes again unless the tables went there.
+  const std::string suggestion = ImportFolderSuggestion(services_);
+  std::error_code ignored;
+  const bool made = std::filesystem::create_directories(suggestion, ignored);
+  const RemovedIfEmpty unused(made ? suggestion : "");
+  const std::optional<std::string> chosen = services_.ChooseFolder("Folder for the shape tables", suggestion);
   if (!chosen) return false;
   const std::string folder = AsFolder(*chosen);
   if (IsSampleFolder(services_, folder)) {

@@ -370,7 +370,29 @@ TEST_F(BrowserImportTest, CancelOrABadFileChangesNothing) {
     EXPECT_TRUE(services.settings.empty()) << c.name;
     EXPECT_FALSE(fs::exists(ImportedFolder())) << c.name;
     EXPECT_EQ(ReadFile(sample.path("I.CSV")).substr(0, 2), "1,") << c.name;
+    EXPECT_FALSE(fs::exists(home.folder() + "Quorvane shapes")) << c.name << ": the unused suggestion";
   }
+}
+
+TEST_F(BrowserImportTest, TheSuggestedFolderIsThereToChooseAndStaysOnlyWhenUsed) {
+  const std::string suggestion = home.folder() + "Quorvane shapes/";
+  services.fileAnswers = {csv, ImportedFolder()};
+  ASSERT_TRUE(browser.ImportDatabase());
+  EXPECT_FALSE(fs::exists(suggestion)) << "another folder was chosen";
+
+  services.fileAnswers = {csv, suggestion};
+  ASSERT_TRUE(browser.ImportDatabase());
+  EXPECT_EQ(services.fileDialogs.back().folder, suggestion);
+  EXPECT_EQ(ExistingShapeTables(suggestion).size(), 6u);
+  EXPECT_EQ(services.settings[kDataFolderSetting], suggestion);
+
+  // A folder of that name that was there before is never removed.
+  test::TempFolder other;
+  services.documentsFolder = other.folder();
+  fs::create_directories(other.folder() + "Quorvane shapes");
+  services.fileAnswers = {csv, std::nullopt};
+  EXPECT_FALSE(browser.ImportDatabase());
+  EXPECT_TRUE(fs::is_directory(other.folder() + "Quorvane shapes"));
 }
 
 TEST_F(BrowserImportTest, ReplacingTablesAsksFirst) {
