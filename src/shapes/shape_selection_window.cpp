@@ -15,7 +15,7 @@ ShapeSelectionWindow::ShapeSelectionWindow(ToolContext& context, const std::stri
                                            bool isSample,
                                            std::function<void(const ShapePick&)> onPick,
                                            QWidget* parent)
-    : ToolWindow(context, ToolId::ShapeBrowser, "Select Steel Shapes", kShapeSelectionHelp, 8400,
+    : ToolWindow(context, ToolId::ShapeBrowser, "Select Steel Shapes", kShapeSelectionHelp, 9000,
                  6000, parent),
       model_(dataFolder, isSample),
       onPick_(std::move(onPick)) {
@@ -55,7 +55,7 @@ ShapeSelectionWindow::ShapeSelectionWindow(ToolContext& context, const std::stri
   }
 
   QGroupBox* shapes = MakeNamedPanel(client(), "ResultsPanel", "Shapes, lightest first");
-  placeAt(shapes, 3240, 600, 5040, 4500);
+  placeAt(shapes, 3240, 600, 5640, 4500);
   results_ = MakeList(shapes, "Results", "Shapes, lightest first", [this](int row) {
     if (const std::optional<ShapePick> pick = model_.Pick(row); pick && onPick_) onPick_(*pick);
   });
@@ -63,12 +63,12 @@ ShapeSelectionWindow::ShapeSelectionWindow(ToolContext& context, const std::stri
   QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   fixed.setPointSize(client()->font().pointSize());
   results_->setFont(fixed);
-  placeAt(results_, 120, 300, 4800, 4080);
+  placeAt(results_, 120, 300, 5400, 4080);
 
   status_ = MakeValueBox(client(), "Status", "Selection");
-  placeAt(status_, 120, 5220, 8160, 300);
+  placeAt(status_, 120, 5220, 8760, 300);
   source_ = MakeValueBox(client(), "Source", "Data folder");
-  placeAt(source_, 120, 5580, 8160, 300);
+  placeAt(source_, 120, 5580, 8760, 300);
 
   AddHelpItem();
   Render();
