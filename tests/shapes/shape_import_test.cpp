@@ -508,5 +508,81 @@ TEST_F(PublishedDatabase, BrowserShowsThePublishedFigures) {
   EXPECT_EQ(Shown(tables, 4, 3, "Pipe8XXS")[0], "AREA =  20");
 }
 
+// The database read by a plain splitter of our own (quotes, no line breaks
+// in fields), not by the importer: designation -> column -> text.
+std::map<std::string, std::map<std::string, std::string>> PublishedRows() {
+  std::string text = ReadFile(kDatabase);
+  if (text.starts_with(kBom)) text.erase(0, kBom.size());
+  std::istringstream lines(text);
+  std::string line;
+  std::vector<std::string> header;
+  std::map<std::string, std::map<std::string, std::string>> rows;
+  while (std::getline(lines, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (const char c : line) {
+      if (c == '"') quoted = !quoted;
+      else if (c == ',' && !quoted) fields.emplace_back();
+      else fields.back() += c;
+    }
+    if (header.empty()) {
+      header = fields;
+      continue;
+    }
+    std::map<std::string, std::string> row;
+    for (std::size_t c = 0; c < header.size() && c < fields.size(); ++c) row.try_emplace(header[c], fields[c]);
+    rows[row["AISC_Manual_Label"]] = row;
+  }
+  return rows;
+}
+
+// Every shape the browser lists shows, line by line, the value of the
+// database column of the same meaning, as the database prints it.
+TEST_F(PublishedDatabase, EveryShapeShowsItsPublishedValues) {
+  const auto rows = PublishedRows();
+  const std::vector<std::vector<std::string>> columns = {
+      {"A", "d", "tw", "bf", "tf", "", "Ix", "Sx", "rx", "Iy", "Sy", "ry", "Zx", "Zy"},
+      {"A", "d", "tw", "bf", "tf", "x", "eo", "Ix", "Sx", "rx", "Iy", "Sy", "ry"},
+      {"A", "b", "d", "t", "W", "x", "y", "Ix", "Sx", "rx", "Iy", "Sy", "ry", "rz"},
+      {"A", "d", "tw", "bf", "tf", "y", "Ix", "Sx", "rx", "Iy", "Sy", "ry"},
+      {"A", "OD", "ID", "tdes", "W", "Ix", "Sx", "rx"},
+      {"A", "Ht", "tdes", "B", "W", "J", "Ix", "Sx", "rx", "Iy", "Sy", "ry", "Zx", "Zy"}};
+  test::RecordingServices services;
+  ProgramState state;
+  ShapeBrowser browser(services, state, folder_->folder());
+  int compared = 0;
+  for (int f = 0; f < kFamilyCount; ++f) {
+    const ShapeFamily& family = ShapeFamilies()[f];
+    browser.PressFamily(f);
+    ASSERT_EQ(services.messages, Lines{}) << family.fileName;
+    for (int k = 1; k <= static_cast<int>(family.captions.size()); ++k) {
+      for (int i = 1; i < browser.list(k).count(); ++i) {
+        browser.ClickList(k, i);
+        const std::string& name = browser.list(k).entries[i];
+        const auto row = rows.find(name);
+        ASSERT_NE(row, rows.end()) << name << " is not in the database";
+        const Lines& shown = browser.propertyList().entries;
+        ASSERT_EQ(shown.size(), columns[f].size()) << name;
+        for (std::size_t p = 0; p < shown.size(); ++p) {
+          if (columns[f][p].empty()) continue;  // Rt: computed, checked above
+          const std::string& published = row->second.at(columns[f][p]);
+          EXPECT_EQ(shown[p], std::string(family.labels[p]) + NumberText(std::stof(published)))
+              << name << ", column " << columns[f][p] << " = " << published;
+        }
+        ++compared;
+      }
+    }
+  }
+  EXPECT_EQ(compared, 1324);
+}
+
+// Rt of W14X90 by hand from d 14.0, bf 14.5, tf 0.710, tw 0.440:
+// h = (7 - 0.71)/3 = 2.0967, A = 10.295 + 0.9225 = 11.2175,
+// I = 0.71 * 14.5^3 / 12 + 2.0967 * 0.44^3 / 12 = 180.392, Rt = sqrt(I/A) = 4.010.
+TEST_F(PublishedDatabase, RtOfTheIShapesIsComputedFromTheirDimensions) {
+  EXPECT_EQ(Shown(folder_->folder(), 0, 1, "W14X90")[5], "Rt =  4.01");
+}
+
 }  // namespace
 }  // namespace qrv
