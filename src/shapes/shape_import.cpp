@@ -221,7 +221,7 @@ class DatabaseReader {
 
   // The position of column `name`; a missing one is a fault (`need` says who needs it).
   std::size_t Column(std::string_view name, std::string_view need) const {
-    const auto it = columns_.find(std::string(name));
+    const auto it = columns_.find(name);
     if (it != columns_.end()) return it->second;
     if (need.empty()) {
       Fail(path_ + " has no column " + std::string(name) +
@@ -231,7 +231,7 @@ class DatabaseReader {
   }
 
   std::optional<std::size_t> OptionalColumn(std::string_view name) const {
-    const auto it = columns_.find(std::string(name));
+    const auto it = columns_.find(name);
     if (it == columns_.end()) return std::nullopt;
     return it->second;
   }
@@ -326,7 +326,7 @@ class DatabaseReader {
   }
 
   std::string path_;
-  std::map<std::string, std::size_t> columns_;
+  std::map<std::string, std::size_t, std::less<>> columns_;  // looked up by string_view
   std::size_t typeColumn_ = 0, labelColumn_ = 0;
   int row_ = 0;
 };
