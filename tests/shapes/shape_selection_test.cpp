@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 
+#include "common/number_entry.h"
 #include "shapes/shape_import.h"
 #include "temp_folder.h"
 
@@ -191,6 +193,49 @@ TEST_F(ShapeSelectionTest, FaultyFileNamesTheListAndRecord) {
   data.Write("I.CSV", "2,AREA,D,Tw,Bf,Tf,Rt,Ix,Sx,Rx,Iy,Sy,Ry,Zx,Zy\n");
   EXPECT_EQ(ReadFamilyTables(data.folder(), 0).error,
             data.path("I.CSV") + ": Input past end of file in record 1 of the W list.");
+}
+
+// Whatever is typed or chosen, in any order, the rows and the status agree:
+// every row meets the requirements that the status says were met, lightest
+// first, and a status that reports no shapes comes with no rows.
+TEST_F(ShapeSelectionTest, RandomTypingKeepsRowsAndStatusInAgreement) {
+  const char* texts[] = {"", " ", "0", "12", "-3", "1e3", "1e400", "abc", ".5", "16 in", "7.65",
+                         "\xE2\x80\x93", "nan", "inf", "1,5", "99999999999999999999"};
+  std::mt19937 random(12);  // fixed: the same stream every run
+  for (int step = 0; step < 3000; ++step) {
+    const int what = static_cast<int>(random() % 10);
+    const int property = static_cast<int>(random() % 16) - 1;  // -1 and 14 are out of range
+    const char* text = texts[random() % std::size(texts)];
+    if (what == 0) selection.ChooseList(static_cast<int>(random() % 17) - 1);
+    else if (what < 6) selection.SetMinimum(property, text);
+    else selection.SetMaximum(property, text);
+
+    const ListState& rows = selection.results();
+    ASSERT_FALSE(selection.status().empty()) << "step " << step;
+    if (rows.count() == 0) continue;
+    EXPECT_NE(selection.status().find(std::to_string(rows.count()) + " "), std::string::npos)
+        << "step " << step << ": " << selection.status();
+    float previous = -1;
+    for (int row = 0; row < rows.count(); ++row) {
+      const std::optional<ShapePick> pick = selection.Pick(row);
+      ASSERT_TRUE(pick) << "step " << step;
+      EXPECT_TRUE(rows.entries[row].starts_with(pick->designation + " ")) << rows.entries[row];
+      const FamilyTables tables = ReadFamilyTables(data.folder(), pick->where.family);
+      const ShapeRecord& shape = tables.lists[pick->where.list - 1][pick->position];
+      EXPECT_EQ(shape.designation, pick->designation);
+      EXPECT_GE(shape.values[0], previous) << "lightest first";
+      previous = shape.values[0];
+      for (int p = 0; p < static_cast<int>(selection.PropertyNames().size()); ++p) {
+        const std::string minimum = selection.minimumText(p), maximum = selection.maximumText(p);
+        if (minimum.find_first_not_of(" \t") != std::string::npos) {
+          EXPECT_GE(shape.values[p], static_cast<float>(LeadingNumber(minimum))) << pick->designation;
+        }
+        if (maximum.find_first_not_of(" \t") != std::string::npos) {
+          EXPECT_LE(shape.values[p], static_cast<float>(LeadingNumber(maximum))) << pick->designation;
+        }
+      }
+    }
+  }
 }
 
 TEST(PublishedSelection, LightestWWithZxAtLeast100AndDAtMost16IsW14X61) {
