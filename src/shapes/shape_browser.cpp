@@ -117,7 +117,11 @@ bool IsSampleFolder(Services& services, const std::string& folder) {
                      [&](const std::string& sample) { return SameFolder(sample, folder); });
 }
 
-std::string ImportFolderSuggestion(Services& services) {
+std::string ImportFolderSuggestion(Services& services, const std::string& dataFolder) {
+  if (!dataFolder.empty() && IsFile(AsFolder(dataFolder) + "I.CSV") &&
+      !IsSampleFolder(services, dataFolder)) {
+    return AsFolder(dataFolder);
+  }
   return AsFolder(services.DocumentsFolder()) + "Quorvane shapes/";
 }
 
@@ -247,7 +251,7 @@ bool ShapeBrowser::ImportDatabase() {
   }
   // The suggested folder is made, so that the folder dialog opens in it and
   // choosing it is one click; it goes again unless the tables went there.
-  const std::string suggestion = ImportFolderSuggestion(services_);
+  const std::string suggestion = ImportFolderSuggestion(services_, dataFolder_);
   std::error_code ignored;
   const bool made = std::filesystem::create_directories(suggestion, ignored);
   const RemovedIfEmpty unused(made ? suggestion : "");

@@ -28,10 +28,11 @@ std::string FindDataFolder(Services& services, const ProgramState& state);
 // Whether `folder` is one of the sample folders shipped with the program.
 bool IsSampleFolder(Services& services, const std::string& folder);
 
-// The folder an import suggests: "Quorvane shapes/" in the user's documents,
-// where the user finds, keeps and backs up the tables (never the installed,
-// read-only sample).
-std::string ImportFolderSuggestion(Services& services);
+// The folder an import suggests: the data folder in use when it holds tables
+// of the user's own (so that an import of a newer edition replaces them),
+// else "Quorvane shapes/" in the user's documents, where the user finds, keeps
+// and backs up the tables (never the installed, read-only sample).
+std::string ImportFolderSuggestion(Services& services, const std::string& dataFolder);
 
 // A property value as the browser shows it: general number format with up to
 // seven significant digits, a blank or "-" before it, no zero before the point.

@@ -374,24 +374,33 @@ TEST_F(BrowserImportTest, CancelOrABadFileChangesNothing) {
   }
 }
 
-TEST_F(BrowserImportTest, TheSuggestedFolderIsThereToChooseAndStaysOnlyWhenUsed) {
-  const std::string suggestion = home.folder() + "Quorvane shapes/";
+TEST_F(BrowserImportTest, SuggestsTheFolderInUseElseOneInTheDocumentsMadeReadyToChoose) {
+  const std::string documents = home.folder() + "Quorvane shapes/";
   services.fileAnswers = {csv, ImportedFolder()};
   ASSERT_TRUE(browser.ImportDatabase());
-  EXPECT_FALSE(fs::exists(suggestion)) << "another folder was chosen";
+  EXPECT_EQ(services.fileDialogs.back().folder, documents) << "the sample is in use";
+  EXPECT_FALSE(fs::exists(documents)) << "another folder was chosen";
 
-  services.fileAnswers = {csv, suggestion};
-  ASSERT_TRUE(browser.ImportDatabase());
-  EXPECT_EQ(services.fileDialogs.back().folder, suggestion);
-  EXPECT_EQ(ExistingShapeTables(suggestion).size(), 6u);
-  EXPECT_EQ(services.settings[kDataFolderSetting], suggestion);
+  services.fileAnswers = {csv, std::nullopt};
+  EXPECT_FALSE(browser.ImportDatabase());
+  EXPECT_EQ(services.fileDialogs.back().folder, ImportedFolder()) << "the tables in use";
+  EXPECT_FALSE(fs::exists(documents));
+
+  // Chosen as suggested, the folder made for the dialog keeps the tables.
+  ShapeBrowser onSample(services, state, sample.folder());
+  services.fileAnswers = {csv, documents};
+  ASSERT_TRUE(onSample.ImportDatabase());
+  EXPECT_EQ(services.fileDialogs.back().folder, documents);
+  EXPECT_EQ(ExistingShapeTables(documents).size(), 6u);
+  EXPECT_EQ(services.settings[kDataFolderSetting], documents);
 
   // A folder of that name that was there before is never removed.
   test::TempFolder other;
   services.documentsFolder = other.folder();
   fs::create_directories(other.folder() + "Quorvane shapes");
+  ShapeBrowser again(services, state, sample.folder());
   services.fileAnswers = {csv, std::nullopt};
-  EXPECT_FALSE(browser.ImportDatabase());
+  EXPECT_FALSE(again.ImportDatabase());
   EXPECT_TRUE(fs::is_directory(other.folder() + "Quorvane shapes"));
 }
 
