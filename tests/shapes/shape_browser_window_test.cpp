@@ -396,6 +396,19 @@ TEST_F(ShapeSelectionWindowTest, TheKeyboardReachesTheListTheBoxesAndTheResults)
   EXPECT_EQ(Find<QGroupBox>("PropertyPanel")->title(), "W18X35");
 }
 
+TEST_F(ShapeSelectionWindowTest, AnImportShowsAtOnceInBothWindows) {
+  const std::string csv = data.Write(
+      "db.csv", "\xEF\xBB\xBFType,AISC_Manual_Label,A,d,tw,bf,tf,Ix,Sx,rx,Iy,Sy,ry,Zx,Zy\n"
+                "W,W8X31,9.13,8.00,0.285,8.00,0.435,110,27.5,3.47,37.1,9.27,2.02,30.4,14.1\n");
+  services.fileAnswers = {csv, data.folder() + "imported/"};
+  Action("importShapes")->trigger();
+  EXPECT_EQ(test::Entries(Find<QListWidget>("List1")), (QStringList{" ", "W8X31"}));
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_TRUE(services.messages[0].starts_with("Imported 1 shape from " + csv)) << services.messages[0];
+  EXPECT_EQ(test::Entries(Pick<QListWidget>("Results")), QStringList{"W8X31   AREA =  9.13"});
+  EXPECT_EQ(Shown("Source"), QString::fromStdString("Tables from " + data.folder() + "imported/"));
+}
+
 TEST_F(ShapeSelectionWindowTest, ClosesWithTheBrowser) {
   ASSERT_TRUE(selection);
   window->close();
