@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -82,41 +83,22 @@ std::string Upper(std::string_view text) {
 
 // A CSV text as spreadsheet programs write it: fields separated by
 // `separator`, a quoted field may hold separators, line breaks and doubled
-// quotes; rows end at CR, LF or CR LF.
+// quotes; rows end at CR, LF or CR LF. Fields are views into the text, or
+// into the row's own copies where a quote was doubled; they last until the
+// next row is read.
 class CsvRows {
  public:
-  CsvRows(std::string_view text, char separator) : text_(text), separator_(separator) {}
+  CsvRows(std::string_view text, char separator)
+      : text_(text), separator_(separator) {}
 
   // The next row; false at the end of the text. Raises TypeMismatch for a
   // quote that is never closed.
-  bool Next(std::vector<std::string>& fields) {
+  bool Next(std::vector<std::string_view>& fields) {
     fields.clear();
+    copies_.clear();
     if (position_ >= text_.size()) return false;
-    std::string field;
     for (;;) {
-      if (position_ < text_.size() && text_[position_] == '"' && Trimmed(field).empty()) {
-        field.clear();
-        ++position_;
-        for (;;) {
-          if (position_ >= text_.size()) throw RunTimeError(ErrorCode::TypeMismatch);
-          const char c = text_[position_++];
-          if (c != '"') {
-            field.push_back(c);
-          } else if (position_ < text_.size() && text_[position_] == '"') {
-            field.push_back('"');
-            ++position_;
-          } else {
-            break;
-          }
-        }
-      }
-      // Up to the end of the field (text after a closing quote is kept).
-      while (position_ < text_.size() && text_[position_] != separator_ &&
-             text_[position_] != '\n' && text_[position_] != '\r') {
-        field.push_back(text_[position_++]);
-      }
-      fields.push_back(std::move(field));
-      field.clear();
+      fields.push_back(NextField());
       if (position_ >= text_.size()) return true;
       const char end = text_[position_++];
       if (end == separator_) continue;
@@ -126,9 +108,58 @@ class CsvRows {
   }
 
  private:
+  // The field at the position, which is left at the separator or line end
+  // after it (or at the end of the text).
+  std::string_view NextField() {
+    std::size_t quote = position_;
+    while (quote < text_.size() && IsBlank(text_[quote])) ++quote;
+    if (quote >= text_.size() || text_[quote] != '"') {
+      const std::size_t end = EndOfField(position_);
+      const std::string_view field = text_.substr(position_, end - position_);
+      position_ = end;
+      return field;
+    }
+    // Quoted: up to the closing quote, a doubled quote standing for one.
+    std::string* copy = nullptr;
+    std::size_t from = quote + 1;
+    std::string_view field;
+    for (;;) {
+      const std::size_t close = text_.find('"', from);
+      if (close == std::string_view::npos) throw RunTimeError(ErrorCode::TypeMismatch);
+      if (close + 1 < text_.size() && text_[close + 1] == '"') {
+        if (!copy) copy = &copies_.emplace_back();
+        copy->append(text_.substr(from, close + 1 - from));
+        from = close + 2;
+        continue;
+      }
+      if (copy) copy->append(text_.substr(from, close - from));
+      field = text_.substr(from, close - from);
+      position_ = close + 1;
+      break;
+    }
+    // Text after the closing quote is kept.
+    const std::size_t end = EndOfField(position_);
+    if (end > position_) {
+      if (!copy) copy = &copies_.emplace_back(field);
+      copy->append(text_.substr(position_, end - position_));
+    }
+    position_ = end;
+    return copy ? std::string_view(*copy) : field;
+  }
+
+  // The separator or line end at or after `from`, or the end of the text.
+  std::size_t EndOfField(std::size_t from) const {
+    while (from < text_.size() && text_[from] != separator_ && text_[from] != '\n' &&
+           text_[from] != '\r') {
+      ++from;
+    }
+    return from;
+  }
+
   std::string_view text_;
   char separator_;
   std::size_t position_ = 0;
+  std::deque<std::string> copies_;  // stays put while it grows
 };
 
 // The separator of the header row: a comma, or else a semicolon or a tab
@@ -157,7 +188,7 @@ class DatabaseReader {
     if (rest.find_first_not_of(" \t\r\n,;") == std::string_view::npos) Fail(path_ + " is empty. Nothing was imported.");
 
     CsvRows rows(rest, SeparatorOf(rest));
-    std::vector<std::string> fields;
+    std::vector<std::string_view> fields;
     row_ = 1;
     NextRow(rows, fields);
     for (std::size_t c = 0; c < fields.size(); ++c) {
@@ -169,7 +200,7 @@ class DatabaseReader {
     ShapeDatabase database;
     while (++row_, NextRow(rows, fields)) {
       if (std::all_of(fields.begin(), fields.end(),
-                      [](const std::string& f) { return Trimmed(f).empty(); })) {
+                      [](std::string_view f) { return Trimmed(f).empty(); })) {
         continue;  // an empty row, as spreadsheets leave at the end
       }
       ReadShape(fields, database);
@@ -211,7 +242,7 @@ class DatabaseReader {
     return text;
   }
 
-  bool NextRow(CsvRows& rows, std::vector<std::string>& fields) {
+  bool NextRow(CsvRows& rows, std::vector<std::string_view>& fields) {
     try {
       return rows.Next(fields);
     } catch (const RunTimeError&) {
@@ -236,12 +267,12 @@ class DatabaseReader {
     return it->second;
   }
 
-  static std::string_view Field(const std::vector<std::string>& fields, std::size_t column) {
+  static std::string_view Field(const std::vector<std::string_view>& fields, std::size_t column) {
     return column < fields.size() ? Trimmed(fields[column]) : std::string_view();
   }
 
   // A number the shape needs from `column`.
-  float Number(const std::vector<std::string>& fields, std::string_view column,
+  float Number(const std::vector<std::string_view>& fields, std::string_view column,
                std::string_view type) const {
     const std::string_view text = Field(fields, Column(column, type));
     if (IsNoValue(text)) FailAt(column, "no value, which " + std::string(type) + " shapes need");
@@ -255,12 +286,12 @@ class DatabaseReader {
     }
   }
 
-  bool HasValue(const std::vector<std::string>& fields, std::string_view column) const {
+  bool HasValue(const std::vector<std::string_view>& fields, std::string_view column) const {
     const std::optional<std::size_t> c = OptionalColumn(column);
     return c && !IsNoValue(Field(fields, *c));
   }
 
-  void ReadShape(const std::vector<std::string>& fields, ShapeDatabase& database) {
+  void ReadShape(const std::vector<std::string_view>& fields, ShapeDatabase& database) {
     const std::string type(Field(fields, typeColumn_));
     if (type.empty()) FailAt(kTypeColumn, "no type");
     const std::string_view label = Field(fields, labelColumn_);
