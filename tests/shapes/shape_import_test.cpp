@@ -191,6 +191,26 @@ TEST(ShapeImport, ColumnsAreFoundByNameInAnyOrderAndOtherSeparators) {
   EXPECT_EQ(w.values[6], 300.0f);
 }
 
+TEST(ShapeImport, QuotedFieldsMayHoldSeparatorsLineBreaksAndQuotes) {
+  // The nomenclature column, which is not read, holds a comma, a line break
+  // and a doubled quote; the label is quoted with text after its closing
+  // quote; rows are counted as records, so the fault is in row 3.
+  std::string w10 = kW10;
+  w10.replace(w10.find(",W10X50,W10X50,"), 15, ",\"W10, \"\"wide\"\"\r\nflange\",\"W10\"X50,");
+  std::string bad = kM8;
+  bad.replace(bad.find(",1.92,"), 6, ",x,");
+  test::TempFolder folder;
+  const ShapeDatabaseRead read = ReadShapeDatabase(folder.Write("quoted.csv", Join(kHeader) + w10));
+  ASSERT_TRUE(read.ok()) << read.error;
+  ASSERT_EQ(read.database.lists[0][0].size(), 1u);
+  EXPECT_EQ(read.database.lists[0][0][0].designation, "W10X50");
+  EXPECT_EQ(read.database.lists[0][0][0].values[6], 300.0f);
+  const ShapeDatabaseRead faulty =
+      ReadShapeDatabase(folder.Write("faulty.csv", Join(kHeader) + w10 + bad));
+  EXPECT_NE(faulty.error.find(", row 3, column A: \"x\" is not a number"), std::string::npos)
+      << faulty.error;
+}
+
 TEST(ShapeImport, RtFollowsItsDefinition) {
   // No web below the flange: a rectangle bf wide, Rt = bf / sqrt(12).
   EXPECT_NEAR(ComputeRt(2.0, 6.0, 1.0, 0.5), 6.0 / std::sqrt(12.0), 1e-12);
