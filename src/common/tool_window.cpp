@@ -19,16 +19,23 @@ namespace qrv {
 
 ToolWindow::ToolWindow(ToolContext& context, ToolId id, int clientWidthTwips,
                        int clientHeightTwips, QWidget* parent)
+    : ToolWindow(context, id,
+                 id == ToolId::About ? QString() : QString::fromUtf8(SettingsOf(id).caption.data(),
+                                                                     SettingsOf(id).caption.size()),
+                 id == ToolId::About ? 0 : SettingsOf(id).helpContext, clientWidthTwips,
+                 clientHeightTwips, parent) {}
+
+ToolWindow::ToolWindow(ToolContext& context, ToolId owner, const QString& caption, int helpContext,
+                       int clientWidthTwips, int clientHeightTwips, QWidget* parent)
     : QMainWindow(parent),
       context_(context),
       services_(context.services),
       state_(context.state),
-      id_(id),
-      helpContext_(id == ToolId::About ? 0 : SettingsOf(id).helpContext),
+      id_(owner),
+      helpContext_(helpContext),
       client_(new QWidget(this)) {
   setAttribute(Qt::WA_DeleteOnClose);
-  if (id != ToolId::About) setWindowTitle(QString::fromUtf8(SettingsOf(id).caption.data(),
-                                                            SettingsOf(id).caption.size()));
+  if (!caption.isEmpty()) setWindowTitle(caption);
   client_->setObjectName("client");
   client_->setFixedSize(TwipsSize(clientWidthTwips, clientHeightTwips));
   UseDialogFont(client_);

@@ -23,6 +23,9 @@ class ToolWindow : public QMainWindow {
  public:
   ToolWindow(ToolContext& context, ToolId id, int clientWidthTwips, int clientHeightTwips,
              QWidget* parent = nullptr);
+  // A window that belongs to tool `owner` with a caption and help topic of its own.
+  ToolWindow(ToolContext& context, ToolId owner, const QString& caption, int helpContext,
+             int clientWidthTwips, int clientHeightTwips, QWidget* parent = nullptr);
 
   ToolId id() const { return id_; }
   int helpContext() const { return helpContext_; }

@@ -9,6 +9,7 @@
 #include "common/report.h"
 #include "common/run_time_error.h"
 #include "shapes/shape_file.h"
+#include "shapes/shape_import.h"
 
 namespace qrv {
 namespace {
@@ -97,18 +98,56 @@ bool IsFile(const std::string& name) {
   return std::filesystem::is_regular_file(name, ignored);
 }
 
+// A folder as a data folder: with its trailing separator.
+std::string AsFolder(std::string folder) {
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  return folder;
+}
+
+bool SameFolder(const std::string& a, const std::string& b) {
+  std::error_code error;
+  const bool same = std::filesystem::equivalent(AsFolder(a), AsFolder(b), error);
+  return !error && same;
+}
+
+// A folder made for the user's convenience, removed again on leaving the
+// scope unless something was put into it.
+struct RemovedIfEmpty {
+  explicit RemovedIfEmpty(std::string madeFolder) : folder(std::move(madeFolder)) {}
+  ~RemovedIfEmpty() {
+    std::error_code ignored;
+    if (!folder.empty()) std::filesystem::remove(folder, ignored);  // fails unless empty
+  }
+  std::string folder;
+};
+
 }  // namespace
 
-std::string DefaultDataFolder(Services& services, const ProgramState& state) {
+std::string FindDataFolder(Services& services, const ProgramState& state) {
   if (!state.dataFolderOption.empty()) return state.dataFolderOption;
-  if (const auto remembered = services.ReadSetting(kDataFolderSetting)) {
-    if (!remembered->empty() && IsFile(*remembered + "I.CSV")) return *remembered;
+  if (const std::optional<std::string> remembered = services.ReadSetting(kDataFolderSetting);
+      remembered && !remembered->empty() && IsFile(*remembered + "I.CSV")) {
+    return *remembered;
   }
   if (IsFile("I.CSV")) return "";
   for (const std::string& folder : services.ShippedDataFolders()) {
     if (IsFile(folder + "I.CSV")) return folder;
   }
   return "";
+}
+
+bool IsSampleFolder(Services& services, const std::string& folder) {
+  const std::vector<std::string> shipped = services.ShippedDataFolders();
+  return std::any_of(shipped.begin(), shipped.end(),
+                     [&](const std::string& sample) { return SameFolder(sample, folder); });
+}
+
+std::string ImportFolderSuggestion(Services& services, const std::string& dataFolder) {
+  if (!dataFolder.empty() && IsFile(AsFolder(dataFolder) + "I.CSV") &&
+      !IsSampleFolder(services, dataFolder)) {
+    return AsFolder(dataFolder);
+  }
+  return AsFolder(services.DocumentsFolder()) + "Quorvane shapes/";
 }
 
 std::string NumberText(float value) { return FormatGeneral(value); }
@@ -136,19 +175,19 @@ void ShapeBrowser::PressFamily(int index) {
   ClearDisplay();
   const BusyPointer hourglass(services_);
   shapeFamily_ = family.code;
-  bool asked = false;
+  bool answered = false;
   for (;;) {
     try {
       ReadFamilyFile(family);
-      // A folder the user named that worked is where the next run looks.
-      if (asked) services_.WriteSetting(kDataFolderSetting, dataFolder_);
+      // A folder answered in the prompt that held the file is kept for the next start.
+      if (answered) services_.WriteSetting(kDataFolderSetting, dataFolder_);
       break;
     } catch (const FolderNeeded&) {
       ClearDisplay();  // nothing of the failed attempt stays listed
       const std::optional<std::string> folder = services_.InputBox(kFolderPrompt, kFolderTitle, "");
       if (!folder) break;  // Cancel gives up, leaving the lists empty
       dataFolder_ = *folder;
-      asked = true;
+      answered = true;
     }
   }
   ++loadCount_;
@@ -232,5 +271,72 @@ void ShapeBrowser::PrintShape() {
 void ShapeBrowser::ChooseFonts() { ChoosePrinterFont(services_, state_.printerFont, true); }
 
 void ShapeBrowser::Done() { state_.shapeReady = true; }
+
+bool ShapeBrowser::ImportDatabase() {
+  const std::optional<std::string> csv = services_.ChooseOpenFile(
+      "Import shapes database", services_.DocumentsFolder(), "CSV files (*.csv *.CSV);;All files (*)");
+  if (!csv) return false;
+  ShapeDatabaseRead read;
+  {
+    const BusyPointer hourglass(services_);
+    read = ReadShapeDatabase(*csv);
+  }
+  if (!read.ok()) {
+    services_.ShowMessage(read.error);
+    return false;
+  }
+  // The suggested folder is made, so that the folder dialog opens in it and
+  // choosing it is one click; it goes again unless the tables went there.
+  const std::string suggestion = ImportFolderSuggestion(services_, dataFolder_);
+  std::error_code ignored;
+  const bool made = std::filesystem::create_directories(suggestion, ignored);
+  const RemovedIfEmpty unused(made ? suggestion : "");
+  const std::optional<std::string> chosen = services_.ChooseFolder("Folder for the shape tables", suggestion);
+  if (!chosen) return false;
+  const std::string folder = AsFolder(*chosen);
+  if (IsSampleFolder(services_, folder)) {
+    services_.ShowMessage(folder + " holds the sample shipped with the program. "
+                          "Choose another folder for the complete tables.");
+    return false;
+  }
+  const std::vector<std::string> existing = ExistingShapeTables(folder);
+  if (!existing.empty()) {
+    std::string names;
+    for (const std::string& name : existing) names += (names.empty() ? "" : ", ") + name;
+    if (!services_.AskYesNo(folder + " already holds " + names + ". Replace them?")) return false;
+  }
+  std::string error;
+  {
+    const BusyPointer hourglass(services_);
+    error = WriteShapeTables(read.database, folder);
+  }
+  if (!error.empty()) {
+    services_.ShowMessage(error);
+    return false;
+  }
+  dataFolder_ = folder;
+  services_.WriteSetting(kDataFolderSetting, folder);
+  const ShapeFamily* shown = FindShapeFamily(shapeFamily_);
+  PressFamily(shown ? static_cast<int>(shown - ShapeFamilies().data()) : 0);
+  services_.ShowMessage(ImportSummary(read.database, *csv, folder));
+  return true;
+}
+
+void ShapeBrowser::ShowPick(int family, int k, int position, const std::string& designation) {
+  const auto families = ShapeFamilies();
+  if (family < 0 || family >= static_cast<int>(families.size()) || k < 1 || k > kShapeLists) return;
+  const auto holds = [&] {
+    const ShapeSection& shapes = sections_[k - 1];
+    return shapeFamily_ == families[family].code && position >= 1 &&
+           position < static_cast<int>(shapes.size()) && shapes[position].designation == designation;
+  };
+  if (!holds()) PressFamily(family);
+  if (holds()) {
+    ClickList(k, position);
+  } else {
+    services_.ShowMessage(designation + " is no longer in " + dataFolder_ +
+                          std::string(families[family].fileName) + ".");
+  }
+}
 
 }  // namespace qrv

@@ -16,14 +16,23 @@ namespace qrv {
 inline constexpr const char* kFolderPrompt = "ENTER PATH TO KORVA.EXE, i.e. C:\\KELDAN\\";
 inline constexpr const char* kFolderTitle = "RESET PATH";
 
-// The setting that keeps the last folder named at the prompt that loaded.
+// The setting that remembers the data folder between runs.
 inline constexpr const char* kDataFolderSetting = "shapes/dataFolder";
 
-// The folder the browser first looks in: the folder given on the command line;
-// else the folder last named at the prompt, when it still holds "I.CSV"; else
-// the current folder when it holds "I.CSV"; else the first shipped data folder
-// that holds "I.CSV"; else the current folder (the user is then asked).
-std::string DefaultDataFolder(Services& services, const ProgramState& state);
+// The folder the browser first looks in: the folder given on the command
+// line; else the remembered folder when it holds "I.CSV"; else the current
+// folder when it holds one; else the first shipped sample folder that does;
+// else the current folder (the user is then asked).
+std::string FindDataFolder(Services& services, const ProgramState& state);
+
+// Whether `folder` is one of the sample folders shipped with the program.
+bool IsSampleFolder(Services& services, const std::string& folder);
+
+// The folder an import suggests: the data folder in use when it holds tables
+// of the user's own (so that an import of a newer edition replaces them),
+// else "Quorvane shapes/" in the user's documents, where the user finds, keeps
+// and backs up the tables (never the installed, read-only sample).
+std::string ImportFolderSuggestion(Services& services, const std::string& dataFolder);
 
 // A property value as the browser shows it: general number format with up to
 // seven significant digits, a blank or "-" before it, no zero before the point.
@@ -46,6 +55,17 @@ class ShapeBrowser {
   void PrintShape();
   void ChooseFonts();  // "Fonts": the printer font, with effects
   void Done();         // "DONE": sets shapeReady; the window then closes
+
+  // Imports the published shapes database: asks for its file, then for the
+  // folder to write the family files into (asking before replacing any),
+  // remembers that folder, shows its tables at once and says what was
+  // written. Returns whether the tables were written.
+  bool ImportDatabase();
+  // Shows a shape picked in the selection as a click in its list would,
+  // loading its family first when another one (or another file) is shown.
+  void ShowPick(int family, int k, int position, const std::string& designation);
+  // Whether the data folder is the shipped sample.
+  bool UsesSample() { return IsSampleFolder(services_, dataFolder_); }
 
   const std::string& dataFolder() const { return dataFolder_; }
   void SetDataFolder(std::string folder) { dataFolder_ = std::move(folder); }

@@ -1,11 +1,15 @@
 #include "shapes/shape_browser_window.h"
 
+#include <algorithm>
+
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -83,9 +87,41 @@ void NameList(QGroupBox* panel, QListWidget* list, const std::string& caption,
 
 }  // namespace
 
+namespace {
+
+// Puts `window` beside `anchor` where the screen has room (right, left, above,
+// below), so that a pick in it can be seen in the anchor; where no side has
+// room, on the side that hides the least of the anchor.
+void PlaceBeside(QWidget* window, const QWidget* anchor) {
+  window->adjustSize();
+  const QScreen* screen = anchor->screen() ? anchor->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return CentreOnScreen(window);
+  const QRect s = screen->availableGeometry();
+  const QRect a = anchor->frameGeometry();
+  const QSize f = window->frameGeometry().size();
+  constexpr int kGap = 8;
+  const QPoint sides[] = {{a.right() + 1 + kGap, a.top()}, {a.left() - kGap - f.width(), a.top()},
+                          {a.left(), a.top() - kGap - f.height()}, {a.left(), a.bottom() + 1 + kGap}};
+  QPoint best;
+  long long hidden = -1;
+  for (const QPoint side : sides) {
+    const QPoint p(std::clamp(side.x(), s.left(), std::max(s.left(), s.right() + 1 - f.width())),
+                   std::clamp(side.y(), s.top(), std::max(s.top(), s.bottom() + 1 - f.height())));
+    const QRect covered = QRect(p, f).intersected(a);
+    const long long area = covered.isEmpty() ? 0 : 1LL * covered.width() * covered.height();
+    if (hidden < 0 || area < hidden) {
+      best = p;
+      hidden = area;
+    }
+  }
+  window->move(best);
+}
+
+}  // namespace
+
 ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
     : ToolWindow(context, ToolId::ShapeBrowser, 8835, 4710, parent),
-      model_(context.services, context.state, DefaultDataFolder(context.services, context.state)) {
+      model_(context.services, context.state, FindDataFolder(context.services, context.state)) {
   QFrame* topBar = MakeBar(client(), "TopBar", "Top bar");
   placeAt(topBar, 0, 0, 8775, 615);
   QPushButton* done = MakeButton(topBar, "Done", "DONE");
@@ -108,6 +144,7 @@ ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
     connect(button, &QToolButton::clicked, this, [this, f] {
       model_.PressFamily(f);
       Render();
+      SyncSelection(false);  // the folder prompt may have changed the folder
     });
   }
 
@@ -133,12 +170,46 @@ ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
   AddMenuItem(print, "Fonts", [this] { model_.ChooseFonts(); }, "fnt");
   AddMenuItem(print, "Print", [this] { model_.PrintShape(); }, "prtt");
   AddHelpItem();
+  QMenu* tables = AddMenu("&Tables", "tables");
+  AddMenuItem(tables, "Import shapes database...", [this] {
+    if (model_.ImportDatabase()) SyncSelection(true);
+    Render();
+  }, "importShapes");
+  AddMenuItem(tables, "Select by properties...", [this] { OpenSelection(); }, "selectShapes");
 
   connect(done, &QPushButton::clicked, this, [this] {
     model_.Done();
     close();
   });
   Render();
+}
+
+ShapeBrowserWindow::~ShapeBrowserWindow() {
+  // Picks in the selection window go to this window: it closes with it.
+  if (selection_) selection_->close();
+}
+
+void ShapeBrowserWindow::OpenSelection() {
+  if (!selection_) {
+    selection_ = new ShapeSelectionWindow(
+        context_, model_.dataFolder(), model_.UsesSample(), [this](const ShapePick& pick) {
+          model_.ShowPick(pick.where.family, pick.where.list, pick.position, pick.designation);
+          Render();
+        });
+    PlaceBeside(selection_, this);
+    selection_->show();
+  } else {
+    SyncSelection(false);
+    if (selection_->isMinimized()) selection_->showNormal();
+  }
+  selection_->raise();
+  selection_->activateWindow();
+}
+
+void ShapeBrowserWindow::SyncSelection(bool reread) {
+  if (!selection_ || (!reread && selection_->model().dataFolder() == model_.dataFolder())) return;
+  selection_->model().SetDataFolder(model_.dataFolder(), model_.UsesSample());
+  selection_->Render();
 }
 
 void ShapeBrowserWindow::Render() {

@@ -2,10 +2,12 @@
 // The steel shape browser window: family buttons, four shape lists, the
 // property list, "DONE"; all behaviour lives in ShapeBrowser.
 
+#include <QPointer>
 #include <array>
 
 #include "common/tool_window.h"
 #include "shapes/shape_browser.h"
+#include "shapes/shape_selection_window.h"
 
 class QGroupBox;
 class QListWidget;
@@ -17,11 +19,18 @@ class ShapeBrowserWindow : public ToolWindow {
 
  public:
   explicit ShapeBrowserWindow(ToolContext& context, QWidget* parent = nullptr);
+  ~ShapeBrowserWindow() override;
 
   ShapeBrowser& model() { return model_; }
+  // The selection window, once "Select by properties" has opened it.
+  ShapeSelectionWindow* selectionWindow() const { return selection_; }
 
  private:
   void Render();
+  void OpenSelection();
+  // Points the selection window at the browser's data folder (reading it
+  // again when `reread`).
+  void SyncSelection(bool reread);
 
   ShapeBrowser model_;
   int shownLoad_ = -1;  // the model's load whose lists the widgets show
@@ -29,6 +38,7 @@ class ShapeBrowserWindow : public ToolWindow {
   std::array<QListWidget*, kShapeLists> lists_{};
   QGroupBox* propertyPanel_ = nullptr;
   QListWidget* propertyList_ = nullptr;
+  QPointer<ShapeSelectionWindow> selection_;
 };
 
 }  // namespace qrv

@@ -32,14 +32,21 @@ constexpr std::string_view kTubeLabels[] = {"AREA = ", "D = ",  "T = ",  "Bf = "
                                             "J = ",    "Ix = ", "Sx = ", "Rx = ", "Iy = ",
                                             "Sy = ",   "Ry = ", "Zx = ", "Zy = "};
 
-// code, button, file, captions, labels, Ix, Iy, AREA (pipes: I for both axes)
+constexpr std::string_view kINames[] = {"W", "M", "S", "HP"};
+constexpr std::string_view kChannelNames[] = {"C", "MC"};
+constexpr std::string_view kAngleNames[] = {"L"};
+constexpr std::string_view kTeeNames[] = {"WT", "MT", "ST"};
+constexpr std::string_view kPipeNames[] = {"Pipe STD", "Pipe XS", "Pipe XXS"};
+constexpr std::string_view kTubeNames[] = {"HSS square", "HSS rectangular"};
+
+// code, button, file, captions, labels, Ix, Iy, AREA (pipes: I for both axes), list names
 constexpr ShapeFamily kFamilies[] = {
-    {"W", "W,M,S,HP", "I.CSV", kICaptions, kILabels, 6, 9, 0},
-    {"C", "C, MC", "C.CSV", kChannelCaptions, kChannelLabels, 7, 10, 0},
-    {"A", "Ang.", "L.CSV", kAngleCaptions, kAngleLabels, 7, 10, 0},
-    {"T", "WT,MT,ST", "T.CSV", kTeeCaptions, kTeeLabels, 6, 9, 0},
-    {"P", "Pipe", "PIPE.CSV", kPipeCaptions, kPipeLabels, 5, 5, 0},
-    {"ST", "Tube", "TUBE.CSV", kTubeCaptions, kTubeLabels, 6, 9, 0},
+    {"W", "W,M,S,HP", "I.CSV", kICaptions, kILabels, 6, 9, 0, kINames},
+    {"C", "C, MC", "C.CSV", kChannelCaptions, kChannelLabels, 7, 10, 0, kChannelNames},
+    {"A", "Ang.", "L.CSV", kAngleCaptions, kAngleLabels, 7, 10, 0, kAngleNames},
+    {"T", "WT,MT,ST", "T.CSV", kTeeCaptions, kTeeLabels, 6, 9, 0, kTeeNames},
+    {"P", "Pipe", "PIPE.CSV", kPipeCaptions, kPipeLabels, 5, 5, 0, kPipeNames},
+    {"ST", "Tube", "TUBE.CSV", kTubeCaptions, kTubeLabels, 6, 9, 0, kTubeNames},
 };
 
 static_assert(std::size(kILabels) == kMaxProperties && std::size(kTubeLabels) <= kMaxProperties &&

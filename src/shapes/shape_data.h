@@ -32,6 +32,7 @@ struct ShapeFamily {
   std::span<const std::string_view> captions;  // one per list filled, in list order
   std::span<const std::string_view> labels;    // the property lines, in file order
   int ix, iy, area;                // properties handed over as SelectedShape
+  std::span<const std::string_view> listNames;  // short names of the lists ("W", "Pipe XS" ...)
 };
 
 // The families in the order of their buttons.

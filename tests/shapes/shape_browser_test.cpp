@@ -102,16 +102,29 @@ class CurrentFolder {
   std::filesystem::path before_;
 };
 
-TEST_F(ShapeBrowserTest, FirstLookIsInTheCurrentFolderThenTheSample) {
-  test::TempFolder current, shipped;
-  shipped.Write("I.CSV", kIFile);
-  services.shippedDataFolders = {shipped.folder()};
+// The first look goes, in order, to the command line's folder, the remembered
+// folder, the current folder and the shipped sample; a folder that does not
+// hold I.CSV is passed over (except the command line's, which the user chose).
+TEST_F(ShapeBrowserTest, FirstLookFollowsTheDataFolderOrder) {
+  test::TempFolder current, remembered, sample;
   const CurrentFolder inside(current.folder());
-  EXPECT_EQ(DefaultDataFolder(services, state), shipped.folder()) << "no I.CSV in the current folder";
-  current.Write("I.CSV", kIFile);
-  EXPECT_EQ(DefaultDataFolder(services, state), "") << "I.CSV in the current folder";
+  services.shippedDataFolders = {data.folder(), sample.folder()};  // no I.CSV in the first
+  sample.Write("I.CSV", kIFile);
+  EXPECT_EQ(FindDataFolder(services, state), sample.folder()) << "the first sample with I.CSV";
 
-  ShapeBrowser fresh(services, state, DefaultDataFolder(services, state));
+  current.Write("I.CSV", kIFile);
+  EXPECT_EQ(FindDataFolder(services, state), "") << "I.CSV in the current folder";
+
+  services.settings[kDataFolderSetting] = remembered.folder();
+  EXPECT_EQ(FindDataFolder(services, state), "") << "a remembered folder without I.CSV";
+  remembered.Write("I.CSV", kIFile);
+  EXPECT_EQ(FindDataFolder(services, state), remembered.folder());
+
+  state.dataFolderOption = "/no/such/folder/";
+  EXPECT_EQ(FindDataFolder(services, state), "/no/such/folder/") << "the command line comes first";
+
+  state.dataFolderOption.clear();
+  ShapeBrowser fresh(services, state, FindDataFolder(services, state));
   fresh.LoadIShapes();
   EXPECT_TRUE(services.inputBoxes.empty());
   EXPECT_TRUE(services.messages.empty());
@@ -157,34 +170,29 @@ TEST_F(ShapeBrowserTest, FirstFolderIsTheGivenOneThenTheLastNamedThenTheCurrentT
     services.settings.clear();
     if (c.remembered) services.settings[kDataFolderSetting] = *c.remembered;
     services.shippedDataFolders = c.shippedFolders;
-    EXPECT_EQ(DefaultDataFolder(services, state), c.first) << c.name;
+    EXPECT_EQ(FindDataFolder(services, state), c.first) << c.name;
   }
 }
 
-TEST_F(ShapeBrowserTest, AFolderNamedAtThePromptIsRememberedOnceItLoads) {
-  test::TempFolder elsewhere;
-  elsewhere.Write("I.CSV", kIFile);
-  services.inputAnswers = {data.path("no/such/folder/"), elsewhere.folder()};
+TEST_F(ShapeBrowserTest, FolderAnsweredInThePromptIsRemembered) {
+  test::TempFolder other;
+  other.Write("I.CSV", kIFile);
+  services.inputAnswers = {"/no/such/folder/", other.folder()};
+  data.Write("C.CSV", "0\n0\n");
+  browser.PressFamily(1);  // found in the data folder: nothing remembered
+  EXPECT_TRUE(services.settings.empty());
   browser.LoadIShapes();
   EXPECT_EQ(services.inputBoxes.size(), 2u);
-  EXPECT_EQ(services.settings[kDataFolderSetting], elsewhere.folder());
+  EXPECT_EQ(services.settings[kDataFolderSetting], other.folder()) << "the answer that held the file";
 
-  // The next browser starts there and loads without asking.
-  services.inputBoxes.clear();
-  ShapeBrowser next(services, state, DefaultDataFolder(services, state));
-  EXPECT_EQ(next.dataFolder(), elsewhere.folder());
-  next.LoadIShapes();
-  EXPECT_TRUE(services.inputBoxes.empty());
-  EXPECT_EQ(next.list(1).entries, (Lines{" ", "W12X26", "W18X35"}));
+  // The next start looks there first.
+  ShapeBrowser next(services, state, FindDataFolder(services, state));
+  EXPECT_EQ(next.dataFolder(), other.folder());
 }
 
-TEST_F(ShapeBrowserTest, NothingIsRememberedWithoutAPromptThatLoaded) {
-  LoadI(kIFile);  // loads without asking
-  EXPECT_TRUE(services.settings.empty());
-  ShapeBrowser other(services, state, data.path("none/"));
-  services.inputAnswers = {data.path("no/such/folder/"), std::nullopt};
-  other.LoadIShapes();  // a wrong answer, then Cancel
-  EXPECT_EQ(services.inputBoxes.size(), 2u);
+TEST_F(ShapeBrowserTest, CancelledPromptRemembersNothing) {
+  browser.LoadIShapes();
+  EXPECT_EQ(services.inputBoxes.size(), 1u);
   EXPECT_TRUE(services.settings.empty());
 }
 

@@ -11,6 +11,7 @@
 #include "common/qt_services.h"
 #include "common/tool_catalog.h"
 #include "section_calc/section_exact_window.h"
+#include "shapes/shape_selection_window.h"
 
 namespace qrv {
 namespace {
@@ -96,6 +97,21 @@ TEST(Help, ATopicOpensAtItsContextNumber) {
   EXPECT_TRUE(services.helpViewer()->isVisible());
   EXPECT_EQ(services.helpViewer()->currentPage(), HelpViewer::TopicUrl(900));
   services.QuitHelp(kHelpQuitFile);
+}
+
+TEST(Help, TheShapeSelectionWindowHasItsTopicLinkedFromTheBrowsers) {
+  QtServices services;
+  services.ShowHelpContext(kHelpFile, kShapeSelectionHelp);
+  ASSERT_NE(services.helpViewer(), nullptr);
+  EXPECT_TRUE(services.helpViewer()->isVisible());
+  EXPECT_EQ(services.helpViewer()->currentPage(), HelpViewer::TopicUrl(302));
+  const auto* text = services.helpViewer()->findChild<QTextBrowser*>("helpText");
+  EXPECT_TRUE(text->toPlainText().contains("Select Steel Shapes"));
+  services.QuitHelp(kHelpQuitFile);
+
+  QFile browser(":/help/301.html");
+  ASSERT_TRUE(browser.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(QString::fromUtf8(browser.readAll()).contains("href=\"302.html\""));
 }
 
 }  // namespace

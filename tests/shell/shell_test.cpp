@@ -224,7 +224,8 @@ struct WindowCase {
 
 TEST_F(Shell, EveryToolWindowHasItsMenusAndHelpTopic) {
   const WindowCase cases[] = {
-      {ToolId::ShapeBrowser, {"&Print[Fonts,Print]", "&Help"}},
+      {ToolId::ShapeBrowser,
+       {"&Print[Fonts,Print]", "&Help", "&Tables[Import shapes database...,Select by properties...]"}},
       // The calculator's three entries, then the exact figures window's.
       {ToolId::SectionCalc, {"&Help", "&What are iterations", "&Print", "&Exact Figures"}},
       {ToolId::KValues, {"&Help"}},

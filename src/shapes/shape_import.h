@@ -1,0 +1,90 @@
+#pragma once
+// The importer of the published steel shapes database (saved as CSV from the
+// publisher's spreadsheet) into the six family files of the steel shape
+// browser. Plain C++: the browser window and the command-line calculator
+// both call it.
+//
+//   ShapeDatabaseRead read = ReadShapeDatabase("aisc-shapes-database-v15.0.csv");
+//   if (!read.ok()) puts(read.error.c_str());
+//   std::string error = WriteShapeTables(read.database, "/home/me/shapes/");
+//
+// or in one step: ImportShapeDatabase(csvPath, folder, replaceExisting).
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "shapes/shape_data.h"
+
+namespace qrv {
+
+inline constexpr int kFamilyCount = 6;
+// A file larger than this is no shapes database (the published one is 1.6 MB).
+inline constexpr std::uintmax_t kMaxDatabaseBytes = 64u << 20;
+
+// The shapes of a database sorted into the browser's lists.
+struct ShapeDatabase {
+  // lists[f][k]: the records of list k (0-based) of family f (ShapeFamilies
+  // order), in the order of the database, without the blank first entry.
+  std::array<std::array<std::vector<ShapeRecord>, kShapeLists>, kFamilyCount> lists;
+  // Shapes read, by the database's Type ("W", "HSS", "2L" ...), including
+  // those left out.
+  std::map<std::string, int> typeCounts;
+  // Shapes that have no list in the browser, by kind ("round HSS", "2L" ...).
+  std::map<std::string, int> leftOut;
+
+  int written() const;     // shapes in the lists
+  int leftOutCount() const;
+};
+
+struct ShapeDatabaseRead {
+  ShapeDatabase database;
+  // Empty on success; otherwise one message naming the file, and the row and
+  // the column where there is one.
+  std::string error;
+  bool ok() const { return error.empty(); }
+};
+
+// Reads a shapes database in CSV: one header row; columns found by name (the
+// first of two equal names: the U.S. customary block comes before the SI
+// one); the family in "Type", the designation in "AISC_Manual_Label"; an en
+// dash for a value that does not apply. Fields are separated by commas (or
+// by semicolons or tabs, when the header row holds those instead), and may be
+// quoted as spreadsheet programs write them. Rt of the I-shapes, which the
+// database does not list, is computed from d, bf, tf and tw.
+ShapeDatabaseRead ReadShapeDatabase(const std::string& path);
+
+// Rt of an I-shape: the radius of gyration, about the web axis, of the
+// compression flange plus one third of the compression web (the web between
+// the flange and mid-depth). Dimensions in inches; NaN when they give no area.
+double ComputeRt(double d, double bf, double tf, double tw);
+
+// The names of the six family files ("I.CSV" ...) that `folder` already holds.
+std::vector<std::string> ExistingShapeTables(const std::string& folder);
+
+// Writes the six family files into `folder` (a prefix ending with "/";
+// created when missing). Each is written to a temporary file first and all
+// are renamed at the end, so that a failure leaves the files that were there
+// as they were. Returns an error message, or empty on success.
+std::string WriteShapeTables(const ShapeDatabase& database, const std::string& folder);
+
+struct ImportResult {
+  ShapeDatabase database;
+  std::string error;               // empty on success
+  bool replaceRefused = false;     // the folder holds tables and replacing was not allowed
+  bool ok() const { return error.empty(); }
+};
+
+// Reads `csvPath` and writes the six files into `folder`. Family files
+// already there are replaced only when `replaceExisting` is true.
+ImportResult ImportShapeDatabase(const std::string& csvPath, const std::string& folder,
+                                 bool replaceExisting);
+
+// What an import wrote, for the user: shapes per list, what was left out,
+// and the folder the browser now reads.
+std::string ImportSummary(const ShapeDatabase& database, const std::string& csvPath,
+                          const std::string& folder);
+
+}  // namespace qrv
