@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "cli/commands.h"
+#include "cli/text_input.h"
 #include "section_calc/section_calc.h"
 
 namespace qrv::cli {
@@ -42,7 +43,7 @@ void AddReferenceCommands(CLI::App& app, std::vector<Command>& commands) {
 
   auto weight = std::make_shared<WeightArgs>();
   CLI::App* w = AddCommand(
-      app, "weight", "Unit weight of a material (lb/cf) or dead load of a building material (lb/sf)",
+      app, "weight", "Unit weight (lb/cf) or dead load (lb/sf) of a material",
       "MATERIAL is \"Category, Material\" as the print list writes it, or a material\n"
       "name found in one category only; --list prints every name.\n\n"
       "Example:\n  quorvane-calc weight \"Ashlar masonry, Granite, Syenite, Gneiss\"\n"
@@ -111,7 +112,7 @@ void AddSteelCommands(CLI::App& app, std::vector<Command>& commands) {
 void AddRebarCommand(CLI::App& app, std::vector<Command>& commands) {
   auto rebar = std::make_shared<RebarArgs>();
   CLI::App* r = AddCommand(
-      app, "rebar", "Bar details, development length and lap splice length of a reinforcing bar",
+      app, "rebar", "Bar data, development and lap length of a rebar",
       "BAR is #3 to #11, #14 or #18 (the # may be left out). Without a flag each panel\n"
       "takes its other option: straight, other bars, cover < 3\", spacing < 6\", not\n"
       "bundled, not tie bars, low stress area, less than the fraction lapped.\n\n"
@@ -143,8 +144,10 @@ void AddMixCommand(CLI::App& app, std::vector<Command>& commands) {
   m->add_option("--size", mix->size, "Max. aggregate size (in)")->required();
   m->add_option("--strength", mix->strength, "28 day compressive strength (psi)")->required();
   m->add_option("--exposure", mix->exposure, "Exposure: none, moderate or severe")->required();
-  m->add_option("--aggregate", mix->aggregate, "Aggregate gradation, 1 to 4");
-  m->add_option("--fines", mix->fines, "Fines gradation, 1 to 3");
+  m->add_option_function<int>(
+      "--aggregate", [mix](const int& n) { mix->aggregate = n; }, "Aggregate gradation, 1 to 4");
+  m->add_option_function<int>(
+      "--fines", [mix](const int& n) { mix->fines = n; }, "Fines gradation, 1 to 3");
   commands.push_back({m, [mix](ConsoleServices& s, std::istream&) { return RunMix(*mix, s); }});
 }
 
@@ -155,10 +158,11 @@ void AddSectionCommand(CLI::App& app, std::vector<Command>& commands) {
       "FILE holds one line of the outline per text line, X1 Y1 X2 Y2 separated by\n"
       "blanks or commas (\"-\" reads standard input); blank lines and lines starting\n"
       "with # are skipped. At most " + std::to_string(kMaxLines) +
-          " lines, a file of at most 1 MiB, and 1 to " +
+          " lines, a file of at most 1 MiB, and 1 to\n" +
           std::to_string(static_cast<long>(kMaxIterations)) +
-          " iterations; the\nwindow's first values are limit 10 and 500 iterations.\n\n"
-          "Example:\n  printf '0 0 4 0\\n4 0 4 6\\n4 6 0 6\\n0 6 0 0\\n' | quorvane-calc section -");
+          " iterations; the window's first values are limit 10 and 500\niterations.\n\n"
+          "Example:\n  quorvane-calc section outline.txt --iterations 5000\n"
+          "  printf '0 0 4 0\\n4 0 4 6\\n4 6 0 6\\n0 6 0 0\\n' | quorvane-calc section -");
   c->add_option("FILE", section->file, "Outline file, or - for standard input")->required();
   c->add_option("--limit", section->limit, "Work space limit L");
   c->add_option("--iterations", section->iterations, "Iterations N");
@@ -262,11 +266,35 @@ CliResult RunCli(std::vector<std::string> args, std::istream& in,
   AddShapesCommands(app, commands);
 
   CliResult result;
+  // A first word that names no command: say so, rather than that a command is missing.
+  const auto word = std::find_if(args.begin(), args.end(),
+                                 [](const std::string& arg) { return arg.empty() || arg[0] != '-'; });
+  std::vector<std::string> names;
+  for (const CLI::App* command : app.get_subcommands({})) names.push_back(command->get_name());
+  if (word != args.end() && std::find(names.begin(), names.end(), *word) == names.end()) {
+    result.exitCode = kUsageError;
+    result.err = "Unknown command \"" + Shown(*word) + "\"; use " + OneOf(names) +
+                 "\nRun with --help for more information.\n";
+    return result;
+  }
   std::ostringstream out, err;
   try {
-    std::reverse(args.begin(), args.end());  // CLI11 takes the arguments last first
-    app.parse(args);
+    std::vector<const char*> argv = {"quorvane-calc"};
+    for (const std::string& arg : args) argv.push_back(arg.c_str());
+    app.parse(static_cast<int>(argv.size()), argv.data());
   } catch (const CLI::ParseError& error) {
+    // Words nobody took are named first, in the order typed (the library's own
+    // message has them last first, and a missing command hides them).
+    const std::vector<std::string> extras = app.remaining(true);
+    if (error.get_exit_code() != 0 && !extras.empty()) {
+      std::string words;
+      for (const std::string& extra : extras) words += (words.empty() ? "" : " ") + Shown(extra);
+      result.exitCode = kUsageError;
+      result.err = std::string(extras.size() > 1 ? "The following arguments were not expected: "
+                                                 : "The following argument was not expected: ") +
+                   words + "\nRun with --help for more information.\n";
+      return result;
+    }
     const int code = app.exit(error, out, err);
     result.exitCode = code == 0 ? kSuccess : kUsageError;
     result.out = out.str();

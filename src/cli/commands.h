@@ -73,7 +73,7 @@ Outcome RunRebar(const RebarArgs& args, ConsoleServices& services);
 // mix --size IN --strength PSI --exposure none|moderate|severe [--aggregate N] [--fines N]
 struct MixArgs {
   std::string size, strength, exposure;
-  int aggregate = 0, fines = 0;  // 0: no gradation chosen
+  std::optional<int> aggregate, fines;  // empty: no gradation chosen
 };
 Outcome RunMix(const MixArgs& args, ConsoleServices& services);
 

@@ -84,14 +84,18 @@ Outcome RunFrequency(const FrequencyArgs& args, ConsoleServices& services) {
       names.push_back("\"" + materials.entries[r] + "\"");
     }
     if (row < 0) {
-      outcome.Refuse("--material: no material \"" + *args.material + "\"; use " + OneOf(names));
+      outcome.Refuse("--material: no material \"" + Shown(*args.material) + "\"; use " + OneOf(names));
       return outcome;
     }
     model.ClickMaterial(row);
   }
+  // Box by box, stopping at the first the window refuses.
   if (args.e) model.ChangeYoungsModulus(*args.e);
+  if (RefuseOnMessages(services, outcome)) return outcome;
   model.ChangeInertia(args.i);
+  if (RefuseOnMessages(services, outcome)) return outcome;
   model.ChangeUniformWeight(args.w);
+  if (RefuseOnMessages(services, outcome)) return outcome;
   model.ChangeLength(args.length);
   if (RefuseOnMessages(services, outcome)) return outcome;
   for (std::size_t k = 0; k < masses.size(); ++k) {
@@ -99,11 +103,7 @@ Outcome RunFrequency(const FrequencyArgs& args, ConsoleServices& services) {
     model.ChangeDistance(masses[k].second);
     model.ChangeWeight(masses[k].first);
     model.EnterMass();
-    if (!services.messages.empty()) {
-      services.messages.front() = "--mass " + args.masses[k] + ": " + services.messages.front();
-      RefuseOnMessages(services, outcome);
-      return outcome;
-    }
+    if (RefuseOnMessages(services, outcome, "--mass " + args.masses[k])) return outcome;
   }
   model.RunSpecificFrequency();
   if (RefuseOnMessages(services, outcome)) return outcome;
@@ -125,6 +125,11 @@ Outcome RunSystemFrequency(const SystemArgs& args, ConsoleServices& services, st
       return outcome;
     }
     for (std::string& field : Fields(*text)) texts.push_back(std::move(field));
+  }
+  if (texts.empty() && args.file) {
+    outcome.Refuse((*args.file == "-" ? std::string("standard input") : *args.file) +
+                   ": no frequencies in it");
+    return outcome;
   }
   if (texts.empty()) {
     outcome.Refuse("give the frequencies to combine (Hz), on the command line or with --file");

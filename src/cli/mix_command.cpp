@@ -37,7 +37,7 @@ Outcome RunMix(const MixArgs& args, ConsoleServices& services) {
 
   const int size = FindNumberEntry(model.sizeList(), args.size);
   if (size == 0) {
-    outcome.Refuse("--size: no aggregate size \"" + args.size + "\"; use " +
+    outcome.Refuse("--size: no aggregate size \"" + Shown(args.size) + "\"; use " +
                    OneOf(Choices(model.sizeList())) + " (inches)");
     return outcome;
   }
@@ -46,18 +46,18 @@ Outcome RunMix(const MixArgs& args, ConsoleServices& services) {
   const auto exposure = std::find_if(std::begin(exposures), std::end(exposures),
                                      [&](const auto& e) { return SameName(e.first, args.exposure); });
   if (exposure == std::end(exposures)) {
-    outcome.Refuse("--exposure: no exposure \"" + args.exposure + "\"; use none, moderate or severe");
+    outcome.Refuse("--exposure: no exposure \"" + Shown(args.exposure) + "\"; use none, moderate or severe");
     return outcome;
   }
   const int gradations = model.aggregateGradationList().count() - 1;
   const int fines = model.finesGradationList().count() - 1;
-  if (args.aggregate < 0 || args.aggregate > gradations) {
-    outcome.Refuse("--aggregate: no aggregate gradation " + std::to_string(args.aggregate) +
+  if (args.aggregate && (*args.aggregate < 1 || *args.aggregate > gradations)) {
+    outcome.Refuse("--aggregate: no aggregate gradation " + std::to_string(*args.aggregate) +
                    "; use 1 to " + std::to_string(gradations));
     return outcome;
   }
-  if (args.fines < 0 || args.fines > fines) {
-    outcome.Refuse("--fines: no fines gradation " + std::to_string(args.fines) + "; use 1 to " +
+  if (args.fines && (*args.fines < 1 || *args.fines > fines)) {
+    outcome.Refuse("--fines: no fines gradation " + std::to_string(*args.fines) + "; use 1 to " +
                    std::to_string(fines));
     return outcome;
   }
@@ -66,13 +66,13 @@ Outcome RunMix(const MixArgs& args, ConsoleServices& services) {
   model.SelectExposure(exposure->second);
   const int strength = FindNumberEntry(model.strengthList(), args.strength);
   if (strength == 0) {
-    outcome.Refuse("--strength: no strength \"" + args.strength + "\" psi for exposure " +
+    outcome.Refuse("--strength: no strength \"" + Shown(args.strength) + "\" psi for exposure " +
                    exposure->first + "; use " + OneOf(Choices(model.strengthList())));
     return outcome;
   }
   model.ClickStrengthList(strength);
-  if (args.aggregate > 0) model.ClickAggregateGradationList(args.aggregate);
-  if (args.fines > 0) model.ClickFinesGradationList(args.fines);
+  if (args.aggregate) model.ClickAggregateGradationList(*args.aggregate);
+  if (args.fines) model.ClickFinesGradationList(*args.fines);
   model.BuildMixReport();
   if (RefuseOnMessages(services, outcome)) return outcome;
 

@@ -79,6 +79,12 @@ bool RefuseOnMessages(ConsoleServices& services, Outcome& outcome) {
   return true;
 }
 
+bool RefuseOnMessages(ConsoleServices& services, Outcome& outcome, const std::string& where) {
+  if (!RefuseOnMessages(services, outcome)) return false;
+  outcome.errors.push_back("(" + where + ")");
+  return true;
+}
+
 std::optional<double> ShownNumber(std::string_view text) {
   text = Trimmed(text);
   if (const std::optional<double> number = Decimal(text)) return number;

@@ -21,7 +21,7 @@ Outcome RunRebar(const RebarArgs& args, ConsoleServices& services) {
     names.push_back(name);
   }
   if (position == 0) {
-    outcome.Refuse("BAR: no bar size \"" + args.bar + "\"; use " + OneOf(names));
+    outcome.Refuse("BAR: no bar size \"" + Shown(args.bar) + "\"; use " + OneOf(names));
     return outcome;
   }
   if (args.bundle != 0 && args.bundle != 3 && args.bundle != 4) {

@@ -82,7 +82,7 @@ Outcome RunUnits(const UnitsArgs& args, ConsoleServices& services) {
   const int category = FindCategory(args.category);
   if (category == 0) {
     std::vector<std::string> names(kCategoryWords.begin(), kCategoryWords.end());
-    outcome.Refuse("CATEGORY: unknown category \"" + args.category + "\"; use " + OneOf(names));
+    outcome.Refuse("CATEGORY: unknown category \"" + Shown(args.category) + "\"; use " + OneOf(names));
     return outcome;
   }
   const std::vector<std::string> names = UnitNames(category);
@@ -91,7 +91,7 @@ Outcome RunUnits(const UnitsArgs& args, ConsoleServices& services) {
   for (const auto& [position, field, typed] :
        {std::tuple{from, "FROM", args.from}, std::tuple{to, "TO", args.to}}) {
     if (position < 0) {
-      outcome.Refuse(std::string(field) + ": unknown unit \"" + typed + "\" for " +
+      outcome.Refuse(std::string(field) + ": unknown unit \"" + Shown(typed) + "\" for " +
                      CategoryCaption(category) + "; use " + OneOf(names));
       return outcome;
     }
@@ -156,7 +156,7 @@ Outcome RunWeight(const WeightArgs& args, ConsoleServices&) {
   if (matches.size() > 1) {
     std::vector<std::string> names;
     for (const WeightEntry* entry : matches) names.push_back("\"" + entry->name + "\"");
-    outcome.Refuse("MATERIAL: \"" + args.material + "\" is listed more than once; give one of " +
+    outcome.Refuse("MATERIAL: \"" + Shown(args.material) + "\" is listed more than once; give one of " +
                    OneOf(names));
     return outcome;
   }
@@ -199,7 +199,7 @@ Outcome RunExpansion(const ExpansionArgs& args, ConsoleServices& services) {
     for (int r = 1; r <= kExpansionMaterialCount; ++r) {
       names.push_back("\"" + ExpansionMaterialName(r) + "\"");
     }
-    outcome.Refuse("MATERIAL: no material \"" + args.material + "\"; use " + OneOf(names));
+    outcome.Refuse("MATERIAL: no material \"" + Shown(args.material) + "\"; use " + OneOf(names));
     return outcome;
   }
   for (const auto& [field, text] : {std::pair{"LENGTH_FT", args.length}, {"CHANGE", args.change}}) {

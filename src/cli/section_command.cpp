@@ -46,7 +46,7 @@ Outcome RunSection(const SectionArgs& args, ConsoleServices& services, std::istr
     const std::vector<std::string> fields = Fields(content);
     if (fields.size() != 4) {
       outcome.Refuse(where + ": expected four numbers X1 Y1 X2 Y2, found " +
-                     std::to_string(fields.size()) + " fields");
+                     std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields"));
       return outcome;
     }
     static constexpr const char* kNames[] = {"X1", "Y1", "X2", "Y2"};
@@ -61,11 +61,7 @@ Outcome RunSection(const SectionArgs& args, ConsoleServices& services, std::istr
     model.x2Text = fields[2];
     model.y2Text = fields[3];
     model.Enter();
-    if (!services.messages.empty()) {
-      services.messages.front() = where + ": " + services.messages.front();
-      RefuseOnMessages(services, outcome);
-      return outcome;
-    }
+    if (RefuseOnMessages(services, outcome, where)) return outcome;
   }
 
   model.Run();

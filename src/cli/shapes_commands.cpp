@@ -111,7 +111,7 @@ Outcome RunShapesList(const ShapesArgs& args, ConsoleServices& services) {
   Outcome outcome;
   const std::optional<std::vector<ListChoice>> choices = ChooseLists(args.family);
   if (!choices) {
-    outcome.Refuse("FAMILY: no shape family \"" + args.family + "\"; use " + OneOf(FamilyNames()));
+    outcome.Refuse("FAMILY: no shape family \"" + Shown(args.family) + "\"; use " + OneOf(FamilyNames()));
     return outcome;
   }
   ProgramState state;
@@ -174,7 +174,7 @@ Outcome RunShapesShow(const ShapesArgs& args, ConsoleServices& services) {
       }
     }
   }
-  outcome.Refuse("DESIGNATION: no shape \"" + args.designation + "\" in the tables of " +
+  outcome.Refuse("DESIGNATION: no shape \"" + Shown(args.designation) + "\" in the tables of " +
                  (browser.dataFolder().empty() ? std::string("the current folder") : browser.dataFolder()));
   return outcome;
 }

@@ -31,7 +31,7 @@ Outcome RunBolt(const BoltArgs& args, ConsoleServices& services) {
     if (NumberError("SIZE", args.size)) {
       std::vector<std::string> sizes;
       for (int n = 1; n < kOverSizeButton; ++n) sizes.push_back("\"" + BoltEdge::Caption(n) + "\"");
-      outcome.Refuse("SIZE: \"" + args.size + "\" is neither a listed size (" + OneOf(sizes) +
+      outcome.Refuse("SIZE: \"" + Shown(args.size) + "\" is neither a listed size (" + OneOf(sizes) +
                      ") nor a diameter in inches over 1 1/4 (\"1.5\")");
       return outcome;
     }
@@ -68,7 +68,7 @@ Outcome RunWeld(const WeldArgs& args, ConsoleServices&) {
     rows.push_back(std::to_string(r) + " \"" + WeldSizes::Caption(r) + "\"");
   }
   if (row == 0) {
-    outcome.Refuse("ROW: no row \"" + args.row + "\"; use " + OneOf(rows));
+    outcome.Refuse("ROW: no row \"" + Shown(args.row) + "\"; use " + OneOf(rows));
     return outcome;
   }
   WeldSizes model;
@@ -92,7 +92,7 @@ Outcome RunGage(const GageArgs& args, ConsoleServices&) {
     systems.push_back(std::string(kSystemWords[s - 1]) + " (" + Gages::SystemCaption(s) + ")");
   }
   if (system == 0) {
-    outcome.Refuse("SYSTEM: no gage system \"" + args.system + "\"; use " + OneOf(systems));
+    outcome.Refuse("SYSTEM: no gage system \"" + Shown(args.system) + "\"; use " + OneOf(systems));
     return outcome;
   }
   Gages model;
@@ -104,7 +104,7 @@ Outcome RunGage(const GageArgs& args, ConsoleServices&) {
     if (SameName(gages[p], args.gage)) position = p;
   }
   if (position < 0) {
-    outcome.Refuse("GAGE: no gage \"" + args.gage + "\" in the " + Gages::SystemCaption(system) +
+    outcome.Refuse("GAGE: no gage \"" + Shown(args.gage) + "\" in the " + Gages::SystemCaption(system) +
                    "; use " + gages.front() + " to " + gages.back());
     return outcome;
   }

@@ -70,7 +70,7 @@ std::optional<std::string> NumberError(std::string_view field, std::string_view 
            " characters";
   }
   if (IsPlainNumber(Trimmed(text))) return std::nullopt;
-  return std::string(field) + ": \"" + std::string(text) + "\" is not a number";
+  return std::string(field) + ": \"" + Shown(text) + "\" is not a number";
 }
 
 std::optional<std::string> ReadListText(const std::string& path, std::istream& in,
@@ -98,6 +98,24 @@ std::optional<std::string> ReadListText(const std::string& path, std::istream& i
     return std::nullopt;
   }
   return text;
+}
+
+std::string Shown(std::string_view typed) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  static constexpr std::size_t kMaxShown = 64;
+  std::string shown;
+  for (std::size_t i = 0; i < typed.size() && i < kMaxShown; ++i) {
+    const auto c = static_cast<unsigned char>(typed[i]);
+    if (c < 0x20 || c >= 0x7f) {
+      shown += "\\x";
+      shown += kHex[c >> 4];
+      shown += kHex[c & 0xf];
+    } else {
+      shown += static_cast<char>(c);
+    }
+  }
+  if (typed.size() > kMaxShown) shown += "...";
+  return shown;
 }
 
 std::vector<std::string> Fields(std::string_view line) {

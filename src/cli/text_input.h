@@ -35,6 +35,10 @@ std::optional<std::string> NumberError(std::string_view field, std::string_view 
 std::optional<std::string> ReadListText(const std::string& path, std::istream& in,
                                         std::string& error, std::size_t limit = kMaxListBytes);
 
+// A typed text as a message quotes it: control and non-ASCII bytes written
+// as \xNN, and cut after 64 characters with "...".
+std::string Shown(std::string_view typed);
+
 // The fields of a line: separated by blanks, tabs or commas.
 std::vector<std::string> Fields(std::string_view line);
 

@@ -1,0 +1,174 @@
+// Runs quorvane-calc on the cases of the golden files and compares the whole
+// standard output, standard error and exit status.
+//
+// A golden file holds cases, one after the other:
+//   $ units length 12 in ft      the command line (quotes group words, as in a shell)
+//   < outline.txt                 optional: standard input from a file of this folder
+//   ? 1                           optional: the exit status (0 when not given)
+//   > 12 in =  1 ft               one line of standard output (">" alone: an empty line)
+//   2> Overflow                   one line of standard error
+// Blank lines and lines starting with "#" are skipped.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GoldenCase {
+  std::string file;
+  int line = 0;
+  std::vector<std::string> args;
+  std::string input;  // file name, or empty
+  int exitCode = 0;
+  std::string out, err;
+};
+
+// The words of a command line: blanks separate them, '...' and "..." group.
+std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> words;
+  std::string word;
+  bool inWord = false;
+  char quote = 0;
+  for (char c : line) {
+    if (quote) {
+      if (c == quote) {
+        quote = 0;
+      } else {
+        word += c;
+      }
+    } else if (c == '\'' || c == '"') {
+      quote = c;
+      inWord = true;
+    } else if (c == ' ') {
+      if (inWord) words.push_back(word);
+      word.clear();
+      inWord = false;
+    } else {
+      word += c;
+      inWord = true;
+    }
+  }
+  if (inWord) words.push_back(word);
+  return words;
+}
+
+std::vector<GoldenCase> ReadCases(const fs::path& path) {
+  std::vector<GoldenCase> cases;
+  std::ifstream file(path);
+  std::string line;
+  for (int number = 1; std::getline(file, line); ++number) {
+    if (line.empty() || line[0] == '#') continue;
+    const auto rest = [&](std::size_t prefix) {
+      return line.size() > prefix ? line.substr(prefix + 1) : std::string();
+    };
+    if (line.rfind("$ ", 0) == 0) {
+      cases.push_back({path.filename().string(), number, Words(line.substr(2)), "", 0, "", ""});
+      continue;
+    }
+    if (cases.empty()) {
+      ADD_FAILURE() << path << ":" << number << ": a case starts with \"$ \"";
+      continue;
+    }
+    GoldenCase& current = cases.back();
+    if (line.rfind("2>", 0) == 0) {
+      current.err += rest(2) + "\n";
+    } else if (line[0] == '>') {
+      current.out += rest(1) + "\n";
+    } else if (line.rfind("? ", 0) == 0) {
+      current.exitCode = std::stoi(line.substr(2));
+    } else if (line.rfind("< ", 0) == 0) {
+      current.input = line.substr(2);
+    } else {
+      ADD_FAILURE() << path << ":" << number << ": unknown line " << line;
+    }
+  }
+  return cases;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+struct Ran {
+  int exitCode = -1;
+  std::string out, err;
+};
+
+// Runs the program in the golden folder with standard input from `input`
+// (or /dev/null) and its output caught in files.
+Ran RunProgram(const std::vector<std::string>& args, const std::string& input,
+               const fs::path& scratch) {
+  const std::string outPath = (scratch / "out").string(), errPath = (scratch / "err").string();
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, input.empty() ? "/dev/null" : input.c_str(),
+                                   O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::vector<std::string> all = {QRV_CALC};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& arg : all) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  Ran ran;
+  if (posix_spawn(&pid, QRV_CALC, &actions, nullptr, argv.data(), environ) == 0) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ran.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  ran.out = ReadFile(outPath);
+  ran.err = ReadFile(errPath);
+  return ran;
+}
+
+class GoldenTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(GoldenTest, EveryCaseGivesItsWholeOutput) {
+  const fs::path folder = QRV_GOLDEN_FOLDER;
+  const std::vector<GoldenCase> cases = ReadCases(folder / GetParam());
+  ASSERT_FALSE(cases.empty()) << "no cases in " << GetParam();
+  const fs::path scratch = fs::temp_directory_path() / ("qrv_golden_" + std::to_string(getpid()));
+  fs::create_directories(scratch);
+  const fs::path before = fs::current_path();
+  fs::current_path(folder);  // fixtures and --data folders are named from here
+  for (const GoldenCase& c : cases) {
+    const Ran ran = RunProgram(c.args, c.input, scratch);
+    const std::string where = c.file + ":" + std::to_string(c.line);
+    EXPECT_EQ(ran.exitCode, c.exitCode) << where;
+    EXPECT_EQ(ran.out, c.out) << where;
+    EXPECT_EQ(ran.err, c.err) << where;
+  }
+  fs::current_path(before);
+  fs::remove_all(scratch);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, GoldenTest,
+                         ::testing::Values("units.txt", "reference.txt", "steel_aids.txt",
+                                           "rebar.txt", "mix.txt", "section.txt", "frequency.txt",
+                                           "shapes.txt", "program.txt"),
+                         [](const auto& info) {
+                           std::string name = info.param.substr(0, info.param.find('.'));
+                           std::erase(name, '_');
+                           return name;
+                         });
+
+}  // namespace
