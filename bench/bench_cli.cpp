@@ -95,7 +95,7 @@ const bool registered = [] {
     })
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(5);
+        ->Iterations(20);
   }
   return true;
 }();
