@@ -179,7 +179,9 @@ void AddFrequencyCommand(CLI::App& app, std::vector<Command>& commands) {
       "Cases: 1 simply supported, 2 fixed at both ends, 3 fixed and pinned,\n"
       "4 cantilever, 5 two or more spans. --mass WEIGHT@DISTANCE_FT adds a\n"
       "concentrated weight (lb) at a distance from the left end (ft); at most\n"
-      "100 masses. --e defaults to 30000000 psi, or to the --material's.\n\n"
+      "100 masses. --masses FILE reads more, WEIGHT DISTANCE_FT on each line\n"
+      "(\"-\" reads standard input). --e defaults to 30000000 psi, or to the\n"
+      "--material's.\n\n"
       "Example:\n  quorvane-calc frequency --case 1 --i 100 --w 50 --length 20\n"
       "  Fund. Natural freq. = 14.38 hz");
   f->add_option("--case", frequency->beamCase, "Support case, 1 to 5")->capture_default_str();
@@ -189,6 +191,8 @@ void AddFrequencyCommand(CLI::App& app, std::vector<Command>& commands) {
   f->add_option("--w", frequency->w, "Uniform weight (lb/ft)");
   f->add_option("--length", frequency->length, "Length (ft)");
   f->add_option("--mass", frequency->masses, "Concentrated weight, WEIGHT@DISTANCE_FT");
+  f->add_option("--masses", frequency->massFile,
+                "File of concentrated weights, or - for standard input");
   f->require_subcommand(0, 1);
 
   auto system = std::make_shared<SystemArgs>();
@@ -203,8 +207,8 @@ void AddFrequencyCommand(CLI::App& app, std::vector<Command>& commands) {
   commands.push_back({y, [system](ConsoleServices& s, std::istream& in) {
                         return RunSystemFrequency(*system, s, in);
                       }});
-  commands.push_back({f, [frequency](ConsoleServices& s, std::istream&) {
-                        return RunFrequency(*frequency, s);
+  commands.push_back({f, [frequency](ConsoleServices& s, std::istream& in) {
+                        return RunFrequency(*frequency, s, in);
                       }});
 }
 

@@ -85,13 +85,15 @@ struct SectionArgs {
 Outcome RunSection(const SectionArgs& args, ConsoleServices& services, std::istream& in);
 
 // frequency --case N --e PSI --i IN4 --w LB_PER_FT --length FT [--mass WEIGHT@DISTANCE_FT ...]
+// [--masses FILE]
 struct FrequencyArgs {
   int beamCase = 1;
   std::optional<std::string> material, e;
   std::string i, w, length;
   std::vector<std::string> masses;
+  std::optional<std::string> massFile;  // WEIGHT DISTANCE_FT per line; "-": standard input
 };
-Outcome RunFrequency(const FrequencyArgs& args, ConsoleServices& services);
+Outcome RunFrequency(const FrequencyArgs& args, ConsoleServices& services, std::istream& in);
 
 // frequency system F1 F2 ..., or the frequencies read from a file ("-": standard input).
 struct SystemArgs {

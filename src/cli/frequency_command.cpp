@@ -31,14 +31,10 @@ void AddResults(Outcome& outcome, const NaturalFrequency& model, const char* key
 
 }  // namespace
 
-Outcome RunFrequency(const FrequencyArgs& args, ConsoleServices& services) {
+Outcome RunFrequency(const FrequencyArgs& args, ConsoleServices& services, std::istream& in) {
   Outcome outcome;
   if (args.beamCase < kSimplySupported || args.beamCase > kContinuousSpans) {
     outcome.Refuse("--case: no case " + std::to_string(args.beamCase) + "; use 1 to 5");
-    return outcome;
-  }
-  if (args.beamCase == kContinuousSpans && !args.masses.empty()) {
-    outcome.Refuse("--mass: a beam of two or more spans (case 5) carries its uniform weight only");
     return outcome;
   }
   const std::pair<const char*, const std::string*> fields[] = {
@@ -52,22 +48,54 @@ Outcome RunFrequency(const FrequencyArgs& args, ConsoleServices& services) {
       return outcome;
     }
   }
-  // WEIGHT@DISTANCE_FT
-  std::vector<std::pair<std::string, std::string>> masses;
+  // WEIGHT@DISTANCE_FT on the command line, then WEIGHT DISTANCE_FT per line of --masses.
+  struct Mass {
+    std::string weight, distance, where;
+  };
+  std::vector<Mass> masses;
   for (const std::string& mass : args.masses) {
     const std::size_t at = mass.find('@');
-    const std::string field = "--mass " + mass;
+    const std::string field = "--mass " + Shown(mass);
     if (at == std::string::npos) {
       outcome.Refuse(field + ": write the mass as WEIGHT@DISTANCE_FT, e.g. 1000@10");
       return outcome;
     }
-    masses.emplace_back(mass.substr(0, at), mass.substr(at + 1));
-    for (const std::string& text : {masses.back().first, masses.back().second}) {
-      if (const auto error = NumberError(field, text)) {
+    masses.push_back({mass.substr(0, at), mass.substr(at + 1), field});
+  }
+  if (args.massFile) {
+    std::string error;
+    const std::optional<std::string> text = ReadListText(*args.massFile, in, error);
+    if (!text) {
+      outcome.Refuse(error);
+      return outcome;
+    }
+    const std::string fileName = *args.massFile == "-" ? "standard input" : *args.massFile;
+    std::istringstream lines(*text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+      const std::string_view content = Trimmed(line);
+      if (content.empty() || content.front() == '#') continue;
+      const std::string where = fileName + ", line " + std::to_string(number);
+      const std::vector<std::string> fields = Fields(content);
+      if (fields.size() != 2) {
+        outcome.Refuse(where + ": expected two numbers WEIGHT DISTANCE_FT, found " +
+                       std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields"));
+        return outcome;
+      }
+      masses.push_back({fields[0], fields[1], where});
+    }
+  }
+  for (const Mass& mass : masses) {
+    for (const std::string& text : {mass.weight, mass.distance}) {
+      if (const auto error = NumberError(mass.where, text)) {
         outcome.Refuse(*error);
         return outcome;
       }
     }
+  }
+  if (args.beamCase == kContinuousSpans && !masses.empty()) {
+    outcome.Refuse("--mass: a beam of two or more spans (case 5) carries its uniform weight only");
+    return outcome;
   }
 
   ProgramState state;
@@ -100,10 +128,10 @@ Outcome RunFrequency(const FrequencyArgs& args, ConsoleServices& services) {
   if (RefuseOnMessages(services, outcome)) return outcome;
   for (std::size_t k = 0; k < masses.size(); ++k) {
     if (k > 0) model.NextMass();
-    model.ChangeDistance(masses[k].second);
-    model.ChangeWeight(masses[k].first);
+    model.ChangeDistance(masses[k].distance);
+    model.ChangeWeight(masses[k].weight);
     model.EnterMass();
-    if (RefuseOnMessages(services, outcome, "--mass " + args.masses[k])) return outcome;
+    if (RefuseOnMessages(services, outcome, masses[k].where)) return outcome;
   }
   model.RunSpecificFrequency();
   if (RefuseOnMessages(services, outcome)) return outcome;
