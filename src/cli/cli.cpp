@@ -118,17 +118,20 @@ void AddRebarCommand(CLI::App& app, std::vector<Command>& commands) {
       "bundled, not tie bars, low stress area, less than the fraction lapped.\n\n"
       "Example:\n  quorvane-calc rebar '#8' --fy 60000 --fc 4000");
   r->add_option("BAR", rebar->bar, "Bar size")->required();
-  r->add_option("--fy", rebar->fy, "Bar yield strength Fy (psi)")->capture_default_str();
-  r->add_option("--fc", rebar->fc, "Concrete compressive strength Fc' (psi)")->capture_default_str();
+  r->add_option("--fy", rebar->fy, "Bar yield strength Fy (psi)")
+      ->type_name("PSI")->capture_default_str();
+  r->add_option("--fc", rebar->fc, "Concrete compressive strength Fc' (psi)")
+      ->type_name("PSI")->capture_default_str();
   r->add_flag("--top", rebar->top, "Top bars");
   r->add_flag("--hooked", rebar->hooked, "Hooked bar");
   r->add_flag("--cover-over-3", rebar->coverOver3, "Concrete cover > 3\"");
   r->add_flag("--spacing-over-6", rebar->spacingOver6, "Bar spacing > 6\"");
-  r->add_option("--bundle", rebar->bundle, "Bundle group of 3 or 4 bars");
+  r->add_option("--bundle", rebar->bundle, "Bundle group of 3 or 4 bars")
+      ->type_name("3|4");
   r->add_flag("--tie", rebar->tie, "Tie bars");
   r->add_flag("--high-stress", rebar->highStress, "Bars in high stress area");
   r->add_flag("--more-than-lapped", rebar->moreThanLapped,
-              "More than the fraction of the bars within the lap length are lapped");
+              "More than the fraction of the bars are lapped");
   r->add_flag("--report", rebar->report, "Print the bar report's lines");
   commands.push_back({r, [rebar](ConsoleServices& s, std::istream&) { return RunRebar(*rebar, s); }});
 }
@@ -141,9 +144,12 @@ void AddMixCommand(CLI::App& app, std::vector<Command>& commands) {
       "strengths the window lists for the exposure; --aggregate 1 to 4 and --fines 1\n"
       "to 3 add the gradations, in the order the window lists them.\n\n"
       "Example:\n  quorvane-calc mix --size 3/4 --strength 4300 --exposure severe");
-  m->add_option("--size", mix->size, "Max. aggregate size (in)")->required();
-  m->add_option("--strength", mix->strength, "28 day compressive strength (psi)")->required();
-  m->add_option("--exposure", mix->exposure, "Exposure: none, moderate or severe")->required();
+  m->add_option("--size", mix->size, "Max. aggregate size (in)")
+      ->type_name("IN")->required();
+  m->add_option("--strength", mix->strength, "28 day compressive strength (psi)")
+      ->type_name("PSI")->required();
+  m->add_option("--exposure", mix->exposure, "Exposure: none, moderate or severe")
+      ->type_name("EXPOSURE")->required();
   m->add_option_function<int>(
       "--aggregate", [mix](const int& n) { mix->aggregate = n; }, "Aggregate gradation, 1 to 4");
   m->add_option_function<int>(
@@ -164,8 +170,10 @@ void AddSectionCommand(CLI::App& app, std::vector<Command>& commands) {
           "Example:\n  quorvane-calc section outline.txt --iterations 5000\n"
           "  printf '0 0 4 0\\n4 0 4 6\\n4 6 0 6\\n0 6 0 0\\n' | quorvane-calc section -");
   c->add_option("FILE", section->file, "Outline file, or - for standard input")->required();
-  c->add_option("--limit", section->limit, "Work space limit L");
-  c->add_option("--iterations", section->iterations, "Iterations N");
+  c->add_option("--limit", section->limit, "Work space limit L")
+      ->type_name("L");
+  c->add_option("--iterations", section->iterations, "Iterations N")
+      ->type_name("N");
   // More options of the section calculator are added here, beside these.
   commands.push_back({c, [section](ConsoleServices& s, std::istream& in) {
                         return RunSection(*section, s, in);
@@ -184,15 +192,23 @@ void AddFrequencyCommand(CLI::App& app, std::vector<Command>& commands) {
       "--material's.\n\n"
       "Example:\n  quorvane-calc frequency --case 1 --i 100 --w 50 --length 20\n"
       "  Fund. Natural freq. = 14.38 hz");
-  f->add_option("--case", frequency->beamCase, "Support case, 1 to 5")->capture_default_str();
-  f->add_option("--material", frequency->material, "Material, as the window lists it");
-  f->add_option("--e", frequency->e, "Young's modulus E (psi)");
-  f->add_option("--i", frequency->i, "Moment of inertia I (in^4)");
-  f->add_option("--w", frequency->w, "Uniform weight (lb/ft)");
-  f->add_option("--length", frequency->length, "Length (ft)");
-  f->add_option("--mass", frequency->masses, "Concentrated weight, WEIGHT@DISTANCE_FT");
+  f->add_option("--case", frequency->beamCase, "Support case, 1 to 5")
+      ->type_name("N")->capture_default_str();
+  f->add_option("--material", frequency->material, "Material, as the window lists it")
+      ->type_name("MATERIAL");
+  f->add_option("--e", frequency->e, "Young's modulus E (psi)")
+      ->type_name("PSI");
+  f->add_option("--i", frequency->i, "Moment of inertia I (in^4)")
+      ->type_name("IN4");
+  f->add_option("--w", frequency->w, "Uniform weight (lb/ft)")
+      ->type_name("LB_PER_FT");
+  f->add_option("--length", frequency->length, "Length (ft)")
+      ->type_name("FT");
+  f->add_option("--mass", frequency->masses, "Concentrated weight (lb) at a distance (ft)")
+      ->type_name("WEIGHT@DISTANCE_FT");
   f->add_option("--masses", frequency->massFile,
-                "File of concentrated weights, or - for standard input");
+                "File of concentrated weights, or - for standard input")
+      ->type_name("FILE");
   f->require_subcommand(0, 1);
 
   auto system = std::make_shared<SystemArgs>();
@@ -202,7 +218,8 @@ void AddFrequencyCommand(CLI::App& app, std::vector<Command>& commands) {
                            "numbers separated by blanks, commas or lines (--file -: standard input).\n\n"
                            "Example:\n  quorvane-calc frequency system 14.38 32.36");
   y->add_option("F", system->frequencies, "Natural frequencies (Hz)");
-  y->add_option("--file", system->file, "File of frequencies, or - for standard input");
+  y->add_option("--file", system->file, "File of frequencies, or - for standard input")
+      ->type_name("FILE");
   // The system subcommand is looked for first: it is parsed along with its parent.
   commands.push_back({y, [system](ConsoleServices& s, std::istream& in) {
                         return RunSystemFrequency(*system, s, in);
@@ -219,7 +236,8 @@ void AddShapesCommands(CLI::App& app, std::vector<Command>& commands) {
       "The tables are read from --data FOLDER, else from the current folder when it\n"
       "holds I.CSV, else from the shipped sample. A missing file is an error.\n\n"
       "Example:\n  quorvane-calc shapes show W24X55");
-  parent->add_option("--data", shapes->dataFolder, "Folder of the shape data files");
+  parent->add_option("--data", shapes->dataFolder, "Folder of the shape data files")
+      ->type_name("FOLDER");
   parent->require_subcommand(1);
 
   CLI::App* list = AddCommand(*parent, "list", "List the shapes of a family, or of every family",
@@ -227,14 +245,16 @@ void AddShapesCommands(CLI::App& app, std::vector<Command>& commands) {
                               "or a family (I, channels, angles, tees, pipes, tubes).\n\n"
                               "Example:\n  quorvane-calc shapes list HP");
   list->add_option("FAMILY", shapes->family, "Family or list");
-  list->add_option("--data", shapes->dataFolder, "Folder of the shape data files");
+  list->add_option("--data", shapes->dataFolder, "Folder of the shape data files")
+      ->type_name("FOLDER");
   commands.push_back(
       {list, [shapes](ConsoleServices& s, std::istream&) { return RunShapesList(*shapes, s); }});
 
   CLI::App* show = AddCommand(*parent, "show", "Show the properties of one shape",
                               "Example:\n  quorvane-calc shapes show W24X55");
   show->add_option("DESIGNATION", shapes->designation, "Shape designation")->required();
-  show->add_option("--data", shapes->dataFolder, "Folder of the shape data files");
+  show->add_option("--data", shapes->dataFolder, "Folder of the shape data files")
+      ->type_name("FOLDER");
   commands.push_back(
       {show, [shapes](ConsoleServices& s, std::istream&) { return RunShapesShow(*shapes, s); }});
   // Further shape commands are added here in the same way.

@@ -22,6 +22,12 @@
 #include <string>
 #include <vector>
 
+#include "common/program_state.h"
+#include "concrete_mix/concrete_mix.h"
+#include "frequency/natural_frequency.h"
+#include "section_calc/section_calc.h"
+#include "support/recording_services.h"
+
 extern char** environ;
 
 namespace {
@@ -170,5 +176,101 @@ INSTANTIATE_TEST_SUITE_P(Commands, GoldenTest,
                            std::erase(name, '_');
                            return name;
                          });
+
+// The executable against the window's model, driven with the same input
+// and read back as the window shows it.
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+class ExecutableTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    scratch_ = fs::temp_directory_path() / ("qrv_exe_" + std::to_string(getpid()));
+    fs::create_directories(scratch_);
+  }
+  void TearDown() override { fs::remove_all(scratch_); }
+  Ran Calc(const std::vector<std::string>& args, const std::string& input = "") {
+    return RunProgram(args, input, scratch_);
+  }
+  fs::path scratch_;
+};
+
+TEST_F(ExecutableTest, SectionPrintsWhatTheWindowsRunShowsForTheTee) {
+  const fs::path tee = fs::path(QRV_GOLDEN_FOLDER) / "tee.txt";
+  qrv::test::RecordingServices services;
+  qrv::ProgramState state;
+  qrv::SectionCalc window(services, state);
+  window.IterationsChange("20000");
+  std::ifstream file(tee);
+  for (std::string line; std::getline(file, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream words(line);
+    words >> window.x1Text >> window.y1Text >> window.x2Text >> window.y2Text;
+    window.Enter();
+  }
+  window.Run();
+  ASSERT_TRUE(services.messages.empty());
+  ASSERT_EQ(window.resultsList().count(), 16);
+  EXPECT_EQ(window.resultsList().entries[0], "AREA = 11.00");  // 6 x 1 + 1 x 5
+  const Ran ran = Calc({"section", "-", "--iterations", "20000"}, tee.string());
+  EXPECT_EQ(ran.exitCode, 0) << ran.err;
+  EXPECT_EQ(ran.out, Joined(window.resultsList().entries));
+}
+
+TEST_F(ExecutableTest, FrequencyAndMixPrintWhatTheWindowsShow) {
+  qrv::test::RecordingServices services;
+  qrv::ProgramState state;
+  qrv::NaturalFrequency beam(services, state);
+  beam.Load();
+  beam.SelectCase(3);  // fixed and pinned
+  beam.ChangeYoungsModulus("29000000");
+  beam.ChangeInertia("250");
+  beam.ChangeUniformWeight("80");
+  beam.ChangeLength("24");
+  beam.RunSpecificFrequency();
+  ASSERT_EQ(beam.results().count(), 1);
+  const Ran frequency = Calc({"frequency", "--case", "3", "--e", "29000000", "--i", "250", "--w",
+                              "80", "--length", "24"});
+  EXPECT_EQ(frequency.exitCode, 0) << frequency.err;
+  EXPECT_EQ(frequency.out, Joined(beam.results().entries));
+
+  qrv::ConcreteMix mix(services, state);
+  mix.ClickSizeList(3);  // 1 in
+  mix.SelectExposure(qrv::Exposure::Moderate);
+  mix.ClickStrengthList(2);
+  mix.ClickAggregateGradationList(2);
+  mix.BuildMixReport();
+  ASSERT_TRUE(services.messages.empty());
+  const std::string strength = mix.strengthList().entries[2];
+  const Ran report = Calc({"mix", "--size", "1", "--strength", strength, "--exposure", "moderate",
+                           "--aggregate", "2"});
+  EXPECT_EQ(report.exitCode, 0) << report.err;
+  EXPECT_EQ(report.out, Joined(mix.reportList().entries));
+}
+
+// What reaches the terminal when the input is bad: the window's message alone
+// on standard error, nothing on standard output, whatever the input stream.
+TEST_F(ExecutableTest, BadStreamsAreRefusedWithoutOutput) {
+  const struct {
+    std::vector<std::string> args;
+    std::string input;
+    std::string err;
+  } cases[] = {
+      {{"section", "-"}, "/dev/zero", "standard input: larger than 1024 KiB, not read\n"},
+      {{"section", "-"}, "/dev/null", "There are no lines to run! Enter or draw a closed shape first.\n"},
+      {{"frequency", "system", "--file", "-"}, "/dev/null", "standard input: no frequencies in it\n"},
+      {{"frequency", "--i", "100", "--length", "20", "--masses", "-"}, "/dev/zero",
+       "standard input: larger than 1024 KiB, not read\n"},
+  };
+  for (const auto& c : cases) {
+    const Ran ran = Calc(c.args, c.input);
+    EXPECT_EQ(ran.exitCode, 1) << c.args[0] << " < " << c.input;
+    EXPECT_EQ(ran.out, "");
+    EXPECT_EQ(ran.err, c.err);
+  }
+}
 
 }  // namespace
