@@ -232,6 +232,9 @@ TEST_F(ExecutableTest, FrequencyAndMixPrintWhatTheWindowsShow) {
   beam.ChangeLength("24");
   beam.RunSpecificFrequency();
   ASSERT_EQ(beam.results().count(), 1);
+  // f = (1.25 pi)^2 / (2 pi) (E I g / (w L^4))^0.5 with w = 80 / 12 lb/in, L = 288 in and
+  // g = 386.4 in/s^2.
+  EXPECT_EQ(beam.results().entries[0], "Fund. Natural freq. = 19.18 hz");
   const Ran frequency = Calc({"frequency", "--case", "3", "--e", "29000000", "--i", "250", "--w",
                               "80", "--length", "24"});
   EXPECT_EQ(frequency.exitCode, 0) << frequency.err;
