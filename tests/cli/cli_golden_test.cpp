@@ -118,10 +118,12 @@ struct Ran {
 };
 
 // Runs the program in the golden folder with standard input from `input`
-// (or /dev/null) and its output caught in files.
+// (or /dev/null) and its output caught in files (standard output in `output`
+// when given).
 Ran RunProgram(const std::vector<std::string>& args, const std::string& input,
-               const fs::path& scratch) {
-  const std::string outPath = (scratch / "out").string(), errPath = (scratch / "err").string();
+               const fs::path& scratch, const std::string& output = "") {
+  const std::string outPath = output.empty() ? (scratch / "out").string() : output;
+  const std::string errPath = (scratch / "err").string();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, input.empty() ? "/dev/null" : input.c_str(),
@@ -141,7 +143,7 @@ Ran RunProgram(const std::vector<std::string>& args, const std::string& input,
     ran.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
   posix_spawn_file_actions_destroy(&actions);
-  ran.out = ReadFile(outPath);
+  if (output.empty()) ran.out = ReadFile(outPath);
   ran.err = ReadFile(errPath);
   return ran;
 }
@@ -274,6 +276,12 @@ TEST_F(ExecutableTest, BadStreamsAreRefusedWithoutOutput) {
     EXPECT_EQ(ran.out, "");
     EXPECT_EQ(ran.err, c.err);
   }
+}
+
+TEST_F(ExecutableTest, AResultThatCannotBeWrittenIsNoSuccess) {
+  const Ran full = RunProgram({"units", "length", "12", "in", "ft"}, "", scratch_, "/dev/full");
+  EXPECT_EQ(full.exitCode, 1);
+  EXPECT_EQ(full.err, "quorvane-calc: the output could not be written\n");
 }
 
 }  // namespace
