@@ -47,18 +47,19 @@ void CommandAgainstModel(benchmark::State& state, int corners, double inner) {
   }
   double commandSeconds = 0.0, modelSeconds = 0.0;
   std::string commandOutput, modelOutput;
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
+  const auto runCommand = [&] {
+    const auto start = std::chrono::steady_clock::now();
     std::istringstream in(file);
     const qrv::cli::CliResult result =
         qrv::cli::RunCli({"section", "-", "--iterations", "100000"}, in, {});
-    const double command =
+    const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    commandSeconds += command;
-    state.SetIterationTime(command);
+    commandSeconds += seconds;
     commandOutput = result.exitCode == 0 ? result.out : result.err;
-
-    start = std::chrono::steady_clock::now();
+    return seconds;
+  };
+  const auto runModel = [&] {
+    const auto start = std::chrono::steady_clock::now();
     qrv::test::RecordingServices services;
     qrv::ProgramState programState;
     qrv::SectionCalc model(services, programState);
@@ -74,6 +75,14 @@ void CommandAgainstModel(benchmark::State& state, int corners, double inner) {
     modelSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     modelOutput.clear();
     for (const std::string& line : model.resultsList().entries) modelOutput += line + "\n";
+  };
+  // Each goes first in every other round, so that neither gains from the other's warm caches.
+  bool commandFirst = true;
+  for (auto _ : state) {
+    if (!commandFirst) runModel();
+    state.SetIterationTime(runCommand());
+    if (commandFirst) runModel();
+    commandFirst = !commandFirst;
   }
   if (commandOutput != modelOutput) state.SkipWithError("the command and the model differ");
   const double runs = static_cast<double>(state.iterations());

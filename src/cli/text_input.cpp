@@ -1,5 +1,6 @@
 #include "cli/text_input.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <iterator>
@@ -86,9 +87,15 @@ std::optional<std::string> ReadListText(const std::string& path, std::istream& i
     }
   }
   std::istream& stream = standardInput ? in : file;
-  std::string text(limit + 1, '\0');
-  stream.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(stream.gcount()));
+  // Read in blocks up to one byte past the limit, so that a small file costs
+  // little and an endless stream stops there.
+  std::string text;
+  char block[1 << 16];
+  while (text.size() <= limit && stream) {
+    const std::size_t want = std::min(sizeof block, limit + 1 - text.size());
+    stream.read(block, static_cast<std::streamsize>(want));
+    text.append(block, static_cast<std::size_t>(stream.gcount()));
+  }
   if (stream.bad()) {
     error = name + ": read error";
     return std::nullopt;
