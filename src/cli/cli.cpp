@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <sstream>
 
@@ -17,6 +18,19 @@ struct Command {
   CLI::App* app;
   std::function<Outcome(ConsoleServices&, std::istream&)> run;
 };
+
+// Whole-number arguments are taken as text and read when the command runs, so
+// that "one" or "1e400" is refused like any other bad number, with status 1.
+// False, with the outcome refused, when `text` is no whole number.
+bool ReadWhole(const std::string& field, const std::optional<std::string>& text, int& value,
+               Outcome& outcome) {
+  if (!text) return true;
+  if (const auto error = WholeNumberError(field, *text, value)) {
+    outcome.Refuse(*error);
+    return false;
+  }
+  return true;
+}
 
 // Adds a subcommand with its description and the footer of its help: an
 // example, and what it does with large or odd input.
@@ -104,9 +118,13 @@ void AddSteelCommands(CLI::App& app, std::vector<Command>& commands) {
   CLI::App* k = AddCommand(app, "kvalue", "Effective length factors K of a column end condition",
                            "CASE is 1 to 6, as the case buttons are numbered.\n\n"
                            "Example:\n  quorvane-calc kvalue 1");
-  k->add_option("CASE", kvalue->kCase, "End condition case")->required();
-  commands.push_back(
-      {k, [kvalue](ConsoleServices& s, std::istream&) { return RunKValue(*kvalue, s); }});
+  auto kCase = std::make_shared<std::optional<std::string>>();
+  k->add_option("CASE", *kCase, "End condition case")->type_name("N")->required();
+  commands.push_back({k, [kvalue, kCase](ConsoleServices& s, std::istream&) {
+                        Outcome outcome;
+                        if (!ReadWhole("CASE", *kCase, kvalue->kCase, outcome)) return outcome;
+                        return RunKValue(*kvalue, s);
+                      }});
 }
 
 void AddRebarCommand(CLI::App& app, std::vector<Command>& commands) {
@@ -126,14 +144,18 @@ void AddRebarCommand(CLI::App& app, std::vector<Command>& commands) {
   r->add_flag("--hooked", rebar->hooked, "Hooked bar");
   r->add_flag("--cover-over-3", rebar->coverOver3, "Concrete cover > 3\"");
   r->add_flag("--spacing-over-6", rebar->spacingOver6, "Bar spacing > 6\"");
-  r->add_option("--bundle", rebar->bundle, "Bundle group of 3 or 4 bars")
-      ->type_name("3|4");
+  auto bundle = std::make_shared<std::optional<std::string>>();
+  r->add_option("--bundle", *bundle, "Bundle group of 3 or 4 bars")->type_name("3|4");
   r->add_flag("--tie", rebar->tie, "Tie bars");
   r->add_flag("--high-stress", rebar->highStress, "Bars in high stress area");
   r->add_flag("--more-than-lapped", rebar->moreThanLapped,
               "More than the fraction of the bars are lapped");
   r->add_flag("--report", rebar->report, "Print the bar report's lines");
-  commands.push_back({r, [rebar](ConsoleServices& s, std::istream&) { return RunRebar(*rebar, s); }});
+  commands.push_back({r, [rebar, bundle](ConsoleServices& s, std::istream&) {
+                        Outcome outcome;
+                        if (!ReadWhole("--bundle", *bundle, rebar->bundle, outcome)) return outcome;
+                        return RunRebar(*rebar, s);
+                      }});
 }
 
 void AddMixCommand(CLI::App& app, std::vector<Command>& commands) {
@@ -150,11 +172,20 @@ void AddMixCommand(CLI::App& app, std::vector<Command>& commands) {
       ->type_name("PSI")->required();
   m->add_option("--exposure", mix->exposure, "Exposure: none, moderate or severe")
       ->type_name("EXPOSURE")->required();
-  m->add_option_function<int>(
-      "--aggregate", [mix](const int& n) { mix->aggregate = n; }, "Aggregate gradation, 1 to 4");
-  m->add_option_function<int>(
-      "--fines", [mix](const int& n) { mix->fines = n; }, "Fines gradation, 1 to 3");
-  commands.push_back({m, [mix](ConsoleServices& s, std::istream&) { return RunMix(*mix, s); }});
+  auto gradations = std::make_shared<std::array<std::optional<std::string>, 2>>();
+  m->add_option("--aggregate", (*gradations)[0], "Aggregate gradation, 1 to 4")->type_name("N");
+  m->add_option("--fines", (*gradations)[1], "Fines gradation, 1 to 3")->type_name("N");
+  commands.push_back({m, [mix, gradations](ConsoleServices& s, std::istream&) {
+                        Outcome outcome;
+                        int aggregate = 0, fines = 0;
+                        if (!ReadWhole("--aggregate", (*gradations)[0], aggregate, outcome) ||
+                            !ReadWhole("--fines", (*gradations)[1], fines, outcome)) {
+                          return outcome;
+                        }
+                        if ((*gradations)[0]) mix->aggregate = aggregate;
+                        if ((*gradations)[1]) mix->fines = fines;
+                        return RunMix(*mix, s);
+                      }});
 }
 
 void AddSectionCommand(CLI::App& app, std::vector<Command>& commands) {
@@ -192,8 +223,8 @@ void AddFrequencyCommand(CLI::App& app, std::vector<Command>& commands) {
       "--material's.\n\n"
       "Example:\n  quorvane-calc frequency --case 1 --i 100 --w 50 --length 20\n"
       "  Fund. Natural freq. = 14.38 hz");
-  f->add_option("--case", frequency->beamCase, "Support case, 1 to 5")
-      ->type_name("N")->capture_default_str();
+  auto beamCase = std::make_shared<std::optional<std::string>>();
+  f->add_option("--case", *beamCase, "Support case, 1 to 5 (1 when not given)")->type_name("N");
   f->add_option("--material", frequency->material, "Material, as the window lists it")
       ->type_name("MATERIAL");
   f->add_option("--e", frequency->e, "Young's modulus E (psi)")
@@ -224,7 +255,11 @@ void AddFrequencyCommand(CLI::App& app, std::vector<Command>& commands) {
   commands.push_back({y, [system](ConsoleServices& s, std::istream& in) {
                         return RunSystemFrequency(*system, s, in);
                       }});
-  commands.push_back({f, [frequency](ConsoleServices& s, std::istream& in) {
+  commands.push_back({f, [frequency, beamCase](ConsoleServices& s, std::istream& in) {
+                        Outcome outcome;
+                        if (!ReadWhole("--case", *beamCase, frequency->beamCase, outcome)) {
+                          return outcome;
+                        }
                         return RunFrequency(*frequency, s, in);
                       }});
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <fstream>
 #include <iterator>
 
@@ -72,6 +73,27 @@ std::optional<std::string> NumberError(std::string_view field, std::string_view 
   }
   if (IsPlainNumber(Trimmed(text))) return std::nullopt;
   return std::string(field) + ": \"" + Shown(text) + "\" is not a number";
+}
+
+std::optional<std::string> WholeNumberError(std::string_view field, std::string_view text,
+                                            int& value) {
+  if (text.size() > kMaxNumberText) {
+    return std::string(field) + ": the number is longer than " + std::to_string(kMaxNumberText) +
+           " characters";
+  }
+  const std::string_view digits = Trimmed(text);
+  const std::size_t start = !digits.empty() && digits.front() == '-' ? 1 : 0;
+  if (digits.size() == start ||
+      digits.find_first_not_of("0123456789", start) != std::string_view::npos) {
+    return std::string(field) + ": \"" + Shown(text) + "\" is not a whole number";
+  }
+  int number = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  if (error != std::errc() || end != digits.data() + digits.size()) {
+    return std::string(field) + ": " + std::string(digits) + " is out of range";
+  }
+  value = number;
+  return std::nullopt;
 }
 
 std::optional<std::string> ReadListText(const std::string& path, std::istream& in,

@@ -30,6 +30,11 @@ bool SameName(std::string_view a, std::string_view b);
 // naming the field ("Fy (psi): "abc" is not a number").
 std::optional<std::string> NumberError(std::string_view field, std::string_view text);
 
+// Null, with `value` set, when `text` is a whole number (sign and digits,
+// blanks around) that fits an int; otherwise the message refusing it.
+std::optional<std::string> WholeNumberError(std::string_view field, std::string_view text,
+                                            int& value);
+
 // The text of a list file, or of standard input for "-". Empty, with `error`
 // set, when it cannot be read or is larger than `limit` bytes.
 std::optional<std::string> ReadListText(const std::string& path, std::istream& in,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/text_input.h"
 #include "concrete_mix/concrete_mix.h"
 #include "frequency/natural_frequency.h"
 #include "rebar/bar_data.h"
@@ -100,8 +101,6 @@ TEST(CliProgram, UsageErrorsExitWithTwoAndSayWhy) {
       {{"--json", "furlongs", "--help"}, "Unknown command \"furlongs\""},
       {{"units", "length", "12", "in"}, "TO is required"},
       {{"rebar", "#8", "--colour", "red"}, "--colour"},
-      {{"rebar", "#8", "--bundle", "three"}, "three"},
-      {{"kvalue", "one"}, "one"},
       {{"mix", "--size", "3/4", "--strength", "4300"}, "--exposure is required"},
       {{"shapes"}, "A subcommand is required"},
   };
@@ -163,6 +162,14 @@ TEST(CliProgram, HostileInputIsRefusedWithAClearMessage) {
       {"a missing file", {"section", "no-such-outline.txt"}, "", "no-such-outline.txt: the file cannot be opened\n"},
       {"a mass without @", {"frequency", "--i", "100", "--length", "20", "--mass", "10"}, "",
        "--mass 10: write the mass as WEIGHT@DISTANCE_FT, e.g. 1000@10\n"},
+      {"a word for a case", {"kvalue", "one"}, "", "CASE: \"one\" is not a whole number\n"},
+      {"a huge case", {"frequency", "--case", "99999999999999", "--i", "100"}, "",
+       "--case: 99999999999999 is out of range\n"},
+      {"a word for a bundle", {"rebar", "#8", "--bundle", "three"}, "",
+       "--bundle: \"three\" is not a whole number\n"},
+      {"1e400 gradation", {"mix", "--size", "1", "--strength", "3500", "--exposure", "none",
+                           "--aggregate", "1e400"}, "",
+       "--aggregate: \"1e400\" is not a whole number\n"},
       {"a huge bolt", {"bolt", "1e400"}, "", "You need to enter a bolt dia., not over 1000 inches!\n"},
       {"an unknown bar", {"rebar", "#12"}, "",
        "BAR: no bar size \"#12\"; use #3, #4, #5, #6, #7, #8, #9, #10, #11, #14 or #18\n"},
@@ -613,6 +620,27 @@ TEST(CliPieces, ShownNumbersReadDecimalsAndTableFractions) {
       {"", std::nullopt}, {"1/0", std::nullopt}, {"+1", std::nullopt}, {"1 ft", std::nullopt},
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(ShownNumber(text), value) << text;
+}
+
+TEST(CliPieces, WholeNumbersFitAnIntAndNothingElsePasses) {
+  const struct {
+    const char* text;
+    std::optional<int> value;  // empty: refused
+  } cases[] = {
+      {"3", 3},           {" 4 ", 4},           {"-2", -2},          {"2147483647", 2147483647},
+      {"2147483648", {}}, {"-2147483649", {}},  {"1e3", {}},         {"1.0", {}},
+      {"+1", {}},         {"", {}},             {"-", {}},           {"0x10", {}},
+  };
+  for (const auto& c : cases) {
+    int value = -99;
+    const std::optional<std::string> error = WholeNumberError("N", c.text, value);
+    EXPECT_EQ(!error, c.value.has_value()) << c.text;
+    if (c.value) {
+      EXPECT_EQ(value, *c.value) << c.text;
+    } else {
+      EXPECT_EQ(value, -99) << c.text << ": changed on refusal";
+    }
+  }
 }
 
 TEST(CliPieces, TheCommandsArePlainFunctions) {
