@@ -393,6 +393,12 @@ void NaturalFrequency::AddToCombinationList() {
   }
 }
 
+void NaturalFrequency::AddCombinationEntry(double frequency) {
+  const int slot = combinationList_.count() + 1;
+  if (slot <= kMaxCombinationEntries) combination_[slot] = frequency;
+  AddToCombinationList();
+}
+
 void NaturalFrequency::DeleteCombinationEntry(int row) {
   const int count = combinationList_.count();
   if (row < 0 || row >= count) {

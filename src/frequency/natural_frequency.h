@@ -70,6 +70,9 @@ class NaturalFrequency {
   void AddToCombinationList();
   void RunSystemFrequency();
   void DeleteCombinationEntry(int row);  // double click on a row; -1: none under the pointer
+  // Puts a frequency (Hz) found elsewhere into the combination list, as
+  // AddToCombinationList puts the result of a run there.
+  void AddCombinationEntry(double frequency);
 
   // Named routines.
   void ImportShapeValues();

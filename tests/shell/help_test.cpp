@@ -90,6 +90,25 @@ TEST(Help, TheExactFiguresTopicOpensAndIsLinkedFromTheCalculatorsTopicAndTheCont
   }
 }
 
+// The command-line topic is reached from the contents and gives, for every
+// window, a row naming the command that does its work, with an example.
+TEST(Help, TheCommandLineTopicNamesTheCommandOfEveryWindow) {
+  QFile contents(":/help/contents.html");
+  ASSERT_TRUE(contents.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(QString::fromUtf8(contents.readAll()).contains("href=\"1400.html\""));
+  QFile topic(":/help/1400.html");
+  ASSERT_TRUE(topic.open(QIODevice::ReadOnly));
+  const QString html = QString::fromUtf8(topic.readAll());
+  EXPECT_TRUE(html.contains("<h1>"));
+  for (const ToolSettings& tool : kTools) {
+    const QString link = QString("<tr><td><a href=\"%1.html\">").arg(tool.helpContext);
+    const qsizetype row = html.indexOf(link);
+    ASSERT_GE(row, 0) << "no row for " << tool.helpContext;
+    const QString cells = html.mid(row, html.indexOf("</tr>", row) - row);
+    EXPECT_TRUE(cells.contains("<tt>quorvane-calc ")) << tool.helpContext << " has no example";
+  }
+}
+
 TEST(Help, ATopicOpensAtItsContextNumber) {
   QtServices services;
   services.ShowHelpContext(kHelpFile, 900);

@@ -1,0 +1,389 @@
+#include "cli/cli.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <sstream>
+
+#include "cli/commands.h"
+#include "cli/text_input.h"
+#include "section_calc/section_calc.h"
+
+namespace qrv::cli {
+namespace {
+
+// One subcommand and what runs it once its arguments are parsed.
+struct Command {
+  CLI::App* app;
+  std::function<Outcome(ConsoleServices&, std::istream&)> run;
+};
+
+// Whole-number arguments are taken as text and read when the command runs, so
+// that "one" or "1e400" is refused like any other bad number, with status 1.
+// False, with the outcome refused, when `text` is no whole number.
+bool ReadWhole(const std::string& field, const std::optional<std::string>& text, int& value,
+               Outcome& outcome) {
+  if (!text) return true;
+  if (const auto error = WholeNumberError(field, *text, value)) {
+    outcome.Refuse(*error);
+    return false;
+  }
+  return true;
+}
+
+// Adds a subcommand with its description and the footer of its help: an
+// example, and what it does with large or odd input.
+CLI::App* AddCommand(CLI::App& parent, const std::string& name, const std::string& description,
+                     const std::string& footer) {
+  CLI::App* command = parent.add_subcommand(name, description);
+  command->footer(footer);
+  return command;
+}
+
+void AddReferenceCommands(CLI::App& app, std::vector<Command>& commands) {
+  auto units = std::make_shared<UnitsArgs>();
+  CLI::App* u = AddCommand(app, "units", "Convert a value from one unit to another",
+                           "Categories: length, force, moment, volume, pressure (Press./Stress),\n"
+                           "area, velocity, acceleration, mass, angle (Ang.), temperature (Temp.),\n"
+                           "case-insensitive. Units as the window lists them (in, ft-kip,\n"
+                           "Gallons(US), m^2 ...). Prints the print list line.\n\n"
+                           "Example:\n  quorvane-calc units length 12 in ft\n  12 in =  1 ft");
+  u->add_option("CATEGORY", units->category, "Category of quantity")->required();
+  u->add_option("VALUE", units->value, "Value to convert")->required();
+  u->add_option("FROM", units->from, "Unit of the value")->required();
+  u->add_option("TO", units->to, "Unit of the result")->required();
+  commands.push_back({u, [units](ConsoleServices& s, std::istream&) { return RunUnits(*units, s); }});
+
+  auto weight = std::make_shared<WeightArgs>();
+  CLI::App* w = AddCommand(
+      app, "weight", "Unit weight (lb/cf) or dead load (lb/sf) of a material",
+      "MATERIAL is \"Category, Material\" as the print list writes it, or a material\n"
+      "name found in one category only; --list prints every name.\n\n"
+      "Example:\n  quorvane-calc weight \"Ashlar masonry, Granite, Syenite, Gneiss\"\n"
+      "  Ashlar masonry, Granite, Syenite, Gneiss wt = 165.0000 lb/cf");
+  w->add_option("MATERIAL", weight->material, "Material name");
+  w->add_flag("--list", weight->list, "List every material");
+  commands.push_back({w, [weight](ConsoleServices& s, std::istream&) {
+                        if (!weight->list && weight->material.empty()) {
+                          Outcome outcome;
+                          outcome.Refuse("MATERIAL: give a material, or --list to see them");
+                          return outcome;
+                        }
+                        return RunWeight(*weight, s);
+                      }});
+
+  auto expansion = std::make_shared<ExpansionArgs>();
+  CLI::App* e = AddCommand(
+      app, "expansion", "New length of a member after a temperature change",
+      "MATERIAL as the window lists it (\"Steel, mild\"), case-insensitive. The change is\n"
+      "in degrees Fahrenheit, or Centigrade with --celsius. Prints the print list lines.\n\n"
+      "Example:\n  quorvane-calc expansion \"Steel, mild\" 100 50");
+  e->add_option("MATERIAL", expansion->material, "Material")->required();
+  e->add_option("LENGTH_FT", expansion->length, "Original length (ft)")->required();
+  e->add_option("CHANGE", expansion->change, "Temperature change (deg)")->required();
+  e->add_flag("--celsius", expansion->celsius, "The change is in degrees Centigrade");
+  commands.push_back(
+      {e, [expansion](ConsoleServices& s, std::istream&) { return RunExpansion(*expansion, s); }});
+}
+
+void AddSteelCommands(CLI::App& app, std::vector<Command>& commands) {
+  auto bolt = std::make_shared<BoltArgs>();
+  CLI::App* b = AddCommand(app, "bolt", "Minimum edge distances of a bolt hole",
+                           "SIZE is a listed size (1/2, 5/8, 3/4, 7/8, 1, \"1 1/8\", \"1 1/4\") or a\n"
+                           "diameter in inches over 1 1/4 and not over 1000 (1.5).\n\n"
+                           "Example:\n  quorvane-calc bolt 3/4 --angle-edge");
+  b->add_option("SIZE", bolt->size, "Nominal bolt size (in)")->required();
+  b->add_flag("--angle-edge", bolt->angleEdge, "Edge of a beam connection angle (\"Yes\")");
+  commands.push_back({b, [bolt](ConsoleServices& s, std::istream&) { return RunBolt(*bolt, s); }});
+
+  auto weld = std::make_shared<WeldArgs>();
+  CLI::App* wd = AddCommand(app, "weld", "Minimum fillet weld size for the thicker part joined",
+                            "ROW is 1 to 4 or the thickness range as the buttons read it\n"
+                            "(\"To 1/4\", \"Over 1/4 to 1/2\", \"Over 1/2 to 3/4\", \"Over 3/4\").\n\n"
+                            "Example:\n  quorvane-calc weld \"Over 1/2 to 3/4\"");
+  wd->add_option("ROW", weld->row, "Thickness range")->required();
+  commands.push_back({wd, [weld](ConsoleServices& s, std::istream&) { return RunWeld(*weld, s); }});
+
+  auto gage = std::make_shared<GageArgs>();
+  CLI::App* g = AddCommand(app, "gage", "Equivalent thickness of a wire or sheet metal gage",
+                           "SYSTEM is wire, uncoated or galvanized (or 1 to 3, or the caption);\n"
+                           "GAGE as the list shows it (\"7/0\", \"12\").\n\n"
+                           "Example:\n  quorvane-calc gage uncoated 16");
+  g->add_option("SYSTEM", gage->system, "Gage system")->required();
+  g->add_option("GAGE", gage->gage, "Gage number")->required();
+  commands.push_back({g, [gage](ConsoleServices& s, std::istream&) { return RunGage(*gage, s); }});
+
+  auto kvalue = std::make_shared<KValueArgs>();
+  CLI::App* k = AddCommand(app, "kvalue", "Effective length factors K of a column end condition",
+                           "CASE is 1 to 6, as the case buttons are numbered.\n\n"
+                           "Example:\n  quorvane-calc kvalue 1");
+  auto kCase = std::make_shared<std::optional<std::string>>();
+  k->add_option("CASE", *kCase, "End condition case")->type_name("N")->required();
+  commands.push_back({k, [kvalue, kCase](ConsoleServices& s, std::istream&) {
+                        Outcome outcome;
+                        if (!ReadWhole("CASE", *kCase, kvalue->kCase, outcome)) return outcome;
+                        return RunKValue(*kvalue, s);
+                      }});
+}
+
+void AddRebarCommand(CLI::App& app, std::vector<Command>& commands) {
+  auto rebar = std::make_shared<RebarArgs>();
+  CLI::App* r = AddCommand(
+      app, "rebar", "Bar data, development and lap length of a rebar",
+      "BAR is #3 to #11, #14 or #18 (the # may be left out). Without a flag each panel\n"
+      "takes its other option: straight, other bars, cover < 3\", spacing < 6\", not\n"
+      "bundled, not tie bars, low stress area, less than the fraction lapped.\n\n"
+      "Example:\n  quorvane-calc rebar '#8' --fy 60000 --fc 4000");
+  r->add_option("BAR", rebar->bar, "Bar size")->required();
+  r->add_option("--fy", rebar->fy, "Bar yield strength Fy (psi)")
+      ->type_name("PSI")->capture_default_str();
+  r->add_option("--fc", rebar->fc, "Concrete compressive strength Fc' (psi)")
+      ->type_name("PSI")->capture_default_str();
+  r->add_flag("--top", rebar->top, "Top bars");
+  r->add_flag("--hooked", rebar->hooked, "Hooked bar");
+  r->add_flag("--cover-over-3", rebar->coverOver3, "Concrete cover > 3\"");
+  r->add_flag("--spacing-over-6", rebar->spacingOver6, "Bar spacing > 6\"");
+  auto bundle = std::make_shared<std::optional<std::string>>();
+  r->add_option("--bundle", *bundle, "Bundle group of 3 or 4 bars")->type_name("3|4");
+  r->add_flag("--tie", rebar->tie, "Tie bars");
+  r->add_flag("--high-stress", rebar->highStress, "Bars in high stress area");
+  r->add_flag("--more-than-lapped", rebar->moreThanLapped,
+              "More than the fraction of the bars are lapped");
+  r->add_flag("--report", rebar->report, "Print the bar report's lines");
+  commands.push_back({r, [rebar, bundle](ConsoleServices& s, std::istream&) {
+                        Outcome outcome;
+                        if (!ReadWhole("--bundle", *bundle, rebar->bundle, outcome)) return outcome;
+                        return RunRebar(*rebar, s);
+                      }});
+}
+
+void AddMixCommand(CLI::App& app, std::vector<Command>& commands) {
+  auto mix = std::make_shared<MixArgs>();
+  CLI::App* m = AddCommand(
+      app, "mix", "Concrete mix design report",
+      "--size is 1/2, 3/4, 1, \"1 1/2\" or 2 (or 0.75, 1.5); --strength one of the\n"
+      "strengths the window lists for the exposure; --aggregate 1 to 4 and --fines 1\n"
+      "to 3 add the gradations, in the order the window lists them.\n\n"
+      "Example:\n  quorvane-calc mix --size 3/4 --strength 4300 --exposure severe");
+  m->add_option("--size", mix->size, "Max. aggregate size (in)")
+      ->type_name("IN")->required();
+  m->add_option("--strength", mix->strength, "28 day compressive strength (psi)")
+      ->type_name("PSI")->required();
+  m->add_option("--exposure", mix->exposure, "Exposure: none, moderate or severe")
+      ->type_name("EXPOSURE")->required();
+  auto gradations = std::make_shared<std::array<std::optional<std::string>, 2>>();
+  m->add_option("--aggregate", (*gradations)[0], "Aggregate gradation, 1 to 4")->type_name("N");
+  m->add_option("--fines", (*gradations)[1], "Fines gradation, 1 to 3")->type_name("N");
+  commands.push_back({m, [mix, gradations](ConsoleServices& s, std::istream&) {
+                        Outcome outcome;
+                        int aggregate = 0, fines = 0;
+                        if (!ReadWhole("--aggregate", (*gradations)[0], aggregate, outcome) ||
+                            !ReadWhole("--fines", (*gradations)[1], fines, outcome)) {
+                          return outcome;
+                        }
+                        if ((*gradations)[0]) mix->aggregate = aggregate;
+                        if ((*gradations)[1]) mix->fines = fines;
+                        return RunMix(*mix, s);
+                      }});
+}
+
+void AddSectionCommand(CLI::App& app, std::vector<Command>& commands) {
+  auto section = std::make_shared<SectionArgs>();
+  CLI::App* c = AddCommand(
+      app, "section", "Area properties of a closed outline of straight lines",
+      "FILE holds one line of the outline per text line, X1 Y1 X2 Y2 separated by\n"
+      "blanks or commas (\"-\" reads standard input); blank lines and lines starting\n"
+      "with # are skipped. At most " + std::to_string(kMaxLines) +
+          " lines, a file of at most 1 MiB, and 1 to\n" +
+          std::to_string(static_cast<long>(kMaxIterations)) +
+          " iterations; the window's first values are limit 10 and 500\niterations.\n\n"
+          "Example:\n  quorvane-calc section outline.txt --iterations 5000\n"
+          "  printf '0 0 4 0\\n4 0 4 6\\n4 6 0 6\\n0 6 0 0\\n' | quorvane-calc section -");
+  c->add_option("FILE", section->file, "Outline file, or - for standard input")->required();
+  c->add_option("--limit", section->limit, "Work space limit L")
+      ->type_name("L");
+  c->add_option("--iterations", section->iterations, "Iterations N")
+      ->type_name("N");
+  // More options of the section calculator are added here, beside these.
+  commands.push_back({c, [section](ConsoleServices& s, std::istream& in) {
+                        return RunSection(*section, s, in);
+                      }});
+}
+
+void AddFrequencyCommand(CLI::App& app, std::vector<Command>& commands) {
+  auto frequency = std::make_shared<FrequencyArgs>();
+  CLI::App* f = AddCommand(
+      app, "frequency", "Fundamental natural frequency of a beam",
+      "Cases: 1 simply supported, 2 fixed at both ends, 3 fixed and pinned,\n"
+      "4 cantilever, 5 two or more spans. --mass WEIGHT@DISTANCE_FT adds a\n"
+      "concentrated weight (lb) at a distance from the left end (ft); at most\n"
+      "100 masses. --masses FILE reads more, WEIGHT DISTANCE_FT on each line\n"
+      "(\"-\" reads standard input). --e defaults to 30000000 psi, or to the\n"
+      "--material's.\n\n"
+      "Example:\n  quorvane-calc frequency --case 1 --i 100 --w 50 --length 20\n"
+      "  Fund. Natural freq. = 14.38 hz");
+  auto beamCase = std::make_shared<std::optional<std::string>>();
+  f->add_option("--case", *beamCase, "Support case, 1 to 5 (1 when not given)")->type_name("N");
+  f->add_option("--material", frequency->material, "Material, as the window lists it")
+      ->type_name("MATERIAL");
+  f->add_option("--e", frequency->e, "Young's modulus E (psi)")
+      ->type_name("PSI");
+  f->add_option("--i", frequency->i, "Moment of inertia I (in^4)")
+      ->type_name("IN4");
+  f->add_option("--w", frequency->w, "Uniform weight (lb/ft)")
+      ->type_name("LB_PER_FT");
+  f->add_option("--length", frequency->length, "Length (ft)")
+      ->type_name("FT");
+  f->add_option("--mass", frequency->masses, "Concentrated weight (lb) at a distance (ft)")
+      ->type_name("WEIGHT@DISTANCE_FT");
+  f->add_option("--masses", frequency->massFile,
+                "File of concentrated weights, or - for standard input")
+      ->type_name("FILE");
+  f->require_subcommand(0, 1);
+
+  auto system = std::make_shared<SystemArgs>();
+  CLI::App* y = AddCommand(*f, "system", "Combine natural frequencies into the system frequency",
+                           "Combines as the combination list does: 1 / f^2 is the sum of 1 / fi^2.\n"
+                           "At most 100 frequencies (Hz), on the command line or in a file of\n"
+                           "numbers separated by blanks, commas or lines (--file -: standard input).\n\n"
+                           "Example:\n  quorvane-calc frequency system 14.38 32.36");
+  y->add_option("F", system->frequencies, "Natural frequencies (Hz)");
+  y->add_option("--file", system->file, "File of frequencies, or - for standard input")
+      ->type_name("FILE");
+  // The system subcommand is looked for first: it is parsed along with its parent.
+  commands.push_back({y, [system](ConsoleServices& s, std::istream& in) {
+                        return RunSystemFrequency(*system, s, in);
+                      }});
+  commands.push_back({f, [frequency, beamCase](ConsoleServices& s, std::istream& in) {
+                        Outcome outcome;
+                        if (!ReadWhole("--case", *beamCase, frequency->beamCase, outcome)) {
+                          return outcome;
+                        }
+                        return RunFrequency(*frequency, s, in);
+                      }});
+}
+
+void AddShapesCommands(CLI::App& app, std::vector<Command>& commands) {
+  auto shapes = std::make_shared<ShapesArgs>();
+  CLI::App* parent = AddCommand(
+      app, "shapes", "Steel shape tables",
+      "The tables are read from --data FOLDER, else from the current folder when it\n"
+      "holds I.CSV, else from the shipped sample. A missing file is an error.\n\n"
+      "Example:\n  quorvane-calc shapes show W24X55");
+  parent->add_option("--data", shapes->dataFolder, "Folder of the shape data files")
+      ->type_name("FOLDER");
+  parent->require_subcommand(1);
+
+  CLI::App* list = AddCommand(*parent, "list", "List the shapes of a family, or of every family",
+                              "FAMILY is a list (W, M, S, HP, C, MC, L, WT, MT, ST, STANDARD, ...)\n"
+                              "or a family (I, channels, angles, tees, pipes, tubes).\n\n"
+                              "Example:\n  quorvane-calc shapes list HP");
+  list->add_option("FAMILY", shapes->family, "Family or list");
+  list->add_option("--data", shapes->dataFolder, "Folder of the shape data files")
+      ->type_name("FOLDER");
+  commands.push_back(
+      {list, [shapes](ConsoleServices& s, std::istream&) { return RunShapesList(*shapes, s); }});
+
+  CLI::App* show = AddCommand(*parent, "show", "Show the properties of one shape",
+                              "Example:\n  quorvane-calc shapes show W24X55");
+  show->add_option("DESIGNATION", shapes->designation, "Shape designation")->required();
+  show->add_option("--data", shapes->dataFolder, "Folder of the shape data files")
+      ->type_name("FOLDER");
+  commands.push_back(
+      {show, [shapes](ConsoleServices& s, std::istream&) { return RunShapesShow(*shapes, s); }});
+  // Further shape commands are added here in the same way.
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+}  // namespace
+
+CliResult RunCli(std::vector<std::string> args, std::istream& in,
+                 const std::vector<std::string>& dataFolders) {
+  CLI::App app("The calculators of Quorvane on the command line, for scripts and batch checks.",
+               "quorvane-calc");
+  app.set_version_flag("--version", std::string("quorvane-calc ") + QRV_VERSION);
+  app.footer("Exit status: 0 done, 1 input refused (the reason on standard error),\n"
+             "2 usage error. `quorvane-calc COMMAND --help` explains a command.");
+  bool json = false;
+  app.add_flag("--json", json, "Print the result as one JSON object");
+  app.require_subcommand(1);
+  app.fallthrough();
+
+  std::vector<Command> commands;
+  AddReferenceCommands(app, commands);
+  AddSteelCommands(app, commands);
+  AddRebarCommand(app, commands);
+  AddMixCommand(app, commands);
+  AddSectionCommand(app, commands);
+  AddFrequencyCommand(app, commands);
+  AddShapesCommands(app, commands);
+
+  CliResult result;
+  // A first word that names no command: say so, rather than that a command is missing.
+  const auto word = std::find_if(args.begin(), args.end(),
+                                 [](const std::string& arg) { return arg.empty() || arg[0] != '-'; });
+  std::vector<std::string> names;
+  for (const CLI::App* command : app.get_subcommands({})) names.push_back(command->get_name());
+  if (word != args.end() && std::find(names.begin(), names.end(), *word) == names.end()) {
+    result.exitCode = kUsageError;
+    result.err = "Unknown command \"" + Shown(*word) + "\"; use " + OneOf(names) +
+                 "\nRun with --help for more information.\n";
+    return result;
+  }
+  std::ostringstream out, err;
+  try {
+    std::vector<const char*> argv = {"quorvane-calc"};
+    for (const std::string& arg : args) argv.push_back(arg.c_str());
+    app.parse(static_cast<int>(argv.size()), argv.data());
+  } catch (const CLI::ParseError& error) {
+    // Words nobody took are named first, in the order typed (the library's own
+    // message has them last first, and a missing command hides them).
+    const std::vector<std::string> extras = app.remaining(true);
+    if (error.get_exit_code() != 0 && !extras.empty()) {
+      std::string words;
+      for (const std::string& extra : extras) words += (words.empty() ? "" : " ") + Shown(extra);
+      result.exitCode = kUsageError;
+      result.err = std::string(extras.size() > 1 ? "The following arguments were not expected: "
+                                                 : "The following argument was not expected: ") +
+                   words + "\nRun with --help for more information.\n";
+      return result;
+    }
+    const int code = app.exit(error, out, err);
+    result.exitCode = code == 0 ? kSuccess : kUsageError;
+    result.out = out.str();
+    result.err = err.str();
+    return result;
+  }
+
+  const auto command = std::find_if(commands.begin(), commands.end(),
+                                    [](const Command& c) { return c.app->parsed(); });
+  if (command == commands.end()) {
+    result.exitCode = kUsageError;
+    result.err = "A subcommand is required\nRun with --help for more information.\n";
+    return result;
+  }
+  ConsoleServices services(dataFolders);
+  Outcome outcome;
+  try {
+    outcome = command->run(services, in);
+  } catch (const std::exception& error) {
+    outcome.Refuse(std::string("quorvane-calc: the command failed: ") + error.what());
+  }
+  result.exitCode = outcome.exitCode;
+  if (outcome.refused()) {
+    result.err = Joined(outcome.errors);
+  } else if (json) {
+    result.out = outcome.json.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+  } else {
+    result.out = Joined(outcome.lines);
+  }
+  return result;
+}
+
+}  // namespace qrv::cli

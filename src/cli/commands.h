@@ -1,0 +1,116 @@
+#pragma once
+// The commands of the command-line calculator as plain functions: the
+// arguments as typed in, the outcome (text lines, JSON, or the refusing
+// messages) out. Each drives the model of its window with the events the
+// window would send and reads the texts the window would show.
+
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/console_services.h"
+#include "cli/outcome.h"
+
+namespace qrv::cli {
+
+// units CATEGORY VALUE FROM TO
+struct UnitsArgs {
+  std::string category, value, from, to;
+};
+Outcome RunUnits(const UnitsArgs& args, ConsoleServices& services);
+
+// weight MATERIAL, or every material with `list`.
+struct WeightArgs {
+  std::string material;
+  bool list = false;
+};
+Outcome RunWeight(const WeightArgs& args, ConsoleServices& services);
+
+// expansion MATERIAL LENGTH_FT CHANGE [--celsius]
+struct ExpansionArgs {
+  std::string material, length, change;
+  bool celsius = false;
+};
+Outcome RunExpansion(const ExpansionArgs& args, ConsoleServices& services);
+
+// bolt SIZE [--angle-edge]
+struct BoltArgs {
+  std::string size;
+  bool angleEdge = false;
+};
+Outcome RunBolt(const BoltArgs& args, ConsoleServices& services);
+
+// weld ROW
+struct WeldArgs {
+  std::string row;
+};
+Outcome RunWeld(const WeldArgs& args, ConsoleServices& services);
+
+// gage SYSTEM GAGE
+struct GageArgs {
+  std::string system, gage;
+};
+Outcome RunGage(const GageArgs& args, ConsoleServices& services);
+
+// kvalue CASE
+struct KValueArgs {
+  int kCase = 1;
+};
+Outcome RunKValue(const KValueArgs& args, ConsoleServices& services);
+
+// rebar BAR --fy PSI --fc PSI and the window's options.
+struct RebarArgs {
+  std::string bar;
+  std::string fy = "50000", fc = "3500";  // the window's first values
+  bool top = false, hooked = false, coverOver3 = false, spacingOver6 = false;
+  int bundle = 0;  // 0 not bundled, 3 or 4
+  bool tie = false, highStress = false, moreThanLapped = false;
+  bool report = false;
+};
+Outcome RunRebar(const RebarArgs& args, ConsoleServices& services);
+
+// mix --size IN --strength PSI --exposure none|moderate|severe [--aggregate N] [--fines N]
+struct MixArgs {
+  std::string size, strength, exposure;
+  std::optional<int> aggregate, fines;  // empty: no gradation chosen
+};
+Outcome RunMix(const MixArgs& args, ConsoleServices& services);
+
+// section FILE [--limit L] [--iterations N]; FILE "-" is standard input.
+struct SectionArgs {
+  std::string file;
+  std::optional<std::string> limit, iterations;
+};
+Outcome RunSection(const SectionArgs& args, ConsoleServices& services, std::istream& in);
+
+// frequency --case N --e PSI --i IN4 --w LB_PER_FT --length FT [--mass WEIGHT@DISTANCE_FT ...]
+// [--masses FILE]
+struct FrequencyArgs {
+  int beamCase = 1;
+  std::optional<std::string> material, e;
+  std::string i, w, length;
+  std::vector<std::string> masses;
+  std::optional<std::string> massFile;  // WEIGHT DISTANCE_FT per line; "-": standard input
+};
+Outcome RunFrequency(const FrequencyArgs& args, ConsoleServices& services, std::istream& in);
+
+// frequency system F1 F2 ..., or the frequencies read from a file ("-": standard input).
+struct SystemArgs {
+  std::vector<std::string> frequencies;
+  std::optional<std::string> file;
+};
+Outcome RunSystemFrequency(const SystemArgs& args, ConsoleServices& services, std::istream& in);
+
+// shapes list [FAMILY] and shapes show DESIGNATION, in the data folder chosen
+// by `dataFolder` (--data), else the current folder when it holds I.CSV,
+// else the shipped data folders.
+struct ShapesArgs {
+  std::optional<std::string> dataFolder;
+  std::string family;       // list: empty for every family
+  std::string designation;  // show
+};
+Outcome RunShapesList(const ShapesArgs& args, ConsoleServices& services);
+Outcome RunShapesShow(const ShapesArgs& args, ConsoleServices& services);
+
+}  // namespace qrv::cli

@@ -1,0 +1,197 @@
+// frequency: the natural frequency window, one run or a system of runs.
+
+#include <sstream>
+
+#include "cli/commands.h"
+#include "cli/text_input.h"
+#include "common/number_entry.h"
+#include "common/run_time_error.h"
+#include "frequency/natural_frequency.h"
+
+namespace qrv::cli {
+namespace {
+
+// The figure of a result line ("Fund. Natural freq. = 14.38 hz" gives 14.38).
+std::optional<double> ResultFigure(const std::string& line) {
+  const std::size_t equals = line.rfind("= ");
+  const std::size_t unit = line.rfind(" hz");
+  if (equals == std::string::npos || unit == std::string::npos || unit < equals) return std::nullopt;
+  return ShownNumber(line.substr(equals + 2, unit - equals - 2));
+}
+
+void AddResults(Outcome& outcome, const NaturalFrequency& model, const char* key) {
+  const std::vector<std::string>& results = model.results().entries;
+  outcome.List("results", results);
+  if (!results.empty()) {
+    if (const std::optional<double> figure = ResultFigure(results.back())) {
+      outcome.json[key] = *figure;
+    }
+  }
+}
+
+}  // namespace
+
+Outcome RunFrequency(const FrequencyArgs& args, ConsoleServices& services, std::istream& in) {
+  Outcome outcome;
+  if (args.beamCase < kSimplySupported || args.beamCase > kContinuousSpans) {
+    outcome.Refuse("--case: no case " + std::to_string(args.beamCase) + "; use 1 to 5");
+    return outcome;
+  }
+  const std::pair<const char*, const std::string*> fields[] = {
+      {"--e", args.e ? &*args.e : nullptr}, {"--i", &args.i}, {"--w", &args.w},
+      {"--length", &args.length}};
+  for (const auto& [field, text] : fields) {
+    // An empty box is the window's to refuse.
+    if (!text || Trimmed(*text).empty()) continue;
+    if (const auto error = NumberError(field, *text)) {
+      outcome.Refuse(*error);
+      return outcome;
+    }
+  }
+  // WEIGHT@DISTANCE_FT on the command line, then WEIGHT DISTANCE_FT per line of --masses.
+  struct Mass {
+    std::string weight, distance, where;
+  };
+  std::vector<Mass> masses;
+  for (const std::string& mass : args.masses) {
+    const std::size_t at = mass.find('@');
+    const std::string field = "--mass " + Shown(mass);
+    if (at == std::string::npos) {
+      outcome.Refuse(field + ": write the mass as WEIGHT@DISTANCE_FT, e.g. 1000@10");
+      return outcome;
+    }
+    masses.push_back({mass.substr(0, at), mass.substr(at + 1), field});
+  }
+  if (args.massFile) {
+    std::string error;
+    const std::optional<std::string> text = ReadListText(*args.massFile, in, error);
+    if (!text) {
+      outcome.Refuse(error);
+      return outcome;
+    }
+    const std::string fileName = *args.massFile == "-" ? "standard input" : *args.massFile;
+    std::istringstream lines(*text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+      const std::string_view content = Trimmed(line);
+      if (content.empty() || content.front() == '#') continue;
+      const std::string where = fileName + ", line " + std::to_string(number);
+      const std::vector<std::string> fields = Fields(content);
+      if (fields.size() != 2) {
+        outcome.Refuse(where + ": expected two numbers WEIGHT DISTANCE_FT, found " +
+                       std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields"));
+        return outcome;
+      }
+      masses.push_back({fields[0], fields[1], where});
+    }
+  }
+  for (const Mass& mass : masses) {
+    for (const std::string& text : {mass.weight, mass.distance}) {
+      if (const auto error = NumberError(mass.where, text)) {
+        outcome.Refuse(*error);
+        return outcome;
+      }
+    }
+  }
+  if (args.beamCase == kContinuousSpans && !masses.empty()) {
+    outcome.Refuse("--mass: a beam of two or more spans (case 5) carries its uniform weight only");
+    return outcome;
+  }
+
+  ProgramState state;
+  NaturalFrequency model(services, state);
+  model.Load();
+  model.Activate();
+  model.SelectCase(args.beamCase);
+  if (args.material) {
+    const ListState& materials = model.materials();
+    int row = -1;
+    std::vector<std::string> names;
+    for (int r = 0; r < materials.count(); ++r) {
+      if (SameName(materials.entries[r], *args.material)) row = r;
+      names.push_back("\"" + materials.entries[r] + "\"");
+    }
+    if (row < 0) {
+      outcome.Refuse("--material: no material \"" + Shown(*args.material) + "\"; use " + OneOf(names));
+      return outcome;
+    }
+    model.ClickMaterial(row);
+  }
+  // Box by box, stopping at the first the window refuses.
+  if (args.e) model.ChangeYoungsModulus(*args.e);
+  if (RefuseOnMessages(services, outcome)) return outcome;
+  model.ChangeInertia(args.i);
+  if (RefuseOnMessages(services, outcome)) return outcome;
+  model.ChangeUniformWeight(args.w);
+  if (RefuseOnMessages(services, outcome)) return outcome;
+  model.ChangeLength(args.length);
+  if (RefuseOnMessages(services, outcome)) return outcome;
+  for (std::size_t k = 0; k < masses.size(); ++k) {
+    if (k > 0) model.NextMass();
+    model.ChangeDistance(masses[k].distance);
+    model.ChangeWeight(masses[k].weight);
+    model.EnterMass();
+    if (RefuseOnMessages(services, outcome, masses[k].where)) return outcome;
+  }
+  model.RunSpecificFrequency();
+  if (RefuseOnMessages(services, outcome)) return outcome;
+
+  outcome.json["command"] = "frequency";
+  outcome.json["case"] = model.beamCase();
+  AddResults(outcome, model, "frequency");
+  return outcome;
+}
+
+Outcome RunSystemFrequency(const SystemArgs& args, ConsoleServices& services, std::istream& in) {
+  Outcome outcome;
+  std::vector<std::string> texts = args.frequencies;
+  if (args.file) {
+    std::string error;
+    const std::optional<std::string> text = ReadListText(*args.file, in, error);
+    if (!text) {
+      outcome.Refuse(error);
+      return outcome;
+    }
+    for (std::string& field : Fields(*text)) texts.push_back(std::move(field));
+  }
+  if (texts.empty() && args.file) {
+    outcome.Refuse((*args.file == "-" ? std::string("standard input") : *args.file) +
+                   ": no frequencies in it");
+    return outcome;
+  }
+  if (texts.empty()) {
+    outcome.Refuse("give the frequencies to combine (Hz), on the command line or with --file");
+    return outcome;
+  }
+  ProgramState state;
+  NaturalFrequency model(services, state);
+  model.Load();
+  for (const std::string& text : texts) {
+    if (const auto error = NumberError("frequency", text)) {
+      outcome.Refuse(*error);
+      return outcome;
+    }
+    double frequency = 0.0;
+    try {
+      frequency = LeadingNumber(text);
+    } catch (const RunTimeError& error) {
+      outcome.Refuse(error.what());
+      return outcome;
+    }
+    if (!(frequency > 0.0)) {
+      outcome.Refuse("frequency: " + text + " Hz; a natural frequency is a number greater than 0");
+      return outcome;
+    }
+    model.AddCombinationEntry(frequency);
+    if (RefuseOnMessages(services, outcome)) return outcome;
+  }
+  model.RunSystemFrequency();
+  if (RefuseOnMessages(services, outcome)) return outcome;
+
+  outcome.json["command"] = "frequency system";
+  outcome.List("combinationList", model.combinationList().entries);
+  AddResults(outcome, model, "systemFrequency");
+  return outcome;
+}
+
+}  // namespace qrv::cli

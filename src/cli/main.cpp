@@ -1,0 +1,20 @@
+// quorvane-calc: the calculators of Quorvane on the command line.
+
+#include <iostream>
+
+#include "cli/cli.h"
+#include "cli/console_services.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  const qrv::cli::CliResult result = qrv::cli::RunCli(
+      std::move(args), std::cin, qrv::cli::InstalledDataFolders(qrv::cli::RunningProgram()));
+  std::cout << result.out << std::flush;
+  std::cerr << result.err << std::flush;
+  // A result that could not be written (a full disk, a closed pipe) is no success.
+  if (!std::cout) {
+    std::cerr << "quorvane-calc: the output could not be written" << std::endl;
+    return result.exitCode == 0 ? 1 : result.exitCode;
+  }
+  return result.exitCode;
+}

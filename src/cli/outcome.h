@@ -1,0 +1,51 @@
+#pragma once
+// The result of one command: the lines a window would show, the same result
+// as one JSON object, or the messages that refused the input.
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qrv::cli {
+
+class ConsoleServices;
+
+using Json = nlohmann::ordered_json;
+
+inline constexpr int kSuccess = 0;
+inline constexpr int kRefused = 1;
+inline constexpr int kUsageError = 2;
+
+struct Outcome {
+  int exitCode = kSuccess;
+  std::vector<std::string> lines;      // the text output, one entry per line
+  Json json = Json::object();          // the JSON output
+  std::vector<std::string> errors;     // for standard error
+
+  // A value box: the line "caption = text", and under `key` its caption, its
+  // text and, when the text is a number, the number.
+  void Value(const std::string& key, const std::string& caption, const std::string& text);
+  // The same in the JSON output only, for a box the text output shows in another line.
+  void Field(const std::string& key, const std::string& caption, const std::string& text);
+  // Lines of a list, shown line by line, and under `key` as an array.
+  void List(const std::string& key, const std::vector<std::string>& entries);
+  // Refuses the input: the message goes to standard error, nothing to the output.
+  void Refuse(std::string message);
+  bool refused() const { return exitCode != kSuccess; }
+};
+
+// The command refuses when the models showed messages: they become its
+// errors, each shown once in a row, as the window would have shown them.
+// True when it refused.
+bool RefuseOnMessages(ConsoleServices& services, Outcome& outcome);
+// The same, with a last line "(where)" naming the argument or the file line
+// that gave the refused value.
+bool RefuseOnMessages(ConsoleServices& services, Outcome& outcome, const std::string& where);
+
+// The number a shown text stands for: a decimal number (" 1", ".23", "-1.5E-05")
+// or a fraction as the tables write it ("7/8", "1 1/4"). Empty for other texts.
+std::optional<double> ShownNumber(std::string_view text);
+
+}  // namespace qrv::cli

@@ -1,0 +1,78 @@
+// section: the section property calculator, on an outline read from a file.
+
+#include <sstream>
+
+#include "cli/commands.h"
+#include "cli/text_input.h"
+#include "section_calc/section_calc.h"
+
+namespace qrv::cli {
+
+Outcome RunSection(const SectionArgs& args, ConsoleServices& services, std::istream& in) {
+  Outcome outcome;
+  for (const auto& [field, text] : {std::pair{"--limit", args.limit}, {"--iterations", args.iterations}}) {
+    if (!text) continue;
+    if (const auto error = NumberError(field, *text)) {
+      outcome.Refuse(*error);
+      return outcome;
+    }
+  }
+  std::string error;
+  const std::optional<std::string> text = ReadListText(args.file, in, error);
+  if (!text) {
+    outcome.Refuse(error);
+    return outcome;
+  }
+  const std::string fileName = args.file == "-" ? "standard input" : args.file;
+
+  ProgramState state;
+  SectionCalc model(services, state);
+  model.Activate();
+  if (args.limit) {
+    model.limitText = *args.limit;
+    model.Change();
+  }
+  if (args.iterations) model.IterationsChange(*args.iterations);
+  if (RefuseOnMessages(services, outcome)) return outcome;
+
+  // One line of the outline per text line, typed into the four boxes and
+  // entered; blank lines and lines starting with '#' are skipped.
+  std::istringstream lines(*text);
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    const std::string_view content = Trimmed(line);
+    if (content.empty() || content.front() == '#') continue;
+    const std::string where = fileName + ", line " + std::to_string(number);
+    const std::vector<std::string> fields = Fields(content);
+    if (fields.size() != 4) {
+      outcome.Refuse(where + ": expected four numbers X1 Y1 X2 Y2, found " +
+                     std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields"));
+      return outcome;
+    }
+    static constexpr const char* kNames[] = {"X1", "Y1", "X2", "Y2"};
+    for (int i = 0; i < 4; ++i) {
+      if (const auto bad = NumberError(where + ": " + kNames[i], fields[i])) {
+        outcome.Refuse(*bad);
+        return outcome;
+      }
+    }
+    model.x1Text = fields[0];
+    model.y1Text = fields[1];
+    model.x2Text = fields[2];
+    model.y2Text = fields[3];
+    model.Enter();
+    if (RefuseOnMessages(services, outcome, where)) return outcome;
+  }
+
+  model.Run();
+  if (RefuseOnMessages(services, outcome)) return outcome;
+
+  outcome.json["command"] = "section";
+  outcome.json["lines"] = model.lineCount();
+  outcome.json["limit"] = model.workSpaceLimit();
+  outcome.json["iterations"] = model.iterationCount();
+  outcome.List("results", model.resultsList().entries);
+  return outcome;
+}
+
+}  // namespace qrv::cli

@@ -1,0 +1,287 @@
+// Runs quorvane-calc on the cases of the golden files and compares the whole
+// standard output, standard error and exit status.
+//
+// A golden file holds cases, one after the other:
+//   $ units length 12 in ft      the command line (quotes group words, as in a shell)
+//   < outline.txt                 optional: standard input from a file of this folder
+//   ? 1                           optional: the exit status (0 when not given)
+//   > 12 in =  1 ft               one line of standard output (">" alone: an empty line)
+//   2> Overflow                   one line of standard error
+// Blank lines and lines starting with "#" are skipped.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/program_state.h"
+#include "concrete_mix/concrete_mix.h"
+#include "frequency/natural_frequency.h"
+#include "section_calc/section_calc.h"
+#include "support/recording_services.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GoldenCase {
+  std::string file;
+  int line = 0;
+  std::vector<std::string> args;
+  std::string input;  // file name, or empty
+  int exitCode = 0;
+  std::string out, err;
+};
+
+// The words of a command line: blanks separate them, '...' and "..." group.
+std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> words;
+  std::string word;
+  bool inWord = false;
+  char quote = 0;
+  for (char c : line) {
+    if (quote) {
+      if (c == quote) {
+        quote = 0;
+      } else {
+        word += c;
+      }
+    } else if (c == '\'' || c == '"') {
+      quote = c;
+      inWord = true;
+    } else if (c == ' ') {
+      if (inWord) words.push_back(word);
+      word.clear();
+      inWord = false;
+    } else {
+      word += c;
+      inWord = true;
+    }
+  }
+  if (inWord) words.push_back(word);
+  return words;
+}
+
+std::vector<GoldenCase> ReadCases(const fs::path& path) {
+  std::vector<GoldenCase> cases;
+  std::ifstream file(path);
+  std::string line;
+  for (int number = 1; std::getline(file, line); ++number) {
+    if (line.empty() || line[0] == '#') continue;
+    const auto rest = [&](std::size_t prefix) {
+      return line.size() > prefix ? line.substr(prefix + 1) : std::string();
+    };
+    if (line.rfind("$ ", 0) == 0) {
+      cases.push_back({path.filename().string(), number, Words(line.substr(2)), "", 0, "", ""});
+      continue;
+    }
+    if (cases.empty()) {
+      ADD_FAILURE() << path << ":" << number << ": a case starts with \"$ \"";
+      continue;
+    }
+    GoldenCase& current = cases.back();
+    if (line.rfind("2>", 0) == 0) {
+      current.err += rest(2) + "\n";
+    } else if (line[0] == '>') {
+      current.out += rest(1) + "\n";
+    } else if (line.rfind("? ", 0) == 0) {
+      current.exitCode = std::stoi(line.substr(2));
+    } else if (line.rfind("< ", 0) == 0) {
+      current.input = line.substr(2);
+    } else {
+      ADD_FAILURE() << path << ":" << number << ": unknown line " << line;
+    }
+  }
+  return cases;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+struct Ran {
+  int exitCode = -1;
+  std::string out, err;
+};
+
+// Runs the program in the golden folder with standard input from `input`
+// (or /dev/null) and its output caught in files (standard output in `output`
+// when given).
+Ran RunProgram(const std::vector<std::string>& args, const std::string& input,
+               const fs::path& scratch, const std::string& output = "") {
+  const std::string outPath = output.empty() ? (scratch / "out").string() : output;
+  const std::string errPath = (scratch / "err").string();
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, input.empty() ? "/dev/null" : input.c_str(),
+                                   O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::vector<std::string> all = {QRV_CALC};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& arg : all) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  Ran ran;
+  if (posix_spawn(&pid, QRV_CALC, &actions, nullptr, argv.data(), environ) == 0) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ran.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  if (output.empty()) ran.out = ReadFile(outPath);
+  ran.err = ReadFile(errPath);
+  return ran;
+}
+
+class GoldenTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(GoldenTest, EveryCaseGivesItsWholeOutput) {
+  const fs::path folder = QRV_GOLDEN_FOLDER;
+  const std::vector<GoldenCase> cases = ReadCases(folder / GetParam());
+  ASSERT_FALSE(cases.empty()) << "no cases in " << GetParam();
+  const fs::path scratch = fs::temp_directory_path() / ("qrv_golden_" + std::to_string(getpid()));
+  fs::create_directories(scratch);
+  const fs::path before = fs::current_path();
+  fs::current_path(folder);  // fixtures and --data folders are named from here
+  for (const GoldenCase& c : cases) {
+    const Ran ran = RunProgram(c.args, c.input, scratch);
+    const std::string where = c.file + ":" + std::to_string(c.line);
+    EXPECT_EQ(ran.exitCode, c.exitCode) << where;
+    EXPECT_EQ(ran.out, c.out) << where;
+    EXPECT_EQ(ran.err, c.err) << where;
+  }
+  fs::current_path(before);
+  fs::remove_all(scratch);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, GoldenTest,
+                         ::testing::Values("units.txt", "reference.txt", "steel_aids.txt",
+                                           "rebar.txt", "mix.txt", "section.txt", "frequency.txt",
+                                           "shapes.txt", "program.txt"),
+                         [](const auto& info) {
+                           std::string name = info.param.substr(0, info.param.find('.'));
+                           std::erase(name, '_');
+                           return name;
+                         });
+
+// The executable against the window's model, driven with the same input
+// and read back as the window shows it.
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+class ExecutableTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    scratch_ = fs::temp_directory_path() / ("qrv_exe_" + std::to_string(getpid()));
+    fs::create_directories(scratch_);
+  }
+  void TearDown() override { fs::remove_all(scratch_); }
+  Ran Calc(const std::vector<std::string>& args, const std::string& input = "") {
+    return RunProgram(args, input, scratch_);
+  }
+  fs::path scratch_;
+};
+
+TEST_F(ExecutableTest, SectionPrintsWhatTheWindowsRunShowsForTheTee) {
+  const fs::path tee = fs::path(QRV_GOLDEN_FOLDER) / "tee.txt";
+  qrv::test::RecordingServices services;
+  qrv::ProgramState state;
+  qrv::SectionCalc window(services, state);
+  window.IterationsChange("20000");
+  std::ifstream file(tee);
+  for (std::string line; std::getline(file, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream words(line);
+    words >> window.x1Text >> window.y1Text >> window.x2Text >> window.y2Text;
+    window.Enter();
+  }
+  window.Run();
+  ASSERT_TRUE(services.messages.empty());
+  ASSERT_EQ(window.resultsList().count(), 16);
+  EXPECT_EQ(window.resultsList().entries[0], "AREA = 11.00");  // 6 x 1 + 1 x 5
+  const Ran ran = Calc({"section", "-", "--iterations", "20000"}, tee.string());
+  EXPECT_EQ(ran.exitCode, 0) << ran.err;
+  EXPECT_EQ(ran.out, Joined(window.resultsList().entries));
+}
+
+TEST_F(ExecutableTest, FrequencyAndMixPrintWhatTheWindowsShow) {
+  qrv::test::RecordingServices services;
+  qrv::ProgramState state;
+  qrv::NaturalFrequency beam(services, state);
+  beam.Load();
+  beam.SelectCase(3);  // fixed and pinned
+  beam.ChangeYoungsModulus("29000000");
+  beam.ChangeInertia("250");
+  beam.ChangeUniformWeight("80");
+  beam.ChangeLength("24");
+  beam.RunSpecificFrequency();
+  ASSERT_EQ(beam.results().count(), 1);
+  // f = (1.25 pi)^2 / (2 pi) (E I g / (w L^4))^0.5 with w = 80 / 12 lb/in, L = 288 in and
+  // g = 386.4 in/s^2.
+  EXPECT_EQ(beam.results().entries[0], "Fund. Natural freq. = 19.18 hz");
+  const Ran frequency = Calc({"frequency", "--case", "3", "--e", "29000000", "--i", "250", "--w",
+                              "80", "--length", "24"});
+  EXPECT_EQ(frequency.exitCode, 0) << frequency.err;
+  EXPECT_EQ(frequency.out, Joined(beam.results().entries));
+
+  qrv::ConcreteMix mix(services, state);
+  mix.ClickSizeList(3);  // 1 in
+  mix.SelectExposure(qrv::Exposure::Moderate);
+  mix.ClickStrengthList(2);
+  mix.ClickAggregateGradationList(2);
+  mix.BuildMixReport();
+  ASSERT_TRUE(services.messages.empty());
+  const std::string strength = mix.strengthList().entries[2];
+  const Ran report = Calc({"mix", "--size", "1", "--strength", strength, "--exposure", "moderate",
+                           "--aggregate", "2"});
+  EXPECT_EQ(report.exitCode, 0) << report.err;
+  EXPECT_EQ(report.out, Joined(mix.reportList().entries));
+}
+
+// What reaches the terminal when the input is bad: the window's message alone
+// on standard error, nothing on standard output, whatever the input stream.
+TEST_F(ExecutableTest, BadStreamsAreRefusedWithoutOutput) {
+  const struct {
+    std::vector<std::string> args;
+    std::string input;
+    std::string err;
+  } cases[] = {
+      {{"section", "-"}, "/dev/zero", "standard input: larger than 1024 KiB, not read\n"},
+      {{"section", "-"}, "/dev/null", "There are no lines to run! Enter or draw a closed shape first.\n"},
+      {{"frequency", "system", "--file", "-"}, "/dev/null", "standard input: no frequencies in it\n"},
+      {{"frequency", "--i", "100", "--length", "20", "--masses", "-"}, "/dev/zero",
+       "standard input: larger than 1024 KiB, not read\n"},
+  };
+  for (const auto& c : cases) {
+    const Ran ran = Calc(c.args, c.input);
+    EXPECT_EQ(ran.exitCode, 1) << c.args[0] << " < " << c.input;
+    EXPECT_EQ(ran.out, "");
+    EXPECT_EQ(ran.err, c.err);
+  }
+}
+
+TEST_F(ExecutableTest, AResultThatCannotBeWrittenIsNoSuccess) {
+  const Ran full = RunProgram({"units", "length", "12", "in", "ft"}, "", scratch_, "/dev/full");
+  EXPECT_EQ(full.exitCode, 1);
+  EXPECT_EQ(full.err, "quorvane-calc: the output could not be written\n");
+}
+
+}  // namespace
