@@ -7,15 +7,16 @@ namespace qrv {
 
 namespace {
 
-// Decodes the UTF-8 character at `i`, moving `i` past it. A malformed byte
-// reads as itself, alone.
+// Decodes the UTF-8 character at `i`, moving `i` past it. A malformed
+// sequence reads as 0, which separates words.
 char32_t NextChar(std::string_view text, size_t& i) {
   const auto lead = static_cast<unsigned char>(text[i++]);
   if (lead < 0x80) return lead;
-  const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+  if (lead < 0xC0 || lead >= 0xF8) return 0;
+  const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
   char32_t c = lead & (0x3F >> extra);
   for (int k = 0; k < extra; ++k) {
-    if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return lead;
+    if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
     c = (c << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
   }
   return c;
