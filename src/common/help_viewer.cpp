@@ -212,15 +212,11 @@ HelpViewer::HelpViewer(Services* settings, QWidget* parent)
   shortcut(QKeySequence::Find, [this] { FocusSearch(); });
   shortcut(QKeySequence(Qt::Key_F1), [this] { ShowTopic(kHelpOnHelp); });
 
-  setTabOrder(contents, back);
-  setTabOrder(back, forward);
-  setTabOrder(forward, close);
-  setTabOrder(close, tabs_);
-  setTabOrder(tabs_, indexFilter_);
-  setTabOrder(indexFilter_, indexList_);
-  setTabOrder(indexList_, searchBox_);
-  setTabOrder(searchBox_, searchResults_);
-  setTabOrder(searchResults_, browser_);
+  // The tab bar stands in for the tab widget in the focus chain.
+  QWidget* tabBar = tabs_->focusProxy() ? tabs_->focusProxy() : tabs_;
+  const QList<QWidget*> order{contents,     back,       forward,        close,          tabBar,
+                              indexFilter_, indexList_, searchBox_, searchResults_, browser_};
+  for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
   browser_->setFocus();
 
   resize(900, 620);
@@ -325,8 +321,8 @@ void HelpViewer::HighlightWords() {
   }
   browser_->setExtraSelections(marks);
   if (!marks.isEmpty()) {
-    QTextCursor first = marks.front().cursor;
-    first.clearSelection();
+    QTextCursor first(document);
+    first.setPosition(marks.front().cursor.selectionStart());
     browser_->setTextCursor(first);
     browser_->ensureCursorVisible();
   }

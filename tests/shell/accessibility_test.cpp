@@ -13,6 +13,7 @@
 #include <QMap>
 
 #include "common/drawing_area.h"
+#include "common/help_viewer.h"
 #include "common/program_state.h"
 #include "shell/main_menu_window.h"
 #include "shell/window_registry.h"
@@ -101,6 +102,22 @@ TEST(Accessibility, EveryControlOfEveryWindowIsNamed) {
     window->close();
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(Accessibility, TheHelpViewerIsNamedAndReachedByTab) {
+  HelpViewer viewer;
+  viewer.ShowTopic(900);
+  viewer.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
+  EXPECT_EQ(Faults(&viewer).join("\n").toStdString(), "");
+  viewer.findChild<QWidget*>("helpContents")->setFocus();
+  // Back and Forward are greyed with no history; the search page is hidden.
+  EXPECT_EQ(test::TabStops(viewer, 5).join(' '),
+            "helpContents helpClose qt_tabwidget_tabbar helpIndexFilter helpIndexList helpText");
+  QTest::keyClick(&viewer, Qt::Key_F, Qt::ControlModifier);
+  QTest::keyClicks(QApplication::focusWidget(), "lap");
+  EXPECT_EQ(Faults(&viewer).join("\n").toStdString(), "") << "with search results";
+  EXPECT_EQ(test::TabStops(viewer, 1).join(' '), "helpSearchBox helpSearchResults");
 }
 
 }  // namespace

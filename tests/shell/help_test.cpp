@@ -1,14 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextFragment>
 
 #include "common/help_viewer.h"
 #include "common/qt_services.h"
 #include "common/tool_catalog.h"
+#include "support/recording_services.h"
 
 namespace qrv {
 namespace {
@@ -64,6 +74,296 @@ TEST(Help, ATopicOpensAtItsContextNumber) {
   EXPECT_TRUE(services.helpViewer()->isVisible());
   EXPECT_EQ(services.helpViewer()->currentPage(), HelpViewer::TopicUrl(900));
   services.QuitHelp(kHelpQuitFile);
+}
+
+// The pages of the help document and the named anchors of each, as the
+// viewer parses them.
+QMap<QString, QSet<QString>> PagesAndAnchors() {
+  QMap<QString, QSet<QString>> pages;
+  for (const QString& page : QDir(":/help").entryList({"*.html"}, QDir::Files)) {
+    QFile file(":/help/" + page);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(file.readAll()));
+    QSet<QString>& anchors = pages[page];
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+      for (auto it = block.begin(); !it.atEnd(); ++it) {
+        for (const QString& name : it.fragment().charFormat().anchorNames()) anchors.insert(name);
+      }
+    }
+  }
+  return pages;
+}
+
+QString PageSource(const QString& page) {
+  QFile file(":/help/" + page);
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// "page#anchor" leads somewhere: the page is compiled in and holds the anchor.
+bool Resolves(const QMap<QString, QSet<QString>>& pages, const QString& target) {
+  const QString page = target.section('#', 0, 0);
+  const QString anchor = target.section('#', 1);
+  return pages.contains(page) && (anchor.isEmpty() || pages[page].contains(anchor));
+}
+
+TEST(Help, EveryLinkLeadsToAPageAndAnchorThatExist) {
+  const auto pages = PagesAndAnchors();
+  const QRegularExpression link("href=\"([^\"]*)\"");
+  for (const QString& page : pages.keys()) {
+    for (const auto& m : link.globalMatch(PageSource(page))) {
+      QString target = m.captured(1);
+      if (target.startsWith('#')) target = page + target;
+      EXPECT_TRUE(Resolves(pages, target)) << page.toStdString() << " links to " << target.toStdString();
+    }
+  }
+}
+
+TEST(Help, EveryTopicLinksToARelatedTopic) {
+  const QRegularExpression link("href=\"(\\w+\\.html)");
+  for (const QString& page : PagesAndAnchors().keys()) {
+    if (page == "contents.html") continue;
+    QSet<QString> others;
+    for (const auto& m : link.globalMatch(PageSource(page))) others.insert(m.captured(1));
+    others.remove("contents.html");
+    others.remove(page);
+    EXPECT_FALSE(others.isEmpty()) << page.toStdString() << " links to no other topic";
+  }
+}
+
+TEST(Help, TheShapeBrowserAndTheFrequencyImportLinkEachOther) {
+  EXPECT_TRUE(PageSource("301.html").contains("href=\"700.html#shape-import\""));
+  EXPECT_TRUE(PageSource("700.html").contains("href=\"301.html\""));
+  for (const char* page : {"1000.html", "1100.html", "1200.html"}) {
+    int links = 0;
+    for (const char* other : {"1000.html", "1100.html", "1200.html"}) {
+      links += PageSource(page).contains(QString("href=\"%1#print-list\"").arg(other));
+    }
+    EXPECT_EQ(links, 2) << page << " should link the other two print lists";
+  }
+}
+
+TEST(Help, TheIndexReachesEveryTermAtAPlaceThatExists) {
+  const auto pages = PagesAndAnchors();
+  const std::vector<HelpIndexEntry> index = HelpViewer::CompiledIndex();
+  for (const HelpIndexEntry& entry : index) {
+    EXPECT_TRUE(Resolves(pages, QString::fromStdString(entry.target)))
+        << entry.term << " -> " << entry.target;
+  }
+  for (const char* term : {"development length", "lap splice", "hook", "Dunkerley", "section modulus",
+                           "radius of gyration", "plastic modulus", "gage", "edge distance", "fillet weld",
+                           "slump", "water/cement ratio", "thermal expansion", "print list"}) {
+    EXPECT_TRUE(std::any_of(index.begin(), index.end(), [&](const HelpIndexEntry& e) {
+      return QString::fromStdString(e.term).contains(term, Qt::CaseInsensitive);
+    })) << "no index entry for " << term;
+  }
+}
+
+// The index file names topics that other work adds; each shows in the index
+// exactly when its topic is compiled in.
+TEST(Help, AnIndexTermShowsOnlyWhenItsTopicIsCompiledIn) {
+  QFile file(":/help/index.txt");
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const std::vector<HelpIndexEntry> all = ParseHelpIndex(file.readAll().toStdString());
+  const std::vector<HelpIndexEntry> shown = HelpViewer::CompiledIndex();
+  for (const char* term : {"exact figures", "command-line calculator", "lap splice"}) {
+    const auto entry = std::find_if(all.begin(), all.end(), [&](const HelpIndexEntry& e) { return e.term == term; });
+    ASSERT_NE(entry, all.end()) << term << " is not in the index file";
+    const bool compiled = QFile::exists(QString(":/help/") + QString::fromStdString(entry->page()));
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), *entry) != shown.end(), compiled) << term;
+  }
+  HelpViewer viewer;
+  const auto* list = viewer.findChild<QListWidget*>("helpIndexList");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->count(), static_cast<int>(shown.size()));
+}
+
+TEST(Help, EveryPageButTheContentsIsSearched) {
+  const std::vector<HelpTopicText> topics = HelpViewer::CompiledTopics();
+  QStringList searched;
+  for (const HelpTopicText& topic : topics) {
+    searched << QString::fromStdString(topic.page);
+    EXPECT_FALSE(topic.title.empty()) << topic.page;
+    EXPECT_EQ(QString::fromStdString(topic.text).indexOf("Contents\n"), -1) << topic.page << " kept its link line";
+  }
+  QStringList pages = QDir(":/help").entryList({"*.html"}, QDir::Files);
+  pages.removeAll("contents.html");
+  searched.sort();
+  pages.sort();
+  EXPECT_EQ(searched, pages);
+  const auto rebar = std::find_if(topics.begin(), topics.end(), [](const HelpTopicText& t) { return t.page == "900.html"; });
+  ASSERT_NE(rebar, topics.end());
+  EXPECT_EQ(rebar->title, "Rebar Data Base");
+  EXPECT_NE(std::find(rebar->headings.begin(), rebar->headings.end(), "How it computes"), rebar->headings.end());
+  EXPECT_NE(rebar->text.find("#3, #4, #5"), std::string::npos) << "table cells are searched";
+}
+
+// The search box of a viewer, with `query` typed into it.
+QListWidget* Searched(HelpViewer& viewer, const QString& query) {
+  auto* box = viewer.findChild<QLineEdit*>("helpSearchBox");
+  EXPECT_NE(box, nullptr);
+  if (!box) return nullptr;
+  box->clear();
+  QTest::keyClicks(box, query);
+  return viewer.findChild<QListWidget*>("helpSearchResults");
+}
+
+QString Page(const QListWidgetItem* item) { return item ? item->data(Qt::UserRole).toString() : QString(); }
+
+TEST(Help, SearchingFindsTheTopicThatExplainsATermFirst) {
+  HelpViewer viewer;
+  const struct {
+    const char* query;
+    const char* page;
+  } cases[] = {
+      {"lap splice", "900.html"},       {"Dunkerley", "700.html"},
+      {"plastic modulus", "301.html"},  {"dunk", "700.html"},
+      {"slump", "800.html"},            {"water/cement ratio", "800.html"},
+      {"fillet weld", "500.html"},      {"edge distance", "600.html"},
+      {"radius of gyration", "300.html"}, {"thermal expansion", "1200.html"},
+      {"ctrl+f", "1500.html"},          {"Galvanized", "1300.html"},
+  };
+  for (const auto& c : cases) {
+    QListWidget* results = Searched(viewer, c.query);
+    ASSERT_NE(results, nullptr);
+    ASSERT_GT(results->count(), 0) << c.query;
+    EXPECT_EQ(Page(results->item(0)), c.page) << c.query;
+  }
+}
+
+TEST(Help, AResultShowsTitleAndPassageAndTheStatusCountsThem) {
+  HelpViewer viewer;
+  auto* status = viewer.findChild<QLabel*>("helpSearchStatus");
+  ASSERT_NE(status, nullptr);
+  QListWidget* results = Searched(viewer, "galvanized");
+  ASSERT_EQ(results->count(), 1);
+  const QString shown = results->item(0)->text();
+  EXPECT_TRUE(shown.startsWith("Wire and Sheet Metal Gages\n")) << shown.toStdString();
+  EXPECT_TRUE(shown.section(QChar(10), 1).contains("galvanized sheet", Qt::CaseInsensitive)) << shown.toStdString();
+  EXPECT_EQ(status->text(), "1 topic found");
+  results = Searched(viewer, "print list");
+  EXPECT_GE(results->count(), 3);
+  EXPECT_EQ(status->text(), QString("%1 topics found").arg(results->count()));
+  results = Searched(viewer, "dunkerley galvanized");
+  EXPECT_EQ(results->count(), 0);
+  EXPECT_EQ(status->text(), "No topic holds all these words.");
+  results = Searched(viewer, "");
+  EXPECT_EQ(results->count(), 0);
+  EXPECT_EQ(status->text(), "");
+}
+
+TEST(Help, EnterOpensTheBestMatchWithTheWordsHighlighted) {
+  HelpViewer viewer;
+  viewer.ShowContents();
+  Searched(viewer, "lap splices");
+  QTest::keyClick(viewer.findChild<QLineEdit*>("helpSearchBox"), Qt::Key_Return);
+  EXPECT_EQ(viewer.currentPage(), HelpViewer::TopicUrl(900));
+  auto* text = viewer.findChild<QTextBrowser*>("helpText");
+  const auto marks = text->extraSelections();
+  ASSERT_FALSE(marks.isEmpty());
+  for (const auto& mark : marks) {
+    EXPECT_TRUE(QRegularExpression("^(lap|splice)", QRegularExpression::CaseInsensitiveOption)
+                    .match(mark.cursor.selectedText()).hasMatch())
+        << mark.cursor.selectedText().toStdString();
+  }
+  EXPECT_EQ(text->textCursor().position(), marks.front().cursor.selectionStart());
+  // Another page shows no marks.
+  viewer.ShowContents();
+  EXPECT_TRUE(text->extraSelections().isEmpty());
+}
+
+TEST(Help, TheIndexNarrowsAsYouTypeAndOpensThePlaceOfTheTerm) {
+  HelpViewer viewer;
+  auto* filter = viewer.findChild<QLineEdit*>("helpIndexFilter");
+  auto* list = viewer.findChild<QListWidget*>("helpIndexList");
+  ASSERT_TRUE(filter && list);
+  QTest::keyClicks(filter, "LAP");
+  int shown = 0;
+  for (int row = 0; row < list->count(); ++row) {
+    if (list->item(row)->isHidden()) continue;
+    ++shown;
+    EXPECT_TRUE(list->item(row)->text().contains("lap", Qt::CaseInsensitive));
+  }
+  EXPECT_EQ(shown, 1);
+  QTest::keyClick(filter, Qt::Key_Return);
+  EXPECT_EQ(viewer.currentPage(), "qrc:/help/900.html#lap-splice");
+
+  filter->clear();
+  QTest::keyClicks(filter, "no such term");
+  EXPECT_EQ(list->currentItem(), nullptr);
+  QTest::keyClick(filter, Qt::Key_Return);  // nothing to open
+  EXPECT_EQ(viewer.currentPage(), "qrc:/help/900.html#lap-splice");
+}
+
+TEST(Help, BackForwardEscapeCtrlFAndF1WorkFromTheKeyboard) {
+  QtServices services;
+  services.ShowHelpIndex(kHelpFile);
+  HelpViewer* viewer = services.helpViewer();
+  ASSERT_NE(viewer, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(viewer));
+  viewer->ShowTopic(900);
+  viewer->ShowTopic(700);
+  auto* back = viewer->findChild<QPushButton*>("helpBack");
+  auto* forward = viewer->findChild<QPushButton*>("helpForward");
+  EXPECT_TRUE(back->isEnabled());
+  EXPECT_FALSE(forward->isEnabled());
+  QTest::keyClick(viewer, Qt::Key_Left, Qt::AltModifier);
+  EXPECT_EQ(viewer->currentPage(), HelpViewer::TopicUrl(900));
+  EXPECT_TRUE(forward->isEnabled());
+  QTest::keyClick(viewer, Qt::Key_Left, Qt::AltModifier);
+  EXPECT_EQ(viewer->currentPage(), HelpViewer::ContentsUrl());
+  EXPECT_FALSE(back->isEnabled());
+  QTest::keyClick(viewer, Qt::Key_Right, Qt::AltModifier);
+  EXPECT_EQ(viewer->currentPage(), HelpViewer::TopicUrl(900));
+  forward->click();
+  EXPECT_EQ(viewer->currentPage(), HelpViewer::TopicUrl(700));
+
+  QTest::keyClick(viewer, Qt::Key_F, Qt::ControlModifier);
+  auto* box = viewer->findChild<QLineEdit*>("helpSearchBox");
+  EXPECT_EQ(QApplication::focusWidget(), box);
+  EXPECT_EQ(viewer->findChild<QTabWidget*>("helpTabs")->currentIndex(), 1);
+
+  QTest::keyClick(viewer, Qt::Key_F1);
+  EXPECT_EQ(viewer->currentPage(), HelpViewer::TopicUrl(HelpViewer::kHelpOnHelp));
+
+  QTest::keyClick(box, Qt::Key_Escape);
+  EXPECT_FALSE(viewer->isVisible());
+}
+
+TEST(Help, ALinkToAPageThatIsNotThereLeavesThePageShown) {
+  HelpViewer viewer;
+  viewer.ShowTopic(300);
+  auto* text = viewer.findChild<QTextBrowser*>("helpText");
+  for (const char* link : {"310.html", "missing.html#x", "https://example.invalid/", "file:///etc/passwd"}) {
+    emit text->anchorClicked(QUrl(link));
+    EXPECT_EQ(viewer.currentPage(), HelpViewer::TopicUrl(300)) << link;
+  }
+  emit text->anchorClicked(QUrl("301.html#plastic-modulus"));
+  EXPECT_EQ(viewer.currentPage(), "qrc:/help/301.html#plastic-modulus");
+  EXPECT_FALSE(viewer.ShowPage("nosuch.html"));
+}
+
+TEST(Help, TheViewerComesBackAtItsSizeAndPlace) {
+  test::RecordingServices services;
+  {
+    HelpViewer viewer(&services);
+    EXPECT_FALSE(viewer.restoredPlace());
+    viewer.setGeometry(120, 90, 700, 480);
+    viewer.show();
+    viewer.close();
+  }
+  ASSERT_EQ(services.settings.count(HelpViewer::kPlaceSetting), 1u);
+  {
+    HelpViewer viewer(&services);
+    EXPECT_TRUE(viewer.restoredPlace());
+    EXPECT_EQ(viewer.size(), QSize(700, 480));
+  }
+  for (const char* stored : {"", "not base64 at all", "AAAA", "\xff\xfe"}) {
+    services.settings[HelpViewer::kPlaceSetting] = stored;
+    HelpViewer viewer(&services);
+    EXPECT_FALSE(viewer.restoredPlace()) << stored;
+    EXPECT_EQ(viewer.size(), QSize(900, 620)) << stored;
+  }
 }
 
 }  // namespace
