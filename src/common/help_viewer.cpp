@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
@@ -324,7 +325,10 @@ void HelpViewer::HighlightWords() {
     QTextCursor first(document);
     first.setPosition(marks.front().cursor.selectionStart());
     browser_->setTextCursor(first);
-    browser_->ensureCursorVisible();
+    // The first hit a few lines below the top of the view, with what leads
+    // up to it, rather than on the bottom line.
+    QScrollBar* scroll = browser_->verticalScrollBar();
+    scroll->setValue(scroll->value() + browser_->cursorRect(first).top() - browser_->viewport()->height() / 5);
   }
   highlightWords_.clear();
 }

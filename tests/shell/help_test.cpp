@@ -272,6 +272,26 @@ TEST(Help, EnterOpensTheBestMatchWithTheWordsHighlighted) {
   EXPECT_TRUE(text->extraSelections().isEmpty());
 }
 
+// The first hit shows in the upper part of the view, not on its last line,
+// with what leads up to it above.
+TEST(Help, AnOpenedTopicShowsTheFirstHitNearTheTop) {
+  HelpViewer viewer;
+  viewer.resize(900, 620);
+  viewer.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+  auto* text = viewer.findChild<QTextBrowser*>("helpText");
+  for (const char* query : {"dunkerley", "lap splice", "galvanized"}) {
+    viewer.ShowContents();
+    Searched(viewer, query);
+    QTest::keyClick(viewer.findChild<QLineEdit*>("helpSearchBox"), Qt::Key_Return);
+    const auto marks = text->extraSelections();
+    ASSERT_FALSE(marks.isEmpty()) << query;
+    const int top = text->cursorRect(marks.front().cursor).top();
+    EXPECT_GE(top, 0) << query;
+    EXPECT_LT(top, text->viewport()->height() / 2) << query;
+  }
+}
+
 TEST(Help, TheIndexNarrowsAsYouTypeAndOpensThePlaceOfTheTerm) {
   HelpViewer viewer;
   auto* filter = viewer.findChild<QLineEdit*>("helpIndexFilter");
