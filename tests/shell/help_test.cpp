@@ -67,6 +67,28 @@ TEST(Help, EveryToolHasARealTopic) {
   }
 }
 
+// Slips of the pen that a reader trips over: a word written twice ("a mix
+// mix report") and two formulas run together with nothing between them
+// ("g = 386.4 in/s\u00b2 \u03c0 is taken"). "in in" (areas in in\u00b2) is
+// meant. Table cells are blocks of their own.
+TEST(Help, NoTopicRepeatsAWordOrRunsTwoFormulasTogether) {
+  const QRegularExpression twice("\\b(?!in\\b)([A-Za-z]+)\\s+\\1\\b", QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpression runTogether(QString::fromUtf8("[\u00b2\u00b3\u2074]\\s+[\u03b1-\u03c9]"));
+  for (const QString& page : QDir(":/help").entryList({"*.html"}, QDir::Files)) {
+    QFile file(":/help/" + page);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(file.readAll()));
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+      const QString text = block.text();
+      const auto repeated = twice.match(text);
+      EXPECT_FALSE(repeated.hasMatch()) << page.toStdString() << ": \"" << repeated.captured().toStdString() << "\"";
+      const auto formulas = runTogether.match(text);
+      EXPECT_FALSE(formulas.hasMatch()) << page.toStdString() << ": " << text.toStdString();
+    }
+  }
+}
+
 TEST(Help, ATopicOpensAtItsContextNumber) {
   QtServices services;
   services.ShowHelpContext(kHelpFile, 900);
@@ -290,6 +312,28 @@ TEST(Help, AnOpenedTopicShowsTheFirstHitNearTheTop) {
     EXPECT_GE(top, 0) << query;
     EXPECT_LT(top, text->viewport()->height() / 2) << query;
   }
+}
+
+TEST(Help, AClickOnAFoundTopicOrATermOpensIt) {
+  HelpViewer viewer;
+  viewer.resize(900, 620);
+  viewer.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+  viewer.ShowContents();
+  QListWidget* results = Searched(viewer, "print list");
+  ASSERT_GE(results->count(), 2);
+  const QString second = Page(results->item(1));
+  QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, results->visualItemRect(results->item(1)).center());
+  EXPECT_EQ(viewer.currentPage(), "qrc:/help/" + second);
+  EXPECT_FALSE(viewer.findChild<QTextBrowser*>("helpText")->extraSelections().isEmpty());
+
+  viewer.findChild<QTabWidget*>("helpTabs")->setCurrentIndex(0);
+  auto* list = viewer.findChild<QListWidget*>("helpIndexList");
+  const auto terms = list->findItems("Dunkerley's method", Qt::MatchExactly);
+  ASSERT_EQ(terms.size(), 1);
+  list->scrollToItem(terms[0]);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(terms[0]).center());
+  EXPECT_EQ(viewer.currentPage(), "qrc:/help/700.html#dunkerley");
 }
 
 TEST(Help, TheIndexNarrowsAsYouTypeAndOpensThePlaceOfTheTerm) {
