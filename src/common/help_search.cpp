@@ -201,8 +201,9 @@ std::vector<HelpSearchHit> HelpSearch::Find(std::string_view query) const {
     }
     if (!every) continue;
 
-    // The words side by side, in the order typed.
-    int first = -1;
+    // The words side by side, in the order typed. The passage shows the
+    // first place they stand so, or else the first hit.
+    int first = -1, firstTogether = -1;
     for (size_t p = 0; p < topic.words.size(); ++p) {
       bool any = false;
       for (size_t q = 0; q < k && !any; ++q) any = match[q][topic.words[p]];
@@ -210,8 +211,11 @@ std::vector<HelpSearchHit> HelpSearch::Find(std::string_view query) const {
       if (k < 2 || p + k > topic.words.size()) continue;
       size_t q = 0;
       while (q < k && match[q][topic.words[p + q]]) ++q;
-      if (q == k) score += 20;
+      if (q < k) continue;
+      score += 20;
+      if (firstTogether < 0) firstTogether = static_cast<int>(p);
     }
+    if (firstTogether >= 0) first = firstTogether;
 
     // An index term of the topic made of the query's words.
     for (const std::vector<int>& term : topic.terms) {

@@ -23,7 +23,8 @@ struct HelpTopicText {
 struct HelpSearchHit {
   std::string page;
   std::string title;
-  std::string passage;  // the text around the first hit, on one line
+  std::string passage;  // the text around the first hit (of the words side by side if they
+                        // stand so anywhere), on one line
   int score = 0;
 };
 

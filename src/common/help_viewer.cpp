@@ -1,5 +1,7 @@
 #include "common/help_viewer.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCollator>
 #include <QDir>
@@ -7,18 +9,23 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QPainter>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 #include "common/services.h"
 
@@ -73,6 +80,50 @@ HelpTopicText TopicText(const QString& page, const QString& html) {
   topic.text = text.toStdString();
   return topic;
 }
+
+// A found topic in the result list: its title in bold over the passage,
+// both wrapped to the width of the list. The item's text stays "title\n
+// passage", as screen readers read it.
+class SearchHitDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    item.text.clear();  // where the line break has become a line separator
+    const QStyle* style = item.widget ? item.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+    QTextDocument document;
+    Lay(document, index.data(Qt::DisplayRole).toString(), item.font, item.rect.width());
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, item.palette.color(item.state & QStyle::State_Selected
+                                                                    ? QPalette::HighlightedText
+                                                                    : QPalette::Text));
+    painter->save();
+    painter->translate(item.rect.topLeft());
+    painter->setClipRect(QRect(QPoint(0, 0), item.rect.size()));
+    document.documentLayout()->draw(painter, context);
+    painter->restore();
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const auto* view = qobject_cast<const QListView*>(option.widget);
+    const int width = std::max(view ? view->viewport()->width() : option.rect.width(), 60);
+    QTextDocument document;
+    Lay(document, index.data(Qt::DisplayRole).toString(), option.font, width);
+    return {width, static_cast<int>(std::ceil(document.size().height()))};
+  }
+
+ private:
+  static void Lay(QTextDocument& document, const QString& text, const QFont& font, int width) {
+    document.setDefaultFont(font);
+    document.setDocumentMargin(3);
+    document.setTextWidth(width);
+    document.setHtml("<b>" + text.section('\n', 0, 0).toHtmlEscaped() + "</b><br>" +
+                     text.section('\n', 1).toHtmlEscaped());
+  }
+};
 
 // The search over the compiled-in help document, built once.
 const HelpSearch& CompiledSearch() {
@@ -172,6 +223,9 @@ HelpViewer::HelpViewer(Services* settings, QWidget* parent)
   searchResults_->setAccessibleName("Topics found");
   searchResults_->setWordWrap(true);
   searchResults_->setTextElideMode(Qt::ElideNone);
+  searchResults_->setItemDelegate(new SearchHitDelegate(searchResults_));
+  searchResults_->setResizeMode(QListView::Adjust);
+  searchResults_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   connect(searchBox_, &QLineEdit::textChanged, this, &HelpViewer::Search);
   connect(searchBox_, &QLineEdit::returnPressed, this, [this] {
     OpenSearchHit(searchResults_->currentItem() ? searchResults_->currentItem() : searchResults_->item(0));

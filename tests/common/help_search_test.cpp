@@ -141,6 +141,21 @@ TEST(HelpSearch, AHitCarriesItsTitleAndThePassageOfTheFirstHit) {
   EXPECT_EQ(search.Find("natural")[0].passage.rfind("Opening words", 0), 0u);
 }
 
+TEST(HelpSearch, ThePassageShowsTheWordsWhereTheyStandSideBySide) {
+  HelpSearch search;
+  std::string text = "Each list starts blank. ";
+  for (int i = 0; i < 20; ++i) text += "filler words that say nothing ";
+  text += "The print list holds the lines. Print it.";
+  search.AddTopic(Topic("1100.html", "Material Weights", text));
+  const auto together = search.Find("print list");
+  ASSERT_EQ(together.size(), 1u);
+  EXPECT_NE(together[0].passage.find("The print list holds"), std::string::npos) << together[0].passage;
+  // Not side by side anywhere: the first hit of either word.
+  const auto apart = search.Find("list print");
+  ASSERT_EQ(apart.size(), 1u);
+  EXPECT_EQ(apart[0].passage.rfind("Each list starts", 0), 0u) << apart[0].passage;
+}
+
 TEST(HelpIndex, ReadsTermsAndTargetsAndSkipsMalformedLines) {
   const std::string file =
       "# comment | 900.html\n"

@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
@@ -272,6 +274,31 @@ TEST(Help, AResultShowsTitleAndPassageAndTheStatusCountsThem) {
   results = Searched(viewer, "");
   EXPECT_EQ(results->count(), 0);
   EXPECT_EQ(status->text(), "");
+}
+
+// Title and passage wrap to the width of the list: a narrower list gives
+// taller rows, so that no found topic is cut off.
+TEST(Help, FoundTopicsWrapToTheWidthOfTheList) {
+  HelpViewer viewer;
+  viewer.resize(900, 620);
+  viewer.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+  viewer.findChild<QTabWidget*>("helpTabs")->setCurrentIndex(1);
+  QListWidget* results = Searched(viewer, "print list");
+  ASSERT_GE(results->count(), 2);
+  auto* splitter = viewer.findChild<QSplitter*>();
+  ASSERT_NE(splitter, nullptr);
+  splitter->setSizes({400, 500});
+  QTest::qWait(50);  // the list lays its rows out again after a resize
+  const int wide = results->visualItemRect(results->item(0)).height();
+  const int lineHeight = results->fontMetrics().lineSpacing();
+  EXPECT_GE(wide, 3 * lineHeight) << "a title and a passage of more than one line";
+  splitter->setSizes({200, 700});
+  QTest::qWait(50);
+  const QRect first = results->visualItemRect(results->item(0));
+  EXPECT_GT(first.height(), wide + lineHeight);
+  EXPECT_LE(first.bottom(), results->visualItemRect(results->item(1)).top()) << "rows do not overlap";
+  EXPECT_EQ(results->horizontalScrollBar()->isVisible(), false);
 }
 
 TEST(Help, EnterOpensTheBestMatchWithTheWordsHighlighted) {
