@@ -93,6 +93,38 @@ void BM_SearchAllTopics(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchAllTopics)->DenseRange(0, 4)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// A whole topic pasted into the search box, as many words as the box holds,
+// against the plain scan of the same words.
+void BM_SearchPastedTopic(benchmark::State& state) {
+  const qrv::HelpSearch& search = Search();
+  const qrv::HelpTopicText& topic = Topics()[0];
+  const std::string query = topic.text.substr(0, std::min<size_t>(topic.text.size(), 32767));
+  std::vector<std::string> texts;
+  for (const auto& t : Topics()) {
+    std::string text = t.title + "\n" + t.text;
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    texts.push_back(std::move(text));
+  }
+  const std::vector<std::string> words = qrv::HelpWords(query);
+  double searchSeconds = 0, scanSeconds = 0;
+  size_t hits = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    const auto found = search.Find(query);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    hits = found.size();
+    start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(PlainScan(texts, words));
+    scanSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    searchSeconds += seconds;
+    state.SetIterationTime(seconds);
+  }
+  if (hits == 0) state.SkipWithError("the pasted topic was not found");
+  state.SetLabel(std::to_string(words.size()) + " words");
+  state.counters["vs_scan"] = searchSeconds / scanSeconds;
+}
+BENCHMARK(BM_SearchPastedTopic)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // A keystroke in the viewer: search and fill the result list, against the
 // search alone for the same text (counter "vs_search").
 void BM_KeystrokeInViewer(benchmark::State& state) {

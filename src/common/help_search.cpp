@@ -179,10 +179,18 @@ std::vector<char> HelpSearch::Matching(const std::string& prefix) const {
 }
 
 std::vector<HelpSearchHit> HelpSearch::Find(std::string_view query) const {
-  const std::vector<std::string> words = HelpWords(query);
+  // A word typed twice counts once; a word that no topic holds ends the
+  // search at once.
+  std::vector<std::string> words;
+  for (std::string& word : HelpWords(query)) {
+    if (std::find(words.begin(), words.end(), word) == words.end()) words.push_back(std::move(word));
+  }
   if (words.empty()) return {};
   std::vector<std::vector<char>> match;
-  for (const std::string& word : words) match.push_back(Matching(word));
+  for (const std::string& word : words) {
+    match.push_back(Matching(word));
+    if (std::find(match.back().begin(), match.back().end(), 1) == match.back().end()) return {};
+  }
   const size_t k = words.size();
 
   auto count = [&](const std::vector<int>& ids, size_t q) {

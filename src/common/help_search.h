@@ -64,6 +64,7 @@ class HelpSearch {
   // first: an index term of the topic matching the whole query counts most,
   // then hits in the title, hits in headings, the words side by side as
   // typed, and the number of hits. Ties keep the order the topics were added.
+  // A word typed twice counts once.
   std::vector<HelpSearchHit> Find(std::string_view query) const;
 
   size_t topicCount() const { return topics_.size(); }

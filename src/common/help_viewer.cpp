@@ -218,6 +218,7 @@ HelpViewer::HelpViewer(Services* settings, QWidget* parent)
   searchBox_->setObjectName("helpSearchBox");
   searchBox_->setAccessibleName("Words to find");
   searchBox_->setPlaceholderText("Words to find");
+  searchBox_->setMaxLength(kSearchLength);
   searchStatus_->setObjectName("helpSearchStatus");
   searchResults_->setObjectName("helpSearchResults");
   searchResults_->setAccessibleName("Topics found");

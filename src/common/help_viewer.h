@@ -48,6 +48,8 @@ class HelpViewer : public QWidget {
 
   static constexpr const char* kPlaceSetting = "helpViewer/place";
   static constexpr int kHelpOnHelp = 1500;
+  // The most characters the search box holds: a pasted page is cut there.
+  static constexpr int kSearchLength = 200;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

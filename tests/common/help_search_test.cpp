@@ -84,6 +84,8 @@ TEST(HelpSearch, FindsTheTopicsThatHoldEveryWord) {
       {"", {}},
       {"  ,;/ ", {}},
       {"xyz", {}},
+      {"lap lap splice LAP", {"a.html"}},       // a word typed twice counts once
+      {"lap xyz", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(Pages(search.Find(c.query)), c.pages) << c.query;
 }
@@ -101,6 +103,11 @@ TEST(HelpSearch, RanksTitleThenHeadingsThenWordsSideBySideThenHits) {
   EXPECT_EQ(Pages(phrase.Find("lap splice")), (Words{"together.html", "apart.html"}));
   // Only in the order typed.
   EXPECT_EQ(Pages(phrase.Find("splice lap")), (Words{"apart.html", "together.html"}));
+  // Typed twice, a word neither adds hits nor breaks the words side by side.
+  const auto once = phrase.Find("lap splice");
+  const auto twice = phrase.Find("lap splice splice lap");
+  ASSERT_EQ(twice.size(), once.size());
+  for (size_t i = 0; i < once.size(); ++i) EXPECT_EQ(twice[i].score, once[i].score) << once[i].page;
 }
 
 TEST(HelpSearch, EqualScoresKeepTheOrderTopicsWereAdded) {

@@ -255,6 +255,20 @@ TEST(Help, SearchingFindsTheTopicThatExplainsATermFirst) {
   }
 }
 
+// A page of text pasted into the search box is cut to what the box holds,
+// and the words that remain are searched.
+TEST(Help, APastedPageIsCutToTheLengthOfTheSearchBox) {
+  HelpViewer viewer;
+  auto* box = viewer.findChild<QLineEdit*>("helpSearchBox");
+  QString page;
+  while (page.size() < 5000) page += "lap splice length of bars in tension ";
+  box->setText(page);
+  EXPECT_EQ(box->text().size(), HelpViewer::kSearchLength);
+  const QListWidget* results = viewer.findChild<QListWidget*>("helpSearchResults");
+  ASSERT_GT(results->count(), 0);
+  EXPECT_EQ(Page(results->item(0)), "900.html");
+}
+
 TEST(Help, AResultShowsTitleAndPassageAndTheStatusCountsThem) {
   HelpViewer viewer;
   auto* status = viewer.findChild<QLabel*>("helpSearchStatus");
