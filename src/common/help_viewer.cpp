@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -206,6 +207,7 @@ HelpViewer::HelpViewer(Services* settings, QWidget* parent)
     item->setData(Qt::UserRole, QString::fromStdString(entry.target));
   }
   connect(indexFilter_, &QLineEdit::textChanged, this, &HelpViewer::FilterIndex);
+  indexFilter_->installEventFilter(this);
   connect(indexFilter_, &QLineEdit::returnPressed, this, [this] { OpenIndexEntry(indexList_->currentItem()); });
   connect(indexList_, &QListWidget::itemActivated, this, &HelpViewer::OpenIndexEntry);
   connect(indexList_, &QListWidget::itemClicked, this, &HelpViewer::OpenIndexEntry);
@@ -228,6 +230,7 @@ HelpViewer::HelpViewer(Services* settings, QWidget* parent)
   searchResults_->setResizeMode(QListView::Adjust);
   searchResults_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   connect(searchBox_, &QLineEdit::textChanged, this, &HelpViewer::Search);
+  searchBox_->installEventFilter(this);
   connect(searchBox_, &QLineEdit::returnPressed, this, [this] {
     OpenSearchHit(searchResults_->currentItem() ? searchResults_->currentItem() : searchResults_->item(0));
   });
@@ -290,6 +293,23 @@ HelpViewer::~HelpViewer() {
 void HelpViewer::closeEvent(QCloseEvent* event) {
   SavePlace();
   QWidget::closeEvent(event);
+}
+
+bool HelpViewer::eventFilter(QObject* watched, QEvent* event) {
+  QListWidget* list = watched == indexFilter_ ? indexList_ : watched == searchBox_ ? searchResults_ : nullptr;
+  if (!list || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (key != Qt::Key_Down && key != Qt::Key_Up) return QWidget::eventFilter(watched, event);
+  const int step = key == Qt::Key_Down ? 1 : -1;
+  // The next shown row, or the first when none is current; the current row
+  // stays at either end.
+  int row = list->currentItem() && !list->currentItem()->isHidden() ? list->currentRow() + step : 0;
+  while (row >= 0 && row < list->count() && list->item(row)->isHidden()) row += step;
+  if (row >= 0 && row < list->count()) {
+    list->setCurrentRow(row);
+    list->scrollToItem(list->item(row));
+  }
+  return true;
 }
 
 void HelpViewer::SavePlace() {

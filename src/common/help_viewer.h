@@ -53,6 +53,9 @@ class HelpViewer : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Up and Down in the index box or the search box move through the list
+  // under it, as in the list itself.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   bool ShowUrl(const QString& url);

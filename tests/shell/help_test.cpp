@@ -400,6 +400,46 @@ TEST(Help, TheIndexNarrowsAsYouTypeAndOpensThePlaceOfTheTerm) {
   EXPECT_EQ(viewer.currentPage(), "qrc:/help/900.html#lap-splice");
 }
 
+// Up and Down in the box above a list move through what the list shows,
+// and Enter opens the entry reached.
+TEST(Help, UpAndDownInABoxMoveThroughItsList) {
+  HelpViewer viewer;
+  QListWidget* results = Searched(viewer, "print list");
+  ASSERT_GE(results->count(), 3);
+  auto* box = viewer.findChild<QLineEdit*>("helpSearchBox");
+  EXPECT_EQ(results->currentRow(), 0);
+  QTest::keyClick(box, Qt::Key_Down);
+  QTest::keyClick(box, Qt::Key_Down);
+  EXPECT_EQ(results->currentRow(), 2);
+  QTest::keyClick(box, Qt::Key_Up);
+  EXPECT_EQ(results->currentRow(), 1);
+  QTest::keyClick(box, Qt::Key_Up);
+  QTest::keyClick(box, Qt::Key_Up);
+  EXPECT_EQ(results->currentRow(), 0) << "stays at the first";
+  QTest::keyClick(box, Qt::Key_Down);
+  const QString second = Page(results->item(1));
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_EQ(viewer.currentPage(), "qrc:/help/" + second);
+
+  // The index box passes over the terms the list hides.
+  auto* filter = viewer.findChild<QLineEdit*>("helpIndexFilter");
+  auto* list = viewer.findChild<QListWidget*>("helpIndexList");
+  QTest::keyClicks(filter, "print list");
+  QStringList shown;
+  for (int row = 0; row < list->count(); ++row) {
+    if (!list->item(row)->isHidden()) shown << list->item(row)->text();
+  }
+  ASSERT_GE(shown.size(), 3);
+  EXPECT_EQ(list->currentItem()->text(), shown[0]);
+  QTest::keyClick(filter, Qt::Key_Down);
+  EXPECT_EQ(list->currentItem()->text(), shown[1]);
+  for (int i = 0; i < shown.size() + 2; ++i) QTest::keyClick(filter, Qt::Key_Down);
+  EXPECT_EQ(list->currentItem()->text(), shown.back()) << "stays at the last shown";
+  QTest::keyClick(filter, Qt::Key_Return);
+  EXPECT_EQ(viewer.currentPage(),
+            "qrc:/help/" + list->currentItem()->data(Qt::UserRole).toString());
+}
+
 TEST(Help, BackForwardEscapeCtrlFAndF1WorkFromTheKeyboard) {
   QtServices services;
   services.ShowHelpIndex(kHelpFile);
