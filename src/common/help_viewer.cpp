@@ -92,7 +92,10 @@ class SearchHitDelegate : public QStyledItemDelegate {
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
-    item.text.clear();  // where the line break has become a line separator
+    // The style draws the background and the selection only; the text is
+    // laid out from the item's own data, since the option's copy has its
+    // line break turned into a line separator.
+    item.text.clear();
     const QStyle* style = item.widget ? item.widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
     QTextDocument document;
