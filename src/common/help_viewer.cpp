@@ -35,6 +35,7 @@ namespace qrv {
 namespace {
 
 constexpr const char* kHelpFolder = ":/help";
+constexpr int kMarkedLength = 3;  // the shortest word marked beside longer ones
 
 QString ReadResource(const QString& path) {
   QFile file(path);
@@ -368,8 +369,14 @@ void HelpViewer::FilterIndex(const QString& typed) {
 void HelpViewer::OpenSearchHit(QListWidgetItem* item) {
   if (!item) return;
   highlightWords_.clear();
-  for (const std::string& word : HelpWords(searchBox_->text().toStdString())) {
-    highlightWords_ << QRegularExpression::escape(QString::fromStdString(word));
+  // Short words ("of", "a") are marked only when nothing longer was typed:
+  // marked everywhere, they would hide the words looked for.
+  const std::vector<std::string> words = HelpWords(searchBox_->text().toStdString());
+  const bool anyLong = std::any_of(words.begin(), words.end(),
+                                   [](const std::string& w) { return QString::fromStdString(w).size() >= kMarkedLength; });
+  for (const std::string& word : words) {
+    const QString text = QString::fromStdString(word);
+    if (!anyLong || text.size() >= kMarkedLength) highlightWords_ << QRegularExpression::escape(text);
   }
   if (ShowPage(item->data(Qt::UserRole).toString())) HighlightWords();
 }

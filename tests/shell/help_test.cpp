@@ -292,6 +292,30 @@ TEST(Help, AResultShowsTitleAndPassageAndTheStatusCountsThem) {
 
 // Title and passage wrap to the width of the list: a narrower list gives
 // taller rows, so that no found topic is cut off.
+QStringList MarkedWords(HelpViewer& viewer, const QString& query) {
+  Searched(viewer, query);
+  QTest::keyClick(viewer.findChild<QLineEdit*>("helpSearchBox"), Qt::Key_Return);
+  QStringList marked;
+  for (const auto& mark : viewer.findChild<QTextBrowser*>("helpText")->extraSelections()) {
+    marked << mark.cursor.selectedText().toLower();
+  }
+  marked.removeDuplicates();
+  marked.sort();
+  return marked;
+}
+
+// A short word is marked only when nothing longer was typed.
+TEST(Help, ShortWordsAreMarkedOnlyAlone) {
+  HelpViewer viewer;
+  const QStringList withLonger = MarkedWords(viewer, "radius of gyration");
+  EXPECT_FALSE(withLonger.isEmpty());
+  EXPECT_FALSE(withLonger.contains("of")) << withLonger.join(' ').toStdString();
+  EXPECT_TRUE(withLonger.contains("gyration")) << withLonger.join(' ').toStdString();
+  const QStringList alone = MarkedWords(viewer, "of");
+  EXPECT_TRUE(alone.contains("of")) << alone.join(' ').toStdString();
+  for (const QString& word : alone) EXPECT_TRUE(word.startsWith("of")) << word.toStdString();
+}
+
 TEST(Help, FoundTopicsWrapToTheWidthOfTheList) {
   HelpViewer viewer;
   viewer.resize(900, 620);
