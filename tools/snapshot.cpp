@@ -1,10 +1,13 @@
 // Developer tool: opens one window offscreen with recording services and saves
 // a picture of it, to look at a window without a display.
-//   qrv_snapshot <window number 0-12 | main | help N> <out.png>
+//   qrv_snapshot <window number 0-12 | main | help N [words]> <out.png>
 // Window numbers follow the main menu (0 = Steel Shape Properties ... 11 =
-// Wire and Sheet Metal Gages, 12 = About).
+// Wire and Sheet Metal Gages, 12 = About). With words, the help viewer
+// searches for them and opens the best match, as Enter in its search box does.
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QWidget>
 #include <cstdio>
 #include <string>
@@ -16,9 +19,9 @@
 #include "support/recording_services.h"
 
 int main(int argc, char* argv[]) {
-  const bool help = argc == 4 && std::string(argv[1]) == "help";
+  const bool help = (argc == 4 || argc == 5) && std::string(argv[1]) == "help";
   if (argc != 3 && !help) {
-    std::fprintf(stderr, "usage: qrv_snapshot <0-12|main|help N> <out.png>\n");
+    std::fprintf(stderr, "usage: qrv_snapshot <0-12|main|help N [words]> <out.png>\n");
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -37,6 +40,12 @@ int main(int argc, char* argv[]) {
     context == 0 ? qtServices.ShowHelpIndex(qrv::kHelpFile)
                  : qtServices.ShowHelpContext(qrv::kHelpFile, context);
     window = qtServices.helpViewer();
+    if (window && argc == 5) {
+      auto* box = window->findChild<QLineEdit*>("helpSearchBox");
+      window->findChild<QTabWidget*>("helpTabs")->setCurrentIndex(1);
+      box->setText(QString::fromLocal8Bit(argv[3]));
+      emit box->returnPressed();
+    }
   } else if (std::string(argv[1]) != "main") {
     window = registry.Open(static_cast<qrv::ToolId>(std::stoi(argv[1])));
   } else {

@@ -141,9 +141,9 @@ std::optional<PrinterFont> QtServices::ChooseFont(const PrinterFont& current, bo
 
 HelpViewer* QtServices::Viewer() {
   if (!helpViewer_) {
-    helpViewer_ = new HelpViewer;
+    helpViewer_ = new HelpViewer(this);
     helpViewer_->setAttribute(Qt::WA_DeleteOnClose);
-    PlaceWindow(helpViewer_, *this, "help");
+    if (!helpViewer_->restoredPlace()) CentreOnScreen(helpViewer_);
   }
   return helpViewer_;
 }

@@ -13,6 +13,7 @@
 #include <QMap>
 
 #include "common/drawing_area.h"
+#include "common/help_viewer.h"
 #include "common/program_state.h"
 #include "section_calc/section_calc_window.h"
 #include "shell/main_menu_window.h"
@@ -113,6 +114,22 @@ TEST(Accessibility, TheExactFiguresWindowIsNamed) {
   test::Get<QAction>(calc, "exact").trigger();
   ASSERT_NE(calc.exactWindow(), nullptr);
   EXPECT_EQ(Faults(calc.exactWindow()).join("\n").toStdString(), "");
+}
+
+TEST(Accessibility, TheHelpViewerIsNamedAndReachedByTab) {
+  HelpViewer viewer;
+  viewer.ShowTopic(900);
+  viewer.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
+  EXPECT_EQ(Faults(&viewer).join("\n").toStdString(), "");
+  viewer.findChild<QWidget*>("helpContents")->setFocus();
+  // Back and Forward are greyed with no history; the search page is hidden.
+  EXPECT_EQ(test::TabStops(viewer, 5).join(' '),
+            "helpContents helpClose qt_tabwidget_tabbar helpIndexFilter helpIndexList helpText");
+  QTest::keyClick(&viewer, Qt::Key_F, Qt::ControlModifier);
+  QTest::keyClicks(QApplication::focusWidget(), "lap");
+  EXPECT_EQ(Faults(&viewer).join("\n").toStdString(), "") << "with search results";
+  EXPECT_EQ(test::TabStops(viewer, 1).join(' '), "helpSearchBox helpSearchResults");
 }
 
 }  // namespace
