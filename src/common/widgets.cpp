@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "common/number_text.h"
+
 namespace qrv {
 namespace {
 
@@ -151,12 +153,22 @@ void ShowResult(QLabel* box, const std::string& text) {
   const double normal = font.pointSizeF();
   // The room inside the border and the padding of a value box.
   const int room = box->contentsRect().width() - 4;
+  const auto fits = [&](const QString& shown) {
+    return QFontMetrics(font).horizontalAdvance(shown) <= room;
+  };
   for (double size = normal; size >= 6.0; size -= 0.5) {
     font.setPointSizeF(size);
-    if (QFontMetrics(font).horizontalAdvance(full) <= room) break;
+    if (fits(full)) break;
   }
+  QString shown = full;
+  // A number too wide even then loses mantissa digits, never its exponent or
+  // its leading digits; other text is cut with "…".
+  for (int digits = 15; !fits(shown) && digits >= 1; --digits) {
+    shown = ToQt(ShortenNumber(text, digits));
+  }
+  if (!fits(shown)) shown = QFontMetrics(font).elidedText(full, Qt::ElideRight, room);
   box->setFont(font);
-  box->setText(QFontMetrics(font).elidedText(full, Qt::ElideRight, room));
+  box->setText(shown);
 }
 
 void SetTextQuietly(QLineEdit* box, const std::string& text) {

@@ -54,8 +54,10 @@ void SetCaptionColour(QAbstractButton* button, Rgb colour);
 void CheckQuietly(QAbstractButton* option);
 void SetText(QLabel* label, const std::string& text);
 // Shows a result in a value box so that no digit is hidden: in a smaller font
-// when the text is too wide for the box (down to 6 points), and cut with "…"
-// only when even that does not fit. The tooltip always holds the full text.
+// when the text is too wide for the box (down to 6 points); a number that does
+// not fit even then is shown with fewer mantissa digits, keeping its exponent
+// (" 6.2137E-07"), and other text is cut with "…". The tooltip always holds
+// the full text.
 void ShowResult(QLabel* box, const std::string& text);
 // Sets a text box's text without emitting its change signal.
 void SetTextQuietly(QLineEdit* box, const std::string& text);

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -96,14 +97,19 @@ TEST_F(ThermalExpansionWindowTest, ThePrintListGetsThreeLinesPerPress) {
   EXPECT_TRUE(Entries("printList").isEmpty());
 }
 
-TEST_F(ThermalExpansionWindowTest, AResultTooLongForItsBoxIsCutVisiblyAndKeptInTheTooltip) {
+TEST_F(ThermalExpansionWindowTest, AResultTooLongForItsBoxKeepsItsMagnitudeAndTheTooltipAll) {
   Type("origLength", "3e37");
   Type("tempChange", "100");
   Click("recalc");
   auto* length = Find<QLabel>("newLength");
-  EXPECT_EQ(length->toolTip().toStdString(), window.model().newLengthText);
-  EXPECT_TRUE(length->text().endsWith(QChar(0x2026))) << length->text().toStdString();
-  EXPECT_TRUE(window.model().newLengthText.starts_with(length->text().chopped(1).toStdString()));
+  const std::string full = window.model().newLengthText;  // 3.00384e37 with 5 decimals
+  ASSERT_EQ(full.substr(0, 6), "300384");
+  EXPECT_EQ(length->toolTip().toStdString(), full);
+  // Fewer digits, never a cut number: 3.00384E+37.
+  const QString shown = length->text();
+  EXPECT_TRUE(shown.startsWith("3.0038")) << shown.toStdString();
+  EXPECT_TRUE(shown.endsWith("E+37")) << shown.toStdString();
+  EXPECT_LE(QFontMetrics(length->font()).horizontalAdvance(shown), length->contentsRect().width());
   EXPECT_TRUE(services.messages.empty());
 }
 

@@ -113,6 +113,31 @@ TEST_F(UnitsConversionWindowTest, ALongResultShowsEveryDigit) {
   EXPECT_EQ(result->font().pointSizeF(), window.client()->font().pointSizeF());
 }
 
+// Where even the smallest font is too large, digits of the mantissa go; the
+// exponent and the leading digits stay.
+TEST_F(UnitsConversionWindowTest, AResultInExponentFormKeepsItsExponent) {
+  const struct {
+    const char* category;
+    int from, to;
+    const char* full;
+    const char* start;
+    const char* end;
+  } cases[] = {
+      {"Option3D1", 4, 3, " 6.21371212121212E-07", " 6.21", "E-07"},  // mm to mile
+      {"Option3D4", 3, 0, " 6.10237499530119E-05", " 6.10", "E-05"},  // mm^3 to in^3
+  };
+  auto* result = Find<QLabel>("Label5");
+  for (const auto& c : cases) {
+    ClickOption(c.category);
+    ClickRow("List1", c.from);
+    ClickRow("List2", c.to);
+    EXPECT_EQ(result->toolTip(), c.full);
+    const QString shown = result->text();
+    EXPECT_TRUE(shown.startsWith(c.start) && shown.endsWith(c.end)) << shown.toStdString();
+    EXPECT_LE(QFontMetrics(result->font()).horizontalAdvance(shown), result->contentsRect().width());
+  }
+}
+
 TEST_F(UnitsConversionWindowTest, TabbingIntoAListAfterACategoryChangeChoosesNothing) {
   ClickOption("Option3D2");
   auto* from = Find<QListWidget>("List1");
