@@ -97,8 +97,8 @@ void BoltEdgeWindow::Render() {
   diameter_->setVisible(model_.diameterEntryVisible());
   SetTextQuietly(diameter_, model_.diameterText());
   CheckQuietly(model_.yesSelected() ? yes_ : no_);
-  SetText(shearedEdge_, model_.shearedEdge());
-  SetText(rolledEdge_, model_.rolledEdge());
+  ShowResult(shearedEdge_, model_.shearedEdge());
+  ShowResult(rolledEdge_, model_.rolledEdge());
 }
 
 }  // namespace qrv

@@ -114,6 +114,27 @@ TEST_F(BoltEdgeWindowTest, OverSizeTakesTheTypedDiameterAndATableButtonHidesTheE
   EXPECT_EQ(CaptionColour(Bolt(8)), kBlue);
 }
 
+// Any diameter that a number can hold gives its distances; those too long for
+// their boxes show their magnitude, the tooltip every digit.
+TEST_F(BoltEdgeWindowTest, ALargeDiameterShowsItsDistancesAndOnlyAnOverflowIsRefused) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QTest::mouseClick(&Bolt(8), Qt::LeftButton);
+  auto& diameter = Get<QLineEdit>(window, "diameter");
+  diameter.setText("1000.01");
+  EXPECT_EQ(Sheared(), "1750.02");
+  EXPECT_EQ(Rolled(), "1250.01");
+  diameter.setText("1e300");
+  auto& sheared = Get<QLabel>(window, "shearedEdge");
+  EXPECT_EQ(sheared.toolTip().toStdString(), "175" + std::string(298, '0') + ".00");
+  EXPECT_TRUE(Sheared().startsWith("1.75") && Sheared().endsWith("E+300")) << Sheared().toStdString();
+  EXPECT_TRUE(Rolled().startsWith("1.25") && Rolled().endsWith("E+300")) << Rolled().toStdString();
+  EXPECT_TRUE(services.messages.empty());
+  diameter.setText("1e400");
+  EXPECT_EQ(services.messages, std::vector<std::string>{"Overflow"});
+  EXPECT_TRUE(Sheared().endsWith("E+300"));
+}
+
 TEST_F(BoltEdgeWindowTest, TheKeyboardAloneReachesEveryInput) {
   const auto press = [this](int n, Qt::Key key) {
     Bolt(n).setFocus();
