@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <memory>
 
 #include "common/number_text.h"
 
@@ -115,10 +116,19 @@ QRadioButton* MakeOption(QWidget* parent, const QString& objectName, const QStri
                          std::function<void()> onSelect) {
   auto* option = new QRadioButton(caption, parent);
   option->setObjectName(objectName);
-  QObject::connect(option, &QRadioButton::toggled, option,
-                   [onSelect = std::move(onSelect)](bool checked) {
-                     if (checked) onSelect();
-                   });
+  auto select = std::make_shared<std::function<void()>>(std::move(onSelect));
+  // Whatever checks it (a click, an arrow key, an assistive tool's Toggle)
+  // selects it; a click on it while it is already selected selects it again.
+  QObject::connect(option, &QRadioButton::toggled, option, [select](bool checked) {
+    if (checked) (*select)();
+  });
+  auto checkedAtPress = std::make_shared<bool>(false);
+  QObject::connect(option, &QRadioButton::pressed, option,
+                   [option, checkedAtPress] { *checkedAtPress = option->isChecked(); });
+  QObject::connect(option, &QRadioButton::clicked, option, [option, checkedAtPress, select] {
+    if (*checkedAtPress && option->isChecked()) (*select)();
+    *checkedAtPress = false;
+  });
   return option;
 }
 

@@ -39,8 +39,10 @@ QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& tex
 QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QString& caption,
                         std::function<void()> onClick = {});
 
-// An option button; `onSelect` runs when the user makes it the selected one
-// (not when it is cleared, nor when CheckQuietly selects it).
+// An option button; `onSelect` runs when it becomes the selected one, however
+// that happens (mouse, keyboard, an assistive tool), and on every click on it
+// while it is already selected; not when it is cleared, nor when CheckQuietly
+// selects it.
 QRadioButton* MakeOption(QWidget* parent, const QString& objectName, const QString& caption,
                          std::function<void()> onSelect);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,6 +11,8 @@
 #include <QTest>
 #include <QWidget>
 #include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "support/window_test_support.h"
@@ -209,7 +212,9 @@ TEST(ShowResult, AValueBoxKeepsEveryDigitItCan) {
   }
 }
 
-TEST(MakeOption, RunsItsActionWhenTheUserSelectsItOnly) {
+// The action runs on every click, also on the option already selected, and on
+// any other change that selects it; never when the program checks it quietly.
+TEST(MakeOption, RunsItsActionOnEveryClickAndWheneverItBecomesSelected) {
   QWidget panel;
   std::vector<std::string> selected;
   const auto record = [&selected](const char* option) {
@@ -217,19 +222,37 @@ TEST(MakeOption, RunsItsActionWhenTheUserSelectsItOnly) {
   };
   QRadioButton* severe = MakeOption(&panel, "Option3D1", "Severe", record("Severe"));
   QRadioButton* none = MakeOption(&panel, "Option3D3", "None", record("None"));
-  CheckQuietly(none);  // the program's choice
+  panel.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+  const auto toggle = [](QRadioButton* option) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(option);
+    face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  };
+  using Acts = std::vector<std::string>;
+  const struct {
+    const char* name;
+    std::function<void()> act;
+    Acts runs;  // the actions run by it
+  } steps[] = {
+      {"checked quietly", [&] { CheckQuietly(none); }, {}},
+      {"a click on the selected None", [&] { none->click(); }, {"None"}},
+      {"a mouse click on the selected None",
+       [&] { QTest::mouseClick(none, Qt::LeftButton, {}, QPoint(4, none->height() / 2)); },
+       {"None"}},
+      {"a click on Severe", [&] { severe->click(); }, {"Severe"}},
+      {"Space on the selected Severe", [&] { QTest::keyClick(severe, Qt::Key_Space); }, {"Severe"}},
+      {"checked quietly again", [&] { CheckQuietly(none); }, {}},
+      {"toggled on by an assistive tool", [&] { toggle(severe); }, {"Severe"}},
+      {"toggled off by an assistive tool (refused)", [&] { toggle(severe); }, {}},
+      {"checked by the program", [&] { none->setChecked(true); }, {"None"}},
+  };
+  for (const auto& step : steps) {
+    selected.clear();
+    step.act();
+    EXPECT_EQ(selected, step.runs) << step.name;
+  }
   EXPECT_TRUE(none->isChecked());
-  EXPECT_TRUE(selected.empty());
-  severe->click();  // selects Severe, clears None
-  severe->click();  // already selected
-  EXPECT_TRUE(severe->isChecked());
-  EXPECT_FALSE(none->isChecked());
-  EXPECT_EQ(selected, std::vector<std::string>{"Severe"});
-  CheckQuietly(none);
-  none->click();
-  EXPECT_EQ(selected, std::vector<std::string>{"Severe"});
-  severe->click();
-  EXPECT_EQ(selected, (std::vector<std::string>{"Severe", "Severe"}));
+  EXPECT_FALSE(severe->isChecked());
 }
 
 TEST(ShowList, BlankEntriesAreReadAsBlankAndShownAsTheyAre) {

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <functional>
 
 #include "support/window_test_support.h"
 
@@ -81,6 +82,30 @@ TEST_F(ThermalExpansionWindowTest, AClickOnTheSelectedMaterialRecalculates) {
   EXPECT_EQ(List("materialList")->currentRow(), 1);
   EXPECT_EQ(Text("newLength"), "100.12800");
   EXPECT_EQ(Text("coefficient"), "0.001280");
+}
+
+// Fahrenheit is selected at load; clicked after typing, it recalculates like
+// a click on Centigrade, by mouse or by Space.
+TEST_F(ThermalExpansionWindowTest, AClickOnTheSelectedScaleRecalculates) {
+  auto* fahrenheit = Find<QRadioButton>("fahrenheit");
+  const struct {
+    const char* name;
+    std::function<void()> click;
+  } clicks[] = {
+      {"mouse", [&] { QTest::mouseClick(fahrenheit, Qt::LeftButton, {}, QPoint(4, 8)); }},
+      {"Space", [&] { QTest::keyClick(fahrenheit, Qt::Key_Space); }},
+  };
+  for (const auto& c : clicks) {
+    Type("origLength", "100");
+    Type("tempChange", "100");
+    EXPECT_EQ(Text("newLength"), "0.00000") << c.name;  // typing waits for a recalc
+    c.click();
+    EXPECT_TRUE(fahrenheit->isChecked()) << c.name;
+    EXPECT_EQ(Text("newLength"), "100.12800") << c.name;
+    EXPECT_EQ(Text("coefficient"), "0.001280") << c.name;
+    Type("origLength", "0");
+    Click("recalc");
+  }
 }
 
 TEST_F(ThermalExpansionWindowTest, ThePrintListGetsThreeLinesPerPress) {

@@ -97,6 +97,22 @@ TEST_F(UnitsConversionWindowTest, ClicksAndKeystrokesConvertAtOnce) {
   EXPECT_EQ(Text("Label5"), " 0");
 }
 
+// Length is selected at load: a click on it refills the lists as a click on
+// any other category does, choosing no unit.
+TEST_F(UnitsConversionWindowTest, AClickOnTheSelectedCategoryRefillsTheLists) {
+  ClickRow("List1", 8);  // Rod
+  ClickRow("List2", 1);  // ft
+  ClickOption("Option3D1");
+  EXPECT_TRUE(Find<QRadioButton>("Option3D1")->isChecked());
+  EXPECT_EQ(Entries("List1").size(), Entries("List2").size());
+  EXPECT_EQ(Entries("List1").value(8), "Rod");
+  for (const char* list : {"List1", "List2"}) {
+    EXPECT_TRUE(Find<QListWidget>(list)->selectedItems().isEmpty()) << list;
+  }
+  EXPECT_EQ(Text("Label3"), "");
+  EXPECT_EQ(Text("Label4"), "");
+}
+
 // The box is narrow for fifteen digits: a long result gets a smaller font
 // rather than losing digits.
 TEST_F(UnitsConversionWindowTest, ALongResultShowsEveryDigit) {
