@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -133,6 +134,32 @@ TEST_F(BoltEdgeWindowTest, ALargeDiameterShowsItsDistancesAndOnlyAnOverflowIsRef
   diameter.setText("1e400");
   EXPECT_EQ(services.messages, std::vector<std::string>{"Overflow"});
   EXPECT_TRUE(Sheared().endsWith("E+300"));
+}
+
+// An assistive tool's Toggle and text replacement act as a click and typing do.
+TEST_F(BoltEdgeWindowTest, TheOptionsAndTheDiameterActWhenChangedByAnAssistiveTool) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const auto toggle = [this](const char* option) {
+    QAccessible::queryAccessibleInterface(&Get<QRadioButton>(window, option))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::toggleAction());
+  };
+  QTest::mouseClick(&Bolt(4), Qt::LeftButton);
+  EXPECT_EQ(Sheared(), "1 1/2");
+  toggle("yes");
+  EXPECT_TRUE(Get<QRadioButton>(window, "yes").isChecked());
+  EXPECT_EQ(Sheared(), "1 1/4");
+  toggle("no");
+  EXPECT_EQ(Sheared(), "1 1/2");
+
+  QTest::mouseClick(&Bolt(8), Qt::LeftButton);
+  QAccessibleInterface* diameter =
+      QAccessible::queryAccessibleInterface(&Get<QLineEdit>(window, "diameter"));
+  diameter->editableTextInterface()->replaceText(0, diameter->textInterface()->characterCount(),
+                                                 "2");
+  EXPECT_EQ(Sheared(), "3.50");
+  EXPECT_EQ(Rolled(), "2.50");
 }
 
 TEST_F(BoltEdgeWindowTest, TheKeyboardAloneReachesEveryInput) {
