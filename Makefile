@@ -24,8 +24,12 @@ build: configure
 run: build
 	./$(BUILD)/bin/quorvane
 
+# The second run is under a locale that writes decimals with a comma: no
+# number the program shows, prints or reads may depend on it.
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen \
+	  ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done

@@ -91,7 +91,7 @@ void AddSteelCommands(CLI::App& app, std::vector<Command>& commands) {
   auto bolt = std::make_shared<BoltArgs>();
   CLI::App* b = AddCommand(app, "bolt", "Minimum edge distances of a bolt hole",
                            "SIZE is a listed size (1/2, 5/8, 3/4, 7/8, 1, \"1 1/8\", \"1 1/4\") or a\n"
-                           "diameter in inches over 1 1/4 and not over 1000 (1.5).\n\n"
+                           "diameter in inches over 1 1/4 (1.5).\n\n"
                            "Example:\n  quorvane-calc bolt 3/4 --angle-edge");
   b->add_option("SIZE", bolt->size, "Nominal bolt size (in)")->required();
   b->add_flag("--angle-edge", bolt->angleEdge, "Edge of a beam connection angle (\"Yes\")");

@@ -19,6 +19,17 @@ std::string FormatFixed(float value, int decimals);
 // (" 1E+15", " 1.5E-05") for very large and very small values, as %G does.
 std::string FormatGeneral(double value);
 std::string FormatGeneral(float value);
+// The general format with at most `significant` digits (1 to 15), rounded
+// half away from zero from the value's 15-digit decimal form: 6.21371212121212E-07
+// with 5 digits is " 6.2137E-07", 1234567 with 3 is " 1.23E+06".
+std::string FormatGeneral(double value, int significant);
+
+// A text that starts with a number (as these formats or a plain decimal write
+// it, then nothing or a blank and more text, such as a unit) with that number
+// in the general format with at most `significant` digits, for showing it in
+// less room: "1750000000000000000000.00 in" with 3 is "1.75E+21 in". A leading
+// blank is kept only when the text had one. Any other text comes back as it is.
+std::string ShortenNumber(const std::string& text, int significant);
 
 // `significant` significant digits (1 … 15) at any size, trailing zeros kept,
 // rounded as above: plain decimals ("24.0000", "0.00312500", "-123456") while

@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <memory>
+
+#include "common/number_text.h"
 
 namespace qrv {
 namespace {
@@ -113,10 +116,19 @@ QRadioButton* MakeOption(QWidget* parent, const QString& objectName, const QStri
                          std::function<void()> onSelect) {
   auto* option = new QRadioButton(caption, parent);
   option->setObjectName(objectName);
-  QObject::connect(option, &QRadioButton::toggled, option,
-                   [onSelect = std::move(onSelect)](bool checked) {
-                     if (checked) onSelect();
-                   });
+  auto select = std::make_shared<std::function<void()>>(std::move(onSelect));
+  // Whatever checks it (a click, an arrow key, an assistive tool's Toggle)
+  // selects it; a click on it while it is already selected selects it again.
+  QObject::connect(option, &QRadioButton::toggled, option, [select](bool checked) {
+    if (checked) (*select)();
+  });
+  auto checkedAtPress = std::make_shared<bool>(false);
+  QObject::connect(option, &QRadioButton::pressed, option,
+                   [option, checkedAtPress] { *checkedAtPress = option->isChecked(); });
+  QObject::connect(option, &QRadioButton::clicked, option, [option, checkedAtPress, select] {
+    if (*checkedAtPress && option->isChecked()) (*select)();
+    *checkedAtPress = false;
+  });
   return option;
 }
 
@@ -151,12 +163,22 @@ void ShowResult(QLabel* box, const std::string& text) {
   const double normal = font.pointSizeF();
   // The room inside the border and the padding of a value box.
   const int room = box->contentsRect().width() - 4;
+  const auto fits = [&](const QString& shown) {
+    return QFontMetrics(font).horizontalAdvance(shown) <= room;
+  };
   for (double size = normal; size >= 6.0; size -= 0.5) {
     font.setPointSizeF(size);
-    if (QFontMetrics(font).horizontalAdvance(full) <= room) break;
+    if (fits(full)) break;
   }
+  QString shown = full;
+  // A number too wide even then loses mantissa digits, never its exponent or
+  // its leading digits; other text is cut with "…".
+  for (int digits = 15; !fits(shown) && digits >= 1; --digits) {
+    shown = ToQt(ShortenNumber(text, digits));
+  }
+  if (!fits(shown)) shown = QFontMetrics(font).elidedText(full, Qt::ElideRight, room);
   box->setFont(font);
-  box->setText(QFontMetrics(font).elidedText(full, Qt::ElideRight, room));
+  box->setText(shown);
 }
 
 void SetTextQuietly(QLineEdit* box, const std::string& text) {

@@ -39,8 +39,10 @@ QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& tex
 QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QString& caption,
                         std::function<void()> onClick = {});
 
-// An option button; `onSelect` runs when the user makes it the selected one
-// (not when it is cleared, nor when CheckQuietly selects it).
+// An option button; `onSelect` runs when it becomes the selected one, however
+// that happens (mouse, keyboard, an assistive tool), and on every click on it
+// while it is already selected; not when it is cleared, nor when CheckQuietly
+// selects it.
 QRadioButton* MakeOption(QWidget* parent, const QString& objectName, const QString& caption,
                          std::function<void()> onSelect);
 
@@ -54,8 +56,10 @@ void SetCaptionColour(QAbstractButton* button, Rgb colour);
 void CheckQuietly(QAbstractButton* option);
 void SetText(QLabel* label, const std::string& text);
 // Shows a result in a value box so that no digit is hidden: in a smaller font
-// when the text is too wide for the box (down to 6 points), and cut with "…"
-// only when even that does not fit. The tooltip always holds the full text.
+// when the text is too wide for the box (down to 6 points); a number that does
+// not fit even then is shown with fewer mantissa digits, keeping its exponent
+// (" 6.2137E-07"), and other text is cut with "…". The tooltip always holds
+// the full text.
 void ShowResult(QLabel* box, const std::string& text);
 // Sets a text box's text without emitting its change signal.
 void SetTextQuietly(QLineEdit* box, const std::string& text);

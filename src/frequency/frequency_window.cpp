@@ -159,8 +159,19 @@ FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
   AddMenuItem(info, "Show D.B.", [this] { context_.openTool(ToolId::ShapeBrowser); }, "showDb");
 
   // Events.
-  connect(cases_, &QButtonGroup::idClicked, this,
-          [this](int beamCase) { Do([&] { model_.SelectCase(beamCase); }); });
+  // A case is chosen whenever its button becomes checked, whatever checked it
+  // (a click, an assistive tool's Toggle), and again by a click on the case
+  // already chosen.
+  connect(cases_, &QButtonGroup::idPressed, this, [this](int) { caseToggled_ = false; });
+  connect(cases_, &QButtonGroup::idToggled, this, [this](int beamCase, bool checked) {
+    if (!checked) return;
+    caseToggled_ = true;
+    Do([&] { model_.SelectCase(beamCase); });
+  });
+  connect(cases_, &QButtonGroup::idClicked, this, [this](int beamCase) {
+    if (!caseToggled_) Do([&] { model_.SelectCase(beamCase); });
+    caseToggled_ = false;
+  });
   const auto onText = [this](QLineEdit* box, void (NaturalFrequency::*change)(const std::string&)) {
     connect(box, &QLineEdit::textChanged, this,
             [this, change](const QString& text) { Do([&] { (model_.*change)(FromQt(text)); }); });

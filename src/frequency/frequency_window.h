@@ -36,6 +36,7 @@ class FrequencyWindow : public ToolWindow {
 
   NaturalFrequency model_;
   QButtonGroup* cases_ = nullptr;
+  bool caseToggled_ = false;  // by the press in progress
   QListWidget* materialList_ = nullptr;
   DrawingArea* sketch_ = nullptr;
   QLineEdit* uniformWeight_ = nullptr;

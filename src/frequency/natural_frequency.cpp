@@ -94,7 +94,9 @@ double PointStiffness(int beamCase, double E, double I, double L, double a) {
     case kSimplySupported: return Divide(Finite(3.0 * E * I * L), Finite(Square(a) * Square(b)));
     case kFixedBothEnds: return Divide(Finite(3.0 * E * I * Cube(L)), Finite(Cube(a) * Cube(b)));
     case kFixedPinned:
-      return Divide(Finite(12.0 * E * I * Cube(L)), Finite(Cube(a) * Square(b) * (3.0 * L + a)));
+      // Fixed at a = 0, pinned at a = L: the propped cantilever's deflection
+      // under the load is P a^3 b^2 (3 L + b) / (12 E I L^3).
+      return Divide(Finite(12.0 * E * I * Cube(L)), Finite(Cube(a) * Square(b) * (3.0 * L + b)));
     case kCantilever: return Divide(Finite(3.0 * E * I), Finite(Cube(a)));
     default: throw RunTimeError(ErrorCode::SubscriptOutOfRange);
   }

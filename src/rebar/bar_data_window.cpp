@@ -213,11 +213,11 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
   lapFeet_ = MakeValueBox(lap, "lapFeet", "Lap Length (ft)");
   placeAt(lapFeet_, 5040, 1320, 900, 315);
 
-  connect(fcText_, &QLineEdit::textEdited, this, [this](const QString& text) {
+  connect(fcText_, &QLineEdit::textChanged, this, [this](const QString& text) {
     model_.SetFcText(FromQt(text));
     Render();
   });
-  connect(fyText_, &QLineEdit::textEdited, this, [this](const QString& text) {
+  connect(fyText_, &QLineEdit::textChanged, this, [this](const QString& text) {
     model_.SetFyText(FromQt(text));
     Render();
   });

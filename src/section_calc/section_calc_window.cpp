@@ -185,8 +185,8 @@ void SectionCalcWindow::Render() {
   SetTextQuietly(iterationsText_, model_.iterationsText());
   ShowList(lineList_, model_.lineList());
   ShowList(resultsList_, model_.resultsList());
-  SetText(xReadout_, model_.xReadout());
-  SetText(yReadout_, model_.yReadout());
+  ShowResult(xReadout_, model_.xReadout());
+  ShowResult(yReadout_, model_.yReadout());
   if (model_.drawingChanges() != shownDrawing_) {
     shownDrawing_ = model_.drawingChanges();
     outline_->Refresh();

@@ -33,11 +33,8 @@ constexpr const char* kDefaultDiameter = "1.5";
 constexpr double kShearedFactor = 1.75;
 constexpr double kRolledFactor = 1.25;
 constexpr double kLeastDiameter = 1.25;  // the table's largest size: typed ones are above it
-// Keeps the distances readable in their boxes ("1750.00").
-constexpr double kGreatestDiameter = 1000.0;
 
 constexpr const char* kTooSmall = "You need to enter a bolt dia., over 1 1/4 inches!";
-constexpr const char* kTooLarge = "You need to enter a bolt dia., not over 1000 inches!";
 
 bool IsButton(int n) { return n >= 1 && n <= kBoltButtonCount; }
 
@@ -94,22 +91,21 @@ void BoltEdge::ShowEdgeDistance(int n) {
     rolledEdge_ = row.rolled;
     return;
   }
-  try {
-    typedDiameter_ = LeadingNumber(diameterText_);
-  } catch (const RunTimeError&) {  // too large for a number at all
-    services_.ShowMessage(kTooLarge);
-    return;
-  }
-  if (typedDiameter_ <= kLeastDiameter) {
-    services_.ShowMessage(kTooSmall);
-    return;
-  }
-  if (typedDiameter_ > kGreatestDiameter) {
-    services_.ShowMessage(kTooLarge);
-    return;
-  }
-  shearedEdge_ = FormatFixed(typedDiameter_ * kShearedFactor, 2);
-  rolledEdge_ = FormatFixed(typedDiameter_ * kRolledFactor, 2);
+  // A diameter too large for a number ("1e400"), or whose distance is, shows
+  // "Overflow".
+  ErrorReport report(services_);
+  report.Run([&] {
+    const double diameter = LeadingNumber(diameterText_);
+    if (diameter <= kLeastDiameter) {
+      services_.ShowMessage(kTooSmall);
+      return;
+    }
+    const double sheared = Finite(diameter * kShearedFactor);
+    const double rolled = Finite(diameter * kRolledFactor);
+    typedDiameter_ = diameter;
+    shearedEdge_ = FormatFixed(sheared, 2);
+    rolledEdge_ = FormatFixed(rolled, 2);
+  });
 }
 
 Rgb BoltEdge::captionColour(int n) const { return IsButton(n) ? captionColours_[n - 1] : kBlue; }

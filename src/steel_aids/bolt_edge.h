@@ -38,8 +38,8 @@ class BoltEdge {
   // button 8 and hides it for the others.
   void MarkBoltButton(int n);
   // Writes the two value boxes for row n; n = 0 writes nothing. Row 8 reads the
-  // typed diameter and refuses one of 1.25 in or less, or over 1000 in, with a
-  // message, keeping the boxes as they were.
+  // typed diameter and refuses one of 1.25 in or less, or one whose distances
+  // overflow ("Overflow"), with a message, keeping the boxes as they were.
   void ShowEdgeDistance(int n);
 
   int currentButton() const { return currentButton_; }

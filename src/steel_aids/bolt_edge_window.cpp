@@ -59,11 +59,15 @@ BoltEdgeWindow::BoltEdgeWindow(ToolContext& context, QWidget* parent)
 
   auto* anglePanel = new Panel3D(c, "anglePanel", "Edge of Beam Connection Angle ?");
   placeAt(anglePanel, 2760, 2520, 1695, 975);
-  yes_ = new QRadioButton("Yes", anglePanel);
-  yes_->setObjectName("yes");
+  yes_ = MakeOption(anglePanel, "yes", "Yes", [this] {
+    model_.ClickOption(true);
+    Render();
+  });
   placeAt(yes_, 120, 600, 615, 255);
-  no_ = new QRadioButton("No", anglePanel);
-  no_->setObjectName("no");
+  no_ = MakeOption(anglePanel, "no", "No", [this] {
+    model_.ClickOption(false);
+    Render();
+  });
   placeAt(no_, 840, 600, 615, 255);
   auto* note = MakeLabel(c, "note", "Values are from center of hole to edge of plate.");
   note->setWordWrap(true);
@@ -72,14 +76,6 @@ BoltEdgeWindow::BoltEdgeWindow(ToolContext& context, QWidget* parent)
 
   connect(diameter_, &QLineEdit::textChanged, this, [this](const QString& text) {
     model_.DiameterChanged(FromQt(text));
-    Render();
-  });
-  connect(yes_, &QRadioButton::clicked, this, [this] {
-    model_.ClickOption(true);
-    Render();
-  });
-  connect(no_, &QRadioButton::clicked, this, [this] {
-    model_.ClickOption(false);
     Render();
   });
 
@@ -97,8 +93,8 @@ void BoltEdgeWindow::Render() {
   diameter_->setVisible(model_.diameterEntryVisible());
   SetTextQuietly(diameter_, model_.diameterText());
   CheckQuietly(model_.yesSelected() ? yes_ : no_);
-  SetText(shearedEdge_, model_.shearedEdge());
-  SetText(rolledEdge_, model_.rolledEdge());
+  ShowResult(shearedEdge_, model_.shearedEdge());
+  ShowResult(rolledEdge_, model_.rolledEdge());
 }
 
 }  // namespace qrv

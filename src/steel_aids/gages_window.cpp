@@ -29,13 +29,12 @@ GagesWindow::GagesWindow(ToolContext& context, QWidget* parent)
   auto* typePanel = new Panel3D(c, "materialTypePanel", "Material Type");
   placeAt(typePanel, 840, 120, 2895, 1215);
   for (int system = 1; system <= kGageSystemCount; ++system) {
-    auto* option = new QRadioButton(ToQt(Gages::SystemCaption(system)), typePanel);
-    option->setObjectName(QString("system%1").arg(system));
+    QRadioButton* option = MakeOption(typePanel, QString("system%1").arg(system),
+                                      ToQt(Gages::SystemCaption(system)), [this, system] {
+                                        model_.SelectSystem(system);
+                                        Render();
+                                      });
     placeAt(option, 240, 120 + 240 * system, 2535, 255);
-    connect(option, &QRadioButton::clicked, this, [this, system] {
-      model_.SelectSystem(system);
-      Render();
-    });
     systemOptions_[system - 1] = option;
   }
   auto* thicknessLabel = MakeLabel(c, "thicknessLabel", "Equiv. thickness (inches)");

@@ -170,7 +170,7 @@ TEST(CliProgram, HostileInputIsRefusedWithAClearMessage) {
       {"1e400 gradation", {"mix", "--size", "1", "--strength", "3500", "--exposure", "none",
                            "--aggregate", "1e400"}, "",
        "--aggregate: \"1e400\" is not a whole number\n"},
-      {"a huge bolt", {"bolt", "1e400"}, "", "You need to enter a bolt dia., not over 1000 inches!\n"},
+      {"a huge bolt", {"bolt", "1e400"}, "", "Overflow\n"},
       {"an unknown bar", {"rebar", "#12"}, "",
        "BAR: no bar size \"#12\"; use #3, #4, #5, #6, #7, #8, #9, #10, #11, #14 or #18\n"},
       {"a missing shape file", {"shapes", "--data", "/nonexistent", "list"}, "",

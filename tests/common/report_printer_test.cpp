@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <string>
 
+#include "common/number_text.h"
 #include "common/report.h"
+#include "support/decimal_comma_locale.h"
 #include "support/pdf_text.h"
 
 namespace qrv {
@@ -77,6 +79,26 @@ TEST(ReportPrinter, MovingDownPlacesTextBelowTheDrawing) {
   // 5760 twips is four inches (288 points) below the top of the printable area.
   EXPECT_NEAR(after.y - first.y, 288.0, 6.0);
   EXPECT_EQ(after.page, first.page);
+}
+
+// The numbers of a report, and the positions the PDF writer writes, keep
+// their point under a locale with a decimal comma.
+TEST(ReportPrinter, NumbersPrintWithAPointUnderADecimalCommaLocale) {
+  const test::DecimalCommaLocale locale;
+  ASSERT_TRUE(locale.active());
+  Report report(PrinterFont{"DejaVu Sans", 10});
+  report.AtMargin("STRENGTHS " + FormatFixed(5.4, 2) + " " + FormatFixed(4.9f, 2));
+  report.AtZone("CONVERTED" + FormatGeneral(6.21371212121212e-7));
+  report.MoveDownTo(4320);
+  report.AtZone("BELOW");
+  QTemporaryDir dir;
+  const std::string file = PrintToPdf(dir, report).toStdString();
+  const std::string text = test::PdfText(file);
+  EXPECT_NE(text.find("STRENGTHS 5.40 4.90"), std::string::npos) << text;
+  EXPECT_NE(text.find("CONVERTED 6.21371212121212E-07"), std::string::npos) << text;
+  const std::vector<test::PdfWord> words = test::PdfWords(file);
+  // 4320 twips is three inches (216 points) below the top of the printable area.
+  EXPECT_NEAR(WordOf(words, "BELOW").y - WordOf(words, "STRENGTHS").y, 216.0, 6.0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,6 +10,9 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QWidget>
+#include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "support/window_test_support.h"
@@ -139,37 +143,68 @@ TEST(MakeNamedPanel, APanelIsNamedByItsOwnCaptionAtAnyDepth) {
   }
 }
 
+// The mantissa digits of a number text in the general format ("6.2137E-07": 5).
+int MantissaDigits(const QString& number) {
+  int digits = 0;
+  for (const QChar c : number.left(number.indexOf('E'))) digits += c.isDigit();
+  return digits;
+}
+
 TEST(ShowResult, AValueBoxKeepsEveryDigitItCan) {
   QWidget window;
   UseDialogFont(&window);
   QLabel* box = MakeValueBox(&window, "lapInches", "Lap Length (in)");
   box->setGeometry(0, 0, 60, 21);
   const double normal = window.font().pointSizeF();
+  enum Shown { Whole, Smaller, Shortened, Cut };
   const struct {
     const char* name;
     std::string text;
-    bool smaller;  // shown in a smaller font
-    bool cut;      // ends in an ellipsis
+    Shown shown;
+    QString start, end;  // of the shortened number
   } cases[] = {
-      {"short", "15.60", false, false},
-      {"long", "6247067.88", true, false},
-      {"far too long", "1.79769313486232E+308 in", true, true},
-      {"empty", "", false, false},
-      {"short again", "1.30", false, false},
+      {"short", "15.60", Whole},
+      {"long", "6247067.88", Smaller},
+      {"exponent form", " 6.21371212121212E-07", Shortened, " 6.2", "E-07"},
+      {"negative", "-1.23456789012345E-100", Shortened, "-1.2", "E-100"},
+      {"fixed form far too long", "1750000000000000000000.00", Shortened, "1.", "E+21"},
+      {"a number and its unit", "1.79769313486232E+308 in", Shortened, "1.", "E+308 in"},
+      {"words", "Much too long for the box", Cut},
+      {"empty", "", Whole},
+      {"short again", "1.30", Whole},
   };
   for (const auto& c : cases) {
     ShowResult(box, c.text);
     const QString full = QString::fromStdString(c.text);
     EXPECT_EQ(box->toolTip(), full) << c.name;
-    EXPECT_EQ(box->font().pointSizeF() < normal, c.smaller) << c.name;
+    EXPECT_EQ(box->font().pointSizeF() < normal, c.shown != Whole) << c.name;
     EXPECT_GE(box->font().pointSizeF(), 6.0) << c.name;
     EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(box->text()), box->contentsRect().width())
         << c.name;
-    if (c.cut) {
-      EXPECT_TRUE(box->text().endsWith(QChar(0x2026))) << c.name;
-      EXPECT_TRUE(full.startsWith(box->text().chopped(1))) << c.name;
-    } else {
-      EXPECT_EQ(box->text(), full) << c.name;
+    const QString text = box->text();
+    switch (c.shown) {
+      case Whole:
+      case Smaller: EXPECT_EQ(text, full) << c.name; break;
+      case Shortened: {
+        // The number rounded to the digits that fit: its exponent and what
+        // follows it kept, never cut.
+        EXPECT_TRUE(text.startsWith(c.start)) << c.name << ": " << text.toStdString();
+        EXPECT_TRUE(text.endsWith(c.end)) << c.name << ": " << text.toStdString();
+        EXPECT_FALSE(text.contains(QChar(0x2026))) << c.name;
+        const int digits = MantissaDigits(text);
+        EXPECT_LT(digits, MantissaDigits(full)) << c.name;
+        const double shown = text.split(' ', Qt::SkipEmptyParts).front().toDouble();
+        const double value = full.split(' ', Qt::SkipEmptyParts).front().toDouble();
+        if (std::isfinite(value)) {
+          EXPECT_LE(std::fabs(shown - value), 0.5 * std::pow(10.0, 1 - digits) * std::fabs(value))
+              << c.name << ": " << text.toStdString();
+        }
+        break;
+      }
+      case Cut:
+        EXPECT_TRUE(text.endsWith(QChar(0x2026))) << c.name;
+        EXPECT_TRUE(full.startsWith(text.chopped(1))) << c.name;
+        break;
     }
     // A screen reader reads what is shown, and what the box is.
     EXPECT_EQ(test::AccessibleName(box), box->text()) << c.name;
@@ -177,7 +212,9 @@ TEST(ShowResult, AValueBoxKeepsEveryDigitItCan) {
   }
 }
 
-TEST(MakeOption, RunsItsActionWhenTheUserSelectsItOnly) {
+// The action runs on every click, also on the option already selected, and on
+// any other change that selects it; never when the program checks it quietly.
+TEST(MakeOption, RunsItsActionOnEveryClickAndWheneverItBecomesSelected) {
   QWidget panel;
   std::vector<std::string> selected;
   const auto record = [&selected](const char* option) {
@@ -185,19 +222,37 @@ TEST(MakeOption, RunsItsActionWhenTheUserSelectsItOnly) {
   };
   QRadioButton* severe = MakeOption(&panel, "Option3D1", "Severe", record("Severe"));
   QRadioButton* none = MakeOption(&panel, "Option3D3", "None", record("None"));
-  CheckQuietly(none);  // the program's choice
+  panel.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+  const auto toggle = [](QRadioButton* option) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(option);
+    face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  };
+  using Acts = std::vector<std::string>;
+  const struct {
+    const char* name;
+    std::function<void()> act;
+    Acts runs;  // the actions run by it
+  } steps[] = {
+      {"checked quietly", [&] { CheckQuietly(none); }, {}},
+      {"a click on the selected None", [&] { none->click(); }, {"None"}},
+      {"a mouse click on the selected None",
+       [&] { QTest::mouseClick(none, Qt::LeftButton, {}, QPoint(4, none->height() / 2)); },
+       {"None"}},
+      {"a click on Severe", [&] { severe->click(); }, {"Severe"}},
+      {"Space on the selected Severe", [&] { QTest::keyClick(severe, Qt::Key_Space); }, {"Severe"}},
+      {"checked quietly again", [&] { CheckQuietly(none); }, {}},
+      {"toggled on by an assistive tool", [&] { toggle(severe); }, {"Severe"}},
+      {"toggled off by an assistive tool (refused)", [&] { toggle(severe); }, {}},
+      {"checked by the program", [&] { none->setChecked(true); }, {"None"}},
+  };
+  for (const auto& step : steps) {
+    selected.clear();
+    step.act();
+    EXPECT_EQ(selected, step.runs) << step.name;
+  }
   EXPECT_TRUE(none->isChecked());
-  EXPECT_TRUE(selected.empty());
-  severe->click();  // selects Severe, clears None
-  severe->click();  // already selected
-  EXPECT_TRUE(severe->isChecked());
-  EXPECT_FALSE(none->isChecked());
-  EXPECT_EQ(selected, std::vector<std::string>{"Severe"});
-  CheckQuietly(none);
-  none->click();
-  EXPECT_EQ(selected, std::vector<std::string>{"Severe"});
-  severe->click();
-  EXPECT_EQ(selected, (std::vector<std::string>{"Severe", "Severe"}));
+  EXPECT_FALSE(severe->isChecked());
 }
 
 TEST(ShowList, BlankEntriesAreReadAsBlankAndShownAsTheyAre) {

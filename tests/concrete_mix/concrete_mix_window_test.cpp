@@ -146,6 +146,19 @@ TEST_F(ConcreteMixWindowTest, ExposureOptionRefillsTheStrengthList) {
   EXPECT_EQ(Text("Label4"), "5400");
 }
 
+// None is selected at load: a click on it fills the strength list and
+// chooses its first strength, as a click on another exposure does.
+TEST_F(ConcreteMixWindowTest, AClickOnTheSelectedExposureChoosesTheFirstStrength) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  Click("Option3D3");
+  EXPECT_TRUE(Find<QRadioButton>("Option3D3")->isChecked());
+  EXPECT_EQ(Entries("List2"), (QStringList{"", "5400", "4900", "4300", "3800", "3400", "3000", "2700"}));
+  EXPECT_EQ(List("List2")->currentRow(), 1);
+  EXPECT_TRUE(List("List2")->item(1)->isSelected());
+  EXPECT_EQ(Text("Label4"), "5400");
+}
+
 TEST_F(ConcreteMixWindowTest, HelpButtonsShowThePanelsAndTheMessage) {
   window.show();
   Click("Command3D2");

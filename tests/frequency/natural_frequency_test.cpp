@@ -138,6 +138,11 @@ TEST_F(NaturalFrequencyTest, PointStiffnessOfEachCaseMatchesTheTextbookCoefficie
        "Fund. Natural freq. = 20.19 hz"},
       {"fixed and pinned, midspan", kFixedPinned, 120, 768.0 / 7.0 * EI / L3,
        "Fund. Natural freq. = 15.27 hz"},
+      // Off midspan: 12 EI L^3 / (a^3 b^2 (3 L + b)), b = L - a.
+      {"fixed and pinned, 5 ft from the fixed end", kFixedPinned, 60, 6400000.0 / 81.0,
+       "Fund. Natural freq. = 27.81 hz"},
+      {"fixed and pinned, 5 ft from the pinned end", kFixedPinned, 180, 12.0 * EI * L3 / 1.6376256e13,
+       "Fund. Natural freq. = 17.25 hz"},
       {"cantilever, free end", kCantilever, 240, 3 * EI / L3, "Fund. Natural freq. = 2.52 hz"},
       {"cantilever, midspan", kCantilever, 120, 24 * EI / L3, "Fund. Natural freq. = 7.14 hz"},
   };
@@ -153,6 +158,18 @@ TEST_F(NaturalFrequencyTest, PointStiffnessOfEachCaseMatchesTheTextbookCoefficie
     EXPECT_EQ(model.results().entries, Strings{c.line}) << c.name;
   }
   EXPECT_TRUE(services.messages.empty());
+}
+
+// The fixed and pinned beam is a cantilever propped at its free end: the
+// deflection under a load is the cantilever's less that of the prop's reaction.
+TEST(PointStiffness, FixedAndPinnedIsTheCantileverLessItsProp) {
+  const double E = 30000000.0, I = 100.0, L = 240.0;
+  for (const double a : {1.0, 12.0, 60.0, 120.0, 180.0, 228.0, 239.0}) {
+    const double reaction = a * a * (3 * L - a) / (2 * L * L * L);  // per unit load
+    const double deflection = (a * a * a / 3 - reaction * a * a * (3 * L - a) / 6) / (E * I);
+    EXPECT_NEAR(PointStiffness(kFixedPinned, E, I, L, a), 1.0 / deflection, 1e-9 / deflection)
+        << "a = " << a;
+  }
 }
 
 TEST_F(NaturalFrequencyTest, SeveralMassesAndTheBeamCombineByDunkerley) {

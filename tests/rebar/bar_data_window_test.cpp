@@ -358,7 +358,7 @@ TEST_F(BarDataWindowTest, ALengthTooLongForItsBoxKeepsItsDigitsWithinReach) {
   const struct {
     const char* fy;
     bool smaller;  // "Lap Length (in)" takes a smaller font
-    bool elided;   // and texts of 10 or more characters are cut
+    bool shortened;  // and texts of 10 or more characters lose digits
   } cases[] = {{"6000000", false, false},  // 62161.43
                {"600000000", true, false},  // 6247067.88
                {"99999999999999999999", true, true},
@@ -385,11 +385,17 @@ TEST_F(BarDataWindowTest, ALengthTooLongForItsBoxKeepsItsDigitsWithinReach) {
       EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(box->text()),
                 box->contentsRect().width())
           << c.fy << " " << b.name;
-      if (!c.elided || b.text.size() < 10) {
+      if (!c.shortened || b.text.size() < 10) {
         EXPECT_EQ(box->text().toStdString(), b.text) << c.fy << " " << b.name;
       } else {
-        EXPECT_TRUE(box->text().endsWith(QChar(0x2026))) << c.fy << " " << b.name;
-        EXPECT_TRUE(full.startsWith(box->text().chopped(1))) << c.fy << " " << b.name;
+        // Its leading digit and its magnitude stay: the exponent counts the
+        // whole digits of the full text.
+        const int whole = static_cast<int>(b.text.find('.'));
+        const QString shown = box->text();
+        EXPECT_EQ(shown.front(), full.front()) << c.fy << " " << b.name;
+        EXPECT_TRUE(shown.endsWith(QString("E+%1").arg(whole - 1)) ||
+                    shown.endsWith(QString("E+%1").arg(whole)))  // rounded up
+            << c.fy << " " << b.name << ": " << shown.toStdString();
       }
     }
     EXPECT_EQ(Find<QLabel>("lapInches")->font().pointSizeF() < normal, c.smaller) << c.fy;

@@ -5,12 +5,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <functional>
 
 #include "support/window_test_support.h"
 
@@ -82,6 +84,30 @@ TEST_F(ThermalExpansionWindowTest, AClickOnTheSelectedMaterialRecalculates) {
   EXPECT_EQ(Text("coefficient"), "0.001280");
 }
 
+// Fahrenheit is selected at load; clicked after typing, it recalculates like
+// a click on Centigrade, by mouse or by Space.
+TEST_F(ThermalExpansionWindowTest, AClickOnTheSelectedScaleRecalculates) {
+  auto* fahrenheit = Find<QRadioButton>("fahrenheit");
+  const struct {
+    const char* name;
+    std::function<void()> click;
+  } clicks[] = {
+      {"mouse", [&] { QTest::mouseClick(fahrenheit, Qt::LeftButton, {}, QPoint(4, 8)); }},
+      {"Space", [&] { QTest::keyClick(fahrenheit, Qt::Key_Space); }},
+  };
+  for (const auto& c : clicks) {
+    Type("origLength", "100");
+    Type("tempChange", "100");
+    EXPECT_EQ(Text("newLength"), "0.00000") << c.name;  // typing waits for a recalc
+    c.click();
+    EXPECT_TRUE(fahrenheit->isChecked()) << c.name;
+    EXPECT_EQ(Text("newLength"), "100.12800") << c.name;
+    EXPECT_EQ(Text("coefficient"), "0.001280") << c.name;
+    Type("origLength", "0");
+    Click("recalc");
+  }
+}
+
 TEST_F(ThermalExpansionWindowTest, ThePrintListGetsThreeLinesPerPress) {
   Type("origLength", "10");
   Type("tempChange", "50");
@@ -96,14 +122,19 @@ TEST_F(ThermalExpansionWindowTest, ThePrintListGetsThreeLinesPerPress) {
   EXPECT_TRUE(Entries("printList").isEmpty());
 }
 
-TEST_F(ThermalExpansionWindowTest, AResultTooLongForItsBoxIsCutVisiblyAndKeptInTheTooltip) {
+TEST_F(ThermalExpansionWindowTest, AResultTooLongForItsBoxKeepsItsMagnitudeAndTheTooltipAll) {
   Type("origLength", "3e37");
   Type("tempChange", "100");
   Click("recalc");
   auto* length = Find<QLabel>("newLength");
-  EXPECT_EQ(length->toolTip().toStdString(), window.model().newLengthText);
-  EXPECT_TRUE(length->text().endsWith(QChar(0x2026))) << length->text().toStdString();
-  EXPECT_TRUE(window.model().newLengthText.starts_with(length->text().chopped(1).toStdString()));
+  const std::string full = window.model().newLengthText;  // 3.00384e37 with 5 decimals
+  ASSERT_EQ(full.substr(0, 6), "300384");
+  EXPECT_EQ(length->toolTip().toStdString(), full);
+  // Fewer digits, never a cut number: 3.00384E+37.
+  const QString shown = length->text();
+  EXPECT_TRUE(shown.startsWith("3.0038")) << shown.toStdString();
+  EXPECT_TRUE(shown.endsWith("E+37")) << shown.toStdString();
+  EXPECT_LE(QFontMetrics(length->font()).horizontalAdvance(shown), length->contentsRect().width());
   EXPECT_TRUE(services.messages.empty());
 }
 

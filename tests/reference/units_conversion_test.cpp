@@ -158,8 +158,12 @@ TEST_F(UnitsConversionTest, ConvertsWithTheFormulasOfEachUnit) {
 TEST_F(UnitsConversionTest, ARoundTripThroughEveryUnitComesBackToItsStart) {
   for (int category = 1; category <= kUnitCategoryCount; ++category) {
     const int count = static_cast<int>(UnitNames(category).size());
-    for (const double start : {1.0, 37.5, -2.25}) {
-      std::string text = std::to_string(start);
+    const struct {
+      double start;
+      const char* text;
+    } starts[] = {{1.0, "1"}, {37.5, "37.5"}, {-2.25, "-2.25"}};
+    for (const auto& [start, startText] : starts) {
+      std::string text = startText;
       for (int unit = 0; unit < count; ++unit) {
         text = Convert(category, unit, (unit + 1) % count, text);
       }

@@ -97,6 +97,22 @@ TEST_F(UnitsConversionWindowTest, ClicksAndKeystrokesConvertAtOnce) {
   EXPECT_EQ(Text("Label5"), " 0");
 }
 
+// Length is selected at load: a click on it refills the lists as a click on
+// any other category does, choosing no unit.
+TEST_F(UnitsConversionWindowTest, AClickOnTheSelectedCategoryRefillsTheLists) {
+  ClickRow("List1", 8);  // Rod
+  ClickRow("List2", 1);  // ft
+  ClickOption("Option3D1");
+  EXPECT_TRUE(Find<QRadioButton>("Option3D1")->isChecked());
+  EXPECT_EQ(Entries("List1").size(), Entries("List2").size());
+  EXPECT_EQ(Entries("List1").value(8), "Rod");
+  for (const char* list : {"List1", "List2"}) {
+    EXPECT_TRUE(Find<QListWidget>(list)->selectedItems().isEmpty()) << list;
+  }
+  EXPECT_EQ(Text("Label3"), "");
+  EXPECT_EQ(Text("Label4"), "");
+}
+
 // The box is narrow for fifteen digits: a long result gets a smaller font
 // rather than losing digits.
 TEST_F(UnitsConversionWindowTest, ALongResultShowsEveryDigit) {
@@ -111,6 +127,31 @@ TEST_F(UnitsConversionWindowTest, ALongResultShowsEveryDigit) {
   ClickRow("List2", 1);  // a short result is back in the normal font
   EXPECT_EQ(result->text(), " 1");
   EXPECT_EQ(result->font().pointSizeF(), window.client()->font().pointSizeF());
+}
+
+// Where even the smallest font is too large, digits of the mantissa go; the
+// exponent and the leading digits stay.
+TEST_F(UnitsConversionWindowTest, AResultInExponentFormKeepsItsExponent) {
+  const struct {
+    const char* category;
+    int from, to;
+    const char* full;
+    const char* start;
+    const char* end;
+  } cases[] = {
+      {"Option3D1", 4, 3, " 6.21371212121212E-07", " 6.21", "E-07"},  // mm to mile
+      {"Option3D4", 3, 0, " 6.10237499530119E-05", " 6.10", "E-05"},  // mm^3 to in^3
+  };
+  auto* result = Find<QLabel>("Label5");
+  for (const auto& c : cases) {
+    ClickOption(c.category);
+    ClickRow("List1", c.from);
+    ClickRow("List2", c.to);
+    EXPECT_EQ(result->toolTip(), c.full);
+    const QString shown = result->text();
+    EXPECT_TRUE(shown.startsWith(c.start) && shown.endsWith(c.end)) << shown.toStdString();
+    EXPECT_LE(QFontMetrics(result->font()).horizontalAdvance(shown), result->contentsRect().width());
+  }
 }
 
 TEST_F(UnitsConversionWindowTest, TabbingIntoAListAfterACategoryChangeChoosesNothing) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -34,9 +36,14 @@ class SectionCalcTest : public ::testing::Test {
     calc.x2Text = x2;
     calc.y2Text = y2;
   }
+  // The shortest text that reads back as `value`, with a point in any locale.
+  static std::string Text(float value) {
+    char buffer[32];
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+  }
   void EnterLines(const std::vector<Segment>& segments) {
     for (const Segment& s : segments) {
-      Type(std::to_string(s.x1), std::to_string(s.y1), std::to_string(s.x2), std::to_string(s.y2));
+      Type(Text(s.x1), Text(s.y1), Text(s.x2), Text(s.y2));
       calc.Enter();
     }
   }
@@ -732,10 +739,10 @@ TEST_F(SectionCalcTest, TheRunGivesTheSameResultsWithEitherScanner) {
                                         {3, 8, 2, 4},    {2, 4, 0.5f, 3},     {0.5f, 3, 1, 1}};
   EnterLines(outline);
   for (const Segment& s : outline) {
-    reference.x1Text = std::to_string(s.x1);
-    reference.y1Text = std::to_string(s.y1);
-    reference.x2Text = std::to_string(s.x2);
-    reference.y2Text = std::to_string(s.y2);
+    reference.x1Text = Text(s.x1);
+    reference.y1Text = Text(s.y1);
+    reference.x2Text = Text(s.x2);
+    reference.y2Text = Text(s.y2);
     reference.Enter();
   }
   for (const char* n : {"500", "1234", "77.7"}) {

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -189,6 +190,35 @@ TEST_F(SectionCalcWindowTest, MouseClicksOnTheDrawingAreaBuildTheOutline) {
   const QPointF user = outline()->ToUser(b);
   EXPECT_EQ(Find<QLabel>("xReadout")->text().toStdString(), FormatFixed(static_cast<float>(user.x()), 2));
   EXPECT_EQ(Find<QLabel>("yReadout")->text().toStdString(), FormatFixed(static_cast<float>(user.y()), 2));
+}
+
+// On a very large work space the pointer position is too long for its box: it
+// keeps its leading digits and its magnitude, the tooltip every digit.
+TEST_F(SectionCalcWindowTest, ALongPointerPositionKeepsItsMagnitude) {
+  window.show();
+  TypeInto("limitText", "1e30");
+  Click("changeButton");
+  ASSERT_TRUE(services.messages.empty());
+  const QPoint at = Pixel(9e29, 8e29);
+  QMouseEvent move(QEvent::MouseMove, QPointF(at), outline()->mapToGlobal(QPointF(at)),
+                   Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(outline(), &move);
+  const QPointF user = outline()->ToUser(at);
+  const struct {
+    const char* box;
+    double value;
+  } readouts[] = {{"xReadout", user.x()}, {"yReadout", user.y()}};
+  for (const auto& r : readouts) {
+    QLabel* box = Find<QLabel>(r.box);
+    const std::string full = FormatFixed(static_cast<float>(r.value), 2);
+    ASSERT_GT(full.size(), 30u) << r.box;
+    EXPECT_EQ(box->toolTip().toStdString(), full) << r.box;
+    const QString shown = box->text();
+    EXPECT_TRUE(shown.endsWith("E+29")) << r.box << ": " << shown.toStdString();
+    EXPECT_EQ(shown.left(2), QString::fromStdString(full.substr(0, 1)) + ".") << r.box;
+    EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(shown), box->contentsRect().width())
+        << r.box;
+  }
 }
 
 TEST_F(SectionCalcWindowTest, ShiftOnTheDrawingAreaSwitchesOrthoMode) {

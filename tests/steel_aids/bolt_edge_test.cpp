@@ -13,7 +13,7 @@ namespace {
 using Messages = std::vector<std::string>;
 
 const char* const kTooSmall = "You need to enter a bolt dia., over 1 1/4 inches!";
-const char* const kTooLarge = "You need to enter a bolt dia., not over 1000 inches!";
+const char* const kOverflow = "Overflow";
 
 class BoltEdgeTest : public ::testing::Test {
  protected:
@@ -123,8 +123,8 @@ TEST_F(BoltEdgeTest, OverSizeUsesTheTypedDiameter) {
 TEST_F(BoltEdgeTest, TypedDiametersAreReadAsTheirLeadingNumber) {
   struct Case {
     const char* text;
-    const char* sheared;
-    const char* rolled;
+    std::string sheared;
+    std::string rolled;
   };
   const Case cases[] = {
       {"1.251", "2.19", "1.56"},  // just over the table's largest size
@@ -134,6 +134,9 @@ TEST_F(BoltEdgeTest, TypedDiametersAreReadAsTheirLeadingNumber) {
       {"1e1", "17.50", "12.50"},
       {"+4", "7.00", "5.00"},
       {"1000", "1750.00", "1250.00"},
+      {"1000.01", "1750.02", "1250.01"},  // no upper limit
+      {"123456789", "216049380.75", "154320986.25"},
+      {"1e300", "175" + std::string(298, '0') + ".00", "125" + std::string(298, '0') + ".00"},
   };
   for (const Case& c : cases) {
     model.DiameterChanged(c.text);
@@ -153,7 +156,9 @@ TEST_F(BoltEdgeTest, RefusedDiametersShowAMessageAndKeepTheEarlierValues) {
       {"1.25", kTooSmall}, {"1", kTooSmall},     {"", kTooSmall},        {"abc", kTooSmall},
       {"-3", kTooSmall},   {"0", kTooSmall},     {".", kTooSmall},       {"1 1/2", kTooSmall},
       {"-0", kTooSmall},   {"1e-400", kTooSmall}, {"inf", kTooSmall},     {"nan", kTooSmall},
-      {"1000.01", kTooLarge}, {"1e300", kTooLarge}, {"1e400", kTooLarge},
+      // Too large for a number, or its distance is: 1.75 x 1.5e308 > 1.8e308.
+      {"1e400", kOverflow}, {"-1e400", kOverflow}, {"1.5e308", kOverflow},
+      {"1.7976931348623157e308", kOverflow},
   };
   model.ClickBoltButton(kOverSizeButton);
   for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -112,6 +113,53 @@ TEST_F(BoltEdgeWindowTest, OverSizeTakesTheTypedDiameterAndATableButtonHidesTheE
   EXPECT_EQ(Sheared(), "1 1/4");
   EXPECT_EQ(Rolled(), "1");
   EXPECT_EQ(CaptionColour(Bolt(8)), kBlue);
+}
+
+// Any diameter that a number can hold gives its distances; those too long for
+// their boxes show their magnitude, the tooltip every digit.
+TEST_F(BoltEdgeWindowTest, ALargeDiameterShowsItsDistancesAndOnlyAnOverflowIsRefused) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QTest::mouseClick(&Bolt(8), Qt::LeftButton);
+  auto& diameter = Get<QLineEdit>(window, "diameter");
+  diameter.setText("1000.01");
+  EXPECT_EQ(Sheared(), "1750.02");
+  EXPECT_EQ(Rolled(), "1250.01");
+  diameter.setText("1e300");
+  auto& sheared = Get<QLabel>(window, "shearedEdge");
+  EXPECT_EQ(sheared.toolTip().toStdString(), "175" + std::string(298, '0') + ".00");
+  EXPECT_TRUE(Sheared().startsWith("1.75") && Sheared().endsWith("E+300")) << Sheared().toStdString();
+  EXPECT_TRUE(Rolled().startsWith("1.25") && Rolled().endsWith("E+300")) << Rolled().toStdString();
+  EXPECT_TRUE(services.messages.empty());
+  diameter.setText("1e400");
+  EXPECT_EQ(services.messages, std::vector<std::string>{"Overflow"});
+  EXPECT_TRUE(Sheared().endsWith("E+300"));
+}
+
+// An assistive tool's Toggle and text replacement act as a click and typing do.
+TEST_F(BoltEdgeWindowTest, TheOptionsAndTheDiameterActWhenChangedByAnAssistiveTool) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const auto toggle = [this](const char* option) {
+    QAccessible::queryAccessibleInterface(&Get<QRadioButton>(window, option))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::toggleAction());
+  };
+  QTest::mouseClick(&Bolt(4), Qt::LeftButton);
+  EXPECT_EQ(Sheared(), "1 1/2");
+  toggle("yes");
+  EXPECT_TRUE(Get<QRadioButton>(window, "yes").isChecked());
+  EXPECT_EQ(Sheared(), "1 1/4");
+  toggle("no");
+  EXPECT_EQ(Sheared(), "1 1/2");
+
+  QTest::mouseClick(&Bolt(8), Qt::LeftButton);
+  QAccessibleInterface* diameter =
+      QAccessible::queryAccessibleInterface(&Get<QLineEdit>(window, "diameter"));
+  diameter->editableTextInterface()->replaceText(0, diameter->textInterface()->characterCount(),
+                                                 "2");
+  EXPECT_EQ(Sheared(), "3.50");
+  EXPECT_EQ(Rolled(), "2.50");
 }
 
 TEST_F(BoltEdgeWindowTest, TheKeyboardAloneReachesEveryInput) {

@@ -1,8 +1,8 @@
 #pragma once
 // Reads the text of a PDF file back with pdftotext (poppler-utils).
 
+#include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -36,9 +36,15 @@ inline std::vector<PdfWord> PdfWords(const std::string& pdfFile) {
   const std::string html = RunPdfToText("-bbox", pdfFile);
   std::vector<PdfWord> words;
   int page = 0;
+  // from_chars reads the point whatever the locale.
   auto attribute = [](const std::string& tag, const char* name) {
     const std::size_t at = tag.find(std::string(name) + "=\"");
-    return at == std::string::npos ? 0.0 : std::atof(tag.c_str() + at + std::string(name).size() + 2);
+    double value = 0.0;
+    if (at != std::string::npos) {
+      const char* first = tag.c_str() + at + std::string(name).size() + 2;
+      std::from_chars(first, tag.c_str() + tag.size(), value);
+    }
+    return value;
   };
   for (std::size_t i = 0; (i = html.find('<', i)) != std::string::npos;) {
     const std::size_t end = html.find('>', i);
