@@ -46,6 +46,7 @@ class SectionCalcWindow : public ToolWindow {
   DrawingArea* outline_;
   unsigned shownDrawing_ = 0;
   bool leftForDialog_ = false;
+  bool running_ = false;  // the scans of a RUN are under way
 };
 
 }  // namespace qrv

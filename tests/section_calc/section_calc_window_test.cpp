@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -151,6 +152,35 @@ TEST_F(SectionCalcWindowTest, TypedLinesAndTheRunReachTheScreen) {
   EXPECT_EQ(Find<QListWidget>("lineList")->count(), 0);
   EXPECT_EQ(Find<QListWidget>("resultsList")->count(), 0);
   EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(SectionCalcWindowTest, EscapeCancelsARunningRunAndTheEarlierResultsStay) {
+  EnterRectangle();
+  Click("runButton");
+  const std::vector<std::string> results = Entries(Find<QListWidget>("resultsList"));
+  ASSERT_EQ(results.size(), 16u);
+  const std::vector<DrawItem> drawing = window.model().drawing().items();
+  TypeInto("iterationsText", "1000000");
+  bool busy = false;
+  QTimer::singleShot(0, &window, [&] {
+    busy = services.pointer == Pointer::Hourglass;
+    Click("clearAllButton");  // held back while the run is under way
+    QTest::keyClick(Find<QPushButton>("runButton"), Qt::Key_Escape);
+  });
+  Click("runButton");
+  EXPECT_TRUE(busy) << "the run shows the hourglass while the window takes events";
+  EXPECT_EQ(services.messages,
+            std::vector<std::string>{"The run was cancelled. The earlier results are kept."});
+  EXPECT_EQ(Entries(Find<QListWidget>("resultsList")), results);
+  EXPECT_EQ(window.model().drawing().items(), drawing);
+  EXPECT_EQ(Find<QListWidget>("lineList")->count(), 4);
+  EXPECT_EQ(services.pointer, Pointer::Normal);
+
+  services.messages.clear();
+  TypeInto("iterationsText", "2000");
+  Click("runButton");
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(Entries(Find<QListWidget>("resultsList")).size(), 16u);
 }
 
 TEST_F(SectionCalcWindowTest, ChangeAndIterationsReachTheModel) {
