@@ -176,7 +176,7 @@ SectionCalcWindow::SectionCalcWindow(ToolContext& context, QWidget* parent)
           });
   connect(outline_, &DrawingArea::moved, this, [this](double x, double y, Qt::MouseButtons, Qt::KeyboardModifiers) {
     model_.MouseMove(x, y);
-    Render();
+    Render(true);  // a move changes only the rubber band
   });
   connect(outline_, &DrawingArea::released, this,
           [this](double x, double y, Qt::MouseButton button, Qt::KeyboardModifiers) {
@@ -216,7 +216,7 @@ QPushButton* SectionCalcWindow::MakeButton(QWidget* parent, const QString& objec
   return button;
 }
 
-void SectionCalcWindow::Render() {
+void SectionCalcWindow::Render(bool bandOnly) {
   SetTextQuietly(limitText_, model_.limitText);
   SetTextQuietly(x1Text_, model_.x1Text);
   SetTextQuietly(y1Text_, model_.y1Text);
@@ -229,7 +229,11 @@ void SectionCalcWindow::Render() {
   SetText(yReadout_, model_.yReadout());
   if (model_.drawingChanges() != shownDrawing_) {
     shownDrawing_ = model_.drawingChanges();
-    outline_->Refresh();
+    if (bandOnly) {
+      outline_->RefreshOverlay();
+    } else {
+      outline_->Refresh();
+    }
   }
 }
 

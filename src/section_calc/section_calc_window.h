@@ -30,7 +30,8 @@ class SectionCalcWindow : public ToolWindow {
  private:
   QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QString& caption,
                           void (SectionCalc::*action)());
-  void Render();
+  // Shows the model; `bandOnly` when nothing but the rubber band may have changed.
+  void Render(bool bandOnly = false);
 
   SectionCalc model_;
   QLineEdit* limitText_;

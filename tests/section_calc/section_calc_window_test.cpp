@@ -221,6 +221,41 @@ TEST_F(SectionCalcWindowTest, MouseClicksOnTheDrawingAreaBuildTheOutline) {
   EXPECT_EQ(Find<QLabel>("yReadout")->text().toStdString(), FormatFixed(static_cast<float>(user.y()), 2));
 }
 
+// The area keeps the outline and hatching as a picture and draws the band over
+// it: what it shows is always the whole drawing painted afresh.
+TEST_F(SectionCalcWindowTest, TheDrawingAreaShowsTheDrawingAsTheBandMovesAfterARun) {
+  window.show();
+  const auto expectShown = [&](const char* when) {
+    QImage expected(outline()->size(), QImage::Format_RGB32);
+    PaintDrawing(window.model().drawing(), expected);
+    const QImage shown = outline()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int differing = 0;
+    for (int y = 1; y < expected.height() - 1; ++y) {  // inside the area's border
+      for (int x = 1; x < expected.width() - 1; ++x) differing += shown.pixel(x, y) != expected.pixel(x, y);
+    }
+    EXPECT_EQ(differing, 0) << when;
+  };
+  const auto move = [&](double x, double y) {
+    const QPointF at(Pixel(x, y));
+    QMouseEvent event(QEvent::MouseMove, at, outline()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(outline(), &event);
+  };
+  EnterRectangle();
+  Click("runButton");
+  expectShown("after the run");
+  QTest::mousePress(outline(), Qt::LeftButton, {}, Pixel(3, 3));
+  for (const QPointF p : {QPointF(6, 5), QPointF(2, 7), QPointF(1, 1.5)}) {
+    move(p.x(), p.y());
+    ASSERT_TRUE(window.model().rubberBandActive());
+    expectShown("with the band moved");
+  }
+  QTest::mouseRelease(outline(), Qt::LeftButton, {}, Pixel(1, 1.5));  // a new line
+  expectShown("after the band became a line");
+  Click("clearAllButton");
+  expectShown("after Clear All");
+}
+
 TEST_F(SectionCalcWindowTest, ShiftOnTheDrawingAreaSwitchesOrthoMode) {
   window.show();
   QTest::keyPress(outline(), Qt::Key_Shift);
