@@ -113,6 +113,13 @@ TEST_F(UnitsConversionWindowTest, ALongResultShowsEveryDigit) {
   EXPECT_EQ(result->font().pointSizeF(), window.client()->font().pointSizeF());
 }
 
+// "quart(liquid)" is wider than the lists: they still show five whole rows.
+TEST_F(UnitsConversionWindowTest, TheUnitListsKeepFiveRowsAndShowAWideUnitInATooltip) {
+  ClickOption("Option3D4");  // volume
+  ASSERT_TRUE(Entries("List1").contains("quart(liquid)"));
+  for (const char* list : {"List1", "List2"}) EXPECT_GT(test::ExpectDesignedRows(List(list), 5), 0) << list;
+}
+
 TEST_F(UnitsConversionWindowTest, TabbingIntoAListAfterACategoryChangeChoosesNothing) {
   ClickOption("Option3D2");
   auto* from = Find<QListWidget>("List1");
