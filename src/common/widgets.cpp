@@ -53,7 +53,8 @@ class EntryDelegate : public QStyledItemDelegate {
   }
   bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                  const QModelIndex& index) override {
-    if (event->type() != QEvent::ToolTip || !index.isValid()) {
+    // An entry given a tip of its own shows that one.
+    if (event->type() != QEvent::ToolTip || !index.isValid() || index.data(Qt::ToolTipRole).isValid()) {
       return QStyledItemDelegate::helpEvent(event, view, option, index);
     }
     if (QStyledItemDelegate::sizeHint(option, index).width() > view->viewport()->width()) {
