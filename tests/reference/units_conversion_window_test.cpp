@@ -151,6 +151,23 @@ TEST_F(UnitsConversionWindowTest, ThePrintListButtonsAddAndClear) {
   EXPECT_EQ(Entries("List3"), (QStringList{"1 in =  1 in"}));
 }
 
+// A long print list of lines wider than the list: eight whole rows, the
+// newest in view, each wide line whole in its tip.
+TEST_F(UnitsConversionWindowTest, ALongPrintListKeepsEightRowsTheNewestInView) {
+  window.show();
+  ClickOption("Option3D4");  // volume
+  ClickRow("List1", static_cast<int>(Entries("List1").indexOf("quart(liquid)")));
+  ClickRow("List2", 0);
+  Find<QLineEdit>("Text1")->setText("12.5");
+  auto* add = Find<QPushButton>("Command3D1");
+  for (int i = 0; i < 40; ++i) add->click();
+  QListWidget* list = List("List3");
+  ASSERT_EQ(list->count(), 40);
+  const QRect newest = list->visualItemRect(list->item(39));
+  EXPECT_TRUE(list->viewport()->rect().contains(newest)) << "the newest line is out of view";
+  EXPECT_EQ(test::ExpectDesignedRows(list, 8), 40);
+}
+
 TEST_F(UnitsConversionWindowTest, EnterPressesTheFocusedButton) {
   auto* add = Find<QPushButton>("Command3D1");
   add->setFocus();
