@@ -1,18 +1,22 @@
 // The section calculator's RUN (both scans, the properties and the hatching
 // display list) with the straightforward scan - a crossing test of every line
 // and an exchange sort on every scan line - and with the scan that visits
-// only the lines crossing each scan line. Each row runs both on the same
-// outline and N, checks that results list and drawing are identical, and
-// reports both times and their ratio; the row's own time is the fast run's.
-// paint_ms is the time to paint the fast run's drawing (outline, hatching and
+// only the lines crossing each scan line, the latter on one core and on all
+// cores. Each row runs all three on the same outline and N, checks that
+// results list and drawing are identical, and reports the median times:
+// ratio = straightforward ÷ one core, cores_speedup = one core ÷ all cores
+// (cores = the cores the machine has); the row's own time is the all-cores
+// run's. paint_ms is the time to paint the drawing (outline, hatching and
 // axes) on the drawing area's 217 x 217 pixels.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/drawing_area.h"
@@ -25,6 +29,19 @@
 namespace {
 
 using qrv::SectionCalc;
+
+qrv::ScanOutput ScanActiveLinesOnOneCore(qrv::ScanDirection direction,
+                                         const std::vector<qrv::PreparedLine>& lines,
+                                         const qrv::ScanGrid& grid) {
+  qrv::ScanGrid one = grid;
+  one.threads = 1;
+  return qrv::ScanActiveLines(direction, lines, one);
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
 
 struct Point {
   double x, y;
@@ -83,31 +100,40 @@ void SectionRun(benchmark::State& state, const Outline& outline, long n) {
   qrv::test::RecordingServices services;
   qrv::ProgramState programState;
   SectionCalc straightforward(services, programState, qrv::ScanByTestingEveryLine);
-  SectionCalc activeLines(services, programState);
+  SectionCalc oneCore(services, programState, ScanActiveLinesOnOneCore);
+  SectionCalc allCores(services, programState);
   Load(straightforward, outline, n);
-  Load(activeLines, outline, n);
-  double straightforwardSeconds = 0.0, activeSeconds = 0.0, paintSeconds = 0.0;
+  Load(oneCore, outline, n);
+  Load(allCores, outline, n);
+  std::vector<double> straightforwardSeconds, oneCoreSeconds, allCoresSeconds, paintSeconds;
   QImage area(217, 217, QImage::Format_RGB32);
   for (auto _ : state) {
-    straightforwardSeconds += Seconds(straightforward);
-    const double active = Seconds(activeLines);
-    activeSeconds += active;
-    state.SetIterationTime(active);
+    straightforwardSeconds.push_back(Seconds(straightforward));
+    oneCoreSeconds.push_back(Seconds(oneCore));
+    allCoresSeconds.push_back(Seconds(allCores));
+    state.SetIterationTime(allCoresSeconds.back());
     const auto start = std::chrono::steady_clock::now();
-    qrv::PaintDrawing(activeLines.drawing(), area);
-    paintSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    qrv::PaintDrawing(allCores.drawing(), area);
+    paintSeconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
-  if (!services.messages.empty() || activeLines.resultsList().count() != 16) {
+  if (!services.messages.empty() || allCores.resultsList().count() != 16) {
     state.SkipWithError("the run did not complete");
-  } else if (straightforward.resultsList() != activeLines.resultsList() ||
-             straightforward.drawing().items() != activeLines.drawing().items()) {
-    state.SkipWithError("the two scans differ");
+  } else if (straightforward.resultsList() != allCores.resultsList() ||
+             oneCore.resultsList() != allCores.resultsList() ||
+             straightforward.drawing().items() != allCores.drawing().items() ||
+             oneCore.drawing().items() != allCores.drawing().items()) {
+    state.SkipWithError("the scans differ");
   }
-  const double runs = static_cast<double>(state.iterations());
-  state.counters["straightforward_ms"] = straightforwardSeconds / runs * 1e3;
-  state.counters["active_ms"] = activeSeconds / runs * 1e3;
-  state.counters["paint_ms"] = paintSeconds / runs * 1e3;
-  state.counters["ratio"] = straightforwardSeconds / activeSeconds;
+  const double straightforwardMedian = Median(straightforwardSeconds);
+  const double oneCoreMedian = Median(oneCoreSeconds);
+  const double allCoresMedian = Median(allCoresSeconds);
+  state.counters["straightforward_ms"] = straightforwardMedian * 1e3;
+  state.counters["one_core_ms"] = oneCoreMedian * 1e3;
+  state.counters["all_cores_ms"] = allCoresMedian * 1e3;
+  state.counters["paint_ms"] = Median(paintSeconds) * 1e3;
+  state.counters["ratio"] = straightforwardMedian / oneCoreMedian;
+  state.counters["cores_speedup"] = oneCoreMedian / allCoresMedian;
+  state.counters["cores"] = std::max(1u, std::thread::hardware_concurrency());
 }
 
 const bool registered = [] {
@@ -119,7 +145,7 @@ const bool registered = [] {
       })
           ->UseManualTime()
           ->Unit(benchmark::kMillisecond)
-          ->Iterations(n <= 500 ? 200 : n <= 100000 ? 3 : 1);
+          ->Iterations(n <= 500 ? 200 : n <= 100000 ? 5 : 3);
     }
   }
   return true;

@@ -1,15 +1,16 @@
-// Loading a steel shape file of 3,000 shapes: the browser's load (reading
-// every field and filling its four lists), and the same load through the
-// window's family button (filling its list boxes), against two references
+// Loading a steel shape file of 3,000 and of 32,000 shapes: the browser's load
+// (reading every field and filling its four lists), against two references
 // measured in the same run: reading the file's bytes alone and a plain
-// line-by-line parse. The window part links the Qt window library (see
-// src/shapes/CMakeLists.txt).
+// line-by-line parse; and the same load through the window's family button,
+// timed from the press until its lists are laid out and painted, against the
+// browser's load alone measured alternately in the same benchmark (medians).
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QListWidget>
 #include <QToolButton>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,58 +22,59 @@
 #include "shapes/shape_browser.h"
 #include "shapes/shape_browser_window.h"
 #include "support/recording_services.h"
+#include "window_timing.h"
 
 namespace {
 
-// Writes "I.CSV" with 2,400 W shapes and 200 each of M, S and HP into a
-// temporary folder; returns the folder.
-std::string WriteShapeFile() {
-  static const std::string folder = [] {
-    const auto path = std::filesystem::temp_directory_path() / "qrv_bench_shapes";
-    std::filesystem::create_directories(path);
-    std::ofstream file(path / "I.CSV");
-    const int counts[] = {2400, 200, 200, 200};
-    for (int k = 0; k < 4; ++k) {
-      file << counts[k];
-      if (k == 0) file << ",AREA,D,Tw,Bf,Tf,Rt,Ix,Sx,Rx,Iy,Sy,Ry,Zx,Zy";
-      file << "\n";
-      for (int i = 0; i < counts[k]; ++i) {
-        file << "\"W" << 8 + i % 36 << "X" << 10 + i << "\",10.3,17.7,.300,6.00,.425,1.50,510,"
-             << "57.6,7.04,15.3,5.12,1.22,66.5,8.06\n";
-      }
+// Writes "I.CSV" with `shapes` shapes - four fifths W, the rest shared by M,
+// S and HP - into a temporary folder of its own; returns the folder.
+std::string WriteShapeFile(long shapes) {
+  const auto path = std::filesystem::temp_directory_path() / ("qrv_bench_shapes_" + std::to_string(shapes));
+  std::filesystem::create_directories(path);
+  std::ofstream file(path / "I.CSV");
+  const long w = shapes * 4 / 5;
+  const long counts[] = {w, (shapes - w) / 3, (shapes - w) / 3, shapes - w - 2 * ((shapes - w) / 3)};
+  for (int k = 0; k < 4; ++k) {
+    file << counts[k];
+    if (k == 0) file << ",AREA,D,Tw,Bf,Tf,Rt,Ix,Sx,Rx,Iy,Sy,Ry,Zx,Zy";
+    file << "\n";
+    for (long i = 0; i < counts[k]; ++i) {
+      file << "\"W" << 8 + i % 36 << "X" << 10 + i << "\",10.3,17.7,.300,6.00,.425,1.50,510,"
+           << "57.6,7.04,15.3,5.12,1.22,66.5,8.06\n";
     }
-    return path.string() + "/";
-  }();
-  return folder;
+  }
+  return path.string() + "/";
 }
+
+long WShapes(long shapes) { return shapes * 4 / 5; }
 
 void BM_LoadIShapes(benchmark::State& state) {
   qrv::test::RecordingServices services;
   qrv::ProgramState program;
-  qrv::ShapeBrowser browser(services, program, WriteShapeFile());
+  qrv::ShapeBrowser browser(services, program, WriteShapeFile(state.range(0)));
   for (auto _ : state) {
     browser.LoadIShapes();
     benchmark::DoNotOptimize(browser.list(1).count());
   }
-  if (browser.list(1).count() != 2401) state.SkipWithError("the file did not load");
+  if (browser.list(1).count() != WShapes(state.range(0)) + 1) state.SkipWithError("the file did not load");
 }
-BENCHMARK(BM_LoadIShapes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadIShapes)->Arg(3000)->Arg(32000)->Unit(benchmark::kMillisecond);
 
 // Reference: the file's bytes read into memory, nothing parsed.
 void BM_ReadBytesOnly(benchmark::State& state) {
-  const std::string name = WriteShapeFile() + "I.CSV";
+  const std::string name = WriteShapeFile(state.range(0)) + "I.CSV";
   for (auto _ : state) {
     std::ifstream file(name, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     benchmark::DoNotOptimize(bytes.data());
   }
 }
-BENCHMARK(BM_ReadBytesOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadBytesOnly)->Arg(3000)->Arg(32000)->Unit(benchmark::kMillisecond);
 
 // Reference: a straightforward parse, each line split at its commas with
 // getline and the numbers converted with std::stof.
 void BM_PlainLineParse(benchmark::State& state) {
-  const std::string name = WriteShapeFile() + "I.CSV";
+  const std::string name = WriteShapeFile(state.range(0)) + "I.CSV";
   for (auto _ : state) {
     std::ifstream file(name);
     std::vector<std::string> designations;
@@ -93,32 +95,53 @@ void BM_PlainLineParse(benchmark::State& state) {
     benchmark::DoNotOptimize(values.data());
   }
 }
-BENCHMARK(BM_PlainLineParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainLineParse)->Arg(3000)->Arg(32000)->Unit(benchmark::kMillisecond);
 
-// The same load through the window: the family button loads the file and
-// fills the four list boxes, emptied (untimed) before each press.
-void BM_LoadIntoWindow(benchmark::State& state) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "bench_shapes";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
+// The same load through the window: from the press of the family button until
+// its four lists are laid out and painted, the lists emptied (untimed) before
+// each press. Each iteration also times the browser's load alone, the
+// reference: ratio = press to painted lists ÷ load alone (medians).
+void BM_PressToPaintedLists(benchmark::State& state) {
+  qrv::bench::App();
+  const std::string folder = WriteShapeFile(state.range(0));
   qrv::test::RecordingServices services;
   qrv::ProgramState program;
   qrv::ToolContext context{services, program};
   qrv::ShapeBrowserWindow window(context);
-  window.model().SetDataFolder(WriteShapeFile());
+  window.model().SetDataFolder(folder);
+  window.show();
   auto* shapes = window.findChild<QToolButton*>("FamilyW");
   auto* pipes = window.findChild<QToolButton*>("FamilyP");  // no file: empties the lists
+  qrv::bench::PaintWatch lists{window.findChild<QListWidget*>("List1")->viewport(),
+                               window.findChild<QListWidget*>("List2")->viewport(),
+                               window.findChild<QListWidget*>("List3")->viewport(),
+                               window.findChild<QListWidget*>("List4")->viewport()};
+  qrv::ShapeBrowser alone(services, program, folder);
+  std::vector<double> windowSeconds, aloneSeconds;
   for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    alone.LoadIShapes();
+    aloneSeconds.push_back(qrv::bench::SecondsSince(start));
+    lists.Mark();
+    start = std::chrono::steady_clock::now();
     shapes->click();
-    state.PauseTiming();
+    lists.Settle();
+    windowSeconds.push_back(qrv::bench::SecondsSince(start));
+    state.SetIterationTime(windowSeconds.back());
     pipes->click();
-    state.ResumeTiming();
+    lists.Mark();
+    lists.Settle();
   }
   shapes->click();
-  if (window.model().list(1).count() != 2401) state.SkipWithError("the file did not load");
+  if (window.findChild<QListWidget*>("List1")->count() != WShapes(state.range(0)) + 1) {
+    state.SkipWithError("the file did not load");
+  }
+  const double windowMedian = qrv::bench::Median(windowSeconds);
+  const double aloneMedian = qrv::bench::Median(aloneSeconds);
+  state.counters["window_ms"] = windowMedian * 1e3;
+  state.counters["load_alone_ms"] = aloneMedian * 1e3;
+  state.counters["ratio"] = windowMedian / aloneMedian;
 }
-BENCHMARK(BM_LoadIntoWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PressToPaintedLists)->Arg(3000)->Arg(32000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

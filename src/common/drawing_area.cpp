@@ -4,7 +4,9 @@
 #include <QLineF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace qrv {
@@ -26,13 +28,12 @@ bool Drawable(QPointF p) {
          std::fabs(p.y()) < 1e7;
 }
 
-}  // namespace
-
-void PaintDrawing(const Drawing& drawing, QImage& image) {
-  image.fill(Qt::white);
+// Paints items [first, last) of `drawing` over what the image holds.
+void PaintItems(const Drawing& drawing, std::size_t first, std::size_t last, QImage& image) {
   QPainter painter(&image);
   const Mapping map = MappingFor(drawing.scale(), image.size());
-  for (const DrawItem& item : drawing.items()) {
+  for (std::size_t i = first; i < last; ++i) {
+    const DrawItem& item = drawing.items()[i];
     QPen pen(QColor(item.colour.r, item.colour.g, item.colour.b));
     pen.setWidth(item.width <= 1 ? 0 : item.width);
     pen.setCapStyle(Qt::FlatCap);
@@ -77,6 +78,13 @@ void PaintDrawing(const Drawing& drawing, QImage& image) {
   }
 }
 
+}  // namespace
+
+void PaintDrawing(const Drawing& drawing, QImage& image) {
+  image.fill(Qt::white);
+  PaintItems(drawing, 0, drawing.items().size(), image);
+}
+
 DrawingArea::DrawingArea(QWidget* parent, const QString& objectName, const QString& accessibleName)
     : QWidget(parent) {
   setObjectName(objectName);
@@ -88,10 +96,16 @@ DrawingArea::DrawingArea(QWidget* parent, const QString& objectName, const QStri
 
 void DrawingArea::SetDrawing(const Drawing* drawing) {
   drawing_ = drawing;
+  pictureValid_ = false;
   update();
 }
 
-void DrawingArea::Refresh() { update(); }
+void DrawingArea::Refresh() {
+  pictureValid_ = false;
+  update();
+}
+
+void DrawingArea::RefreshOverlay() { update(); }
 
 QPointF DrawingArea::ToUser(QPointF pixel) const {
   if (!drawing_) return pixel;
@@ -105,14 +119,29 @@ QPointF DrawingArea::ToPixel(double x, double y) const {
 }
 
 void DrawingArea::paintEvent(QPaintEvent*) {
-  QImage image(size(), QImage::Format_RGB32);
-  if (drawing_) {
-    PaintDrawing(*drawing_, image);
-  } else {
-    image.fill(Qt::white);
+  const std::vector<DrawItem> none;
+  const std::vector<DrawItem>& items = drawing_ ? drawing_->items() : none;
+  const std::size_t lead = static_cast<std::size_t>(
+      std::find_if(items.begin(), items.end(), [](const DrawItem& item) { return item.invert; }) -
+      items.begin());
+  const UserScale scale = drawing_ ? drawing_->scale() : UserScale{};
+  if (!pictureValid_ || picture_.size() != size() || pictureItems_ != lead || !(pictureScale_ == scale)) {
+    picture_ = QImage(size(), QImage::Format_RGB32);
+    picture_.fill(Qt::white);
+    if (drawing_) PaintItems(*drawing_, 0, lead, picture_);
+    pictureItems_ = lead;
+    pictureScale_ = scale;
+    pictureValid_ = true;
+  }
+  const QImage* shown = &picture_;
+  if (lead < items.size()) {
+    if (frame_.size() != picture_.size()) frame_ = QImage(picture_.size(), QImage::Format_RGB32);
+    std::memcpy(frame_.bits(), picture_.constBits(), static_cast<std::size_t>(picture_.sizeInBytes()));
+    PaintItems(*drawing_, lead, items.size(), frame_);
+    shown = &frame_;
   }
   QPainter painter(this);
-  painter.drawImage(0, 0, image);
+  painter.drawImage(0, 0, *shown);
   painter.setPen(QColor(128, 128, 128));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

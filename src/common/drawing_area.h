@@ -20,6 +20,9 @@ class DrawingArea : public QWidget {
   void SetDrawing(const Drawing* drawing);
   // Repaints after the drawing changed.
   void Refresh();
+  // Repaints after only the items drawn inverted (a rubber band) changed:
+  // what lies before the first of them is kept as a picture and not drawn again.
+  void RefreshOverlay();
 
   QPointF ToUser(QPointF pixel) const;
   QPointF ToPixel(double x, double y) const;
@@ -39,6 +42,11 @@ class DrawingArea : public QWidget {
 
  private:
   const Drawing* drawing_ = nullptr;
+  QImage picture_;                  // the items before the first inverted one
+  std::size_t pictureItems_ = 0;    // how many items the picture holds
+  UserScale pictureScale_;
+  bool pictureValid_ = false;
+  QImage frame_;                    // the picture with the remaining items over it
 };
 
 // Paints a drawing onto an image of the given size (used by the area and by tests).

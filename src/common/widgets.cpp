@@ -6,12 +6,15 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QToolTip>
 #include <memory>
 
 #include "common/number_text.h"
@@ -40,6 +43,31 @@ class PressOnSelected : public QObject {
 
  private:
   QListWidget* list_;
+};
+
+// Every row of a list is one line high and as wide as the list: an entry
+// never widens what the list holds, so there is nothing to scroll sideways,
+// and one wider than the list ends in "…" and shows its whole text as its tip.
+class EntryDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {0, QStyledItemDelegate::sizeHint(option, index).height()};
+  }
+  bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) override {
+    // An entry given a tip of its own shows that one.
+    if (event->type() != QEvent::ToolTip || !index.isValid() || index.data(Qt::ToolTipRole).isValid()) {
+      return QStyledItemDelegate::helpEvent(event, view, option, index);
+    }
+    if (QStyledItemDelegate::sizeHint(option, index).width() > view->viewport()->width()) {
+      QToolTip::showText(event->globalPos(), index.data(Qt::DisplayRole).toString(), view->viewport(),
+                         option.rect);
+    } else {
+      QToolTip::hideText();
+    }
+    return true;
+  }
 };
 
 // A value box (a label with a description) reads its own text as its name,
@@ -200,6 +228,12 @@ QListWidget* MakeList(QWidget* parent, const QString& objectName, const QString&
   list->setObjectName(objectName);
   list->setAccessibleName(accessibleName);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Rows of one height lay out in time independent of the entries' count; no
+  // horizontal scroll bar takes the room of the bottom row.
+  list->setUniformItemSizes(true);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setTextElideMode(Qt::ElideRight);
+  list->setItemDelegate(new EntryDelegate(list));
   if (heading) heading->setBuddy(list);
   if (!onPick) onPick = [](int) {};
   // A selection, not the current row, is a pick: a list taking the focus makes
@@ -222,11 +256,17 @@ QListWidget* MakeList(QWidget* parent, const QString& objectName, const QString&
   return list;
 }
 
-void AddEntry(QListWidget* list, const QString& text) {
+namespace {
+
+QListWidgetItem* NewEntry(const QString& text) {
   auto* item = new QListWidgetItem(text);
   if (text.trimmed().isEmpty()) item->setData(Qt::AccessibleTextRole, QStringLiteral("blank"));
-  list->addItem(item);
+  return item;
 }
+
+}  // namespace
+
+void AddEntry(QListWidget* list, const QString& text) { list->addItem(NewEntry(text)); }
 
 void ShowList(QListWidget* list, const ListState& state) {
   const QSignalBlocker blocker(list);
@@ -234,7 +274,14 @@ void ShowList(QListWidget* list, const ListState& state) {
   for (int i = 0; same && i < state.count(); ++i) same = list->item(i)->text() == ToQt(state.entries[i]);
   if (!same) {
     list->clear();
-    for (const std::string& entry : state.entries) AddEntry(list, ToQt(entry));
+    // Added in one step: the view takes in all rows at once.
+    QStringList texts;
+    texts.reserve(state.count());
+    for (const std::string& entry : state.entries) texts << ToQt(entry);
+    list->addItems(texts);
+    for (int i = 0; i < list->count(); ++i) {
+      if (texts[i].trimmed().isEmpty()) list->item(i)->setData(Qt::AccessibleTextRole, QStringLiteral("blank"));
+    }
   }
   if (state.selected >= 0 && state.selected < list->count()) {
     list->setCurrentRow(state.selected);

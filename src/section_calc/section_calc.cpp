@@ -1,6 +1,7 @@
 #include "section_calc/section_calc.h"
 
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <new>
 
@@ -26,6 +27,7 @@ constexpr const char* kIterationsText =
     "calculate the section properties. The larger the iterations the more accurate the answer. "
     "Be careful, the larger this value the longer the run will take. If you put to large a value "
     "it could crash your system.";
+constexpr const char* kRunCancelled = "The run was cancelled. The earlier results are kept.";
 
 // The printed outline has the size of the on-screen drawing area, offset
 // from the top left of the printable area; the text starts below it (twips).
@@ -358,6 +360,27 @@ void SectionCalc::Run() {
     services_.ShowMessage(kNotClosed);
     return;
   }
+  stop_ = std::stop_source();
+  earlier_ = {.resultsList = std::move(resultsList_), .results = results_,
+              .drawing = std::move(drawing_), .bandItem = bandItem_, .runHalted = runHalted_};
+  drawing_.SetScale(earlier_.drawing.scale());
+  try {
+    RunSteps();
+  } catch (const ScanCancelled&) {
+    resultsList_ = std::move(earlier_.resultsList);
+    results_ = earlier_.results;
+    drawing_ = std::move(earlier_.drawing);
+    bandItem_ = earlier_.bandItem;
+    runHalted_ = earlier_.runHalted;
+    if (earlier_.horizontalStrips) horizontalStrips_ = std::move(*earlier_.horizontalStrips);
+    if (earlier_.verticalStrips) verticalStrips_ = std::move(*earlier_.verticalStrips);
+    ++drawingChanges_;
+    services_.ShowMessage(kRunCancelled);
+  }
+  earlier_ = {};
+}
+
+void SectionCalc::RunSteps() {
   runHalted_ = false;
   resultsList_.Clear();
   ranOutline_ = outlineChanges_;
@@ -387,22 +410,35 @@ void SectionCalc::Run() {
 
 ScanGrid SectionCalc::Grid() const {
   const long count = ToLong(iterationCount_);
-  return {workSpaceLimit_, iterationCount_, count, (count + kHatchedScanLines - 1) / kHatchedScanLines};
+  return {workSpaceLimit_, iterationCount_, count, (count + kHatchedScanLines - 1) / kHatchedScanLines,
+          0, stop_.get_token()};
 }
 
 void SectionCalc::ScanHorizontal(const std::vector<PreparedLine>& prepared) {
-  Scan(ScanDirection::Horizontal, prepared, horizontalStrips_);
+  Scan(ScanDirection::Horizontal, prepared, horizontalStrips_, earlier_.horizontalStrips);
 }
 
 void SectionCalc::ScanVertical(const std::vector<PreparedLine>& prepared) {
-  Scan(ScanDirection::Vertical, prepared, verticalStrips_);
+  Scan(ScanDirection::Vertical, prepared, verticalStrips_, earlier_.verticalStrips);
 }
 
-// Re-creates the strip table from the scan and draws its hatching in red.
+// Re-creates the strip table from the scan (keeping the one it replaces in
+// `replaced`) and draws its hatching in red. The scan runs in the worker.
 void SectionCalc::Scan(ScanDirection direction, const std::vector<PreparedLine>& prepared,
-                       std::vector<Strip>& table) {
+                       std::vector<Strip>& table, std::optional<std::vector<Strip>>& replaced) {
   Step([&] {
-    ScanOutput out = scanner_(direction, prepared, Grid());
+    ScanOutput out;
+    std::exception_ptr error;
+    const ScanGrid grid = Grid();
+    worker_([&] {
+      try {
+        out = scanner_(direction, prepared, grid);
+      } catch (...) {
+        error = std::current_exception();
+      }
+    });
+    if (error) std::rethrow_exception(error);
+    replaced = std::move(table);
     table = std::move(out.strips);
     if (!out.hatching.empty()) {
       drawing_.Add({.kind = DrawItem::Kind::Segments, .colour = kRed, .points = std::move(out.hatching)});

@@ -4,6 +4,9 @@
 // scan-line integration. Coordinates carry no unit; results come out in the
 // matching units (area unit², moments of inertia unit⁴, moduli unit³).
 
+#include <functional>
+#include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -65,6 +68,15 @@ class SectionCalc {
   // of one line or more) its exact figures.
   void PrintSectionReport();
 
+  // Runs the scans of a RUN: a window runs `work` off its own thread and keeps
+  // painting until it ends; by default it runs in place. `work` never throws.
+  using Worker = std::function<void(const std::function<void()>& work)>;
+  void SetWorker(Worker worker) { worker_ = std::move(worker); }
+  // Stops a running RUN (from the thread that waits in the worker): it ends
+  // with a message that the run was cancelled and leaves the earlier results,
+  // tables and drawing as they were.
+  void CancelRun() { stop_.request_stop(); }
+
   // Mouse and keys on the drawing area, in user coordinates. `shift` tells a
   // press that Shift is held, which counts as pressing it.
   void MouseDown(MouseButton button, double x, double y, bool shift = false);
@@ -114,11 +126,12 @@ class SectionCalc {
   void AddResult(const char* label, float value);
   template <class StepBody>
   bool Step(StepBody&& body);
+  void RunSteps();
   ScanGrid Grid() const;
   void ScanHorizontal(const std::vector<PreparedLine>& prepared);
   void ScanVertical(const std::vector<PreparedLine>& prepared);
   void Scan(ScanDirection direction, const std::vector<PreparedLine>& prepared,
-            std::vector<Strip>& table);
+            std::vector<Strip>& table, std::optional<std::vector<Strip>>& replaced);
   void PropertiesAboutX();
   void PropertiesAboutY();
   void Properties(bool aboutX);
@@ -126,6 +139,18 @@ class SectionCalc {
   Services& services_;
   ProgramState& state_;
   Scanner scanner_;
+  Worker worker_ = [](const std::function<void()>& work) { work(); };
+  std::stop_source stop_;
+  // What a RUN replaces, kept until it ends so that a cancelled run can put it back.
+  struct Earlier {
+    ListState resultsList;
+    SectionResults results;
+    Drawing drawing;
+    int bandItem = -1;
+    bool runHalted = false;
+    std::optional<std::vector<Strip>> horizontalStrips, verticalStrips;
+  };
+  Earlier earlier_;
 
   OutlineLine lines_[kMaxLines + 1];  // slot 0 is never part of the outline
   int lineCount_ = 0;

@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <thread>
 
 #include "common/drawing_area.h"
 #include "common/twips.h"
@@ -21,6 +23,43 @@ QLabel* MakeWrappedLabel(QWidget* parent, const QString& objectName, const QStri
   label->setWordWrap(true);
   return label;
 }
+
+// While the scans of a RUN run on other threads, the program keeps painting
+// but holds back the user's input, as it would while busy on its own thread;
+// Escape cancels the run.
+class InputDuringRun : public QObject {
+ public:
+  explicit InputDuringRun(SectionCalc& model) : model_(model) { qApp->installEventFilter(this); }
+  ~InputDuringRun() override { qApp->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) model_.CancelRun();
+        return true;
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::Shortcut:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::Wheel:
+      case QEvent::ContextMenu:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+      case QEvent::Close:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  SectionCalc& model_;
+};
 
 MouseButton ToButton(Qt::MouseButton button) {
   if (button == Qt::LeftButton) return MouseButton::Left;
@@ -139,7 +178,7 @@ SectionCalcWindow::SectionCalcWindow(ToolContext& context, QWidget* parent)
           });
   connect(outline_, &DrawingArea::moved, this, [this](double x, double y, Qt::MouseButtons, Qt::KeyboardModifiers) {
     model_.MouseMove(x, y);
-    Render();
+    Render(true);  // a move changes only the rubber band
   });
   connect(outline_, &DrawingArea::released, this,
           [this](double x, double y, Qt::MouseButton button, Qt::KeyboardModifiers) {
@@ -148,6 +187,20 @@ SectionCalcWindow::SectionCalcWindow(ToolContext& context, QWidget* parent)
           });
   connect(outline_, &DrawingArea::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {
     if (key == Qt::Key_Shift) model_.KeyDown(kShiftKey);
+  });
+
+  // The scans run on a thread of their own while this one keeps the window
+  // painted, until they end or Escape cancels them.
+  model_.SetWorker([this](const std::function<void()>& work) {
+    QEventLoop loop;
+    const InputDuringRun input(model_);
+    running_ = true;
+    std::jthread scans([&] {
+      work();
+      QMetaObject::invokeMethod(&loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+    });
+    loop.exec();
+    running_ = false;
   });
 
   SetTextQuietly(limitText_, model_.limitText);
@@ -175,7 +228,7 @@ void SectionCalcWindow::ShowExactFigures() {
   exactWindow_->activateWindow();
 }
 
-void SectionCalcWindow::Render() {
+void SectionCalcWindow::Render(bool bandOnly) {
   if (exactWindow_) exactWindow_->Follow(model_);
   SetTextQuietly(limitText_, model_.limitText);
   SetTextQuietly(x1Text_, model_.x1Text);
@@ -189,7 +242,11 @@ void SectionCalcWindow::Render() {
   ShowResult(yReadout_, model_.yReadout());
   if (model_.drawingChanges() != shownDrawing_) {
     shownDrawing_ = model_.drawingChanges();
-    outline_->Refresh();
+    if (bandOnly) {
+      outline_->RefreshOverlay();
+    } else {
+      outline_->Refresh();
+    }
   }
 }
 
@@ -198,7 +255,7 @@ bool SectionCalcWindow::event(QEvent* event) {
     // A message box or dialog of this window takes the focus for a while;
     // coming back from it does not count as an activation.
     leftForDialog_ = QApplication::activeModalWidget() != nullptr;
-  } else if (event->type() == QEvent::WindowActivate) {
+  } else if (event->type() == QEvent::WindowActivate && !running_) {
     if (!leftForDialog_) {
       model_.Activate();
       Render();

@@ -37,7 +37,8 @@ class SectionCalcWindow : public ToolWindow {
  private:
   QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QString& caption,
                           void (SectionCalc::*action)());
-  void Render();
+  // Shows the model; `bandOnly` when nothing but the rubber band may have changed.
+  void Render(bool bandOnly = false);
 
   SectionCalc model_;
   QLineEdit* limitText_;
@@ -54,6 +55,7 @@ class SectionCalcWindow : public ToolWindow {
   unsigned shownDrawing_ = 0;
   QPointer<SectionExactWindow> exactWindow_;
   bool leftForDialog_ = false;
+  bool running_ = false;  // the scans of a RUN are under way
 };
 
 }  // namespace qrv

@@ -1,6 +1,9 @@
 #include "section_calc/section_scan.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <thread>
 
 namespace qrv {
 namespace {
@@ -42,8 +45,12 @@ Crosser CrosserFor(ScanDirection direction, const PreparedLine& p) {
   return k;
 }
 
-std::vector<double>* Hatched(const ScanGrid& grid, long i, ScanOutput& out) {
-  return grid.hatchEvery <= 1 || i % grid.hatchEvery == 0 ? &out.hatching : nullptr;
+std::vector<double>* Hatched(const ScanGrid& grid, long i, std::vector<double>& hatching) {
+  return grid.hatchEvery <= 1 || i % grid.hatchEvery == 0 ? &hatching : nullptr;
+}
+
+void StopPoint(const ScanGrid& grid) {
+  if (grid.stop.stop_requested()) throw ScanCancelled{};
 }
 
 std::vector<Crosser> CrossersFor(ScanDirection direction, const std::vector<PreparedLine>& lines) {
@@ -168,6 +175,55 @@ Run PassingRun(const Crosser& k, const ScanGrid& grid) {
   return run;
 }
 
+// Scan lines first … last of the active-lines scan: their rows of `strips` and
+// their strokes, appended to `hatching`. `runs` are sorted by their first line.
+void ScanBlock(ScanDirection direction, const std::vector<Crosser>& crossers,
+               const std::vector<Run>& runs, const ScanGrid& grid, long first, long last,
+               std::vector<Strip>& strips, std::vector<double>& hatching) {
+  // The lines crossing the current scan line, kept in the order of their
+  // crossings: from one scan line to the next that order changes only where
+  // lines meet, so an insertion sort has little to do. The crossings taken
+  // from it come out sorted whatever order the block starts with.
+  struct Active {
+    float value = 0.0f;
+    bool crosses = false;
+    const Run* run = nullptr;
+  };
+  const int n = static_cast<int>(crossers.size());
+  const double pitch = Pitch(grid);
+  std::vector<Active> active;
+  std::vector<float> crossings;
+  std::size_t next = 0;
+  for (; next < runs.size() && runs[next].first <= first; ++next) {
+    if (runs[next].last >= first) active.push_back({.run = &runs[next]});
+  }
+  long i = first;
+  while (i <= last) {
+    StopPoint(grid);
+    while (next < runs.size() && runs[next].first == i) active.push_back({.run = &runs[next++]});
+    std::erase_if(active, [i](const Active& a) { return a.run->last < i; });
+    if (active.empty()) {
+      if (next == runs.size()) break;
+      i = runs[next].first;  // no line crosses the scan lines before it
+      continue;
+    }
+    const float s = Position(pitch, i);
+    for (Active& a : active) a.crosses = Crossing(crossers[a.run->line], s, a.value);
+    for (std::size_t j = 1; j < active.size(); ++j) {
+      const Active moving = active[j];
+      std::size_t k = j;
+      for (; k > 0 && active[k - 1].value > moving.value; --k) active[k] = active[k - 1];
+      active[k] = moving;
+    }
+    crossings.clear();
+    for (const Active& a : active) {
+      if (a.crosses) crossings.push_back(a.value);
+    }
+    AddMaterial(direction, s, crossings, n, strips[i], Hatched(grid, i, hatching));
+    ++i;
+  }
+}
+
 }  // namespace
 
 std::vector<PreparedLine> PrepareLines(const OutlineLine* lines, int count) {
@@ -198,6 +254,7 @@ ScanOutput ScanByTestingEveryLine(ScanDirection direction, const std::vector<Pre
   std::fill(slot.begin() + 1, slot.begin() + 1 + n, -1.0f);
   const double pitch = Pitch(grid);
   for (long i = 1; i <= grid.count; ++i) {
+    StopPoint(grid);
     const float s = Position(pitch, i);
     for (int j = 1; j <= n; ++j) {
       float value;
@@ -216,7 +273,7 @@ ScanOutput ScanByTestingEveryLine(ScanDirection direction, const std::vector<Pre
       Strip& row = out.strips[i];
       row.amount = 0.0f;
       for (int j = 1; j <= m; j += 2) {
-        AddSpan(direction, s, slot[j], slot[j + 1], row, Hatched(grid, i, out));
+        AddSpan(direction, s, slot[j], slot[j + 1], row, Hatched(grid, i, out.hatching));
       }
       row.position = s;
     }
@@ -246,53 +303,50 @@ ScanOutput ScanActiveLines(ScanDirection direction, const std::vector<PreparedLi
   }
 
   std::vector<Run> runs;
-  std::size_t crossingCount = 0;
   for (int j = 0; j < n; ++j) {
     if (crossers[j].kind == Crosser::Kind::Never) continue;
     Run run = PassingRun(crossers[j], grid);
     run.line = j;
     if (run.first > run.last) continue;
     runs.push_back(run);
-    crossingCount += static_cast<std::size_t>(run.last - run.first + 1);
   }
-  // Each span takes two crossings (the last of an odd count takes one) and four values.
-  out.hatching.reserve(2 * crossingCount / std::max(1L, grid.hatchEvery) + 4);
   std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.first < b.first; });
 
-  // The lines crossing the current scan line, kept in the order of their
-  // crossings: from one scan line to the next that order changes only where
-  // lines meet, so an insertion sort has little to do.
-  struct Active {
-    float value = 0.0f;
-    bool crosses = false;
-    const Run* run = nullptr;
+  // Blocks of scan lines, taken in turn by the threads; a few per thread
+  // even out blocks that cut much more material than others.
+  constexpr long kMinBlockRows = 4096;
+  const unsigned threads =
+      grid.threads > 0 ? grid.threads : std::max(1u, std::thread::hardware_concurrency());
+  const long blocks = std::min((grid.count + kMinBlockRows - 1) / kMinBlockRows, 4L * threads);
+  const long rowsPerBlock = (grid.count + blocks - 1) / blocks;
+  std::vector<std::vector<double>> hatching(blocks);
+  std::vector<std::exception_ptr> errors(blocks);
+  std::atomic<long> nextBlock = 0;
+  const auto work = [&] {
+    for (long b = nextBlock++; b < blocks; b = nextBlock++) {
+      try {
+        const long first = 1 + b * rowsPerBlock;
+        const long last = std::min(grid.count, first + rowsPerBlock - 1);
+        ScanBlock(direction, crossers, runs, grid, first, last, out.strips, hatching[b]);
+      } catch (...) {
+        errors[b] = std::current_exception();
+      }
+    }
   };
-  std::vector<Active> active;
-  std::vector<float> crossings;
-  std::size_t next = 0;
-  long i = runs.empty() ? grid.count + 1 : runs.front().first;
-  while (i <= grid.count) {
-    while (next < runs.size() && runs[next].first == i) active.push_back({.run = &runs[next++]});
-    std::erase_if(active, [i](const Active& a) { return a.run->last < i; });
-    if (active.empty()) {
-      if (next == runs.size()) break;
-      i = runs[next].first;  // no line crosses the scan lines before it
-      continue;
-    }
-    const float s = Position(pitch, i);
-    for (Active& a : active) a.crosses = Crossing(crossers[a.run->line], s, a.value);
-    for (std::size_t j = 1; j < active.size(); ++j) {
-      const Active moving = active[j];
-      std::size_t k = j;
-      for (; k > 0 && active[k - 1].value > moving.value; --k) active[k] = active[k - 1];
-      active[k] = moving;
-    }
-    crossings.clear();
-    for (const Active& a : active) {
-      if (a.crosses) crossings.push_back(a.value);
-    }
-    AddMaterial(direction, s, crossings, n, out.strips[i], Hatched(grid, i, out));
-    ++i;
+  {
+    std::vector<std::jthread> helpers;
+    for (long t = 1; t < std::min<long>(threads, blocks); ++t) helpers.emplace_back(work);
+    work();
+  }
+  StopPoint(grid);
+  for (const std::exception_ptr& error : errors) {
+    if (error) std::rethrow_exception(error);
+  }
+  std::size_t values = 0;
+  for (const std::vector<double>& part : hatching) values += part.size();
+  out.hatching.reserve(values);
+  for (const std::vector<double>& part : hatching) {
+    out.hatching.insert(out.hatching.end(), part.begin(), part.end());
   }
   return out;
 }

@@ -5,6 +5,7 @@
 // third and fourth, and so on. All stored values are single precision.
 
 #include <cmath>
+#include <stop_token>
 #include <vector>
 
 #include "common/run_time_error.h"
@@ -40,13 +41,20 @@ struct Strip {
 enum class ScanDirection { Horizontal, Vertical };
 
 // Scan line i (1 … count) lies at (limit ÷ iterations) × i. The strokes of
-// every hatchEvery-th scan line are kept for drawing.
+// every hatchEvery-th scan line are kept for drawing. The active-lines scan
+// shares the scan lines among `threads` threads (0: one per core); a stop
+// requested on `stop` ends either scan with ScanCancelled.
 struct ScanGrid {
   float limit = 10.0f;
   float iterations = 500.0f;
   long count = 500;
   long hatchEvery = 1;
+  unsigned threads = 0;
+  std::stop_token stop;
 };
+
+// Thrown by a scan whose stop was requested.
+struct ScanCancelled {};
 
 struct ScanOutput {
   std::vector<Strip> strips;     // rows 0 … count + 2, zero where a scan line meets no material
@@ -65,7 +73,10 @@ ScanOutput ScanByTestingEveryLine(ScanDirection direction, const std::vector<Pre
                                   const ScanGrid& grid);
 
 // The same results, visiting on each scan line only the lines that cross it:
-// each line crosses a contiguous run of scan lines, found by bisection.
+// each line crosses a contiguous run of scan lines, found by bisection. Each
+// scan line is computed on its own, so blocks of them run in parallel; the
+// strokes are joined in scan line order and an error is the one of the first
+// scan line that raises, as in a scan in one thread.
 ScanOutput ScanActiveLines(ScanDirection direction, const std::vector<PreparedLine>& lines,
                            const ScanGrid& grid);
 

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -12,6 +13,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include "common/report_printer.h"
 #include "common/twips.h"
@@ -249,6 +251,27 @@ TEST_F(ConcreteMixWindowTest, ScreenReadersHearBlankEntriesAndGuideCells) {
             "Min. Dia. of member; Rein. Beam, Col. or Wall; Heavy Reinf. Slab; Light Reinf. Slab");
   EXPECT_EQ(test::AccessibleName(Find<QLabel>("Panel3D2Row1")), "5 or less; ------; 3/4 -1 1/2; 3/4-1 1/2");
   EXPECT_EQ(test::AccessibleName(Find<QLabel>("Panel3D3Row3")), "Severe; 2500 **; 2500 **; 3000 **; 3500 **");
+}
+
+// The gradation entries carry their whole text as a tip of their own: every
+// one shows it, the narrow ones too.
+TEST_F(ConcreteMixWindowTest, EveryGradationEntryShowsItsTip) {
+  window.show();
+  int narrow = 0;
+  for (const char* name : {"List4", "List5"}) {
+    QListWidget* list = List(name);
+    for (int row = 1; row < list->count(); ++row) {
+      QListWidgetItem* item = list->item(row);
+      list->scrollToItem(item);
+      const QPoint at = list->visualItemRect(item).center();
+      QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+      QApplication::sendEvent(list->viewport(), &help);
+      EXPECT_EQ(QToolTip::text(), item->text()) << name << ", row " << row;
+      narrow += list->fontMetrics().horizontalAdvance(item->text()) < list->viewport()->width() - 20;
+      QToolTip::hideText();
+    }
+  }
+  EXPECT_GT(narrow, 0) << "no entry narrower than its list";
 }
 
 TEST_F(ConcreteMixWindowTest, FocusingAListChoosesNothing) {

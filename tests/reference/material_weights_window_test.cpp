@@ -108,6 +108,20 @@ TEST_F(MaterialWeightsWindowTest, BlankEntriesAreReadAsBlankAfterARefill) {
   }
 }
 
+TEST_F(MaterialWeightsWindowTest, TheListsKeepFiveRowsAndShowAWideEntryInATooltip) {
+  int wide = 0;
+  for (int category = 0; category < List("List1")->count(); ++category) {
+    ClickRow("List1", category);
+    wide += test::ExpectDesignedRows(List("List2"), 5);
+  }
+  for (int category = 0; category < List("List3")->count(); ++category) {
+    ClickRow("List3", category);
+    wide += test::ExpectDesignedRows(List("List4"), 5);
+  }
+  wide += test::ExpectDesignedRows(List("List1"), 5) + test::ExpectDesignedRows(List("List3"), 5);
+  EXPECT_GT(wide, 0) << "no entry wider than its list";
+}
+
 TEST_F(MaterialWeightsWindowTest, EnterPressesTheFocusedButton) {
   ClickRow("List2", 1);
   auto* add = Find<QPushButton>("Command3D1");

@@ -154,6 +154,13 @@ TEST_F(UnitsConversionWindowTest, AResultInExponentFormKeepsItsExponent) {
   }
 }
 
+// "quart(liquid)" is wider than the lists: they still show five whole rows.
+TEST_F(UnitsConversionWindowTest, TheUnitListsKeepFiveRowsAndShowAWideUnitInATooltip) {
+  ClickOption("Option3D4");  // volume
+  ASSERT_TRUE(Entries("List1").contains("quart(liquid)"));
+  for (const char* list : {"List1", "List2"}) EXPECT_GT(test::ExpectDesignedRows(List(list), 5), 0) << list;
+}
+
 TEST_F(UnitsConversionWindowTest, TabbingIntoAListAfterACategoryChangeChoosesNothing) {
   ClickOption("Option3D2");
   auto* from = Find<QListWidget>("List1");
@@ -183,6 +190,23 @@ TEST_F(UnitsConversionWindowTest, ThePrintListButtonsAddAndClear) {
   EXPECT_TRUE(Entries("List3").isEmpty());
   QTest::mouseClick(add, Qt::LeftButton);
   EXPECT_EQ(Entries("List3"), (QStringList{"1 in =  1 in"}));
+}
+
+// A long print list of lines wider than the list: eight whole rows, the
+// newest in view, each wide line whole in its tip.
+TEST_F(UnitsConversionWindowTest, ALongPrintListKeepsEightRowsTheNewestInView) {
+  window.show();
+  ClickOption("Option3D4");  // volume
+  ClickRow("List1", static_cast<int>(Entries("List1").indexOf("quart(liquid)")));
+  ClickRow("List2", 0);
+  Find<QLineEdit>("Text1")->setText("12.5");
+  auto* add = Find<QPushButton>("Command3D1");
+  for (int i = 0; i < 40; ++i) add->click();
+  QListWidget* list = List("List3");
+  ASSERT_EQ(list->count(), 40);
+  const QRect newest = list->visualItemRect(list->item(39));
+  EXPECT_TRUE(list->viewport()->rect().contains(newest)) << "the newest line is out of view";
+  EXPECT_EQ(test::ExpectDesignedRows(list, 8), 40);
 }
 
 TEST_F(UnitsConversionWindowTest, EnterPressesTheFocusedButton) {

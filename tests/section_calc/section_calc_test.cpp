@@ -756,6 +756,48 @@ TEST_F(SectionCalcTest, TheRunGivesTheSameResultsWithEitherScanner) {
   }
 }
 
+// A worker that cancels the run when it is given the `cancelAt`-th scan (1: across, 2: down).
+SectionCalc::Worker CancellingWorker(SectionCalc& calc, int cancelAt) {
+  return [&calc, cancelAt, scans = 0](const std::function<void()>& work) mutable {
+    if (++scans == cancelAt) calc.CancelRun();
+    work();
+  };
+}
+
+TEST_F(SectionCalcTest, ACancelledRunLeavesTheEarlierResultsTablesAndDrawing) {
+  EnterRectangle();
+  calc.Run();
+  ASSERT_EQ(calc.resultsList().entries, kRectangleResults);
+  calc.IterationsChange("1000");  // new, empty tables
+  const ListState results = calc.resultsList();
+  const SectionResults figures = calc.results();
+  const std::vector<Strip> across = calc.horizontalStrips(), down = calc.verticalStrips();
+  ASSERT_EQ(across.size(), 1003u);
+  const std::vector<DrawItem> drawing = calc.drawing().items();
+  for (int cancelAt : {1, 2}) {
+    calc.SetWorker(CancellingWorker(calc, cancelAt));
+    const unsigned changes = calc.drawingChanges();
+    calc.Run();
+    EXPECT_EQ(services.messages, Lines{"The run was cancelled. The earlier results are kept."});
+    EXPECT_EQ(calc.resultsList(), results) << cancelAt;
+    EXPECT_EQ(calc.results().ix, figures.ix) << cancelAt;
+    EXPECT_EQ(calc.results().areaY, figures.areaY) << cancelAt;
+    EXPECT_EQ(calc.horizontalStrips(), across) << cancelAt;
+    EXPECT_EQ(calc.verticalStrips(), down) << cancelAt;
+    EXPECT_EQ(calc.drawing().items(), drawing) << cancelAt;
+    EXPECT_GT(calc.drawingChanges(), changes) << "the window repaints";
+    EXPECT_FALSE(calc.runHalted());
+    EXPECT_EQ(services.pointer, Pointer::Normal);
+    services.messages.clear();
+  }
+  // A stop asked for once does not carry over to the next run.
+  calc.SetWorker([](const std::function<void()>& work) { work(); });
+  calc.Run();
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(calc.horizontalStrips().size(), 1003u);
+  EXPECT_EQ(calc.resultsList().count(), 16);
+}
+
 // ---- The printed report ----
 
 const Lines kEmptyReportText = {

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -154,6 +155,35 @@ TEST_F(SectionCalcWindowTest, TypedLinesAndTheRunReachTheScreen) {
   EXPECT_TRUE(services.messages.empty());
 }
 
+TEST_F(SectionCalcWindowTest, EscapeCancelsARunningRunAndTheEarlierResultsStay) {
+  EnterRectangle();
+  Click("runButton");
+  const std::vector<std::string> results = Entries(Find<QListWidget>("resultsList"));
+  ASSERT_EQ(results.size(), 16u);
+  const std::vector<DrawItem> drawing = window.model().drawing().items();
+  TypeInto("iterationsText", "1000000");
+  bool busy = false;
+  QTimer::singleShot(0, &window, [&] {
+    busy = services.pointer == Pointer::Hourglass;
+    Click("clearAllButton");  // held back while the run is under way
+    QTest::keyClick(Find<QPushButton>("runButton"), Qt::Key_Escape);
+  });
+  Click("runButton");
+  EXPECT_TRUE(busy) << "the run shows the hourglass while the window takes events";
+  EXPECT_EQ(services.messages,
+            std::vector<std::string>{"The run was cancelled. The earlier results are kept."});
+  EXPECT_EQ(Entries(Find<QListWidget>("resultsList")), results);
+  EXPECT_EQ(window.model().drawing().items(), drawing);
+  EXPECT_EQ(Find<QListWidget>("lineList")->count(), 4);
+  EXPECT_EQ(services.pointer, Pointer::Normal);
+
+  services.messages.clear();
+  TypeInto("iterationsText", "2000");
+  Click("runButton");
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(Entries(Find<QListWidget>("resultsList")).size(), 16u);
+}
+
 TEST_F(SectionCalcWindowTest, ChangeAndIterationsReachTheModel) {
   EnterRectangle();
   TypeInto("limitText", "-3");
@@ -219,6 +249,41 @@ TEST_F(SectionCalcWindowTest, ALongPointerPositionKeepsItsMagnitude) {
     EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(shown), box->contentsRect().width())
         << r.box;
   }
+}
+
+// The area keeps the outline and hatching as a picture and draws the band over
+// it: what it shows is always the whole drawing painted afresh.
+TEST_F(SectionCalcWindowTest, TheDrawingAreaShowsTheDrawingAsTheBandMovesAfterARun) {
+  window.show();
+  const auto expectShown = [&](const char* when) {
+    QImage expected(outline()->size(), QImage::Format_RGB32);
+    PaintDrawing(window.model().drawing(), expected);
+    const QImage shown = outline()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int differing = 0;
+    for (int y = 1; y < expected.height() - 1; ++y) {  // inside the area's border
+      for (int x = 1; x < expected.width() - 1; ++x) differing += shown.pixel(x, y) != expected.pixel(x, y);
+    }
+    EXPECT_EQ(differing, 0) << when;
+  };
+  const auto move = [&](double x, double y) {
+    const QPointF at(Pixel(x, y));
+    QMouseEvent event(QEvent::MouseMove, at, outline()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(outline(), &event);
+  };
+  EnterRectangle();
+  Click("runButton");
+  expectShown("after the run");
+  QTest::mousePress(outline(), Qt::LeftButton, {}, Pixel(3, 3));
+  for (const QPointF p : {QPointF(6, 5), QPointF(2, 7), QPointF(1, 1.5)}) {
+    move(p.x(), p.y());
+    ASSERT_TRUE(window.model().rubberBandActive());
+    expectShown("with the band moved");
+  }
+  QTest::mouseRelease(outline(), Qt::LeftButton, {}, Pixel(1, 1.5));  // a new line
+  expectShown("after the band became a line");
+  Click("clearAllButton");
+  expectShown("after Clear All");
 }
 
 TEST_F(SectionCalcWindowTest, ShiftOnTheDrawingAreaSwitchesOrthoMode) {

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <random>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/run_time_error.h"
@@ -203,6 +206,43 @@ TEST(Scan, VisitingOnlyCrossingLinesGivesTheSameStripsAndStrokes) {
   EXPECT_EQ(compared, static_cast<int>(outlines.size()) * 8);
 }
 
+// Enough scan lines for several blocks of the parallel scan, an odd count so
+// that the blocks differ in size, on 1, 2, 3 and all cores.
+TEST(Scan, SharingTheScanLinesAmongThreadsGivesTheSameStripsAndStrokes) {
+  std::vector<Outline> outlines = FixedOutlines();
+  outlines.resize(3);
+  for (Outline& o : RandomOutlines(12)) outlines.push_back(std::move(o));
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  for (const ScanGrid& base : {ScanGrid{10, 20011, 20011}, ScanGrid{10, 30000, 30000, 15}}) {
+    for (const Outline& outline : outlines) {
+      const std::vector<PreparedLine> prepared = Prepared(outline.lines);
+      for (ScanDirection direction : {ScanDirection::Horizontal, ScanDirection::Vertical}) {
+        const ScanOutput expected = ScanByTestingEveryLine(direction, prepared, base);
+        for (unsigned threads : {1u, 2u, 3u, cores}) {
+          ScanGrid grid = base;
+          grid.threads = threads;
+          const ScanOutput actual = ScanActiveLines(direction, prepared, grid);
+          ASSERT_EQ(actual.strips, expected.strips) << outline.name << ", " << threads << " threads";
+          ASSERT_EQ(actual.hatching, expected.hatching) << outline.name << ", " << threads << " threads";
+        }
+      }
+    }
+  }
+}
+
+TEST(Scan, AStopRequestedEndsEitherScanWithCancelled) {
+  const std::vector<PreparedLine> square = Prepared(Chain({{1, 1}, {7, 1}, {7, 7}, {1, 7}}));
+  std::stop_source stop;
+  stop.request_stop();
+  for (unsigned threads : {1u, 0u}) {
+    ScanGrid grid{10, 100000, 100000};
+    grid.threads = threads;
+    grid.stop = stop.get_token();
+    EXPECT_THROW(ScanActiveLines(ScanDirection::Horizontal, square, grid), ScanCancelled) << threads;
+    EXPECT_THROW(ScanByTestingEveryLine(ScanDirection::Vertical, square, grid), ScanCancelled);
+  }
+}
+
 TEST(Scan, KeepsTheStrokesOfEveryKthScanLineButTheMaterialOfAll) {
   const std::vector<OutlineLine> rectangle = Chain({{1, 1}, {7, 1}, {7, 5}, {1, 5}});
   for (Scanner scan : {ScanByTestingEveryLine, ScanActiveLines}) {
@@ -228,6 +268,9 @@ TEST(Scan, BothScannersOverflowWhereAValueLeavesSinglePrecision) {
       {"position of the last scan lines", {{1, 1, 1, 5}}, {3e38f, 2, 3}, ScanDirection::Horizontal},
       {"width of a span", {{-3e38f, 0, -3e38f, 20}, {3e38f, 0, 3e38f, 20}}, {10, 5, 5},
        ScanDirection::Horizontal},
+      {"width of a span on the last quarter of many scan lines",
+       {{-3e38f, 15, -3e38f, 20}, {3e38f, 15, 3e38f, 20}, {1, 1, 1, 20}, {2, 1, 2, 20}},
+       {20, 100000, 100000}, ScanDirection::Horizontal},
   };
   for (const Case& c : cases) {
     for (Scanner scan : {ScanByTestingEveryLine, ScanActiveLines}) {

@@ -163,6 +163,29 @@ TEST_F(ShapeBrowserWindowTest, ANewWindowStartsInTheGivenFolderElseTheShippedOne
   EXPECT_EQ(fresh.model().dataFolder(), given.folder());
 }
 
+// A file of 2,000 W shapes: every designation listed in file order, five
+// rows shown, and a click on the last one shows that shape.
+TEST_F(ShapeBrowserWindowTest, AFamilyOfThousandsOfShapesIsListedWholeAndPicked) {
+  std::string file = "2000,AREA,D,Tw,Bf,Tf,Rt,Ix,Sx,Rx,Iy,Sy,Ry,Zx,Zy\n";
+  QStringList expected{" "};
+  for (int i = 0; i < 2000; ++i) {
+    const std::string designation = "W" + std::to_string(8 + i % 36) + "X" + std::to_string(10 + i);
+    expected << QString::fromStdString(designation);
+    file += "\"" + designation + "\"," + std::to_string(i + 1) +
+            ",17.7,.300,6.00,.425,1.50,510,57.6,7.04,15.3,5.12,1.22,66.5,8.06\n";
+  }
+  file += "0\n0\n0\n";
+  data.Write("I.CSV", file);
+  QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
+  QListWidget* list = Find<QListWidget>("List1");
+  EXPECT_EQ(Entries(list), expected);
+  ClickItem("List1", 2000);
+  EXPECT_EQ(Find<QGroupBox>("PropertyPanel")->title(), "W27X2009");
+  EXPECT_EQ(state.selectedShape.area, 2000.0f);
+  EXPECT_EQ(test::ExpectDesignedRows(list, 5), 0);
+  EXPECT_EQ(test::ExpectDesignedRows(Find<QListWidget>("PropertyList"), 6), 0);
+}
+
 TEST_F(ShapeBrowserWindowTest, ClicksThatDeselectKeepTheShownShapeSelected) {
   QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
   auto* list = Find<QListWidget>("List2");

@@ -10,11 +10,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QString>
+#include <QStyle>
 #include <QStringList>
 #include <QTest>
+#include <QToolTip>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -76,6 +81,48 @@ inline QStringList Entries(const QListWidget* list) {
   QStringList entries;
   for (int i = 0; list && i < list->count(); ++i) entries << list->item(i)->text();
   return entries;
+}
+
+// Checks that a list shows `rows` whole rows, with no horizontal scroll bar
+// and nothing to scroll sideways, and that an entry wider than the list shows
+// its whole text in a tooltip (a narrow one none) and to screen readers;
+// returns how many entries are that wide.
+inline int ExpectDesignedRows(QListWidget* list, int rows) {
+  if (!list || list->count() == 0) {
+    ADD_FAILURE() << "no list or an empty one";
+    return 0;
+  }
+  const std::string name = list->objectName().toStdString();
+  EXPECT_FALSE(list->horizontalScrollBar()->isVisible()) << name;
+  EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << name;
+  const int rowHeight = list->visualItemRect(list->item(0)).height();
+  EXPECT_EQ(list->viewport()->height() / rowHeight, rows) << name;
+  const QFontMetrics metrics(list->font());
+  // The style's margin on either side of an entry's text.
+  const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+  const int room = list->viewport()->width() - 2 * margin;
+  int wide = 0;
+  for (int row = 0; row < list->count(); ++row) {
+    QListWidgetItem* item = list->item(row);
+    list->scrollToItem(item);
+    const QRect rect = list->visualItemRect(item);
+    EXPECT_EQ(rect.height(), rowHeight) << name << ", row " << row;
+    EXPECT_EQ(rect.left(), 0) << name << ", row " << row;
+    EXPECT_LE(rect.right(), list->viewport()->width() - 1) << name << ", row " << row;
+    const QPoint at = rect.center();
+    QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &help);
+    const int width = metrics.horizontalAdvance(item->text());
+    if (width > room) {
+      ++wide;
+      EXPECT_EQ(QToolTip::text(), item->text()) << name << ", row " << row;
+      EXPECT_EQ(SpokenEntry(list, row), item->text()) << name << ", row " << row;
+    } else if (width < room - 10 && !item->text().trimmed().isEmpty()) {
+      EXPECT_NE(QToolTip::text(), item->text()) << name << ", row " << row << " fits, yet has a tip";
+    }
+    QToolTip::hideText();
+  }
+  return wide;
 }
 
 // Clicks the middle of entry `row`, scrolled into view first; a missing entry
