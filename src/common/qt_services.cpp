@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSettings>
@@ -77,23 +78,26 @@ void QtServices::SetPointer(Pointer pointer) {
   }
 }
 
-void QtServices::Print(const Report& report) {
+OutputResult QtServices::Print(const Report& report) {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  if (!info.isNull()) {
-    QPrinter printer(info, QPrinter::HighResolution);
-    if (!PaintReport(report, printer)) ShowMessage("The printer could not be started.");
-    return;
+  if (info.isNull()) return {OutputResult::Status::NoPrinter};
+  const std::string name = info.printerName().toStdString();
+  if (info.state() == QPrinter::Error) return {OutputResult::Status::NotReady, name};
+  QPrinter printer(info, QPrinter::HighResolution);
+  if (!printer.isValid()) return {OutputResult::Status::NotReady, name};
+  SetUpPrinter(printer, report);
+  switch (PaintReportPages(report, printer)) {
+    case PaintOutcome::Done:
+      break;
+    case PaintOutcome::NotStarted:
+      return {OutputResult::Status::Rejected, name};
+    case PaintOutcome::BrokeOff:
+      return {OutputResult::Status::Failed, name};
   }
-  // No printer on this system: write the report to a PDF file instead.
-  QString fileName;
-  {
-    const PointerLift lift(busy_);
-    fileName = QFileDialog::getSaveFileName(QApplication::activeWindow(),
-                                            "No printer found - save the report as PDF",
-                                            "report.pdf", "PDF files (*.pdf)");
+  if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
+    return {OutputResult::Status::Failed, name};
   }
-  if (fileName.isEmpty()) return;
-  if (!PrintReportToPdf(report, fileName)) ShowMessage("The report could not be written.");
+  return {};
 }
 
 std::optional<PrinterFont> QtServices::ChooseFont(const PrinterFont& current, bool withEffects) {
@@ -237,6 +241,38 @@ std::vector<std::string> QtServices::ShippedDataFolders() {
     }
   }
   return folders;
+}
+
+OutputResult QtServices::PreviewReport(const Report& report) {
+  const PointerLift lift(busy_);
+  // The default printer, or a PDF file where the system has none.
+  QPrinter printer(QPrinter::HighResolution);
+  if (printer.outputFormat() == QPrinter::PdfFormat) printer.setPageSize(QPageSize(QPageSize::Letter));
+  SetUpPrinter(printer, report);
+  QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
+  dialog.setObjectName("printPreview");
+  dialog.setWindowTitle(report.title().empty() ? QString("Print Preview")
+                                               : "Print Preview - " + QString::fromStdString(report.title()));
+  dialog.resize(900, 800);
+  // The preview paints, and so does the print button; only a failure of the
+  // latter is the user's business.
+  PaintOutcome printed = PaintOutcome::Done;
+  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
+    printed = PaintReportPages(report, *target);
+  });
+  if (dialog.exec() != QDialog::Accepted || printed == PaintOutcome::Done) return {};
+  const std::string name = printer.outputFormat() == QPrinter::PdfFormat
+                               ? printer.outputFileName().toStdString()
+                               : printer.printerName().toStdString();
+  return {printed == PaintOutcome::NotStarted ? OutputResult::Status::Rejected
+                                              : OutputResult::Status::Failed,
+          name};
+}
+
+OutputResult QtServices::WriteReportPdf(const Report& report, const std::string& path) {
+  QString error;
+  if (PrintReportToPdf(report, QString::fromStdString(path), &error)) return {};
+  return {OutputResult::Status::Failed, path, error.toStdString()};
 }
 
 std::string QtServices::DocumentsFolder() {

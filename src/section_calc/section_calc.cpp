@@ -511,7 +511,7 @@ void SectionCalc::Properties(bool aboutX) {
 
 // ---- Printing ----
 
-void SectionCalc::PrintSectionReport() {
+void SectionCalc::PrintSectionReport(ReportOutput how) {
   state_.printerFont.size = 10.0;
   Report report(state_.printerFont);
   report.FontSize(10.0);
@@ -550,7 +550,8 @@ void SectionCalc::PrintSectionReport() {
   report.AtZone("COORD OF LINES, (X1,Y1)-(X2,Y2)");
   report.EmptyLine();
   for (const std::string& entry : lineList_.entries) report.AtZone(entry);
-  services_.Print(report);
+  report.SetJob(ReportTitle(ToolId::SectionCalc, "section report"), "section-report.pdf");
+  SendReport(services_, report, how);
 }
 
 }  // namespace qrv

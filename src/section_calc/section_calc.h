@@ -10,6 +10,7 @@
 #include "common/drawing.h"
 #include "common/list_state.h"
 #include "common/program_state.h"
+#include "common/report_output.h"
 #include "common/services.h"
 #include "section_calc/section_scan.h"
 
@@ -61,7 +62,7 @@ class SectionCalc {
   void IterationsChange(const std::string& text);
   void WhatAreIterations();
   void Run();
-  void PrintSectionReport();
+  void PrintSectionReport(ReportOutput how = ReportOutput::Printer);
 
   // Mouse and keys on the drawing area, in user coordinates. `shift` tells a
   // press that Shift is held, which counts as pressing it.

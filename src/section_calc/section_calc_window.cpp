@@ -6,9 +6,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include "common/drawing_area.h"
+#include "common/report_menu.h"
 #include "common/twips.h"
 #include "common/widgets.h"
 
@@ -35,7 +37,8 @@ SectionCalcWindow::SectionCalcWindow(ToolContext& context, QWidget* parent)
   QWidget* c = client();
   AddHelpItem();
   AddBarItem("&What are iterations", [this] { model_.WhatAreIterations(); }, "iterations");
-  AddBarItem("&Print", [this] { model_.PrintSectionReport(); }, "prt");
+  AddReportItems(menuBar(), AddBarItem("&Print", [this] { model_.PrintSectionReport(); }, "prt"),
+                 [this](ReportOutput how) { model_.PrintSectionReport(how); }, "Export P&DF...");
 
   // Left: the input groups.
   QGroupBox* workSpace = MakeNamedPanel(c, "workSpacePanel", "Max. Dimensions (Work Space)");

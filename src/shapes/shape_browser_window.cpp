@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
+#include "common/report_menu.h"
 #include "common/twips.h"
 #include "common/widgets.h"
 
@@ -131,7 +132,8 @@ ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
 
   QMenu* print = AddMenu("&Print", "prt");
   AddMenuItem(print, "Fonts", [this] { model_.ChooseFonts(); }, "fnt");
-  AddMenuItem(print, "Print", [this] { model_.PrintShape(); }, "prtt");
+  AddReportItems(print, AddMenuItem(print, "Print", [this] { model_.PrintShape(); }, "prtt"),
+                 [this](ReportOutput how) { model_.PrintShape(how); });
   AddHelpItem();
 
   connect(done, &QPushButton::clicked, this, [this] {

@@ -207,18 +207,20 @@ struct WindowCase {
 };
 
 TEST_F(Shell, EveryToolWindowHasItsMenusAndHelpTopic) {
+  const QString kPrintListMenu = "&Print[&Print,Print Pre&view,Export P&DF...]";
   const WindowCase cases[] = {
-      {ToolId::ShapeBrowser, {"&Print[Fonts,Print]", "&Help"}},
-      {ToolId::SectionCalc, {"&Help", "&What are iterations", "&Print"}},
+      {ToolId::ShapeBrowser, {"&Print[Fonts,Print,Print Pre&view,Export &PDF...]", "&Help"}},
+      {ToolId::SectionCalc,
+       {"&Help", "&What are iterations", "&Print", "Print Pre&view", "Export P&DF..."}},
       {ToolId::KValues, {"&Help"}},
       {ToolId::WeldSizes, {"&Help"}},
       {ToolId::BoltEdge, {"&Help"}},
       {ToolId::Frequency, {"&Help", "&Get Info from AISC D.B.[Axis[Strong,Weak],Show D.B.]"}},
-      {ToolId::ConcreteMix, {"&Help", "&Print Display[Fonts,Print]"}},
-      {ToolId::BarData, {"&Print[Fonts,Print]", "&Help"}},
-      {ToolId::UnitsConversion, {"&Help"}},
-      {ToolId::MaterialWeights, {"&Help"}},
-      {ToolId::ThermalExpansion, {"&Help"}},
+      {ToolId::ConcreteMix, {"&Help", "&Print Display[Fonts,Print,Print Pre&view,Export &PDF...]"}},
+      {ToolId::BarData, {"&Print[Fonts,Print,Print Pre&view,Export &PDF...]", "&Help"}},
+      {ToolId::UnitsConversion, {kPrintListMenu, "&Help"}},
+      {ToolId::MaterialWeights, {kPrintListMenu, "&Help"}},
+      {ToolId::ThermalExpansion, {kPrintListMenu, "&Help"}},
       {ToolId::Gages, {"&Help"}},
   };
   for (const WindowCase& c : cases) {
