@@ -44,7 +44,7 @@ class Report {
   const PrinterFont& font() const { return font_; }
   const std::vector<ReportStep>& steps() const { return steps_; }
 
-  // The print job's title ("Window Caption - subject"), shown in the printer's
+  // The print job's title ("Tool Name - subject"), shown in the printer's
   // queue and the PDF's properties, and the file name a PDF export proposes.
   void SetJob(std::string title, std::string fileName);
   const std::string& title() const { return title_; }

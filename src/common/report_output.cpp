@@ -39,7 +39,7 @@ std::string StartFolder(Services& services) {
 }  // namespace
 
 std::string ReportTitle(ToolId tool, const std::string& subject) {
-  const std::string caption(SettingsOf(tool).caption);
+  const std::string caption(SettingsOf(tool).buttonCaption);
   return subject.empty() ? caption : caption + " - " + subject;
 }
 

@@ -17,8 +17,8 @@ enum class ReportOutput { Printer, Preview, Pdf };
 // The settings key of the folder the last PDF was saved in.
 inline constexpr const char* kLastReportFolderKey = "reports/lastFolder";
 
-// A print job's title: the tool window's caption, " - " and the subject when
-// there is one.
+// A print job's title: the tool's name as on the main menu, " - " and the
+// subject when there is one.
 std::string ReportTitle(ToolId tool, const std::string& subject);
 
 // Sends the report the chosen way. The printer is the system's default one;

@@ -21,7 +21,7 @@ Report PrintListReport(const PrintList& list, const PrinterFont& font, ToolId to
     }
   }
   std::string fileName;
-  for (const char c : caption) {
+  for (const char c : SettingsOf(tool).buttonCaption) {
     fileName += c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   }
   report.SetJob(ReportTitle(tool, "print list"), PdfFileName(fileName + "-print-list", "print-list"));
