@@ -1,4 +1,5 @@
-// The Qt services that reach the platform: settings and data locations.
+// The Qt services that reach the platform: settings, data locations, PDF
+// files and the printer.
 
 #include <gtest/gtest.h>
 
@@ -6,9 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QPrinterInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "common/qt_services.h"
+#include "common/report.h"
+#include "support/pdf_text.h"
 
 namespace qrv {
 namespace {
@@ -61,6 +66,33 @@ TEST(QtServicesDataFolders, DocumentsFolderEndsWithASlash) {
   const std::string folder = services.DocumentsFolder();
   ASSERT_FALSE(folder.empty());
   EXPECT_EQ(folder.back(), '/');
+}
+
+Report OneLineReport() {
+  Report report(PrinterFont{"DejaVu Sans", 10});
+  report.AtZone("AREA = 26.5");
+  report.SetJob("Steel Shape Properties - W14X90", "W14X90.pdf");
+  return report;
+}
+
+TEST(QtServicesPdf, WritesTheReportOrSaysWhichFileFailedAndWhy) {
+  QtServices services;
+  QTemporaryDir dir;
+  const std::string good = dir.filePath("W14X90.pdf").toStdString();
+  EXPECT_EQ(services.WriteReportPdf(OneLineReport(), good), OutputResult{});
+  EXPECT_NE(test::PdfText(good).find("AREA = 26.5"), std::string::npos);
+
+  const std::string bad = dir.filePath("missing/W14X90.pdf").toStdString();
+  const OutputResult failed = services.WriteReportPdf(OneLineReport(), bad);
+  EXPECT_EQ(failed.status, OutputResult::Status::Failed);
+  EXPECT_EQ(failed.target, bad);
+  EXPECT_FALSE(failed.reason.empty());
+}
+
+TEST(QtServicesPrinter, WithoutADefaultPrinterNothingIsPrintedAndTheCallerIsTold) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this system has a printer";
+  QtServices services;
+  EXPECT_EQ(services.Print(OneLineReport()).status, OutputResult::Status::NoPrinter);
 }
 
 }  // namespace
