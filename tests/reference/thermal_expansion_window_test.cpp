@@ -12,6 +12,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "common/report_printer.h"
+#include "support/pdf_text.h"
+#include <QTemporaryDir>
 #include "support/window_test_support.h"
 
 namespace qrv {
@@ -141,6 +144,42 @@ TEST_F(ThermalExpansionWindowTest, F1OpensTheHelpTopic) {
   QTest::keyClick(&window, Qt::Key_F1);
   ASSERT_EQ(services.helpCalls.size(), 1u);
   EXPECT_EQ(services.helpCalls[0].context, 1200);
+}
+
+
+TEST_F(ThermalExpansionWindowTest, ThePrintListPrintsWithItsEmptyLinesAndAFailedPdfIsNamed) {
+  Type("origLength", "10");
+  Type("tempChange", "50");
+  Click("recalc");
+  Click("addToPrintList");
+  Find<QAction>("prtt")->trigger();
+  const std::vector<std::string> lines{"Thermal Expansion Data", "",
+                                       "\t10 ft of Aluminum, wrought expands to 10.00640 ft, with ",
+                                       "\t50 F deg. temp. increase. e = 0.001280 in/in per 100 deg.", ""};
+  ASSERT_EQ(services.reports.size(), 1u);
+  EXPECT_EQ(services.reports[0].Lines(), lines);
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("expansion.pdf");
+  ASSERT_TRUE(PrintReportToPdf(services.reports[0], pdf));
+  EXPECT_EQ(test::FirstLineMissing(pdf.toStdString(), lines), "");
+
+  services.fileAnswers.push_back("/mnt/full/expansion.pdf");
+  services.pdfAnswers.push_back({OutputResult::Status::Failed, "/mnt/full/expansion.pdf", "No space left on device"});
+  Find<QAction>("prtpdf")->trigger();
+  EXPECT_EQ(services.messages, std::vector<std::string>{"The PDF file \"/mnt/full/expansion.pdf\" could not be "
+                                                        "written (No space left on device). The report was not saved."});
+}
+
+TEST_F(ThermalExpansionWindowTest, AResultCutInItsBoxCopiesWhole) {
+  Type("origLength", "3e37");
+  Type("tempChange", "100");
+  Click("recalc");
+  auto* length = Find<QLabel>("newLength");
+  ASSERT_TRUE(length->text().endsWith(QChar(0x2026)));
+  test::ChooseFromContextMenu(length, "copy");
+  ASSERT_EQ(services.clipboard.size(), 1u);
+  EXPECT_EQ(services.clipboard[0], QString::fromStdString(window.model().newLengthText).trimmed().toStdString());
+  EXPECT_EQ(services.clipboard[0].find(QString(QChar(0x2026)).toStdString()), std::string::npos);
 }
 
 }  // namespace
