@@ -261,12 +261,12 @@ OutputResult QtServices::PreviewReport(const Report& report) {
     printed = PaintReportPages(report, *target);
   });
   if (dialog.exec() != QDialog::Accepted || printed == PaintOutcome::Done) return {};
-  const std::string name = printer.outputFormat() == QPrinter::PdfFormat
-                               ? printer.outputFileName().toStdString()
-                               : printer.printerName().toStdString();
+  if (printer.outputFormat() == QPrinter::PdfFormat) {
+    return {OutputResult::Status::Failed, printer.outputFileName().toStdString(), {}, true};
+  }
   return {printed == PaintOutcome::NotStarted ? OutputResult::Status::Rejected
                                               : OutputResult::Status::Failed,
-          name};
+          printer.printerName().toStdString()};
 }
 
 OutputResult QtServices::WriteReportPdf(const Report& report, const std::string& path) {

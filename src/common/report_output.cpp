@@ -102,7 +102,8 @@ bool SendReport(Services& services, const Report& report, ReportOutput how) {
   if (result.status == OutputResult::Status::NoPrinter && how == ReportOutput::Printer) {
     return ExportReportPdf(services, report, kNoPrinterTitle);
   }
-  services.ShowMessage(OutputFailureText(result));
+  services.ShowMessage(result.file ? PdfFailureText(result.target, result.reason)
+                                   : OutputFailureText(result));
   return false;
 }
 

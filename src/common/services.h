@@ -37,6 +37,7 @@ struct OutputResult {
   Status status = Status::Done;
   std::string target;  // the printer's name, or the file's path
   std::string reason;  // the system's own words, when it gives any
+  bool file = false;   // the target is a file (a print to file from the preview)
 
   bool operator==(const OutputResult&) const = default;
 };

@@ -113,6 +113,14 @@ TEST(SendReport, APrintFromThePreviewThatFailsIsShown) {
             std::vector<std::string>{"The printer \"Office\" failed while printing. The report may be incomplete."});
 }
 
+TEST(SendReport, APrintToAFileFromThePreviewThatFailsNamesTheFile) {
+  test::RecordingServices services;
+  services.previewAnswers.push_back({Status::Failed, "/readonly/out.pdf", "", true});
+  EXPECT_FALSE(SendReport(services, SampleReport(), ReportOutput::Preview));
+  EXPECT_EQ(services.messages,
+            std::vector<std::string>{"The PDF file \"/readonly/out.pdf\" could not be written. The report was not saved."});
+}
+
 TEST(SendReport, WithoutAPrinterTheReportGoesToAPdfFileTheUserNames) {
   test::RecordingServices services;
   services.printAnswers.push_back({Status::NoPrinter});
