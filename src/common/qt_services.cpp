@@ -277,7 +277,8 @@ OutputResult QtServices::WriteReportPdf(const Report& report, const std::string&
 
 std::string QtServices::DocumentsFolder() {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (folder.isEmpty()) folder = QDir::homePath();
+  // A file dialog opened on a folder that is not there starts somewhere else.
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
   return QDir::cleanPath(folder).toStdString() + "/";
 }
 

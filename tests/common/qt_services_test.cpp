@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QPrinterInfo>
 #include <QStandardPaths>
@@ -61,11 +62,13 @@ TEST(QtServicesDataFolders, TheBuildTreeCopyIsFoundBesideTheProgram) {
   QDir(QCoreApplication::applicationDirPath() + "/../share").removeRecursively();
 }
 
-TEST(QtServicesDataFolders, DocumentsFolderEndsWithASlash) {
+TEST(QtServicesDataFolders, DocumentsFolderExistsAndEndsWithASlash) {
   QtServices services;
   const std::string folder = services.DocumentsFolder();
   ASSERT_FALSE(folder.empty());
   EXPECT_EQ(folder.back(), '/');
+  // A save dialog proposes a file there: the folder is one that exists.
+  EXPECT_TRUE(QFileInfo(QString::fromStdString(folder)).isDir()) << folder;
 }
 
 Report OneLineReport() {
