@@ -1,8 +1,7 @@
 #pragma once
 // The Services interface on Qt: message and input boxes, the busy pointer, the
-// system's default printer,
-// the font dialog, the help viewer, file dialogs, the clipboard, QSettings,
-// QStandardPaths, the print preview and PDF files.
+// system's default printer, the font dialog, the help viewer, file dialogs, the
+// clipboard, QSettings, QStandardPaths, the print preview and PDF files.
 
 #include <QPointer>
 

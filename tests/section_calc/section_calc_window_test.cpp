@@ -341,7 +341,11 @@ TEST_F(SectionCalcWindowTest, ReportPrintsToARealPdf) {
 TEST_F(SectionCalcWindowTest, TheReportPreviewsAndExportsBesidePrint) {
   EnterRectangle();
   Click("runButton");
-  Find<QAction>("prt")->trigger();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.activateWindow();
+  QApplication::processEvents();
+  QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
   Find<QAction>("prtv")->trigger();
   services.fileAnswers.push_back("/home/user/Documents/section-report.pdf");
   Find<QAction>("prtpdf")->trigger();
