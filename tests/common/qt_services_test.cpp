@@ -14,7 +14,9 @@
 
 #include "common/qt_services.h"
 #include "common/report.h"
+#include "common/report_output.h"
 #include "support/pdf_text.h"
+#include "support/recording_services.h"
 
 namespace qrv {
 namespace {
@@ -90,6 +92,32 @@ TEST(QtServicesPdf, WritesTheReportOrSaysWhichFileFailedAndWhy) {
   EXPECT_EQ(failed.status, OutputResult::Status::Failed);
   EXPECT_EQ(failed.target, bad);
   EXPECT_FALSE(failed.reason.empty());
+}
+
+// The recording double, but PDF files are written for real.
+class WritingServices : public test::RecordingServices {
+ public:
+  OutputResult WriteReportPdf(const Report& report, const std::string& path) override {
+    return qt.WriteReportPdf(report, path);
+  }
+  QtServices qt;
+};
+
+TEST(QtServicesPdf, AnExportToAFolderThatTakesNoFilesShowsTheFileAndTheSystemsReason) {
+  WritingServices services;
+  services.fileAnswers.push_back("/proc/W14X90.pdf");
+  EXPECT_FALSE(SendReport(services, OneLineReport(), ReportOutput::Pdf));
+  ASSERT_EQ(services.messages.size(), 1u);
+  const std::string& message = services.messages[0];
+  EXPECT_EQ(message.rfind("The PDF file \"/proc/W14X90.pdf\" could not be written (", 0), 0u) << message;
+  EXPECT_TRUE(message.ends_with("). The report was not saved.")) << message;
+  EXPECT_FALSE(QFileInfo::exists("/proc/W14X90.pdf"));
+
+  QTemporaryDir dir;
+  services.fileAnswers.push_back(dir.filePath("W14X90").toStdString());
+  EXPECT_TRUE(SendReport(services, OneLineReport(), ReportOutput::Pdf));
+  EXPECT_NE(test::PdfText(dir.filePath("W14X90.pdf").toStdString()).find("AREA = 26.5"), std::string::npos);
+  EXPECT_EQ(services.messages.size(), 1u);
 }
 
 TEST(QtServicesPrinter, WithoutADefaultPrinterNothingIsPrintedAndTheCallerIsTold) {

@@ -153,8 +153,9 @@ TEST(ReportPrinter, APdfThatCannotBeWrittenSaysWhyAndLeavesTheFileAsItWas) {
   ASSERT_TRUE(QDir(dir.path()).mkdir("folder.pdf"));
   Report report(PrinterFont{"DejaVu Sans", 10});
   report.AtZone("TEXT");
+  // /proc takes no new files, not even from the superuser.
   const QString cases[] = {dir.filePath("folder.pdf"), dir.filePath("missing/report.pdf"),
-                           dir.filePath("plain.txt/report.pdf")};
+                           dir.filePath("plain.txt/report.pdf"), "/proc/quorvane-report.pdf"};
   for (const QString& file : cases) {
     QString error;
     EXPECT_FALSE(PrintReportToPdf(report, file, &error)) << file.toStdString();
