@@ -70,7 +70,18 @@ class QuietServices : public Services {
     return std::nullopt;
   }
   void SetPointer(Pointer) override {}
-  void Print(const Report&) override { ++reports; }
+  OutputResult Print(const Report&) override {
+    ++reports;
+    return {};
+  }
+  OutputResult PreviewReport(const Report&) override {
+    ++reports;
+    return {};
+  }
+  OutputResult WriteReportPdf(const Report&, const std::string&) override {
+    ++reports;
+    return {};
+  }
   std::optional<PrinterFont> ChooseFont(const PrinterFont&, bool) override { return std::nullopt; }
   void ShowHelpIndex(const std::string&) override {}
   void ShowHelpContext(const std::string&, int) override {}

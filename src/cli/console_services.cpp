@@ -16,12 +16,13 @@ std::optional<std::string> ConsoleServices::InputBox(const std::string& prompt,
   return std::nullopt;
 }
 
-void ConsoleServices::Print(const Report& report) {
+OutputResult ConsoleServices::Print(const Report& report) {
   for (std::string& line : report.Lines()) {
     // A line at the second print zone comes back with a tab in front.
     if (!line.empty() && line.front() == '\t') line.erase(0, 1);
     printedLines.push_back(std::move(line));
   }
+  return {};
 }
 
 std::optional<std::string> ConsoleServices::ReadSetting(const std::string& key) {

@@ -24,7 +24,13 @@ class ConsoleServices : public Services {
   std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                       const std::string& defaultText) override;
   void SetPointer(Pointer) override {}
-  void Print(const Report& report) override;
+  // The report's lines go to printedLines, whichever way it is sent; no PDF
+  // file is written.
+  OutputResult Print(const Report& report) override;
+  OutputResult PreviewReport(const Report& report) override { return Print(report); }
+  OutputResult WriteReportPdf(const Report& report, const std::string&) override {
+    return Print(report);
+  }
   std::optional<PrinterFont> ChooseFont(const PrinterFont&, bool) override { return std::nullopt; }
   void ShowHelpIndex(const std::string&) override {}
   void ShowHelpContext(const std::string&, int) override {}

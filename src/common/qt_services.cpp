@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSettings>
@@ -77,44 +78,26 @@ void QtServices::SetPointer(Pointer pointer) {
   }
 }
 
-void QtServices::Print(const Report& report) {
+OutputResult QtServices::Print(const Report& report) {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  if (!info.isNull()) {
-    QPrinter printer(info, QPrinter::HighResolution);
-    if (!PaintReport(report, printer)) ShowMessage("The printer could not be started.");
-    return;
+  if (info.isNull()) return {OutputResult::Status::NoPrinter};
+  const std::string name = info.printerName().toStdString();
+  if (info.state() == QPrinter::Error) return {OutputResult::Status::NotReady, name};
+  QPrinter printer(info, QPrinter::HighResolution);
+  if (!printer.isValid()) return {OutputResult::Status::NotReady, name};
+  SetUpPrinter(printer, report);
+  switch (PaintReportPages(report, printer)) {
+    case PaintOutcome::Done:
+      break;
+    case PaintOutcome::NotStarted:
+      return {OutputResult::Status::Rejected, name};
+    case PaintOutcome::BrokeOff:
+      return {OutputResult::Status::Failed, name};
   }
-  // No printer on this system: write the report to a PDF file instead.
-  QString fileName;
-  {
-    const PointerLift lift(busy_);
-    fileName = QFileDialog::getSaveFileName(
-        QApplication::activeWindow(), "No printer found - save the report as PDF",
-        QString::fromStdString(SuggestedPdfFile(*this)), "PDF files (*.pdf)");
+  if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
+    return {OutputResult::Status::Failed, name};
   }
-  if (fileName.isEmpty()) return;
-  if (!PrintReportToPdf(report, fileName)) {
-    ShowMessage("The report could not be written.");
-    return;
-  }
-  RememberPdfFolder(*this, fileName.toStdString());
-}
-
-std::string SuggestedPdfFile(Services& services) {
-  std::string folder;
-  if (const auto remembered = services.ReadSetting(kPdfFolderSetting)) {
-    const QFileInfo info(QString::fromStdString(*remembered));
-    if (!remembered->empty() && info.isAbsolute() && info.isDir()) {
-      folder = QDir::cleanPath(info.absoluteFilePath()).toStdString() + "/";
-    }
-  }
-  if (folder.empty()) folder = services.DocumentsFolder();
-  return folder + "report.pdf";
-}
-
-void RememberPdfFolder(Services& services, const std::string& fileName) {
-  const QFileInfo info(QString::fromStdString(fileName));
-  services.WriteSetting(kPdfFolderSetting, QDir::cleanPath(info.absolutePath()).toStdString());
+  return {};
 }
 
 std::optional<PrinterFont> QtServices::ChooseFont(const PrinterFont& current, bool withEffects) {
@@ -260,9 +243,42 @@ std::vector<std::string> QtServices::ShippedDataFolders() {
   return folders;
 }
 
+OutputResult QtServices::PreviewReport(const Report& report) {
+  const PointerLift lift(busy_);
+  // The default printer, or a PDF file where the system has none.
+  QPrinter printer(QPrinter::HighResolution);
+  if (printer.outputFormat() == QPrinter::PdfFormat) printer.setPageSize(QPageSize(QPageSize::Letter));
+  SetUpPrinter(printer, report);
+  QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
+  dialog.setObjectName("printPreview");
+  dialog.setWindowTitle(report.title().empty() ? QString("Print Preview")
+                                               : "Print Preview - " + QString::fromStdString(report.title()));
+  dialog.resize(900, 800);
+  // The preview paints, and so does the print button; only a failure of the
+  // latter is the user's business.
+  PaintOutcome printed = PaintOutcome::Done;
+  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
+    printed = PaintReportPages(report, *target);
+  });
+  if (dialog.exec() != QDialog::Accepted || printed == PaintOutcome::Done) return {};
+  if (printer.outputFormat() == QPrinter::PdfFormat) {
+    return {OutputResult::Status::Failed, printer.outputFileName().toStdString(), {}, true};
+  }
+  return {printed == PaintOutcome::NotStarted ? OutputResult::Status::Rejected
+                                              : OutputResult::Status::Failed,
+          printer.printerName().toStdString()};
+}
+
+OutputResult QtServices::WriteReportPdf(const Report& report, const std::string& path) {
+  QString error;
+  if (PrintReportToPdf(report, QString::fromStdString(path), &error)) return {};
+  return {OutputResult::Status::Failed, path, error.toStdString()};
+}
+
 std::string QtServices::DocumentsFolder() {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (folder.isEmpty()) folder = QDir::homePath();
+  // A file dialog opened on a folder that is not there starts somewhere else.
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
   return QDir::cleanPath(folder).toStdString() + "/";
 }
 

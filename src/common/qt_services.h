@@ -1,8 +1,7 @@
 #pragma once
 // The Services interface on Qt: message and input boxes, the busy pointer, the
-// printer (the system's default printer, or a PDF file where there is none),
-// the font dialog, the help viewer, file dialogs, the clipboard, QSettings and
-// QStandardPaths.
+// system's default printer, the font dialog, the help viewer, file dialogs, the
+// clipboard, QSettings, QStandardPaths, the print preview and PDF files.
 
 #include <QPointer>
 
@@ -20,7 +19,7 @@ class QtServices : public Services {
   std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                       const std::string& defaultText) override;
   void SetPointer(Pointer pointer) override;
-  void Print(const Report& report) override;
+  OutputResult Print(const Report& report) override;
   std::optional<PrinterFont> ChooseFont(const PrinterFont& current, bool withEffects) override;
   void ShowHelpIndex(const std::string& helpFile) override;
   void ShowHelpContext(const std::string& helpFile, int context) override;
@@ -38,6 +37,8 @@ class QtServices : public Services {
   void WriteSetting(const std::string& key, const std::string& value) override;
   std::vector<std::string> ShippedDataFolders() override;
   std::string DocumentsFolder() override;
+  OutputResult PreviewReport(const Report& report) override;
+  OutputResult WriteReportPdf(const Report& report, const std::string& path) override;
 
   HelpViewer* helpViewer() const { return helpViewer_; }
 
@@ -47,15 +48,5 @@ class QtServices : public Services {
   bool busy_ = false;
   QPointer<HelpViewer> helpViewer_;
 };
-
-// The setting that keeps the folder a report was last saved to as PDF.
-inline constexpr const char* kPdfFolderSetting = "pdf/folder";
-
-// Where the PDF save dialog starts: "report.pdf" in the folder a report was
-// last saved to, when that is still a folder, else in the documents folder.
-std::string SuggestedPdfFile(Services& services);
-
-// Remembers the folder of a PDF file just written.
-void RememberPdfFolder(Services& services, const std::string& fileName);
 
 }  // namespace qrv

@@ -1,5 +1,7 @@
 #include "common/report.h"
 
+#include <string_view>
+
 namespace qrv {
 
 void Report::EmptyLine() { steps_.push_back({.kind = ReportStep::Kind::EmptyLine}); }
@@ -24,6 +26,24 @@ void Report::DrawLine(double x1, double y1, double x2, double y2) {
 
 void Report::MoveDownTo(double y) {
   steps_.push_back({.kind = ReportStep::Kind::MoveDownTo, .y1 = y});
+}
+
+void Report::SetJob(std::string title, std::string fileName) {
+  title_ = std::move(title);
+  fileName_ = std::move(fileName);
+}
+
+std::string PdfFileName(const std::string& name, const std::string& fallback) {
+  std::string safe;
+  for (const char c : name) {
+    const bool forbidden = static_cast<unsigned char>(c) < 0x20 || c == 0x7f ||
+                           std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
+    safe += forbidden ? '-' : c;
+  }
+  const std::size_t first = safe.find_first_not_of(" .");
+  const std::size_t last = safe.find_last_not_of(" .");
+  safe = first == std::string::npos ? fallback : safe.substr(first, last - first + 1);
+  return safe + ".pdf";
 }
 
 std::vector<std::string> Report::Lines() const {

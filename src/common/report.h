@@ -44,6 +44,12 @@ class Report {
   const PrinterFont& font() const { return font_; }
   const std::vector<ReportStep>& steps() const { return steps_; }
 
+  // The print job's title ("Tool Name - subject"), shown in the printer's
+  // queue and the PDF's properties, and the file name a PDF export proposes.
+  void SetJob(std::string title, std::string fileName);
+  const std::string& title() const { return title_; }
+  const std::string& fileName() const { return fileName_; }
+
   // The printed lines in order, for reading a report back: an empty line is "",
   // a line at the second zone is prefixed with a tab.
   std::vector<std::string> Lines() const;
@@ -51,6 +57,13 @@ class Report {
  private:
   PrinterFont font_;
   std::vector<ReportStep> steps_;
+  std::string title_;
+  std::string fileName_ = "report.pdf";
 };
+
+// A PDF file name made of `name`: characters a file name may not hold become
+// "-", blanks and dots at the ends go, ".pdf" is appended; `fallback` (a
+// name without ".pdf") when nothing is left.
+std::string PdfFileName(const std::string& name, const std::string& fallback);
 
 }  // namespace qrv

@@ -1,5 +1,6 @@
 #pragma once
-// Lays a Report out on a paged device (a printer or a PDF file).
+// Lays a Report out on a paged device (a printer, the print preview or a PDF
+// file).
 
 #include <QFont>
 #include <QString>
@@ -7,6 +8,7 @@
 #include "common/services.h"
 
 class QPagedPaintDevice;
+class QPrinter;
 
 namespace qrv {
 
@@ -16,10 +18,20 @@ class Report;
 QFont ToQFont(const PrinterFont& font);
 
 // Paints every step of the report; a line that does not fit the page goes on
-// the next one. Returns false when the device could not be painted on.
+// the next one. Each page ends with a small footer (program name, date, page
+// number) below the report's lines.
+enum class PaintOutcome { Done, NotStarted, BrokeOff };
+PaintOutcome PaintReportPages(const Report& report, QPagedPaintDevice& device);
+// The same; returns false when the device could not be painted on.
 bool PaintReport(const Report& report, QPagedPaintDevice& device);
 
-// Prints the report into a PDF file; returns false on failure.
-bool PrintReportToPdf(const Report& report, const QString& fileName);
+// Gives a printer the report's job title and the page layout every report
+// shares: 0.75 inch margins.
+void SetUpPrinter(QPrinter& printer, const Report& report);
+
+// Writes the report into a PDF file (Letter pages), replacing it only once
+// the whole file is written; returns false on failure, with the reason in
+// `error` when it is given.
+bool PrintReportToPdf(const Report& report, const QString& fileName, QString* error = nullptr);
 
 }  // namespace qrv

@@ -25,6 +25,23 @@ struct PrinterFont {
 
 enum class Pointer { Normal = 0, Hourglass = 11 };
 
+// What became of a print job, a print preview or a PDF file.
+struct OutputResult {
+  enum class Status {
+    Done,       // printed, written, or the preview closed
+    NoPrinter,  // the system has no printer
+    NotReady,   // the printer is stopped, offline or gone
+    Rejected,   // the printer did not accept the job
+    Failed,     // the job, or the file, broke off while being written
+  };
+  Status status = Status::Done;
+  std::string target;  // the printer's name, or the file's path
+  std::string reason;  // the system's own words, when it gives any
+  bool file = false;   // the target is a file (a print to file from the preview)
+
+  bool operator==(const OutputResult&) const = default;
+};
+
 // The program's help file, and the name the quit request names.
 inline constexpr const char* kHelpFile = "QRVsw.HLP";
 inline constexpr const char* kHelpQuitFile = "QRV.hlp";
@@ -42,8 +59,9 @@ class Services {
 
   virtual void SetPointer(Pointer pointer) = 0;
 
-  // Prints one report on the shared printer and ends the job.
-  virtual void Print(const Report& report) = 0;
+  // Prints one report on the system's default printer and ends the job. Where
+  // the system has no printer it does nothing and says NoPrinter.
+  virtual OutputResult Print(const Report& report) = 0;
 
   // Font dialog offering screen and printer fonts, starting from `current`;
   // `withEffects` adds underline and strikethrough. Empty on Cancel.
@@ -63,7 +81,8 @@ class Services {
                                                     const std::string& filter) = 0;
   virtual std::optional<std::string> ChooseFolder(const std::string& title,
                                                   const std::string& folder) = 0;
-  // `suggested` is the proposed path (folder and file name).
+  // `suggested` is the proposed path (folder and file name). The dialog asks
+  // before the file it returns is replaced.
   virtual std::optional<std::string> ChooseSaveFile(const std::string& title,
                                                     const std::string& suggested,
                                                     const std::string& filter) = 0;
@@ -82,6 +101,13 @@ class Services {
   virtual std::vector<std::string> ShippedDataFolders() = 0;
   // The user's documents folder, ending with "/".
   virtual std::string DocumentsFolder() = 0;
+
+  // Shows the report's pages in a print preview, from which the user may also
+  // print them on any printer through the system's print dialog.
+  virtual OutputResult PreviewReport(const Report& report) = 0;
+  // Writes the report's pages into the PDF file at `path`, replacing it; a
+  // file that was there stays as it was when writing fails.
+  virtual OutputResult WriteReportPdf(const Report& report, const std::string& path) = 0;
 };
 
 // Shows the hourglass for as long as it lives, whichever way the work ends.

@@ -35,6 +35,9 @@ class ToolWindow : public QMainWindow {
   // Opens this window's help topic (what F1 does).
   void ShowHelp();
 
+  // The services this window reaches the platform through.
+  Services& services() const { return services_; }
+
  protected:
   // A menu bar entry with drop-down items.
   QMenu* AddMenu(const QString& caption, const QString& objectName = {});

@@ -1,8 +1,14 @@
 #include "common/widgets.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -16,11 +22,97 @@
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <memory>
+#include <optional>
 
 #include "common/number_text.h"
+#include "common/tool_window.h"
 
 namespace qrv {
 namespace {
+
+constexpr const char* kCopyAsLines = "qrvCopyAsLines";
+constexpr const char* kFullText = "qrvFullText";
+const QString kLabelValue = QStringLiteral(" = ");
+
+// Puts text on the clipboard through the services of the tool window around
+// `from`; a widget outside any tool window uses the system clipboard itself.
+void PutOnClipboard(QWidget* from, const QString& text) {
+  for (QWidget* w = from; w; w = w->parentWidget()) {
+    if (auto* tool = qobject_cast<ToolWindow*>(w)) {
+      tool->services().SetClipboardText(FromQt(text));
+      return;
+    }
+  }
+  QGuiApplication::clipboard()->setText(text);
+}
+
+// The entries a list shows, in order.
+QStringList ListEntries(const QAbstractItemView* list) {
+  QStringList entries;
+  const QAbstractItemModel* model = list->model();
+  for (int row = 0; model && row < model->rowCount(list->rootIndex()); ++row) {
+    entries << model->index(row, 0, list->rootIndex()).data(Qt::DisplayRole).toString();
+  }
+  return entries;
+}
+
+// The selected entry a list shows; empty when none is selected.
+std::optional<QString> SelectedEntry(const QAbstractItemView* list) {
+  const QItemSelectionModel* selection = list->selectionModel();
+  if (!selection || !selection->hasSelection()) return std::nullopt;
+  const QModelIndexList rows = selection->selectedIndexes();
+  if (rows.isEmpty()) return std::nullopt;
+  return rows.front().data(Qt::DisplayRole).toString();
+}
+
+// The text a value box holds: all of it, also where the box shows it cut or
+// with fewer digits (ShowResult keeps the whole text beside the shown one).
+QString ValueBoxText(const QLabel* box) {
+  const QString full = box->property(kFullText).toString();
+  return (full.isEmpty() ? box->text() : full).trimmed();
+}
+
+// A context menu item with an optional shortcut, shown when the widget is
+// right-clicked (or asked for its menu from the keyboard).
+QAction* AddCopyItem(QWidget* widget, const QString& caption, const QString& name,
+                     std::function<void()> copy, bool withShortcut) {
+  auto* item = new QAction(caption, widget);
+  item->setObjectName(name);
+  if (withShortcut) {
+    item->setShortcut(QKeySequence::Copy);
+    item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  }
+  QObject::connect(item, &QAction::triggered, widget, std::move(copy));
+  widget->addAction(item);
+  widget->setContextMenuPolicy(Qt::ActionsContextMenu);
+  return item;
+}
+
+// Runs `copy` for Ctrl+C where the widget itself takes the key (a list or a
+// selectable label) before the shortcut would, and brings the enabled states
+// up to date before a context menu shows.
+class CopyKeys : public QObject {
+ public:
+  CopyKeys(QWidget* widget, std::function<void()> copy, std::function<void()> refresh)
+      : QObject(widget), copy_(std::move(copy)), refresh_(std::move(refresh)) {
+    widget->installEventFilter(this);
+    if (auto* view = qobject_cast<QAbstractItemView*>(widget)) view->viewport()->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::ContextMenu) refresh_();
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+      copy_();
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> copy_;
+  std::function<void()> refresh_;
+};
 
 // Notes at each mouse press on a list whether it lands on the entry already
 // selected: a click there changes no selection, yet is a pick.
@@ -125,6 +217,7 @@ QLabel* MakeValueBox(QWidget* parent, const QString& objectName, const QString& 
                      "padding-left: 2px; }");
   box->setAccessibleDescription(description);
   box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  AddCopy(box);
   return box;
 }
 
@@ -182,11 +275,15 @@ void CheckQuietly(QAbstractButton* option) {
   option->setChecked(true);
 }
 
-void SetText(QLabel* label, const std::string& text) { label->setText(ToQt(text)); }
+void SetText(QLabel* label, const std::string& text) {
+  label->setProperty(kFullText, QVariant());
+  label->setText(ToQt(text));
+}
 
 void ShowResult(QLabel* box, const std::string& text) {
   const QString full = ToQt(text);
   box->setToolTip(full);
+  box->setProperty(kFullText, full);
   QFont font = box->parentWidget()->font();
   const double normal = font.pointSizeF();
   // The room inside the border and the padding of a value box.
@@ -253,6 +350,7 @@ QListWidget* MakeList(QWidget* parent, const QString& objectName, const QString&
                    [list, pressOnSelected, onPick](QListWidgetItem* item) {
                      if (pressOnSelected->pressed && item->isSelected()) onPick(list->row(item));
                    });
+  AddCopy(list);
   return list;
 }
 
@@ -289,6 +387,51 @@ void ShowList(QListWidget* list, const ListState& state) {
     list->setCurrentRow(-1);
     list->clearSelection();
   }
+}
+
+QString CopyAllText(const QStringList& entries, bool columnsAllowed) {
+  bool columns = columnsAllowed;
+  bool anyValue = false;
+  for (const QString& entry : entries) {
+    if (entry.trimmed().isEmpty()) continue;
+    anyValue = true;
+    columns = columns && entry.contains(kLabelValue);
+  }
+  if (!columns || !anyValue) return entries.join('\n');
+  QStringList rows;
+  for (const QString& entry : entries) {
+    const qsizetype at = entry.indexOf(kLabelValue);
+    rows << (at < 0 ? QString()
+                    : entry.left(at).trimmed() + '\t' + entry.mid(at + kLabelValue.size()).trimmed());
+  }
+  return rows.join('\n');
+}
+
+void AddCopy(QAbstractItemView* list) {
+  const auto copy = [list] {
+    if (const std::optional<QString> entry = SelectedEntry(list)) PutOnClipboard(list, *entry);
+  };
+  const auto copyAll = [list] {
+    const QStringList entries = ListEntries(list);
+    if (!entries.isEmpty()) {
+      PutOnClipboard(list, CopyAllText(entries, !list->property(kCopyAsLines).toBool()));
+    }
+  };
+  QAction* copyItem = AddCopyItem(list, "&Copy", "copy", copy, true);
+  QAction* copyAllItem = AddCopyItem(list, "Copy &All", "copyAll", copyAll, false);
+  new CopyKeys(list, copy, [list, copyItem, copyAllItem] {
+    copyItem->setEnabled(SelectedEntry(list).has_value());
+    copyAllItem->setEnabled(!ListEntries(list).isEmpty());
+  });
+}
+
+void CopyAsLines(QAbstractItemView* list) { list->setProperty(kCopyAsLines, true); }
+
+void AddCopy(QLabel* valueBox) {
+  valueBox->setFocusPolicy(Qt::ClickFocus);
+  const auto copy = [valueBox] { PutOnClipboard(valueBox, ValueBoxText(valueBox)); };
+  AddCopyItem(valueBox, "&Copy", "copy", copy, true);
+  new CopyKeys(valueBox, copy, [] {});
 }
 
 }  // namespace qrv

@@ -10,6 +10,7 @@
 #include "common/list_state.h"
 
 class QAbstractButton;
+class QAbstractItemView;
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
@@ -88,5 +89,22 @@ void AddEntry(QListWidget* list, const QString& text);
 // emitting selection signals; entries are rebuilt (AddEntry) only when they
 // differ.
 void ShowList(QListWidget* list, const ListState& state);
+
+// Copy to the clipboard (through the Services of the tool window around the
+// widget). A list: Ctrl+C and "Copy" in its context menu copy the selected
+// entry as shown, "Copy All" every entry, one per line. When every entry that
+// is not blank reads "label = value", Copy All gives label TAB value per line,
+// so that it pastes into a spreadsheet as two columns. MakeList gives every
+// list this; it reads what the view shows, through its model.
+void AddCopy(QAbstractItemView* list);
+// Makes a list's Copy All copy its lines as they are, never as columns.
+void CopyAsLines(QAbstractItemView* list);
+// A value box: a click gives it the focus; Ctrl+C and "Copy" in its context
+// menu copy its whole text without the blanks around it. MakeValueBox gives
+// every value box this.
+void AddCopy(QLabel* valueBox);
+
+// What Copy All puts on the clipboard for these entries.
+QString CopyAllText(const QStringList& entries, bool columnsAllowed);
 
 }  // namespace qrv

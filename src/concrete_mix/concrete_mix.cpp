@@ -439,11 +439,15 @@ void ConcreteMix::BuildMixReport() {
   addAll(kDeleteriousInFines);
 }
 
-void ConcreteMix::PrintMixReport() {
+void ConcreteMix::PrintMixReport(ReportOutput how) {
   Report report(state_.printerFont);
   for (int i = 0; i < 3; ++i) report.EmptyLine();
   for (const std::string& entry : reportList_.entries) report.AtZone(entry);
-  services_.Print(report);
+  const std::string subject = mixClassLetter_.empty() ? "" : "Mix Class " + mixClassLetter_;
+  report.SetJob(ReportTitle(ToolId::ConcreteMix, subject),
+                PdfFileName(mixClassLetter_.empty() ? "" : "mix-report-class-" + mixClassLetter_,
+                            "mix-report"));
+  SendReport(services_, report, how);
 }
 
 void ConcreteMix::ChoosePrinterFont() { qrv::ChoosePrinterFont(services_, state_.printerFont, false); }

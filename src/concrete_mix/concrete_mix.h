@@ -8,6 +8,7 @@
 
 #include "common/list_state.h"
 #include "common/program_state.h"
+#include "common/report_output.h"
 #include "common/services.h"
 
 namespace qrv {
@@ -91,7 +92,7 @@ class ConcreteMix {
   void BuildMixReport();
   // Menu "Print": three empty lines, then every report entry at the second
   // print zone.
-  void PrintMixReport();
+  void PrintMixReport(ReportOutput how = ReportOutput::Printer);
   // Menu "Fonts": the printer font, without effects.
   void ChoosePrinterFont();
 

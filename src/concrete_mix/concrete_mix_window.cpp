@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/report_menu.h"
 #include "common/twips.h"
 #include "common/widgets.h"
 
@@ -62,7 +63,8 @@ ConcreteMixWindow::ConcreteMixWindow(ToolContext& context, QWidget* parent)
   AddHelpItem();
   QMenu* print = AddMenu("&Print Display", "prt");
   AddMenuItem(print, "Fonts", [this] { model_.ChoosePrinterFont(); }, "fnt");
-  AddMenuItem(print, "Print", [this] { model_.PrintMixReport(); }, "prtt");
+  AddReportItems(print, AddMenuItem(print, "Print", [this] { model_.PrintMixReport(); }, "prtt"),
+                 [this](ReportOutput how) { model_.PrintMixReport(how); });
 
   QWidget* c = client();
   const QFont font = c->font();

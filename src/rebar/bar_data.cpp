@@ -252,7 +252,7 @@ double BarData::LapLength() const {
 
 // Report.
 
-void BarData::PrintBarReport() {
+void BarData::PrintBarReport(ReportOutput how) {
   ErrorReport errors(services_);
   const bool printed = errors.Run([&] {
     const BarRow& bar = BarTable(screen_.barList.selected);
@@ -314,7 +314,11 @@ void BarData::PrintBarReport() {
                   " of the bars, within " + screen_.lapFeet + " ft" + " are lapped.");
     report.EmptyLine();
     boldLine("Minimum bar lap length = " + screen_.lapFeet + " ft");
-    services_.Print(report);
+    const std::string name(bar.name);
+    const bool chosen = name.find_first_not_of(' ') != std::string::npos;
+    report.SetJob(ReportTitle(ToolId::BarData, chosen ? name : ""),
+                  PdfFileName(chosen ? "bar-report-" + name : "", "bar-report"));
+    SendReport(services_, report, how);
   });
   if (printed) state_.printerFont.bold = false;
 }

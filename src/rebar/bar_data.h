@@ -10,6 +10,7 @@
 
 #include "common/list_state.h"
 #include "common/program_state.h"
+#include "common/report_output.h"
 #include "common/services.h"
 
 namespace qrv {
@@ -90,7 +91,7 @@ class BarData {
   void ComputeDevelopmentLength();
 
   // Prints the bar report on the shared printer.
-  void PrintBarReport();
+  void PrintBarReport(ReportOutput how = ReportOutput::Printer);
 
  private:
   static constexpr int Index(BarOption option) { return static_cast<int>(option); }

@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
+#include "common/report_menu.h"
 #include "common/twips.h"
 #include "common/widgets.h"
 
@@ -70,7 +71,8 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
       model_(context.services, context.state) {
   QMenu* print = AddMenu("&Print", "prt");
   AddMenuItem(print, "Fonts", [this] { model_.ChooseFonts(); }, "fnt");
-  AddMenuItem(print, "Print", [this] { model_.PrintBarReport(); }, "prtt");
+  AddReportItems(print, AddMenuItem(print, "Print", [this] { model_.PrintBarReport(); }, "prtt"),
+                 [this](ReportOutput how) { model_.PrintBarReport(how); });
   AddHelpItem();
 
   QWidget* c = client();

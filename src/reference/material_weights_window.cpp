@@ -3,9 +3,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <initializer_list>
 
+#include "common/report_menu.h"
 #include "common/twips.h"
 #include "common/widgets.h"
 #include "reference/controls.h"
@@ -72,6 +74,9 @@ MaterialWeightsWindow::MaterialWeightsWindow(ToolContext& context, QWidget* pare
   placeAt(printList_.heading, 120, 3960, 7335, 255);
   placeAt(printList_.list, 120, 4200, 7335, 1005);
   placeAt(printList_.clear, 6240, 5280, 1215, 255);
+  AddReportMenu(menuBar(), [this](ReportOutput how) {
+    SendReport(services_, PrintListReport(model_.printList, state_.printerFont, ToolId::MaterialWeights), how);
+  });
   AddHelpItem();
   Render();
 }

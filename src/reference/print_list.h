@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "common/report.h"
+#include "common/tool_catalog.h"
+
 namespace qrv {
 
 class PrintList {
@@ -18,5 +21,10 @@ class PrintList {
  private:
   std::vector<std::string> lines_;
 };
+
+// The print list on paper: the caption of the tool window `tool` in bold at
+// the margin, an empty line, then every line at the second print zone (an
+// empty one as an empty line). An empty list prints the heading alone.
+Report PrintListReport(const PrintList& list, const PrinterFont& font, ToolId tool);
 
 }  // namespace qrv

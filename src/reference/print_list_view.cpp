@@ -13,6 +13,7 @@ void PrintListView::MakeList(QWidget* parent, const QString& headingName,
                              const QString& listName) {
   heading = MakeLabel(parent, headingName, "Print List");
   list = qrv::MakeList(parent, listName, "Print List", nullptr, heading);
+  CopyAsLines(list);
 }
 
 QPushButton* PrintListView::MakeAddButton(QWidget* parent, const QString& objectName,

@@ -4,9 +4,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/report_menu.h"
 #include "common/twips.h"
 #include "common/widgets.h"
 #include "reference/controls.h"
@@ -70,6 +72,9 @@ ThermalExpansionWindow::ThermalExpansionWindow(ToolContext& context, QWidget* pa
   placeAt(printList_.list, 120, 3240, 6960, 1005);
   placeAt(add, 3960, 4350, 1500, 375);
   placeAt(printList_.clear, 5580, 4350, 1500, 375);
+  AddReportMenu(menuBar(), [this](ReportOutput how) {
+    SendReport(services_, PrintListReport(model_.printList, state_.printerFont, ToolId::ThermalExpansion), how);
+  });
   AddHelpItem();
 
   connect(tempChange_, &QLineEdit::textChanged, this,

@@ -4,9 +4,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/report_menu.h"
 #include "common/twips.h"
 #include "common/widgets.h"
 #include "reference/controls.h"
@@ -79,6 +81,9 @@ UnitsConversionWindow::UnitsConversionWindow(ToolContext& context, QWidget* pare
   placeAt(printList_.list, 3480, 1080, 3615, 1590);
   placeAt(add, 3600, 2880, 1335, 375);
   placeAt(printList_.clear, 5520, 2880, 1335, 375);
+  AddReportMenu(menuBar(), [this](ReportOutput how) {
+    SendReport(services_, PrintListReport(model_.printList, state_.printerFont, ToolId::UnitsConversion), how);
+  });
   AddHelpItem();
 
   connect(value_, &QLineEdit::textChanged, this, [this](const QString& text) {

@@ -553,7 +553,7 @@ void SectionCalc::Properties(bool aboutX) {
 
 // ---- Printing ----
 
-void SectionCalc::PrintSectionReport() {
+void SectionCalc::PrintSectionReport(ReportOutput how) {
   state_.printerFont.size = 10.0;
   Report report(state_.printerFont);
   report.FontSize(10.0);
@@ -600,7 +600,8 @@ void SectionCalc::PrintSectionReport() {
       report.AtZone(line);
     }
   }
-  services_.Print(report);
+  report.SetJob(ReportTitle(ToolId::SectionCalc, "section report"), "section-report.pdf");
+  SendReport(services_, report, how);
 }
 
 }  // namespace qrv

@@ -13,6 +13,7 @@
 #include "common/drawing.h"
 #include "common/list_state.h"
 #include "common/program_state.h"
+#include "common/report_output.h"
 #include "common/services.h"
 #include "section_calc/section_scan.h"
 
@@ -66,7 +67,7 @@ class SectionCalc {
   void Run();
   // The report: the outline, the results and the lines, then (for an outline
   // of one line or more) its exact figures.
-  void PrintSectionReport();
+  void PrintSectionReport(ReportOutput how = ReportOutput::Printer);
 
   // Runs the scans of a RUN: a window runs `work` off its own thread and keeps
   // painting until it ends; by default it runs in place. `work` never throws.

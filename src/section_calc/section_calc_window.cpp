@@ -7,10 +7,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <thread>
 
 #include "common/drawing_area.h"
+#include "common/report_menu.h"
 #include "common/twips.h"
 #include "common/widgets.h"
 #include "section_calc/section_exact_window.h"
@@ -75,7 +77,8 @@ SectionCalcWindow::SectionCalcWindow(ToolContext& context, QWidget* parent)
   QWidget* c = client();
   AddHelpItem();
   AddBarItem("&What are iterations", [this] { model_.WhatAreIterations(); }, "iterations");
-  AddBarItem("&Print", [this] { model_.PrintSectionReport(); }, "prt");
+  AddReportItems(menuBar(), AddBarItem("&Print", [this] { model_.PrintSectionReport(); }, "prt"),
+                 [this](ReportOutput how) { model_.PrintSectionReport(how); }, "Export P&DF...");
   AddBarItem("&Exact Figures", [this] { ShowExactFigures(); }, "exact");
 
   // Left: the input groups.

@@ -255,7 +255,7 @@ void ShapeBrowser::ShowShape(int k) {
                           record.values[family->area]};
 }
 
-void ShapeBrowser::PrintShape() {
+void ShapeBrowser::PrintShape(ReportOutput how) {
   Report report(state_.printerFont);
   for (int line = 0; line < 3; ++line) report.EmptyLine();
   if (propertyCaption_.empty()) {
@@ -265,7 +265,9 @@ void ShapeBrowser::PrintShape() {
   }
   report.EmptyLine();
   for (const std::string& line : propertyList_.entries) report.AtZone(line);
-  services_.Print(report);
+  report.SetJob(ReportTitle(ToolId::ShapeBrowser, propertyCaption_),
+                PdfFileName(propertyCaption_, "shape-report"));
+  SendReport(services_, report, how);
 }
 
 void ShapeBrowser::ChooseFonts() { ChoosePrinterFont(services_, state_.printerFont, true); }

@@ -8,6 +8,7 @@
 
 #include "common/list_state.h"
 #include "common/program_state.h"
+#include "common/report_output.h"
 #include "common/services.h"
 #include "shapes/shape_data.h"
 
@@ -52,7 +53,7 @@ class ShapeBrowser {
   void ClickList(int k, int position);
   // Shows the shape selected in list k and hands its values over.
   void ShowShape(int k);
-  void PrintShape();
+  void PrintShape(ReportOutput how = ReportOutput::Printer);
   void ChooseFonts();  // "Fonts": the printer font, with effects
   void Done();         // "DONE": sets shapeReady; the window then closes
 

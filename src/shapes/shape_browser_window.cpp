@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
+#include "common/report_menu.h"
 #include "common/twips.h"
 #include "common/widgets.h"
 
@@ -168,7 +169,8 @@ ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
 
   QMenu* print = AddMenu("&Print", "prt");
   AddMenuItem(print, "Fonts", [this] { model_.ChooseFonts(); }, "fnt");
-  AddMenuItem(print, "Print", [this] { model_.PrintShape(); }, "prtt");
+  AddReportItems(print, AddMenuItem(print, "Print", [this] { model_.PrintShape(); }, "prtt"),
+                 [this](ReportOutput how) { model_.PrintShape(how); });
   AddHelpItem();
   QMenu* tables = AddMenu("&Tables", "tables");
   AddMenuItem(tables, "Import shapes database...", [this] {

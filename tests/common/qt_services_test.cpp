@@ -1,4 +1,5 @@
-// The Qt services that reach the platform: settings and data locations.
+// The Qt services that reach the platform: settings, data locations, PDF
+// files and the printer.
 
 #include <gtest/gtest.h>
 
@@ -7,10 +8,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QPrinterInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "common/qt_services.h"
+#include "common/report.h"
+#include "common/report_output.h"
+#include "support/pdf_text.h"
 #include "support/recording_services.h"
 
 namespace qrv {
@@ -59,45 +66,66 @@ TEST(QtServicesDataFolders, TheBuildTreeCopyIsFoundBesideTheProgram) {
   QDir(QCoreApplication::applicationDirPath() + "/../share").removeRecursively();
 }
 
-TEST(QtServicesDataFolders, DocumentsFolderEndsWithASlash) {
+TEST(QtServicesDataFolders, DocumentsFolderExistsAndEndsWithASlash) {
   QtServices services;
   const std::string folder = services.DocumentsFolder();
   ASSERT_FALSE(folder.empty());
   EXPECT_EQ(folder.back(), '/');
+  // A save dialog proposes a file there: the folder is one that exists.
+  EXPECT_TRUE(QFileInfo(QString::fromStdString(folder)).isDir()) << folder;
 }
 
-TEST(QtServicesPdf, TheSaveDialogStartsWhereTheLastReportWentWhileThatIsAFolder) {
-  test::RecordingServices services;
-  services.documentsFolder = "/home/me/Documents/";
-  const QString existing = QDir::cleanPath(QDir::tempPath());
-  const struct {
-    const char* name;
-    std::optional<std::string> remembered;
-    std::string suggested;
-  } cases[] = {
-      {"nothing remembered", std::nullopt, "/home/me/Documents/report.pdf"},
-      {"a folder", existing.toStdString(), existing.toStdString() + "/report.pdf"},
-      {"a folder with a slash", existing.toStdString() + "/", existing.toStdString() + "/report.pdf"},
-      {"a folder since removed", "/no/such/folder", "/home/me/Documents/report.pdf"},
-      {"a file, not a folder", "/etc/hostname", "/home/me/Documents/report.pdf"},
-      {"a relative name", "tmp", "/home/me/Documents/report.pdf"},
-      {"empty", "", "/home/me/Documents/report.pdf"},
-      {"nonsense", "\x01\xff;;", "/home/me/Documents/report.pdf"},
-  };
-  for (const auto& c : cases) {
-    services.settings.clear();
-    if (c.remembered) services.settings[kPdfFolderSetting] = *c.remembered;
-    EXPECT_EQ(SuggestedPdfFile(services), c.suggested) << c.name;
+Report OneLineReport() {
+  Report report(PrinterFont{"DejaVu Sans", 10});
+  report.AtZone("AREA = 26.5");
+  report.SetJob("Steel Shape Properties - W14X90", "W14X90.pdf");
+  return report;
+}
+
+TEST(QtServicesPdf, WritesTheReportOrSaysWhichFileFailedAndWhy) {
+  QtServices services;
+  QTemporaryDir dir;
+  const std::string good = dir.filePath("W14X90.pdf").toStdString();
+  EXPECT_EQ(services.WriteReportPdf(OneLineReport(), good), OutputResult{});
+  EXPECT_NE(test::PdfText(good).find("AREA = 26.5"), std::string::npos);
+
+  const std::string bad = dir.filePath("missing/W14X90.pdf").toStdString();
+  const OutputResult failed = services.WriteReportPdf(OneLineReport(), bad);
+  EXPECT_EQ(failed.status, OutputResult::Status::Failed);
+  EXPECT_EQ(failed.target, bad);
+  EXPECT_FALSE(failed.reason.empty());
+}
+
+// The recording double, but PDF files are written for real.
+class WritingServices : public test::RecordingServices {
+ public:
+  OutputResult WriteReportPdf(const Report& report, const std::string& path) override {
+    return qt.WriteReportPdf(report, path);
   }
+  QtServices qt;
+};
+
+TEST(QtServicesPdf, AnExportToAFolderThatTakesNoFilesShowsTheFileAndTheSystemsReason) {
+  WritingServices services;
+  services.fileAnswers.push_back("/proc/W14X90.pdf");
+  EXPECT_FALSE(SendReport(services, OneLineReport(), ReportOutput::Pdf));
+  ASSERT_EQ(services.messages.size(), 1u);
+  const std::string& message = services.messages[0];
+  EXPECT_EQ(message.rfind("The PDF file \"/proc/W14X90.pdf\" could not be written (", 0), 0u) << message;
+  EXPECT_TRUE(message.ends_with("). The report was not saved.")) << message;
+  EXPECT_FALSE(QFileInfo::exists("/proc/W14X90.pdf"));
+
+  QTemporaryDir dir;
+  services.fileAnswers.push_back(dir.filePath("W14X90").toStdString());
+  EXPECT_TRUE(SendReport(services, OneLineReport(), ReportOutput::Pdf));
+  EXPECT_NE(test::PdfText(dir.filePath("W14X90.pdf").toStdString()).find("AREA = 26.5"), std::string::npos);
+  EXPECT_EQ(services.messages.size(), 1u);
 }
 
-TEST(QtServicesPdf, AWrittenReportRemembersItsFolder) {
-  test::RecordingServices services;
-  services.documentsFolder = "/home/me/Documents/";
-  const QString folder = QDir::cleanPath(QDir::tempPath());
-  RememberPdfFolder(services, (folder + "/reports/../beam.pdf").toStdString());
-  EXPECT_EQ(services.settings[kPdfFolderSetting], folder.toStdString());
-  EXPECT_EQ(SuggestedPdfFile(services), folder.toStdString() + "/report.pdf");
+TEST(QtServicesPrinter, WithoutADefaultPrinterNothingIsPrintedAndTheCallerIsTold) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this system has a printer";
+  QtServices services;
+  EXPECT_EQ(services.Print(OneLineReport()).status, OutputResult::Status::NoPrinter);
 }
 
 }  // namespace

@@ -2,9 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "common/number_text.h"
@@ -99,6 +107,111 @@ TEST(ReportPrinter, NumbersPrintWithAPointUnderADecimalCommaLocale) {
   const std::vector<test::PdfWord> words = test::PdfWords(file);
   // 4320 twips is three inches (216 points) below the top of the printable area.
   EXPECT_NEAR(WordOf(words, "BELOW").y - WordOf(words, "STRENGTHS").y, 216.0, 6.0);
+}
+
+}  // namespace
+}  // namespace qrv
+
+namespace qrv {
+namespace {
+
+std::string PdfInfo(const QString& file) {
+  std::string info;
+  const std::string command = "pdfinfo '" + file.toStdString() + "' 2>/dev/null";
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) info.append(buffer, n);
+    pclose(pipe);
+  }
+  return info;
+}
+
+TEST(ReportPrinter, EveryPageHasAFooterWithTheProgramTheDateAndThePageNumber) {
+  Report report(PrinterFont{"DejaVu Sans", 10});
+  for (int i = 1; i <= 150; ++i) report.AtZone("LINE " + std::to_string(i));
+  report.SetJob("Units Conversion - print list", "units.pdf");
+  QTemporaryDir dir;
+  const QString file = PrintToPdf(dir, report);
+  const std::string text = test::PdfText(file.toStdString());
+  const int pages = static_cast<int>(std::count(text.begin(), text.end(), '\f'));
+  ASSERT_GE(pages, 2);
+  const std::string date = QDate::currentDate().toString(Qt::ISODate).toStdString();
+  const std::vector<test::PdfWord> words = test::PdfWords(file.toStdString());
+  for (int page = 1; page <= pages; ++page) {
+    const std::string number = "Page " + std::to_string(page) + " of " + std::to_string(pages);
+    EXPECT_NE(text.find(number), std::string::npos) << number;
+    // The footer sits below every report line of its page.
+    double lowestLine = 0.0, footer = 0.0;
+    for (const test::PdfWord& word : words) {
+      if (word.page != page) continue;
+      if (word.text == "LINE") lowestLine = std::max(lowestLine, word.y);
+      if (word.text == "Quorvane") footer = word.y;
+    }
+    EXPECT_GT(footer, lowestLine) << "page " << page;
+  }
+  EXPECT_EQ(std::count(text.begin(), text.end(), 'Q'), pages) << "one program name per page";
+  std::size_t dates = 0;
+  for (std::size_t at = text.find(date); at != std::string::npos; at = text.find(date, at + 1)) ++dates;
+  EXPECT_EQ(dates, static_cast<std::size_t>(pages));
+  // Every line is printed once, none lost between pages.
+  for (int i = 1; i <= 150; ++i) {
+    const std::string line = "LINE " + std::to_string(i) + "\n";
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+  }
+  const std::string info = PdfInfo(file);
+  EXPECT_NE(info.find("Units Conversion - print list"), std::string::npos) << info;
+  const std::size_t count = info.find("Pages:");
+  ASSERT_NE(count, std::string::npos) << info;
+  EXPECT_EQ(std::atoi(info.c_str() + count + 6), pages) << info;
+}
+
+TEST(ReportPrinter, APdfThatCannotBeWrittenSaysWhyAndLeavesTheFileAsItWas) {
+  QTemporaryDir dir;
+  QFile plain(dir.filePath("plain.txt"));
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  plain.write("earlier");
+  plain.close();
+  ASSERT_TRUE(QDir(dir.path()).mkdir("folder.pdf"));
+  Report report(PrinterFont{"DejaVu Sans", 10});
+  report.AtZone("TEXT");
+  // /proc takes no new files, not even from the superuser.
+  const QString cases[] = {dir.filePath("folder.pdf"), dir.filePath("missing/report.pdf"),
+                           dir.filePath("plain.txt/report.pdf"), "/proc/quorvane-report.pdf"};
+  for (const QString& file : cases) {
+    QString error;
+    EXPECT_FALSE(PrintReportToPdf(report, file, &error)) << file.toStdString();
+    EXPECT_FALSE(error.isEmpty()) << file.toStdString();
+  }
+  QFile again(dir.filePath("plain.txt"));
+  ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+  EXPECT_EQ(again.readAll(), "earlier");
+  EXPECT_TRUE(QFileInfo(dir.filePath("folder.pdf")).isDir());
+}
+
+TEST(ReportPrinter, APdfInAFolderWithoutWritePermissionIsRefused) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath("report.pdf");
+  QFile earlier(file);
+  ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+  earlier.write("earlier");
+  earlier.close();
+  ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner));
+  ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  const auto restore = qScopeGuard([&] {
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  });
+  if (QFileInfo(dir.path()).isWritable() || access(dir.path().toLocal8Bit().constData(), W_OK) == 0) {
+    GTEST_SKIP() << "this user may write in any folder";
+  }
+  Report report(PrinterFont{"DejaVu Sans", 10});
+  report.AtZone("TEXT");
+  QString error;
+  EXPECT_FALSE(PrintReportToPdf(report, file, &error));
+  EXPECT_FALSE(error.isEmpty());
+  QFile again(file);
+  ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+  EXPECT_EQ(again.readAll(), "earlier");
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -297,6 +299,40 @@ TEST(AddEntry, AnEmptyLineAtTheEndIsReadAsBlank) {
   EXPECT_EQ(SpokenEntry(list, 0), "10 ft of Aluminum");
   EXPECT_EQ(SpokenEntry(list, 1), "blank");
   EXPECT_EQ(SpokenEntry(list, 2), "e = 0.001280");
+}
+
+TEST(CopyAllText, LabelValueListsBecomeTwoColumnsAndOthersStayAsTheyAre) {
+  struct Case {
+    const char* name;
+    QStringList entries;
+    bool columnsAllowed;
+    QString expected;
+  };
+  const Case cases[] = {
+      {"properties", {"AREA =  10.3", "D =  17.7"}, true, "AREA\t10.3\nD\t17.7"},
+      {"a blank line stays an empty row", {"AREA = 8.00", "", "Rx = 0.58"}, true, "AREA\t8.00\n\nRx\t0.58"},
+      {"a value holding ' = ' keeps it", {"e = a = b"}, true, "e\ta = b"},
+      {"one line without ' = ' keeps all as lines", {"AREA = 8.00", "COORD OF LINES"}, true,
+       "AREA = 8.00\nCOORD OF LINES"},
+      {"a print list is copied as lines", {"1 in =  1 in", "1 ft =  12 in"}, false,
+       "1 in =  1 in\n1 ft =  12 in"},
+      {"designations", {" ", "W12X26", "W18X35"}, true, " \nW12X26\nW18X35"},
+      {"only blank lines", {"", " "}, true, "\n "},
+      {"an '=' without blanks is no label", {"a=b"}, true, "a=b"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CopyAllText(c.entries, c.columnsAllowed), c.expected) << c.name;
+}
+
+TEST(AddCopy, AListOutsideAToolWindowCopiesToTheSystemClipboard) {
+  QWidget parent;
+  QListWidget* list = MakeList(&parent, "list", "List", nullptr);
+  AddEntry(list, "first");
+  AddEntry(list, "second");
+  list->setCurrentRow(1);
+  test::ChooseFromContextMenu(list, "copy");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "second");
+  test::ChooseFromContextMenu(list, "copyAll");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "first\nsecond");
 }
 
 }  // namespace

@@ -336,5 +336,34 @@ TEST_F(ConcreteMixWindowTest, EchoLabelsShowTheLongestChoiceWhole) {
   }
 }
 
+
+TEST_F(ConcreteMixWindowTest, TheMixReportPreviewsAndExportsUnderItsClass) {
+  ClickRow("List1", 2);
+  ClickRow("List2", 3);
+  ClickRow("List5", 1);
+  Click("Command3D1");
+  Action("prtv")->trigger();
+  QTemporaryDir dir;
+  services.documentsFolder = dir.path().toStdString() + "/";
+  services.fileAnswers.push_back(dir.filePath("mix").toStdString());
+  Action("prtpdf")->trigger();
+  ASSERT_EQ(services.previews.size(), 1u);
+  ASSERT_EQ(services.pdfFiles.size(), 1u);
+  const Report& report = services.previews[0];
+  EXPECT_EQ(report.title(), "Concrete Mix Design - Mix Class A");
+  EXPECT_EQ(services.fileDialogs[0].folder, dir.filePath("mix-report-class-A.pdf").toStdString());
+  EXPECT_EQ(services.pdfFiles[0].path, dir.filePath("mix.pdf").toStdString());
+  EXPECT_EQ(services.pdfFiles[0].report.Lines(), report.Lines());
+  ASSERT_TRUE(PrintReportToPdf(services.pdfFiles[0].report, QString::fromStdString(services.pdfFiles[0].path)));
+  EXPECT_EQ(test::FirstLineMissing(services.pdfFiles[0].path, report.Lines()), "");
+}
+
+TEST_F(ConcreteMixWindowTest, AReportBeforeAnyChoiceIsNamedPlainly) {
+  Action("prtv")->trigger();
+  ASSERT_EQ(services.previews.size(), 1u);
+  EXPECT_EQ(services.previews[0].title(), "Concrete Mix Design");
+  EXPECT_EQ(services.previews[0].fileName(), "mix-report.pdf");
+}
+
 }  // namespace
 }  // namespace qrv

@@ -460,5 +460,43 @@ TEST_F(BarDataWindowTest, ReportForNumberEightReadsBackFromAPdf) {
   EXPECT_EQ(column("BAR DATA"), column("Bar weight = 2.67 lbs/ft"));
 }
 
+
+TEST_F(BarDataWindowTest, TheBarReportPreviewsExportsAndNamesAFailingPrinter) {
+  Find<QListWidget>("List1")->setCurrentRow(6);
+  QTest::mouseClick(Find<QRadioButton>("otherBars"), Qt::LeftButton);
+  Type("fcText", "4000");
+  Type("fyText", "60000");
+  services.printAnswers.push_back({OutputResult::Status::Failed, "Office"});
+  Action("prtt")->trigger();
+  EXPECT_EQ(services.messages,
+            std::vector<std::string>{"The printer \"Office\" failed while printing. The report may be incomplete."});
+  Action("prtv")->trigger();
+  services.fileAnswers.push_back("/home/user/Documents/bar-report-#8.pdf");
+  Action("prtpdf")->trigger();
+  ASSERT_EQ(services.reports.size(), 1u);
+  ASSERT_EQ(services.previews.size(), 1u);
+  ASSERT_EQ(services.pdfFiles.size(), 1u);
+  EXPECT_EQ(services.reports[0].title(), "Rebar Data Base - #8");
+  EXPECT_EQ(services.fileDialogs[0].folder, "/home/user/Documents/bar-report-#8.pdf");
+  EXPECT_EQ(services.previews[0].Lines(), services.reports[0].Lines());
+  EXPECT_EQ(services.pdfFiles[0].report.Lines(), services.reports[0].Lines());
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("bar.pdf");
+  ASSERT_TRUE(PrintReportToPdf(services.pdfFiles[0].report, pdf));
+  EXPECT_EQ(test::FirstLineMissing(pdf.toStdString(), services.reports[0].Lines()), "");
+}
+
+TEST_F(BarDataWindowTest, ValueBoxesCopyTheirNumberWithoutTheLeadingBlank) {
+  Find<QListWidget>("List1")->setCurrentRow(6);
+  Type("fcText", "4000");
+  Type("fyText", "60000");
+  QLabel* feet = Find<QLabel>("developmentFeet");
+  ASSERT_FALSE(feet->text().trimmed().isEmpty());
+  test::ChooseFromContextMenu(feet, "copy");
+  ASSERT_EQ(services.clipboard.size(), 1u);
+  EXPECT_EQ(services.clipboard[0], feet->text().trimmed().toStdString());
+  EXPECT_NE(services.clipboard[0].front(), ' ');
+}
+
 }  // namespace
 }  // namespace qrv

@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/report_printer.h"
+#include "support/pdf_text.h"
+#include <QTemporaryDir>
 #include "support/window_test_support.h"
 
 namespace qrv {
@@ -143,6 +146,45 @@ TEST_F(MaterialWeightsWindowTest, F1OpensTheHelpTopic) {
   QTest::keyClick(&window, Qt::Key_F1);
   ASSERT_EQ(services.helpCalls.size(), 1u);
   EXPECT_EQ(services.helpCalls[0].context, 1100);
+}
+
+
+TEST_F(MaterialWeightsWindowTest, ThePrintListExportsAPdfHoldingItsLines) {
+  ClickRow("List1", 13);  // Metals / Ores
+  ClickRow("List2", 18);  // Lead
+  Click("Command3D1");
+  QTemporaryDir dir;
+  services.documentsFolder = dir.path().toStdString() + "/";
+  services.fileAnswers.push_back(dir.filePath("weights.pdf").toStdString());
+  Find<QAction>("prtpdf")->trigger();
+  ASSERT_EQ(services.pdfFiles.size(), 1u);
+  const std::vector<std::string> lines{"Material Weight Estimate for Design", "",
+                                       "\tMetals / Ores, Lead wt = 710.0000 lb/cf"};
+  EXPECT_EQ(services.pdfFiles[0].report.Lines(), lines);
+  EXPECT_EQ(services.fileDialogs[0].folder, dir.filePath("material-weights-print-list.pdf").toStdString());
+  const QString pdf = QString::fromStdString(services.pdfFiles[0].path);
+  ASSERT_TRUE(PrintReportToPdf(services.pdfFiles[0].report, pdf));
+  EXPECT_EQ(test::FirstLineMissing(pdf.toStdString(), lines), "");
+  // The next export starts where this one went.
+  Find<QAction>("prtpdf")->trigger();
+  ASSERT_EQ(services.fileDialogs.size(), 2u);
+  EXPECT_EQ(services.fileDialogs[1].folder, dir.filePath("material-weights-print-list.pdf").toStdString());
+}
+
+TEST_F(MaterialWeightsWindowTest, AnEmptyPrintListPreviewsItsHeadingAndTheWeightsCopy) {
+  Find<QAction>("prtv")->trigger();
+  ASSERT_EQ(services.previews.size(), 1u);
+  EXPECT_EQ(services.previews[0].Lines(),
+            (std::vector<std::string>{"Material Weight Estimate for Design", ""}));
+  ClickRow("List1", 13);
+  ClickRow("List2", 18);
+  test::ChooseFromContextMenu(Find<QLabel>("Label3"), "copy");
+  QListWidget* materials = Find<QListWidget>("List2");
+  materials->setFocus();
+  QTest::keyClick(materials, Qt::Key_C, Qt::ControlModifier);
+  ASSERT_EQ(services.clipboard.size(), 2u);
+  EXPECT_EQ(services.clipboard[0], "710.0000");
+  EXPECT_EQ(services.clipboard[1], "Lead");
 }
 
 }  // namespace

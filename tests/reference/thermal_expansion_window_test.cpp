@@ -14,6 +14,9 @@
 #include <QTest>
 #include <functional>
 
+#include "common/report_printer.h"
+#include "support/pdf_text.h"
+#include <QTemporaryDir>
 #include "support/window_test_support.h"
 
 namespace qrv {
@@ -172,6 +175,42 @@ TEST_F(ThermalExpansionWindowTest, F1OpensTheHelpTopic) {
   QTest::keyClick(&window, Qt::Key_F1);
   ASSERT_EQ(services.helpCalls.size(), 1u);
   EXPECT_EQ(services.helpCalls[0].context, 1200);
+}
+
+
+TEST_F(ThermalExpansionWindowTest, ThePrintListPrintsWithItsEmptyLinesAndAFailedPdfIsNamed) {
+  Type("origLength", "10");
+  Type("tempChange", "50");
+  Click("recalc");
+  Click("addToPrintList");
+  Find<QAction>("prtt")->trigger();
+  const std::vector<std::string> lines{"Thermal Expansion Data", "",
+                                       "\t10 ft of Aluminum, wrought expands to 10.00640 ft, with ",
+                                       "\t50 F deg. temp. increase. e = 0.001280 in/in per 100 deg.", ""};
+  ASSERT_EQ(services.reports.size(), 1u);
+  EXPECT_EQ(services.reports[0].Lines(), lines);
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("expansion.pdf");
+  ASSERT_TRUE(PrintReportToPdf(services.reports[0], pdf));
+  EXPECT_EQ(test::FirstLineMissing(pdf.toStdString(), lines), "");
+
+  services.fileAnswers.push_back("/mnt/full/expansion.pdf");
+  services.pdfAnswers.push_back({OutputResult::Status::Failed, "/mnt/full/expansion.pdf", "No space left on device"});
+  Find<QAction>("prtpdf")->trigger();
+  EXPECT_EQ(services.messages, std::vector<std::string>{"The PDF file \"/mnt/full/expansion.pdf\" could not be "
+                                                        "written (No space left on device). The report was not saved."});
+}
+
+TEST_F(ThermalExpansionWindowTest, AResultCutInItsBoxCopiesWhole) {
+  Type("origLength", "3e37");
+  Type("tempChange", "100");
+  Click("recalc");
+  auto* length = Find<QLabel>("newLength");
+  const QString full = QString::fromStdString(window.model().newLengthText).trimmed();
+  ASSERT_NE(length->text().trimmed(), full) << "shown shortened";
+  test::ChooseFromContextMenu(length, "copy");
+  ASSERT_EQ(services.clipboard.size(), 1u);
+  EXPECT_EQ(services.clipboard[0], full.toStdString());
 }
 
 }  // namespace

@@ -8,11 +8,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
+#include "common/report_printer.h"
+#include "support/pdf_text.h"
+#include <QTemporaryDir>
+#include "common/report_output.h"
 #include "support/window_test_support.h"
 
 namespace qrv {
@@ -241,6 +246,61 @@ TEST_F(UnitsConversionWindowTest, F1OpensTheHelpTopic) {
   ASSERT_EQ(services.helpCalls.size(), 1u);
   EXPECT_EQ(services.helpCalls[0],
             (test::HelpCall{test::HelpCall::Kind::Context, "QRVsw.HLP", 1000}));
+}
+
+
+TEST_F(UnitsConversionWindowTest, ThePrintListPrintsPreviewsAndExportsUnderTheWindowsName) {
+  Click("Command3D1");
+  ClickRow("List2", 1);  // ft
+  Click("Command3D1");
+  EXPECT_EQ(Find<QMenu>("prt")->title(), "&Print");
+  window.activateWindow();
+  QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
+  Find<QAction>("prtv")->trigger();
+  services.fileAnswers.push_back("/home/user/Documents/conversions");
+  Find<QAction>("prtpdf")->trigger();
+  ASSERT_EQ(services.reports.size(), 1u) << "Ctrl+P prints";
+  const std::vector<std::string> lines{"Units Conversion", "", "\t1 in =  1 in",
+                                       "\t1 in =  .0833333333333333 ft"};  // 1/12
+  EXPECT_EQ(services.reports[0].Lines(), lines);
+  EXPECT_EQ(services.reports[0].title(), "Units Conversion - print list");
+  ASSERT_EQ(services.previews.size(), 1u);
+  EXPECT_EQ(services.previews[0].Lines(), lines);
+  ASSERT_EQ(services.fileDialogs.size(), 1u);
+  EXPECT_EQ(services.fileDialogs[0].folder, "/home/user/Documents/units-conversion-print-list.pdf");
+  ASSERT_EQ(services.pdfFiles.size(), 1u);
+  EXPECT_EQ(services.pdfFiles[0].path, "/home/user/Documents/conversions.pdf");
+  EXPECT_EQ(services.settings[kLastReportFolderKey], "/home/user/Documents");
+
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("list.pdf");
+  ASSERT_TRUE(PrintReportToPdf(services.pdfFiles[0].report, pdf));
+  EXPECT_EQ(test::FirstLineMissing(pdf.toStdString(), lines), "");
+}
+
+TEST_F(UnitsConversionWindowTest, APrinterThatIsNotReadyIsNamedAndNothingClaimsSuccess) {
+  Click("Command3D1");
+  services.printAnswers.push_back({OutputResult::Status::NotReady, "Office", "paused"});
+  Find<QAction>("prtt")->trigger();
+  EXPECT_EQ(services.messages,
+            std::vector<std::string>{"The printer \"Office\" is not ready (paused). Nothing was printed."});
+}
+
+TEST_F(UnitsConversionWindowTest, ThePrintListAndTheResultCopy) {
+  Click("Command3D1");
+  Click("Command3D1");
+  QListWidget* list = Find<QListWidget>("List3");
+  EXPECT_EQ(test::ContextCaptions(list), (QStringList{"&Copy", "Copy &All"}));
+  test::ChooseFromContextMenu(list, "copy");  // nothing selected: nothing copied
+  EXPECT_TRUE(services.clipboard.empty());
+  test::ChooseFromContextMenu(list, "copyAll");
+  QLabel* result = Find<QLabel>("Label5");
+  EXPECT_EQ(test::ContextCaptions(result), (QStringList{"&Copy"}));
+  test::ChooseFromContextMenu(result, "copy");
+  result->setFocus();
+  QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+  // The print list's lines are sentences, copied as they stand.
+  EXPECT_EQ(services.clipboard, (std::vector<std::string>{"1 in =  1 in\n1 in =  1 in", "1", "1"}));
 }
 
 }  // namespace

@@ -12,8 +12,10 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "common/report_printer.h"
 #include "support/pdf_text.h"
 #include "support/recording_services.h"
+#include "support/window_test_support.h"
 
 namespace qrv {
 namespace {
@@ -427,6 +430,48 @@ TEST_F(SectionCalcWindowTest, ReportPrintsToARealPdf) {
                            "Line 4 ,(0.00,2.00)-(0.00,0.00) LEN = 2.00"}) {
     EXPECT_NE(collapsed.find(line), std::string::npos) << line << "\n" << text;
   }
+}
+
+
+TEST_F(SectionCalcWindowTest, TheReportPreviewsAndExportsBesidePrint) {
+  EnterRectangle();
+  Click("runButton");
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.activateWindow();
+  QApplication::processEvents();
+  QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
+  Find<QAction>("prtv")->trigger();
+  services.fileAnswers.push_back("/home/user/Documents/section-report.pdf");
+  Find<QAction>("prtpdf")->trigger();
+  EXPECT_EQ(Find<QAction>("prtv")->text(), "Print Pre&view");
+  EXPECT_EQ(Find<QAction>("prtpdf")->text(), "Export P&DF...");
+  EXPECT_EQ(Find<QAction>("prt")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+  ASSERT_EQ(services.reports.size(), 1u);
+  ASSERT_EQ(services.previews.size(), 1u);
+  ASSERT_EQ(services.pdfFiles.size(), 1u);
+  EXPECT_EQ(services.reports[0].title(), "Section Prop. Calculator - section report");
+  EXPECT_EQ(services.previews[0].Lines(), services.reports[0].Lines());
+  EXPECT_EQ(services.pdfFiles[0].report.Lines(), services.reports[0].Lines());
+  EXPECT_EQ(services.fileDialogs[0].folder, "/home/user/Documents/section-report.pdf");
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("section.pdf");
+  ASSERT_TRUE(PrintReportToPdf(services.pdfFiles[0].report, pdf));
+  EXPECT_EQ(test::FirstLineMissing(pdf.toStdString(), services.reports[0].Lines()), "");
+}
+
+TEST_F(SectionCalcWindowTest, ResultsCopyAsLabelAndValueColumns) {
+  EnterRectangle();
+  Click("runButton");
+  QListWidget* results = Find<QListWidget>("resultsList");
+  ASSERT_GE(results->count(), 2);
+  test::ChooseFromContextMenu(results, "copyAll");
+  ASSERT_EQ(services.clipboard.size(), 1u);
+  const std::string& all = services.clipboard[0];
+  EXPECT_EQ(all.substr(0, all.find('\n')), "AREA\t8.00");  // 4 x 2
+  EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), results->count() - 1);
+  EXPECT_EQ(std::count(all.begin(), all.end(), '\t'), results->count());
+  EXPECT_EQ(all.find(" = "), std::string::npos);
 }
 
 }  // namespace

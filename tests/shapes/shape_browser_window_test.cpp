@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 
 #include "common/report_printer.h"
 #include "common/twips.h"
@@ -342,6 +343,69 @@ TEST_F(ShapeBrowserWindowTest, PrintedShapeReadsBackFromAPdf) {
   }
   // The designation comes before the first property line.
   EXPECT_LT(text.find("W18X35"), text.find("AREA"));
+}
+
+TEST_F(ShapeBrowserWindowTest, PreviewAndPdfExportGiveThePrintedPagesUnderTheShapesName) {
+  QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
+  ClickItem("List1", 2);
+  EXPECT_EQ(Action("prtt")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+  EXPECT_EQ(Action("prtv")->text(), "Print Pre&view");
+  EXPECT_EQ(Action("prtpdf")->text(), "Export &PDF...");
+  Action("prtt")->trigger();
+  Action("prtv")->trigger();
+  services.fileAnswers.push_back(data.path("W18X35"));
+  Action("prtpdf")->trigger();
+  ASSERT_EQ(services.reports.size(), 1u);
+  ASSERT_EQ(services.previews.size(), 1u);
+  ASSERT_EQ(services.pdfFiles.size(), 1u);
+  const Report& printed = services.reports[0];
+  EXPECT_EQ(printed.title(), "Steel Shape Properties - W18X35");
+  EXPECT_EQ(services.previews[0].Lines(), printed.Lines());
+  EXPECT_EQ(services.pdfFiles[0].report.Lines(), printed.Lines());
+  ASSERT_EQ(services.fileDialogs.size(), 1u);
+  EXPECT_EQ(services.fileDialogs[0].folder, services.documentsFolder + "W18X35.pdf");
+  EXPECT_EQ(services.pdfFiles[0].path, data.path("W18X35.pdf"));
+  EXPECT_TRUE(services.messages.empty());
+
+  // The exported file, written for real, holds the printed lines.
+  const std::string pdf = services.pdfFiles[0].path;
+  ASSERT_TRUE(PrintReportToPdf(services.pdfFiles[0].report, QString::fromStdString(pdf)));
+  EXPECT_EQ(test::FirstLineMissing(pdf, printed.Lines()), "");
+}
+
+TEST_F(ShapeBrowserWindowTest, APrinterThatRefusesTheJobIsNamed) {
+  QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
+  ClickItem("List1", 1);
+  services.printAnswers.push_back({OutputResult::Status::Rejected, "Office"});
+  Action("prtt")->trigger();
+  EXPECT_EQ(services.messages,
+            std::vector<std::string>{"The printer \"Office\" did not accept the print job. Nothing was printed."});
+}
+
+TEST_F(ShapeBrowserWindowTest, BeforeAnyShapeIsChosenThePreviewShowsWhatPrintWould) {
+  Action("prtv")->trigger();
+  Action("prtt")->trigger();
+  ASSERT_EQ(services.previews.size(), 1u);
+  ASSERT_EQ(services.reports.size(), 1u);
+  EXPECT_EQ(services.previews[0].Lines(), services.reports[0].Lines());
+  EXPECT_EQ(services.previews[0].fileName(), "shape-report.pdf");
+}
+
+TEST_F(ShapeBrowserWindowTest, ThePropertyListCopiesALineOrEveryLineAsTwoColumns) {
+  QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
+  ClickItem("List1", 1);
+  QListWidget* properties = Find<QListWidget>("PropertyList");
+  EXPECT_EQ(test::ContextCaptions(properties), (QStringList{"&Copy", "Copy &All"}));
+  properties->setCurrentRow(0);
+  properties->setFocus();
+  QTest::keyClick(properties, Qt::Key_C, Qt::ControlModifier);
+  test::ChooseFromContextMenu(properties, "copyAll");
+  ASSERT_EQ(services.clipboard.size(), 2u);
+  EXPECT_EQ(services.clipboard[0], "AREA =  7.65");
+  const std::string all = services.clipboard[1];
+  EXPECT_EQ(all.substr(0, all.find('\n', all.find('\n') + 1)), "AREA\t7.65\nD\t12.2");
+  EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 13) << "fourteen rows";
+  EXPECT_EQ(all.substr(all.rfind('\n') + 1), "Zy\t8.17");
 }
 
 }  // namespace

@@ -223,20 +223,23 @@ struct WindowCase {
 };
 
 TEST_F(Shell, EveryToolWindowHasItsMenusAndHelpTopic) {
+  const QString kPrintListMenu = "&Print[&Print,Print Pre&view,Export P&DF...]";
   const WindowCase cases[] = {
       {ToolId::ShapeBrowser,
-       {"&Print[Fonts,Print]", "&Help", "&Tables[Import shapes database...,Select by properties...]"}},
-      // The calculator's three entries, then the exact figures window's.
-      {ToolId::SectionCalc, {"&Help", "&What are iterations", "&Print", "&Exact Figures"}},
+       {"&Print[Fonts,Print,Print Pre&view,Export &PDF...]", "&Help",
+        "&Tables[Import shapes database...,Select by properties...]"}},
+      // The calculator's entries, then the exact figures window's.
+      {ToolId::SectionCalc,
+       {"&Help", "&What are iterations", "&Print", "Print Pre&view", "Export P&DF...", "&Exact Figures"}},
       {ToolId::KValues, {"&Help"}},
       {ToolId::WeldSizes, {"&Help"}},
       {ToolId::BoltEdge, {"&Help"}},
       {ToolId::Frequency, {"&Help", "&Get Info from AISC D.B.[Axis[Strong,Weak],Show D.B.]"}},
-      {ToolId::ConcreteMix, {"&Help", "&Print Display[Fonts,Print]"}},
-      {ToolId::BarData, {"&Print[Fonts,Print]", "&Help"}},
-      {ToolId::UnitsConversion, {"&Help"}},
-      {ToolId::MaterialWeights, {"&Help"}},
-      {ToolId::ThermalExpansion, {"&Help"}},
+      {ToolId::ConcreteMix, {"&Help", "&Print Display[Fonts,Print,Print Pre&view,Export &PDF...]"}},
+      {ToolId::BarData, {"&Print[Fonts,Print,Print Pre&view,Export &PDF...]", "&Help"}},
+      {ToolId::UnitsConversion, {kPrintListMenu, "&Help"}},
+      {ToolId::MaterialWeights, {kPrintListMenu, "&Help"}},
+      {ToolId::ThermalExpansion, {kPrintListMenu, "&Help"}},
       {ToolId::Gages, {"&Help"}},
   };
   for (const WindowCase& c : cases) {
@@ -254,6 +257,55 @@ TEST_F(Shell, EveryToolWindowHasItsMenusAndHelpTopic) {
     services.helpCalls.clear();
     window->findChild<QAction*>("hlp")->trigger();
     EXPECT_EQ(services.helpCalls, std::vector<HelpCall>{topic}) << "Help in " << settings.caption;
+    window->close();
+  }
+}
+
+// Every window that prints: the three ways give the same pages, each failure
+// is shown naming the printer or the file, and Ctrl+P prints.
+TEST_F(Shell, EveryReportPreviewsExportsAndReportsItsFailures) {
+  const ToolId printing[] = {ToolId::ShapeBrowser,    ToolId::SectionCalc,     ToolId::ConcreteMix,
+                             ToolId::BarData,         ToolId::UnitsConversion, ToolId::MaterialWeights,
+                             ToolId::ThermalExpansion};
+  for (const ToolId id : printing) {
+    const std::string caption(SettingsOf(id).caption);
+    auto* window = qobject_cast<ToolWindow*>(registry.Open(id));
+    ASSERT_NE(window, nullptr) << caption;
+    QAction* print = window->findChild<QAction*>("prtt");
+    if (!print) print = window->findChild<QAction*>("prt");
+    ASSERT_NE(print, nullptr) << caption;
+    EXPECT_EQ(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P)) << caption;
+
+    services.reports.clear();
+    services.previews.clear();
+    services.pdfFiles.clear();
+    services.messages.clear();
+    services.fileDialogs.clear();
+    services.printAnswers.push_back({OutputResult::Status::NotReady, "Office"});
+    print->trigger();
+    services.previewAnswers.push_back({OutputResult::Status::Rejected, "Plotter"});
+    window->findChild<QAction*>("prtv")->trigger();
+    services.fileAnswers.push_back("/nowhere/report.pdf");
+    services.pdfAnswers.push_back({OutputResult::Status::Failed, "/nowhere/report.pdf", "No such file or directory"});
+    window->findChild<QAction*>("prtpdf")->trigger();
+
+    ASSERT_EQ(services.reports.size(), 1u) << caption;
+    ASSERT_EQ(services.previews.size(), 1u) << caption;
+    ASSERT_EQ(services.pdfFiles.size(), 1u) << caption;
+    EXPECT_EQ(services.previews[0].Lines(), services.reports[0].Lines()) << caption;
+    EXPECT_EQ(services.pdfFiles[0].report.Lines(), services.reports[0].Lines()) << caption;
+    EXPECT_EQ(services.reports[0].title().rfind(std::string(SettingsOf(id).buttonCaption), 0), 0u) << caption;
+    ASSERT_EQ(services.fileDialogs.size(), 1u) << caption;
+    const std::string proposed = services.fileDialogs[0].folder;
+    EXPECT_EQ(proposed.rfind(services.documentsFolder, 0), 0u) << proposed;
+    EXPECT_TRUE(proposed.ends_with(".pdf") && proposed.size() > services.documentsFolder.size() + 4) << proposed;
+    EXPECT_EQ(services.messages,
+              (std::vector<std::string>{
+                  "The printer \"Office\" is not ready. Nothing was printed.",
+                  "The printer \"Plotter\" did not accept the print job. Nothing was printed.",
+                  "The PDF file \"/nowhere/report.pdf\" could not be written (No such file or directory). "
+                  "The report was not saved."}))
+        << caption;
     window->close();
   }
 }

@@ -61,4 +61,31 @@ inline std::vector<PdfWord> PdfWords(const std::string& pdfFile) {
   return words;
 }
 
+// The first of `lines` (a report's printed lines) that the PDF's text does not
+// hold after the lines before it; empty when it holds them all in order. Runs
+// of blanks count as one; empty lines and the second zone's tab are skipped.
+inline std::string FirstLineMissing(const std::string& pdfFile, const std::vector<std::string>& lines) {
+  const auto simplified = [](const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+      const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\f';
+      if (blank && (out.empty() || out.back() == ' ')) continue;
+      out += blank ? ' ' : c;
+    }
+    return out;
+  };
+  const std::string text = simplified(PdfText(pdfFile));
+  if (text.empty()) return "(no text could be read from " + pdfFile + ")";
+  std::size_t from = 0;
+  for (const std::string& line : lines) {
+    std::string wanted = simplified(line);
+    while (!wanted.empty() && wanted.back() == ' ') wanted.pop_back();
+    if (wanted.empty()) continue;
+    const std::size_t at = text.find(wanted, from);
+    if (at == std::string::npos) return line;
+    from = at + wanted.size();
+  }
+  return {};
+}
+
 }  // namespace qrv::test

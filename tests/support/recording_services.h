@@ -1,6 +1,6 @@
 #pragma once
 // A Services double that records every request and answers from queues given
-// in advance by the test.
+// in advance by the test. It writes no file and prints nothing.
 
 #include <deque>
 #include <map>
@@ -44,7 +44,10 @@ class RecordingServices : public Services {
     pointerChanges.push_back(p);
   }
 
-  void Print(const Report& report) override { reports.push_back(report); }
+  OutputResult Print(const Report& report) override {
+    reports.push_back(report);
+    return NextOutcome(printAnswers);
+  }
 
   std::optional<PrinterFont> ChooseFont(const PrinterFont& current, bool withEffects) override {
     fontDialogs.push_back({current, withEffects});
@@ -102,6 +105,15 @@ class RecordingServices : public Services {
   std::vector<std::string> ShippedDataFolders() override { return shippedDataFolders; }
   std::string DocumentsFolder() override { return documentsFolder; }
 
+  OutputResult PreviewReport(const Report& report) override {
+    previews.push_back(report);
+    return NextOutcome(previewAnswers);
+  }
+  OutputResult WriteReportPdf(const Report& report, const std::string& path) override {
+    pdfFiles.push_back({path, report});
+    return NextOutcome(pdfAnswers);
+  }
+
   // The printed lines of the last report (see Report::Lines).
   std::vector<std::string> LastReportLines() const {
     return reports.empty() ? std::vector<std::string>{} : reports.back().Lines();
@@ -128,6 +140,12 @@ class RecordingServices : public Services {
   };
   std::vector<FileDialogCall> fileDialogs;
   std::vector<std::string> clipboard;  // every text put on the clipboard, last one last
+  std::vector<Report> previews;
+  struct PdfFile {
+    std::string path;
+    Report report;
+  };
+  std::vector<PdfFile> pdfFiles;  // PDF files asked for (none is written)
 
   // Answers given in advance; an empty optional (or an empty queue) is Cancel
   // (No for questions).
@@ -135,6 +153,8 @@ class RecordingServices : public Services {
   std::deque<std::optional<PrinterFont>> fontAnswers;
   std::deque<bool> yesNoAnswers;
   std::deque<std::optional<std::string>> fileAnswers;
+  // What the printer, the preview and PDF files do; an empty queue: Done.
+  std::deque<OutputResult> printAnswers, previewAnswers, pdfAnswers;
 
   // The platform as the test sets it up.
   std::map<std::string, std::string> settings;
@@ -142,6 +162,12 @@ class RecordingServices : public Services {
   std::string documentsFolder = "/home/user/Documents/";
 
  private:
+  static OutputResult NextOutcome(std::deque<OutputResult>& answers) {
+    if (answers.empty()) return {};
+    const OutputResult answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
   std::optional<std::string> NextFileAnswer() {
     if (fileAnswers.empty()) return std::nullopt;
     std::optional<std::string> answer = fileAnswers.front();

@@ -137,6 +137,30 @@ inline void ClickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers
   QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(item).center());
 }
 
+// The item named `name` of a widget's context menu; a missing one fails the
+// test and gives nullptr.
+inline QAction* ContextItem(QWidget* widget, const char* name) {
+  for (QAction* item : widget ? widget->actions() : QList<QAction*>{}) {
+    if (item->objectName() == name) return item;
+  }
+  ADD_FAILURE() << "no context menu item " << name;
+  return nullptr;
+}
+
+// The captions of a widget's context menu, in order.
+inline QStringList ContextCaptions(QWidget* widget) {
+  QStringList captions;
+  if (widget && widget->contextMenuPolicy() == Qt::ActionsContextMenu) {
+    for (QAction* item : widget->actions()) captions << item->text();
+  }
+  return captions;
+}
+
+// Triggers a context menu item of `widget`, as a click on it does.
+inline void ChooseFromContextMenu(QWidget* widget, const char* name) {
+  if (QAction* item = ContextItem(widget, name)) item->trigger();
+}
+
 // Types `text` over the whole text of a box.
 inline void TypeOver(QLineEdit* box, const QString& text) {
   if (!box) return;
