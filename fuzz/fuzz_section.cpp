@@ -195,6 +195,7 @@ bool SameResults(const qrv::SectionResults& a, const qrv::SectionResults& b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+// Both calculators run their scans in place, as without a worker.
 struct Pair {
   qrv::fuzz::QuietServices services;
   qrv::ProgramState state;

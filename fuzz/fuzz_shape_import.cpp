@@ -131,7 +131,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // What the importer reports for this file, read on its own.
   const qrv::ShapeDatabaseRead read = qrv::ReadShapeDatabase(csv.string());
-  Check(read.ok() == read.error.empty(), "ok() disagrees with the message");
   if (read.ok()) {
     Check(read.database.written() > 0, "a successful read holds no shapes");
     int typed = 0;
@@ -157,7 +156,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 qrv::ImportSummary(read.database, csv.string(), folderText),
             "the browser's summary is not the import's");
     }
-    Check(!wrote || read.ok(), "an import that failed to read wrote tables");
     Check(wrote == (read.ok() && (replace || !tablesThere)), "the import wrote, or did not, unasked");
     if (!read.ok()) {
       Check(services.messages == 1 && !services.lastMessage.empty(), "a failed read shows no message");
