@@ -295,6 +295,25 @@ void AddShapesCommands(CLI::App& app, std::vector<Command>& commands) {
   // Further shape commands are added here in the same way.
 }
 
+// Whether `arg` asks for help or the version: -h (alone or among short
+// flags), --help or --version.
+bool AsksForHelpOrVersion(const std::string& arg) {
+  if (arg == "--help" || arg == "--version") return true;
+  return arg.size() > 1 && arg[0] == '-' && arg[1] != '-' && arg.find('h') != std::string::npos;
+}
+
+// A word after "--" is never an option, but the parser reads one that no
+// positional takes as a help or version flag: the first such word when only
+// words after "--" ask for help or the version, else empty.
+std::string HelpWordAfterSeparator(const std::vector<std::string>& args) {
+  const auto separator = std::find(args.begin(), args.end(), "--");
+  if (separator == args.end() || std::any_of(args.begin(), separator, AsksForHelpOrVersion)) {
+    return "";
+  }
+  const auto word = std::find_if(separator + 1, args.end(), AsksForHelpOrVersion);
+  return word == args.end() ? "" : *word;
+}
+
 std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
@@ -352,6 +371,13 @@ CliResult RunCli(std::vector<std::string> args, std::istream& in,
       result.err = std::string(extras.size() > 1 ? "The following arguments were not expected: "
                                                  : "The following argument was not expected: ") +
                    words + "\nRun with --help for more information.\n";
+      return result;
+    }
+    if (const std::string word = HelpWordAfterSeparator(args);
+        error.get_exit_code() == 0 && !word.empty()) {
+      result.exitCode = kUsageError;
+      result.err = "The following argument was not expected: " + Shown(word) +
+                   "\nRun with --help for more information.\n";
       return result;
     }
     const int code = app.exit(error, out, err);

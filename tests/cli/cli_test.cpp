@@ -103,6 +103,12 @@ TEST(CliProgram, UsageErrorsExitWithTwoAndSayWhy) {
       {{"rebar", "#8", "--colour", "red"}, "--colour"},
       {{"mix", "--size", "3/4", "--strength", "4300"}, "--exposure is required"},
       {{"shapes"}, "A subcommand is required"},
+      // After "--" a word is never an option, not even help or the version.
+      {{"section", "-", "--", "-h"}, "The following argument was not expected: -h\n"},
+      {{"--json", "units", "length", "2", "in", "ft", "--", "--help"},
+       "The following argument was not expected: --help\n"},
+      {{"frequency", "system", "1", "--", "-xh", "--version"},
+       "The following argument was not expected: -xh\n"},
   };
   for (const auto& c : cases) {
     const CliResult result = Calc(c.args);
