@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <deque>
 #include <filesystem>
@@ -20,6 +21,14 @@
 
 namespace qrv {
 namespace {
+
+// A published value as the single precision the tables hold, read with the
+// point whatever the locale.
+float FloatOf(const std::string& text) {
+  float value = 0.0f;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
 
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
@@ -596,7 +605,7 @@ TEST_F(PublishedDatabase, EveryShapeShowsItsPublishedValues) {
         for (std::size_t p = 0; p < shown.size(); ++p) {
           if (columns[f][p].empty()) continue;  // Rt: computed, checked above
           const std::string& published = row->second.at(columns[f][p]);
-          EXPECT_EQ(shown[p], std::string(family.labels[p]) + NumberText(std::stof(published)))
+          EXPECT_EQ(shown[p], std::string(family.labels[p]) + NumberText(FloatOf(published)))
               << name << ", column " << columns[f][p] << " = " << published;
         }
         ++compared;
