@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -566,7 +567,10 @@ TEST(CliMatchesWindow, SystemFrequencyCombinesAsTheCombinationList) {
     window.SelectCase(beamCase);
     window.RunSpecificFrequency();
     window.AddToCombinationList();
-    runs.push_back(std::to_string(window.combinationEntry(beamCase)));
+    // Written without the locale, which may put a comma for the point.
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, window.combinationEntry(beamCase));
+    runs.emplace_back(text, written.ptr);
   }
   window.RunSystemFrequency();
   Strings expected = window.combinationList().entries;
