@@ -378,9 +378,14 @@ TEST_F(ExecutableTest, ImportsThePublishedDatabaseAndFindsTheLightestShape) {
   EXPECT_EQ(again.err, tables + "/ already holds I.CSV, C.CSV, L.CSV, T.CSV, PIPE.CSV, TUBE.CSV; "
                        "they were left as they were. Add --replace to replace them.\n");
   EXPECT_EQ(ReadFile(tables + "/I.CSV"), before);
-  const Ran replaced = Calc({"shapes", "import", QRV_SHAPES_DATABASE, "--to", tables, "--replace"});
-  EXPECT_EQ(replaced.exitCode, 0) << replaced.err;
+  const Ran replaced = Calc({"--json", "shapes", "import", QRV_SHAPES_DATABASE, "--to", tables, "--replace"});
+  ASSERT_EQ(replaced.exitCode, 0) << replaced.err;
   EXPECT_EQ(ReadFile(tables + "/I.CSV"), before);
+  const auto summary = nlohmann::json::parse(replaced.out);
+  EXPECT_EQ(summary["written"], 1324);
+  EXPECT_EQ(summary["leftOut"], (nlohmann::json{{"2L", 639}, {"round HSS", 128}}));
+  EXPECT_EQ(summary["files"][5]["lists"]["HSS rectangular"], 281);
+  EXPECT_EQ(summary["summary"].size(), 9u);
 }
 
 // Every fault: status 1, one message naming the file (and the row and column
