@@ -341,6 +341,18 @@ TEST_F(ExecutableTest, ShapesFindPrintsTheSelectionWindowsRows) {
   EXPECT_EQ(nlohmann::json::parse(json.out)["status"], window.status());
 }
 
+TEST_F(ExecutableTest, ShapesFindSaysWhenItReadsTheSample) {
+  const Ran ran = Calc({"shapes", "find", "W", "--min", "Zx=50"});
+  ASSERT_EQ(ran.exitCode, 0) << ran.err;
+  EXPECT_EQ(ran.out.substr(0, ran.out.find('\n')), "W18X35   AREA =  10.3   Zx =  66.5");
+  EXPECT_TRUE(ran.err.starts_with("Tables from ")) << ran.err;
+  EXPECT_TRUE(ran.err.ends_with("share/quorvane/data/: the sample shipped with the program, "
+                                "not a complete table\n"))
+      << ran.err;
+  const Ran json = Calc({"--json", "shapes", "find", "W", "--min", "Zx=50"});
+  EXPECT_EQ(nlohmann::json::parse(json.out)["source"].get<std::string>() + "\n", ran.err);
+}
+
 // The published database, imported into a scratch folder: the browser's
 // summary, and the lightest W shape with Zx >= 100 and D <= 16.
 TEST_F(ExecutableTest, ImportsThePublishedDatabaseAndFindsTheLightestShape) {
@@ -362,6 +374,7 @@ TEST_F(ExecutableTest, ImportsThePublishedDatabaseAndFindsTheLightestShape) {
   // W12X65 (Zx 96.8) and W16X57 (d 16.4) just miss.
   const Ran found = Calc({"shapes", "--data", tables, "find", "I", "--min", "Zx=100", "--max", "D=16", "--limit", "2"});
   ASSERT_EQ(found.exitCode, 0) << found.err;
+  EXPECT_EQ(found.err, "") << "complete tables carry no note";
   EXPECT_EQ(found.out, "W14X61   AREA =  17.9   D =  13.9   Zx =  102\n"
                        "W14X68   AREA =  20     D =  14     Zx =  115\n");
   const Ran json = Calc({"--json", "shapes", "--data", tables, "find", "W", "--min", "zx=100", "--max", "d=16"});
