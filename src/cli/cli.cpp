@@ -310,7 +310,8 @@ void AddShapesCommands(CLI::App& app, std::vector<Command>& commands) {
       "A shape is shown when each property lies within its --min and --max; the\n"
       "rows give the designation, AREA and the properties asked about, lightest\n"
       "(smallest AREA) first. When no shape meets them, nothing is printed and the\n"
-      "window's words say so on standard error, with status 0.\n\n"
+      "window's words say so on standard error, with status 0; a line there also\n"
+      "says when the tables are the sample shipped with the program.\n\n"
       "Example:\n  quorvane-calc shapes find W --min Zx=100 --max D=16 --limit 3\n"
       "  quorvane-calc shapes --data ~/shapes find I --min Ix=500 --min Sy=20 --json");
   auto findFamily = std::make_shared<std::optional<std::string>>();

@@ -301,8 +301,7 @@ Outcome RunShapesFind(const ShapesFindArgs& args, ConsoleServices& services) {
   // As the selection window says it, so that the few shapes of the sample are
   // not taken for a complete table.
   const bool sample = IsSampleFolder(services, folder);
-  const std::string source = ShapeSelection(folder, sample).source();
-  if (sample) outcome.notes.push_back(source);
+  if (sample) outcome.notes.push_back(ShapeSelection(folder, true).source());
 
   Json required = Json::array();
   for (const Requirement& r : *requirements) {
@@ -327,7 +326,7 @@ Outcome RunShapesFind(const ShapesFindArgs& args, ConsoleServices& services) {
   outcome.lines = rows;
   outcome.json["command"] = "shapes find";
   outcome.json["folder"] = folder;
-  outcome.json["source"] = source;
+  outcome.json["sample"] = sample;
   outcome.json["family"] = family.buttonCaption;
   outcome.json["lists"] = lists;
   outcome.json["requirements"] = std::move(required);

@@ -350,7 +350,8 @@ TEST_F(ExecutableTest, ShapesFindSaysWhenItReadsTheSample) {
                                 "not a complete table\n"))
       << ran.err;
   const Ran json = Calc({"--json", "shapes", "find", "W", "--min", "Zx=50"});
-  EXPECT_EQ(nlohmann::json::parse(json.out)["source"].get<std::string>() + "\n", ran.err);
+  EXPECT_EQ(nlohmann::json::parse(json.out)["sample"], true);
+  EXPECT_EQ(json.err, ran.err);
 }
 
 // The published database, imported into a scratch folder: the browser's
