@@ -15,32 +15,16 @@
 #include "section_calc/section_calc.h"
 #include "section_calc/section_exact.h"
 #include "section_calc/section_exact_view.h"
+#include "section_outlines.h"
 #include "support/recording_services.h"
 
 namespace {
 
+using qrv::bench::Load;
+using qrv::bench::Outline;
+using qrv::bench::Ring;
+
 using qrv::SectionCalc;
-
-struct Point {
-  double x, y;
-};
-
-// Points around (5, 5) alternating between two radii: equal radii give a
-// regular polygon, unequal ones a star with many crossings per height.
-std::vector<Point> Ring(int corners, double outer, double inner) {
-  std::vector<Point> points;
-  for (int i = 0; i < corners; ++i) {
-    const double r = i % 2 == 0 ? outer : inner;
-    const double t = 2 * 3.141592653589793 * i / corners;
-    points.push_back({5 + r * std::cos(t), 5 + r * std::sin(t)});
-  }
-  return points;
-}
-
-struct Outline {
-  const char* name;
-  std::vector<Point> points;  // a closed chain through them
-};
 
 const std::vector<Outline>& Outlines() {
   static const std::vector<Outline> outlines = {
@@ -49,20 +33,6 @@ const std::vector<Outline>& Outlines() {
       {"star/100", Ring(100, 4.5, 2.5)},
   };
   return outlines;
-}
-
-void Load(SectionCalc& calc, const Outline& outline, long n) {
-  const std::size_t count = outline.points.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    const Point& a = outline.points[i];
-    const Point& b = outline.points[(i + 1) % count];
-    calc.x1Text = qrv::FormatGeneral(a.x);
-    calc.y1Text = qrv::FormatGeneral(a.y);
-    calc.x2Text = qrv::FormatGeneral(b.x);
-    calc.y2Text = qrv::FormatGeneral(b.y);
-    calc.Enter();
-  }
-  calc.IterationsChange(std::to_string(n));
 }
 
 double Since(std::chrono::steady_clock::time_point start) {

@@ -198,13 +198,18 @@ void AddSectionCommand(CLI::App& app, std::vector<Command>& commands) {
           " lines, a file of at most 1 MiB, and 1 to\n" +
           std::to_string(static_cast<long>(kMaxIterations)) +
           " iterations; the window's first values are limit 10 and 500\niterations.\n\n"
+          "--exact adds the exact figures of the outline after the scan's lines, as the\n"
+          "section report prints them: integrated without scan lines, in six significant\n"
+          "digits, with the principal axes and the plastic moduli; --json gives each\n"
+          "figure with the scan's value and its error in percent.\n\n"
           "Example:\n  quorvane-calc section outline.txt --iterations 5000\n"
-          "  printf '0 0 4 0\\n4 0 4 6\\n4 6 0 6\\n0 6 0 0\\n' | quorvane-calc section -");
+          "  printf '0 0 4 0\\n4 0 4 6\\n4 6 0 6\\n0 6 0 0\\n' | quorvane-calc section - --exact");
   c->add_option("FILE", section->file, "Outline file, or - for standard input")->required();
   c->add_option("--limit", section->limit, "Work space limit L")
       ->type_name("L");
   c->add_option("--iterations", section->iterations, "Iterations N")
       ->type_name("N");
+  c->add_flag("--exact", section->exact, "Also print the exact figures");
   // More options of the section calculator are added here, beside these.
   commands.push_back({c, [section](ConsoleServices& s, std::istream& in) {
                         return RunSection(*section, s, in);
@@ -269,8 +274,11 @@ void AddShapesCommands(CLI::App& app, std::vector<Command>& commands) {
   CLI::App* parent = AddCommand(
       app, "shapes", "Steel shape tables",
       "The tables are read from --data FOLDER, else from the current folder when it\n"
-      "holds I.CSV, else from the shipped sample. A missing file is an error.\n\n"
-      "Example:\n  quorvane-calc shapes show W24X55");
+      "holds I.CSV, else from the shipped sample (a few shapes, not a complete\n"
+      "table). A missing file is an error. `shapes import` writes the complete\n"
+      "tables from the published shapes database.\n\n"
+      "Example:\n  quorvane-calc shapes show W24X55\n"
+      "  quorvane-calc shapes --data ~/shapes find W --min Zx=100 --max D=16");
   parent->add_option("--data", shapes->dataFolder, "Folder of the shape data files")
       ->type_name("FOLDER");
   parent->require_subcommand(1);
@@ -292,6 +300,74 @@ void AddShapesCommands(CLI::App& app, std::vector<Command>& commands) {
       ->type_name("FOLDER");
   commands.push_back(
       {show, [shapes](ConsoleServices& s, std::istream&) { return RunShapesShow(*shapes, s); }});
+
+  auto find = std::make_shared<ShapesFindArgs>();
+  CLI::App* f = AddCommand(
+      *parent, "find", "Select the shapes that meet required properties, lightest first",
+      "FAMILY is a list (W, C, HP, Pipe XS, HSS rectangular, ...) or a family (I,\n"
+      "channels, angles, tees, pipes, tubes; also as --family). Properties are named\n"
+      "as the browser labels them (AREA, D, Tw, Zx, Sx, WT(LB/FT), ...), in any case.\n"
+      "A shape is shown when each property lies within its --min and --max; the\n"
+      "rows give the designation, AREA and the properties asked about, lightest\n"
+      "(smallest AREA) first. When no shape meets them, nothing is printed and the\n"
+      "window's words say so on standard error, with status 0; a line there also\n"
+      "says when the tables are the sample shipped with the program.\n\n"
+      "Example:\n  quorvane-calc shapes find W --min Zx=100 --max D=16 --limit 3\n"
+      "  quorvane-calc shapes --data ~/shapes find I --min Ix=500 --min Sy=20 --json");
+  auto findFamily = std::make_shared<std::optional<std::string>>();
+  auto findFamilyOption = std::make_shared<std::optional<std::string>>();
+  f->add_option("FAMILY", *findFamily, "List or family");
+  f->add_option("--family", *findFamilyOption, "List or family (instead of FAMILY)")
+      ->type_name("FAMILY");
+  f->add_option("--min", find->minimums, "Property at least VALUE (repeated for more)")
+      ->type_name("PROP=VALUE")
+      ->allow_extra_args(false);
+  f->add_option("--max", find->maximums, "Property at most VALUE (repeated for more)")
+      ->type_name("PROP=VALUE")
+      ->allow_extra_args(false);
+  f->add_option("--limit", find->limit, "Print at most N shapes")->type_name("N");
+  f->add_option("--data", shapes->dataFolder, "Folder of the shape data files")
+      ->type_name("FOLDER");
+  commands.push_back({f, [shapes, find, findFamily, findFamilyOption](ConsoleServices& s, std::istream&) {
+                        Outcome outcome;
+                        if (*findFamily && *findFamilyOption && !SameName(**findFamily, **findFamilyOption)) {
+                          outcome.Refuse("FAMILY: give the family once, as FAMILY or as --family");
+                          outcome.exitCode = kUsageError;
+                          return outcome;
+                        }
+                        find->family = findFamily->value_or(findFamilyOption->value_or(""));
+                        find->dataFolder = shapes->dataFolder;
+                        return RunShapesFind(*find, s);
+                      }});
+
+  auto import = std::make_shared<ShapesImportArgs>();
+  auto importFolder = std::make_shared<std::optional<std::string>>();
+  auto importTo = std::make_shared<std::optional<std::string>>();
+  CLI::App* i = AddCommand(
+      *parent, "import", "Write the six shape tables from the published shapes database",
+      "DATABASE.csv is the published steel shapes database saved as CSV (v15.0 or\n"
+      "later). The tables (I.CSV, C.CSV, L.CSV, T.CSV, PIPE.CSV, TUBE.CSV) go into\n"
+      "FOLDER (--to FOLDER, or FOLDER after the file), which is made when missing.\n"
+      "Tables already there are left as they were unless --replace is given. A fault\n"
+      "in the file is named by row and column and nothing is written; the summary\n"
+      "gives the shapes of each list and those left out. The shape commands read the\n"
+      "new tables with --data FOLDER.\n\n"
+      "Example:\n  quorvane-calc shapes import aisc-shapes-database-v15.0.csv --to ~/shapes\n"
+      "  quorvane-calc shapes --data ~/shapes find W --min Zx=100 --max D=16");
+  i->add_option("DATABASE.csv", import->database, "The shapes database, saved as CSV")->required();
+  i->add_option("FOLDER", *importFolder, "Folder for the shape tables (or --to)");
+  i->add_option("--to", *importTo, "Folder for the shape tables")->type_name("FOLDER");
+  i->add_flag("--replace", import->replace, "Replace the tables already in FOLDER");
+  commands.push_back({i, [import, importFolder, importTo](ConsoleServices& s, std::istream&) {
+                        Outcome outcome;
+                        if (*importFolder && *importTo && **importFolder != **importTo) {
+                          outcome.Refuse("FOLDER: give the folder once, as FOLDER or as --to FOLDER");
+                          outcome.exitCode = kUsageError;
+                          return outcome;
+                        }
+                        import->folder = importFolder->value_or(importTo->value_or(""));
+                        return RunShapesImport(*import, s);
+                      }});
   // Further shape commands are added here in the same way.
 }
 
@@ -404,10 +480,10 @@ CliResult RunCli(std::vector<std::string> args, std::istream& in,
   result.exitCode = outcome.exitCode;
   if (outcome.refused()) {
     result.err = Joined(outcome.errors);
-  } else if (json) {
-    result.out = outcome.json.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
   } else {
-    result.out = Joined(outcome.lines);
+    result.err = Joined(outcome.notes);
+    result.out = json ? outcome.json.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n"
+                      : Joined(outcome.lines);
   }
   return result;
 }

@@ -77,10 +77,11 @@ struct MixArgs {
 };
 Outcome RunMix(const MixArgs& args, ConsoleServices& services);
 
-// section FILE [--limit L] [--iterations N]; FILE "-" is standard input.
+// section FILE [--limit L] [--iterations N] [--exact]; FILE "-" is standard input.
 struct SectionArgs {
   std::string file;
   std::optional<std::string> limit, iterations;
+  bool exact = false;  // the exact figures after the scan's, as the report prints them
 };
 Outcome RunSection(const SectionArgs& args, ConsoleServices& services, std::istream& in);
 
@@ -112,5 +113,24 @@ struct ShapesArgs {
 };
 Outcome RunShapesList(const ShapesArgs& args, ConsoleServices& services);
 Outcome RunShapesShow(const ShapesArgs& args, ConsoleServices& services);
+
+// shapes find FAMILY --min PROP=VALUE --max PROP=VALUE [--limit N]: the shapes
+// of a list or a family that meet every requirement, lightest first.
+struct ShapesFindArgs {
+  std::optional<std::string> dataFolder;
+  std::string family;
+  std::vector<std::string> minimums, maximums;  // PROP=VALUE each
+  std::optional<std::string> limit;             // at most this many rows
+};
+Outcome RunShapesFind(const ShapesFindArgs& args, ConsoleServices& services);
+
+// shapes import DATABASE.csv --to FOLDER [--replace]: the published shapes
+// database written as the six family files into FOLDER.
+struct ShapesImportArgs {
+  std::string database;
+  std::string folder;
+  bool replace = false;  // existing family files are replaced only with this
+};
+Outcome RunShapesImport(const ShapesImportArgs& args, ConsoleServices& services);
 
 }  // namespace qrv::cli

@@ -64,6 +64,7 @@ void Outcome::Refuse(std::string message) {
   exitCode = kRefused;
   lines.clear();
   json = Json::object();
+  notes.clear();
   errors.push_back(std::move(message));
 }
 

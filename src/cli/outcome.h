@@ -23,6 +23,7 @@ struct Outcome {
   std::vector<std::string> lines;      // the text output, one entry per line
   Json json = Json::object();          // the JSON output
   std::vector<std::string> errors;     // for standard error
+  std::vector<std::string> notes;      // for standard error also on success ("no shape meets ...")
 
   // A value box: the line "caption = text", and under `key` its caption, its
   // text and, when the text is a number, the number.
@@ -31,7 +32,8 @@ struct Outcome {
   void Field(const std::string& key, const std::string& caption, const std::string& text);
   // Lines of a list, shown line by line, and under `key` as an array.
   void List(const std::string& key, const std::vector<std::string>& entries);
-  // Refuses the input: the message goes to standard error, nothing to the output.
+  // Refuses the input: the message goes to standard error, nothing to the
+  // output, and the notes are dropped.
   void Refuse(std::string message);
   bool refused() const { return exitCode != kSuccess; }
 };

@@ -5,6 +5,7 @@
 #include "cli/commands.h"
 #include "cli/text_input.h"
 #include "section_calc/section_calc.h"
+#include "section_calc/section_exact_view.h"
 
 namespace qrv::cli {
 
@@ -65,13 +66,47 @@ Outcome RunSection(const SectionArgs& args, ConsoleServices& services, std::istr
   }
 
   model.Run();
-  if (RefuseOnMessages(services, outcome)) return outcome;
+  SectionExactView exact;
+  if (args.exact) exact.Follow(model);
+  if (RefuseOnMessages(services, outcome)) {
+    // Where the outline is open the exact figures say where.
+    const ExactStatus status = exact.section().status;
+    if (args.exact && status != ExactStatus::Closed && status != ExactStatus::NoLines) {
+      outcome.errors.push_back(ExactNote(exact.section()));
+    }
+    return outcome;
+  }
 
   outcome.json["command"] = "section";
   outcome.json["lines"] = model.lineCount();
   outcome.json["limit"] = model.workSpaceLimit();
   outcome.json["iterations"] = model.iterationCount();
   outcome.List("results", model.resultsList().entries);
+  if (args.exact) {
+    // After the scan's lines, as the section report prints them.
+    outcome.lines.insert(outcome.lines.end(), {"", "EXACT FIGURES", ""});
+    const std::vector<std::string> lines = ExactLines(exact.section());
+    outcome.lines.insert(outcome.lines.end(), lines.begin(), lines.end());
+    Json figures = Json::array();
+    for (int f = 0; f < kExactFigureCount; ++f) {
+      const ComparisonRow& row = exact.rows()[f];
+      Json figure = {{"label", row.label}, {"text", row.exact}};
+      if (!row.exact.empty()) figure["value"] = FigureValue(exact.section(), static_cast<ExactFigure>(f));
+      if (const auto scan = ShownNumber(row.scan)) {
+        figure["scan"] = *scan;
+        figure["scanText"] = row.scan;
+      }
+      // "+0.25": the sign the window writes before a positive error.
+      const std::string_view error = row.error.starts_with('+') ? std::string_view(row.error).substr(1)
+                                                                : std::string_view(row.error);
+      if (const auto percent = ShownNumber(error)) {
+        figure["scanErrorPercent"] = *percent;
+        figure["scanErrorText"] = row.error;
+      }
+      figures.push_back(std::move(figure));
+    }
+    outcome.json["exact"] = {{"lines", lines}, {"figures", std::move(figures)}, {"note", exact.note()}};
+  }
   return outcome;
 }
 

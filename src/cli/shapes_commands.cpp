@@ -1,10 +1,18 @@
 // shapes: the steel shape tables, as the shape browser reads and shows them.
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <filesystem>
+#include <limits>
+#include <sstream>
 
 #include "cli/commands.h"
 #include "cli/text_input.h"
+#include "common/number_text.h"
 #include "shapes/shape_browser.h"
+#include "shapes/shape_import.h"
+#include "shapes/shape_selection.h"
 
 namespace qrv::cli {
 namespace {
@@ -52,8 +60,8 @@ struct ListChoice {
   int list;  // 1 to 4; 0 for every list of the family
 };
 
-// What FAMILY names: a list first ("W", "MC", "ST"), else a whole family
-// ("W,M,S,HP", "pipe"); every list of every family for an empty name.
+// What FAMILY names: a list first ("W", "MC", "ST", "Pipe XS"), else a whole
+// family ("W,M,S,HP", "pipe"); every list of every family for an empty name.
 std::optional<std::vector<ListChoice>> ChooseLists(const std::string& name) {
   const auto families = ShapeFamilies();
   std::vector<ListChoice> choices;
@@ -63,7 +71,9 @@ std::optional<std::vector<ListChoice>> ChooseLists(const std::string& name) {
   }
   for (int f = 0; f < static_cast<int>(families.size()); ++f) {
     for (int k = 0; k < static_cast<int>(families[f].captions.size()); ++k) {
-      if (SameName(ListName(families[f].captions[k]), name)) return std::vector{ListChoice{f, k + 1}};
+      if (SameName(ListName(families[f].captions[k]), name) || SameName(families[f].listNames[k], name)) {
+        return std::vector{ListChoice{f, k + 1}};
+      }
     }
   }
   for (int f = 0; f < static_cast<int>(families.size()); ++f) {
@@ -84,12 +94,16 @@ std::vector<std::string> FamilyNames() {
   return names;
 }
 
+std::string MissingTables(const std::string& path) {
+  return path + ": File not found (give the folder of the shape files with --data FOLDER)";
+}
+
 // Presses the family's button. A file that is missing or cannot be opened,
 // and every message of the load, refuse the command.
 bool LoadFamily(ShapeBrowser& browser, int family, ConsoleServices& services, Outcome& outcome) {
   const std::string path = browser.dataFolder() + std::string(ShapeFamilies()[family].fileName);
   if (!IsFile(path)) {
-    outcome.Refuse(path + ": File not found (give the folder of the shape files with --data FOLDER)");
+    outcome.Refuse(MissingTables(path));
     return false;
   }
   browser.PressFamily(family);
@@ -105,7 +119,273 @@ bool LoadFamily(ShapeBrowser& browser, int family, ConsoleServices& services, Ou
   return true;
 }
 
+// The name of a property as typed: its label without " = " ("Zx", "WT(LB/FT)").
+std::string PropertyName(std::string_view label) {
+  return std::string(Trimmed(label.substr(0, label.find(" = "))));
+}
+
+std::vector<std::string> PropertyNames(const ShapeFamily& family) {
+  std::vector<std::string> names;
+  for (const std::string_view label : family.labels) names.push_back(PropertyName(label));
+  return names;
+}
+
+// Reads the --min and --max texts into one requirement per property, in the
+// order of the family's labels: the largest minimum and the smallest maximum
+// of each. Empty, with the outcome refused, on a text that is no PROP=VALUE.
+std::optional<std::vector<Requirement>> ReadRequirements(const ShapesFindArgs& args,
+                                                         const ShapeFamily& family,
+                                                         const std::string& listNames,
+                                                         Outcome& outcome) {
+  const std::vector<std::string> names = PropertyNames(family);
+  std::vector<Requirement> byProperty(names.size());
+  for (std::size_t p = 0; p < names.size(); ++p) byProperty[p].property = static_cast<int>(p);
+  for (const bool minimum : {true, false}) {
+    const std::string option = minimum ? "--min" : "--max";
+    for (const std::string& text : minimum ? args.minimums : args.maximums) {
+      const std::size_t equals = text.find('=');
+      if (equals == std::string::npos) {
+        outcome.Refuse(option + ": \"" + Shown(text) + "\" is not PROP=VALUE (for example " +
+                       (minimum ? "Zx=100" : "D=16") + ")");
+        return std::nullopt;
+      }
+      const std::string name(Trimmed(std::string_view(text).substr(0, equals)));
+      const std::string value = text.substr(equals + 1);
+      const auto found = std::find_if(names.begin(), names.end(),
+                                      [&](const std::string& n) { return SameName(n, name); });
+      if (found == names.end()) {
+        outcome.Refuse(option + ": the " + listNames + " shapes have no property \"" + Shown(name) +
+                       "\"; use " + OneOf(names));
+        return std::nullopt;
+      }
+      const std::string field = option + " " + *found;
+      if (const auto error = NumberError(field, value)) {
+        outcome.Refuse(*error);
+        return std::nullopt;
+      }
+      std::string_view digits = Trimmed(value);
+      if (digits.starts_with('+')) digits.remove_prefix(1);
+      double number = 0.0;
+      const auto read = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+      // The tables hold single-precision values.
+      if (read.ec != std::errc() || !std::isfinite(number) ||
+          std::fabs(number) > std::numeric_limits<float>::max()) {
+        outcome.Refuse(field + ": " + std::string(Trimmed(value)) + " is out of range");
+        return std::nullopt;
+      }
+      Requirement& r = byProperty[found - names.begin()];
+      std::optional<double>& bound = minimum ? r.minimum : r.maximum;
+      bound = !bound ? number : minimum ? std::max(*bound, number) : std::min(*bound, number);
+    }
+  }
+  std::vector<Requirement> requirements;
+  for (const Requirement& r : byProperty) {
+    if (r.minimum || r.maximum) requirements.push_back(r);
+  }
+  return requirements;
+}
+
+// --limit: a whole number of at least 1; one beyond any count means no limit.
+std::optional<std::size_t> ReadLimit(const std::optional<std::string>& text, Outcome& outcome) {
+  if (!text) return SIZE_MAX;
+  const std::string_view digits = Trimmed(*text);
+  if (text->size() > kMaxNumberText || digits.empty() ||
+      digits.find_first_not_of("0123456789") != std::string_view::npos) {
+    outcome.Refuse("--limit: \"" + Shown(*text) + "\" is not a whole number of at least 1");
+    return std::nullopt;
+  }
+  std::size_t limit = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), limit);
+  if (error == std::errc::result_out_of_range) return SIZE_MAX;
+  if (limit == 0) {
+    outcome.Refuse("--limit: give at least 1");
+    return std::nullopt;
+  }
+  return limit;
+}
+
+struct Found {
+  int list;  // 1 to 4
+  const ShapeRecord* shape;
+};
+
+// The browser's summary, but for its last sentence: the command leaves the
+// browser's folder as it was.
+std::vector<std::string> ImportSummaryLines(const ShapeDatabase& database, const std::string& csv,
+                                            const std::string& folder) {
+  std::vector<std::string> lines;
+  std::istringstream text(ImportSummary(database, csv, folder));
+  for (std::string line; std::getline(text, line);) lines.push_back(line);
+  if (!lines.empty() && lines.back().starts_with("The steel shape browser now reads")) {
+    lines.back() = "The shape commands read them with --data " + folder + ".";
+  }
+  return lines;
+}
+
 }  // namespace
+
+Outcome RunShapesFind(const ShapesFindArgs& args, ConsoleServices& services) {
+  Outcome outcome;
+  const std::optional<std::vector<ListChoice>> choices =
+      Trimmed(args.family).empty() ? std::nullopt : ChooseLists(args.family);
+  if (!choices) {
+    outcome.Refuse("FAMILY: " +
+                   (Trimmed(args.family).empty() ? std::string("give a shape list or family")
+                                                 : "no shape family \"" + Shown(args.family) + "\"") +
+                   "; use " + OneOf(FamilyNames()));
+    return outcome;
+  }
+  const ListChoice choice = choices->front();
+  const ShapeFamily& family = ShapeFamilies()[choice.family];
+  const int first = choice.list == 0 ? 1 : choice.list;
+  const int last = choice.list == 0 ? static_cast<int>(family.captions.size()) : choice.list;
+  std::vector<std::string> lists;
+  for (int k = first; k <= last; ++k) lists.emplace_back(family.listNames[k - 1]);
+  const std::string listNames = OneOf(lists);
+
+  const std::optional<std::vector<Requirement>> requirements =
+      ReadRequirements(args, family, listNames, outcome);
+  if (!requirements) return outcome;
+  const std::optional<std::size_t> limit = ReadLimit(args.limit, outcome);
+  if (!limit) return outcome;
+  if (const std::string problem = RequirementProblem(family, *requirements); !problem.empty()) {
+    outcome.Refuse(problem);
+    return outcome;
+  }
+
+  const std::string folder = ShapeDataFolder(args.dataFolder, services);
+  const std::string path = folder + std::string(family.fileName);
+  if (!IsFile(path)) {
+    outcome.Refuse(MissingTables(path));
+    return outcome;
+  }
+  const FamilyTables tables = ReadFamilyTables(folder, choice.family);
+  if (!tables.ok()) {
+    outcome.Refuse(tables.error);
+    return outcome;
+  }
+
+  // Lightest first over every list asked for; equal areas in list order.
+  std::vector<Found> found;
+  for (int k = first; k <= last; ++k) {
+    const ShapeSection& section = tables.lists[k - 1];
+    for (const int i : SelectShapes(section, *requirements, family.area)) {
+      found.push_back({k, &section[i]});
+    }
+  }
+  std::stable_sort(found.begin(), found.end(), [&](const Found& a, const Found& b) {
+    return a.shape->values[family.area] < b.shape->values[family.area];
+  });
+  const std::size_t count = found.size();
+  if (found.size() > *limit) found.resize(*limit);
+
+  std::vector<const ShapeRecord*> shapes;
+  for (const Found& f : found) shapes.push_back(f.shape);
+  const std::vector<std::string> rows = SelectionRows(family, shapes, *requirements);
+  const std::vector<int> shown = ShownProperties(family, *requirements);
+
+  // The selection window's status, naming every list asked for.
+  bool empty = true;
+  for (int k = first; k <= last; ++k) empty = empty && tables.lists[k - 1].size() <= 1;
+  std::string status;
+  if (empty) {
+    status = "The " + listNames + (first == last ? " list holds no shapes." : " lists hold no shapes.");
+  } else if (count == 0) {
+    status = "No " + listNames + " shape meets these requirements.";
+  } else {
+    status = std::to_string(count) + " " + listNames + (count == 1 ? " shape" : " shapes") +
+             (requirements->empty() ? "" : count == 1 ? " meets these requirements" : " meet these requirements") +
+             (count == 1 ? "." : ", lightest first.");
+  }
+  if (count == 0) outcome.notes.push_back(status);
+  // As the selection window says it, so that the few shapes of the sample are
+  // not taken for a complete table.
+  const bool sample = IsSampleFolder(services, folder);
+  if (sample) outcome.notes.push_back(ShapeSelection(folder, true).source());
+
+  Json required = Json::array();
+  for (const Requirement& r : *requirements) {
+    Json item = {{"property", PropertyName(family.labels[r.property])}};
+    if (r.minimum) item["minimum"] = *r.minimum;
+    if (r.maximum) item["maximum"] = *r.maximum;
+    required.push_back(std::move(item));
+  }
+  Json results = Json::array();
+  for (std::size_t row = 0; row < found.size(); ++row) {
+    Json values = Json::object();
+    for (const int p : shown) {
+      const std::string text = FormatGeneral(found[row].shape->values[p]);
+      const std::optional<double> value = ShownNumber(text);
+      values[PropertyName(family.labels[p])] = value ? Json(*value) : Json(text);
+    }
+    results.push_back({{"designation", found[row].shape->designation},
+                       {"list", std::string(family.listNames[found[row].list - 1])},
+                       {"row", rows[row]},
+                       {"values", std::move(values)}});
+  }
+  outcome.lines = rows;
+  outcome.json["command"] = "shapes find";
+  outcome.json["folder"] = folder;
+  outcome.json["sample"] = sample;
+  outcome.json["family"] = family.buttonCaption;
+  outcome.json["lists"] = lists;
+  outcome.json["requirements"] = std::move(required);
+  outcome.json["count"] = count;
+  outcome.json["status"] = status;
+  outcome.json["shapes"] = std::move(results);
+  return outcome;
+}
+
+Outcome RunShapesImport(const ShapesImportArgs& args, ConsoleServices& services) {
+  Outcome outcome;
+  if (Trimmed(args.folder).empty()) {
+    outcome.Refuse("FOLDER: give the folder for the shape tables with --to FOLDER");
+    return outcome;
+  }
+  std::string folder = args.folder;
+  if (folder.back() != '/') folder += '/';
+  if (IsSampleFolder(services, folder)) {
+    outcome.Refuse(folder + " holds the sample shipped with the program. "
+                   "Choose another folder for the complete tables.");
+    return outcome;
+  }
+  const ShapeDatabaseRead read = ReadShapeDatabase(args.database);
+  if (!read.ok()) {
+    outcome.Refuse(read.error);
+    return outcome;
+  }
+  if (const std::vector<std::string> existing = ExistingShapeTables(folder);
+      !existing.empty() && !args.replace) {
+    std::string names;
+    for (const std::string& name : existing) names += (names.empty() ? "" : ", ") + name;
+    outcome.Refuse(folder + " already holds " + names +
+                   "; they were left as they were. Add --replace to replace them.");
+    return outcome;
+  }
+  if (const std::string error = WriteShapeTables(read.database, folder); !error.empty()) {
+    outcome.Refuse(error);
+    return outcome;
+  }
+
+  outcome.lines = ImportSummaryLines(read.database, args.database, folder);
+  const auto families = ShapeFamilies();
+  Json files = Json::array();
+  for (std::size_t f = 0; f < families.size(); ++f) {
+    Json lists = Json::object();
+    for (std::size_t k = 0; k < families[f].listNames.size(); ++k) {
+      lists[std::string(families[f].listNames[k])] = read.database.lists[f][k].size();
+    }
+    files.push_back({{"file", families[f].fileName}, {"lists", std::move(lists)}});
+  }
+  outcome.json["command"] = "shapes import";
+  outcome.json["database"] = args.database;
+  outcome.json["folder"] = folder;
+  outcome.json["written"] = read.database.written();
+  outcome.json["files"] = std::move(files);
+  outcome.json["leftOut"] = read.database.leftOut;
+  outcome.json["summary"] = outcome.lines;
+  return outcome;
+}
 
 Outcome RunShapesList(const ShapesArgs& args, ConsoleServices& services) {
   Outcome outcome;

@@ -395,6 +395,11 @@ std::string TempName(const std::string& folder, std::string_view name) {
   return folder + "." + std::string(name) + ".import";
 }
 
+// Where a table already there waits while the new ones are renamed in.
+std::string BackupName(const std::string& folder, std::string_view name) {
+  return folder + "." + std::string(name) + ".old";
+}
+
 }  // namespace
 
 int ShapeDatabase::written() const {
@@ -473,14 +478,32 @@ std::string WriteShapeTables(const ShapeDatabase& database, const std::string& f
              ". Nothing was imported.";
     }
   }
-  for (std::size_t f = 0; f < families.size(); ++f) {
-    const std::string name(families[f].fileName);
-    fs::rename(TempName(folder, name), folder + name, error);
-    if (error) {
-      removeTemps();
-      return folder + name + " cannot be replaced: " + error.message() + ".";
-    }
+  // The files there are moved aside first and put back when a rename fails,
+  // so that the folder holds either every new table or the old ones.
+  std::vector<std::string> movedAside, renamed;
+  const auto undo = [&](const std::string& name, const std::string& reason) {
+    std::error_code ignored;
+    for (const std::string& done : renamed) fs::remove(folder + done, ignored);
+    for (const std::string& old : movedAside) fs::rename(BackupName(folder, old), folder + old, ignored);
+    removeTemps();
+    return folder + name + " cannot be replaced: " + reason + ". Nothing was imported.";
+  };
+  for (const ShapeFamily& family : families) {
+    const std::string name(family.fileName);
+    const fs::file_status status = fs::status(folder + name, error);
+    if (!fs::exists(status)) continue;
+    if (!fs::is_regular_file(status)) return undo(name, "it is not a file");
+    fs::rename(folder + name, BackupName(folder, name), error);
+    if (error) return undo(name, error.message());
+    movedAside.push_back(name);
   }
+  for (const ShapeFamily& family : families) {
+    const std::string name(family.fileName);
+    fs::rename(TempName(folder, name), folder + name, error);
+    if (error) return undo(name, error.message());
+    renamed.push_back(name);
+  }
+  for (const std::string& old : movedAside) fs::remove(BackupName(folder, old), error);
   return "";
 }
 

@@ -106,6 +106,41 @@ std::vector<int> SelectShapes(const ShapeSection& section, std::span<const Requi
   return positions;
 }
 
+std::vector<int> ShownProperties(const ShapeFamily& family, std::span<const Requirement> requirements) {
+  std::vector<int> shown = {family.area};
+  for (const Requirement& r : requirements) {
+    if (std::find(shown.begin(), shown.end(), r.property) == shown.end()) shown.push_back(r.property);
+  }
+  return shown;
+}
+
+std::vector<std::string> SelectionRows(const ShapeFamily& family,
+                                       std::span<const ShapeRecord* const> shapes,
+                                       std::span<const Requirement> requirements) {
+  // Columns: the designation, AREA, then each property asked about, each
+  // padded to its widest entry.
+  const std::vector<int> shown = ShownProperties(family, requirements);
+  std::vector<std::vector<std::string>> cells;
+  std::vector<std::size_t> widths(shown.size() + 1, 0);
+  for (const ShapeRecord* shape : shapes) {
+    std::vector<std::string> row = {shape->designation};
+    for (const int p : shown) {
+      row.push_back(std::string(family.labels[p]) + FormatGeneral(shape->values[p]));
+    }
+    for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], row[c].size());
+    cells.push_back(std::move(row));
+  }
+  std::vector<std::string> lines;
+  for (const std::vector<std::string>& row : cells) {
+    std::string line;
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      line += c + 1 < row.size() ? Padded(row[c], widths[c] + 3) : row[c];
+    }
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
 std::vector<ShapeListRef> SelectableLists() {
   std::vector<ShapeListRef> lists;
   const auto families = ShapeFamilies();
@@ -228,29 +263,9 @@ void ShapeSelection::Update() {
               (count == 1 ? "." : ", lightest first.");
   }
 
-  // Columns: the designation, AREA, then each property asked about, each
-  // padded to its widest entry.
-  std::vector<int> shown = {shapes.area};
-  for (const Requirement& r : requirements) {
-    if (r.property != shapes.area) shown.push_back(r.property);
-  }
-  std::vector<std::vector<std::string>> cells;
-  std::vector<std::size_t> widths(shown.size() + 1, 0);
-  for (const int i : positions_) {
-    std::vector<std::string> row = {section[i].designation};
-    for (const int p : shown) {
-      row.push_back(std::string(shapes.labels[p]) + FormatGeneral(section[i].values[p]));
-    }
-    for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], row[c].size());
-    cells.push_back(std::move(row));
-  }
-  for (const std::vector<std::string>& row : cells) {
-    std::string line;
-    for (std::size_t c = 0; c < row.size(); ++c) {
-      line += c + 1 < row.size() ? Padded(row[c], widths[c] + 3) : row[c];
-    }
-    results_.Add(std::move(line));
-  }
+  std::vector<const ShapeRecord*> rows;
+  for (const int i : positions_) rows.push_back(&section[i]);
+  for (std::string& line : SelectionRows(shapes, rows, requirements)) results_.Add(std::move(line));
 }
 
 std::optional<ShapePick> ShapeSelection::Pick(int row) const {

@@ -52,6 +52,16 @@ std::string RequirementProblem(const ShapeFamily& family, std::span<const Requir
 std::vector<int> SelectShapes(const ShapeSection& section, std::span<const Requirement> requirements,
                               int areaProperty = 0);
 
+// The properties a selection shows beside each designation: AREA, then each
+// property with a requirement, in the requirements' order, each once.
+std::vector<int> ShownProperties(const ShapeFamily& family, std::span<const Requirement> requirements);
+
+// The rows as the selection window lists them: the designation, then "AREA = 17.9"
+// and each shown property, each column padded to its widest entry.
+std::vector<std::string> SelectionRows(const ShapeFamily& family,
+                                       std::span<const ShapeRecord* const> shapes,
+                                       std::span<const Requirement> requirements);
+
 // One of the browser's lists: family (ShapeFamilies order) and list (1 to 4).
 struct ShapeListRef {
   int family = 0;

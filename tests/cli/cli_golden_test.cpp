@@ -15,7 +15,9 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -26,6 +28,8 @@
 #include "concrete_mix/concrete_mix.h"
 #include "frequency/natural_frequency.h"
 #include "section_calc/section_calc.h"
+#include "section_calc/section_exact_view.h"
+#include "shapes/shape_selection.h"
 #include "support/recording_services.h"
 
 extern char** environ;
@@ -171,8 +175,9 @@ TEST_P(GoldenTest, EveryCaseGivesItsWholeOutput) {
 
 INSTANTIATE_TEST_SUITE_P(Commands, GoldenTest,
                          ::testing::Values("units.txt", "reference.txt", "steel_aids.txt",
-                                           "rebar.txt", "mix.txt", "section.txt", "frequency.txt",
-                                           "shapes.txt", "program.txt"),
+                                           "rebar.txt", "mix.txt", "section.txt",
+                                           "section_exact.txt", "frequency.txt", "shapes.txt",
+                                           "shapes_find.txt", "program.txt"),
                          [](const auto& info) {
                            std::string name = info.param.substr(0, info.param.find('.'));
                            std::erase(name, '_');
@@ -276,6 +281,188 @@ TEST_F(ExecutableTest, BadStreamsAreRefusedWithoutOutput) {
     EXPECT_EQ(ran.out, "");
     EXPECT_EQ(ran.err, c.err);
   }
+}
+
+TEST_F(ExecutableTest, SectionExactPrintsTheReportsExactBlockAndTheWindowsRows) {
+  const fs::path tee = fs::path(QRV_GOLDEN_FOLDER) / "tee.txt";
+  qrv::test::RecordingServices services;
+  qrv::ProgramState state;
+  qrv::SectionCalc window(services, state);
+  std::ifstream file(tee);
+  for (std::string line; std::getline(file, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream words(line);
+    words >> window.x1Text >> window.y1Text >> window.x2Text >> window.y2Text;
+    window.Enter();
+  }
+  window.Run();
+  window.PrintSectionReport();
+  ASSERT_TRUE(services.messages.empty());
+  // The report's lines from its "EXACT FIGURES" on, without their tab stop.
+  const std::vector<std::string> printed = services.LastReportLines();
+  const auto heading = std::find(printed.begin(), printed.end(), "\tEXACT FIGURES");
+  ASSERT_NE(heading, printed.end());
+  std::string block;
+  for (auto line = heading; line != printed.end(); ++line) {
+    block += (line->starts_with('\t') ? line->substr(1) : *line) + "\n";
+  }
+  const Ran ran = Calc({"section", "-", "--exact"}, tee.string());
+  ASSERT_EQ(ran.exitCode, 0) << ran.err;
+  EXPECT_EQ(ran.out, Joined(window.resultsList().entries) + "\n" + block);
+  EXPECT_NE(block.find("ZX (plastic) = 15.4583\n"), std::string::npos) << block;
+
+  // The JSON figures are the exact window's rows: scan, exact and error.
+  qrv::SectionExactView view;
+  view.Follow(window);
+  const Ran json = Calc({"--json", "section", "-", "--exact"}, tee.string());
+  ASSERT_EQ(json.exitCode, 0) << json.err;
+  const auto figures = nlohmann::json::parse(json.out)["exact"]["figures"];
+  ASSERT_EQ(figures.size(), view.rows().size());
+  for (std::size_t i = 0; i < view.rows().size(); ++i) {
+    const qrv::ComparisonRow& row = view.rows()[i];
+    EXPECT_EQ(figures[i]["label"], row.label);
+    EXPECT_EQ(figures[i]["text"], row.exact);
+    EXPECT_EQ(figures[i].value("scanText", ""), row.scan) << row.label;
+    EXPECT_EQ(figures[i].value("scanErrorText", ""), row.error) << row.label;
+  }
+}
+
+TEST_F(ExecutableTest, ShapesFindPrintsTheSelectionWindowsRows) {
+  const std::string folder = std::string(QRV_GOLDEN_FOLDER) + "shapes_fixture/";
+  qrv::ShapeSelection window(folder, false);
+  window.ChooseList(0);  // W
+  window.SetMinimum(12, "100");  // Zx
+  window.SetMaximum(1, "16");    // D
+  ASSERT_EQ(window.results().count(), 2) << window.status();
+  const Ran ran = Calc({"shapes", "--data", folder, "find", "W", "--min", "Zx=100", "--max", "D=16"});
+  EXPECT_EQ(ran.exitCode, 0) << ran.err;
+  EXPECT_EQ(ran.out, Joined(window.results().entries));
+  const Ran json = Calc({"--json", "shapes", "--data", folder, "find", "W", "--max", "D=16", "--min", "Zx=100"});
+  EXPECT_EQ(nlohmann::json::parse(json.out)["status"], window.status());
+}
+
+TEST_F(ExecutableTest, ShapesFindSaysWhenItReadsTheSample) {
+  const Ran ran = Calc({"shapes", "find", "W", "--min", "Zx=50"});
+  ASSERT_EQ(ran.exitCode, 0) << ran.err;
+  EXPECT_EQ(ran.out.substr(0, ran.out.find('\n')), "W18X35   AREA =  10.3   Zx =  66.5");
+  EXPECT_TRUE(ran.err.starts_with("Tables from ")) << ran.err;
+  EXPECT_TRUE(ran.err.ends_with("share/quorvane/data/: the sample shipped with the program, "
+                                "not a complete table\n"))
+      << ran.err;
+  const Ran json = Calc({"--json", "shapes", "find", "W", "--min", "Zx=50"});
+  EXPECT_EQ(nlohmann::json::parse(json.out)["sample"], true);
+  EXPECT_EQ(json.err, ran.err);
+}
+
+// The published database, imported into a scratch folder: the browser's
+// summary, and the lightest W shape with Zx >= 100 and D <= 16.
+TEST_F(ExecutableTest, ImportsThePublishedDatabaseAndFindsTheLightestShape) {
+  const std::string tables = (scratch_ / "tables").string();
+  const Ran ran = Calc({"shapes", "import", QRV_SHAPES_DATABASE, "--to", tables});
+  ASSERT_EQ(ran.exitCode, 0) << ran.err;
+  EXPECT_EQ(ran.err, "");
+  EXPECT_EQ(ran.out, "Imported 1324 shapes from " QRV_SHAPES_DATABASE " into " + tables + "/:\n"
+                     "I.CSV: W 283, M 18, S 28, HP 22\n"
+                     "C.CSV: C 32, MC 40\n"
+                     "L.CSV: L 137\n"
+                     "T.CSV: WT 283, MT 14, ST 28\n"
+                     "PIPE.CSV: Pipe STD 21, Pipe XS 21, Pipe XXS 9\n"
+                     "TUBE.CSV: HSS square 107, HSS rectangular 281\n"
+                     "Left out, having no list in the browser: 639 2L, 128 round HSS.\n"
+                     "The shape commands read them with --data " + tables + "/.\n");
+
+  // W14X61 (A 17.9, d 13.9, Zx 102) is lighter than any other I-shape that meets them:
+  // W12X65 (Zx 96.8) and W16X57 (d 16.4) just miss.
+  const Ran found = Calc({"shapes", "--data", tables, "find", "I", "--min", "Zx=100", "--max", "D=16", "--limit", "2"});
+  ASSERT_EQ(found.exitCode, 0) << found.err;
+  EXPECT_EQ(found.err, "") << "complete tables carry no note";
+  EXPECT_EQ(found.out, "W14X61   AREA =  17.9   D =  13.9   Zx =  102\n"
+                       "W14X68   AREA =  20     D =  14     Zx =  115\n");
+  const Ran json = Calc({"--json", "shapes", "--data", tables, "find", "W", "--min", "zx=100", "--max", "d=16"});
+  const auto result = nlohmann::json::parse(json.out);
+  EXPECT_EQ(result["shapes"][0]["designation"], "W14X61");
+  EXPECT_EQ(result["shapes"][0]["values"]["Zx"], 102.0);
+  EXPECT_EQ(result["count"], result["shapes"].size());
+
+  // Again, without --replace: refused, the tables as they were.
+  const std::string before = ReadFile(tables + "/I.CSV");
+  const Ran again = Calc({"shapes", "import", QRV_SHAPES_DATABASE, tables});
+  EXPECT_EQ(again.exitCode, 1);
+  EXPECT_EQ(again.out, "");
+  EXPECT_EQ(again.err, tables + "/ already holds I.CSV, C.CSV, L.CSV, T.CSV, PIPE.CSV, TUBE.CSV; "
+                       "they were left as they were. Add --replace to replace them.\n");
+  EXPECT_EQ(ReadFile(tables + "/I.CSV"), before);
+  const Ran replaced = Calc({"--json", "shapes", "import", QRV_SHAPES_DATABASE, "--to", tables, "--replace"});
+  ASSERT_EQ(replaced.exitCode, 0) << replaced.err;
+  EXPECT_EQ(ReadFile(tables + "/I.CSV"), before);
+  const auto summary = nlohmann::json::parse(replaced.out);
+  EXPECT_EQ(summary["written"], 1324);
+  EXPECT_EQ(summary["leftOut"], (nlohmann::json{{"2L", 639}, {"round HSS", 128}}));
+  EXPECT_EQ(summary["files"][5]["lists"]["HSS rectangular"], 281);
+  EXPECT_EQ(summary["summary"].size(), 9u);
+}
+
+// Every fault: status 1, one message naming the file (and the row and column
+// of a bad field), nothing on standard output and nothing written.
+TEST_F(ExecutableTest, ImportFaultsAreRefusedAndWriteNothing) {
+  const auto write = [&](const std::string& name, const std::string& text) {
+    std::ofstream(scratch_ / name, std::ios::binary) << text;
+    return (scratch_ / name).string();
+  };
+  const std::string empty = write("empty.csv", "");
+  std::string noise(4096, '\0');
+  for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919 + 13) % 256);
+  const std::string binary = write("binary.csv", noise);
+  // Two W shapes of an invented database; the second has a word for its Zx.
+  const std::string badField = write(
+      "bad.csv",
+      "Type,AISC_Manual_Label,A,d,tw,bf,tf,Ix,Zx,Sx,rx,Iy,Zy,Sy,ry\n"
+      "W,W8X1,3,8,.2,5,.3,40,11,10,3.3,5,3,2,1.2\n"
+      "W,W8X2,3.5,8.1,.2,5,.35,45,twelve,11,3.4,6,3.2,2.2,1.25\n");
+  const std::string afile = write("afile", "not a folder");
+  const std::string tables = (scratch_ / "tables").string();
+  const std::string missing = (scratch_ / "no-such.csv").string();
+  const std::string sample = (fs::path(QRV_CALC).parent_path().parent_path() / "share/quorvane/data/").string();
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{missing, "--to", tables}, missing + " was not found."},
+      {{scratch_.string(), "--to", tables}, scratch_.string() + " is no file."},
+      {{empty, "--to", tables}, empty + " is empty. Nothing was imported."},
+      {{binary, "--to", tables}, binary + " has no column Type: it is not a shapes database. Nothing was imported."},
+      {{badField, "--to", tables}, ""},  // checked below: names row 3 and column Zx
+      {{QRV_SHAPES_DATABASE, "--to", afile}, "The folder " + afile + "/ cannot be made: File exists. Nothing was imported."},
+      {{QRV_SHAPES_DATABASE, "--to", afile + "/sub"},
+       "The folder " + afile + "/sub/ cannot be made: Not a directory. Nothing was imported."},
+      {{QRV_SHAPES_DATABASE, "--to", "/proc/1"},
+       "The shape tables cannot be written in /proc/1/: No such file or directory. Nothing was imported."},
+      {{QRV_SHAPES_DATABASE, "--to", sample}, sample + " holds the sample shipped with the program. "
+                                                       "Choose another folder for the complete tables."},
+      {{QRV_SHAPES_DATABASE}, "FOLDER: give the folder for the shape tables with --to FOLDER"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"shapes", "import"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const Ran ran = Calc(args);
+    EXPECT_EQ(ran.exitCode, 1) << c.args[0];
+    EXPECT_EQ(ran.out, "") << c.args[0];
+    if (c.err.empty()) {
+      EXPECT_NE(ran.err.find("row 3"), std::string::npos) << ran.err;
+      EXPECT_NE(ran.err.find("Zx"), std::string::npos) << ran.err;
+      EXPECT_EQ(ran.err.find('\n'), ran.err.size() - 1) << "one line: " << ran.err;
+    } else {
+      EXPECT_EQ(ran.err, c.err + "\n");
+    }
+    EXPECT_FALSE(fs::exists(tables)) << c.args[0];
+  }
+  EXPECT_EQ(ReadFile(afile), "not a folder");
+  EXPECT_TRUE(fs::is_directory(sample) && fs::exists(sample + "I.CSV"));
+
+  // Two folders named: a usage error.
+  const Ran twice = Calc({"shapes", "import", QRV_SHAPES_DATABASE, tables, "--to", tables + "2"});
+  EXPECT_EQ(twice.exitCode, 2);
+  EXPECT_FALSE(fs::exists(tables));
 }
 
 TEST_F(ExecutableTest, AResultThatCannotBeWrittenIsNoSuccess) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -572,7 +573,9 @@ TEST(CliMatchesWindow, SystemFrequencyCombinesAsTheCombinationList) {
     window.SelectCase(beamCase);
     window.RunSpecificFrequency();
     window.AddToCombinationList();
-    runs.push_back(std::to_string(window.combinationEntry(beamCase)));
+    char text[32];  // with the point whatever the locale, as a script writes it
+    const auto written = std::to_chars(text, text + sizeof text, window.combinationEntry(beamCase));
+    runs.emplace_back(text, written.ptr);
   }
   window.RunSystemFrequency();
   Strings expected = window.combinationList().entries;

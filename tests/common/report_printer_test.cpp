@@ -115,18 +115,6 @@ TEST(ReportPrinter, NumbersPrintWithAPointUnderADecimalCommaLocale) {
 namespace qrv {
 namespace {
 
-std::string PdfInfo(const QString& file) {
-  std::string info;
-  const std::string command = "pdfinfo '" + file.toStdString() + "' 2>/dev/null";
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    std::size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) info.append(buffer, n);
-    pclose(pipe);
-  }
-  return info;
-}
-
 TEST(ReportPrinter, EveryPageHasAFooterWithTheProgramTheDateAndThePageNumber) {
   Report report(PrinterFont{"DejaVu Sans", 10});
   for (int i = 1; i <= 150; ++i) report.AtZone("LINE " + std::to_string(i));
@@ -159,7 +147,7 @@ TEST(ReportPrinter, EveryPageHasAFooterWithTheProgramTheDateAndThePageNumber) {
     const std::string line = "LINE " + std::to_string(i) + "\n";
     EXPECT_NE(text.find(line), std::string::npos) << line;
   }
-  const std::string info = PdfInfo(file);
+  const std::string info = test::PdfInfo(file.toStdString());
   EXPECT_NE(info.find("Units Conversion - print list"), std::string::npos) << info;
   const std::size_t count = info.find("Pages:");
   ASSERT_NE(count, std::string::npos) << info;

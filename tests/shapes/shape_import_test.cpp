@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <deque>
 #include <filesystem>
@@ -20,6 +21,14 @@
 
 namespace qrv {
 namespace {
+
+// A published value as the single precision the tables hold, read with the
+// point whatever the locale.
+float FloatOf(const std::string& text) {
+  float value = 0.0f;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
 
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
@@ -313,6 +322,31 @@ TEST(ShapeImport, AFileThatCannotBeWrittenLeavesTheOldTables) {
   EXPECT_FALSE(fs::exists(folder.path(".I.CSV.import"))) << "temporary files are removed";
 }
 
+TEST(ShapeImport, ATableThatCannotBeReplacedLeavesEveryOldTable) {
+  test::TempFolder folder;
+  const ShapeDatabaseRead read = ReadShapeDatabase(folder.Write("shapes.csv", kFixture));
+  ASSERT_TRUE(read.ok()) << read.error;
+  folder.Write("I.CSV", "old I");
+  folder.Write("PIPE.CSV", "old PIPE");
+  // The last file's name is taken by a folder: the five before it were
+  // already written when its rename fails.
+  fs::create_directories(folder.path("TUBE.CSV/kept"));
+  const std::string error = WriteShapeTables(read.database, folder.folder());
+  EXPECT_EQ(error, folder.folder() + "TUBE.CSV cannot be replaced: it is not a file. Nothing was imported.");
+  EXPECT_EQ(ReadFile(folder.path("I.CSV")), "old I");
+  EXPECT_EQ(ReadFile(folder.path("PIPE.CSV")), "old PIPE");
+  EXPECT_TRUE(fs::exists(folder.path("TUBE.CSV/kept")));
+  EXPECT_EQ(ExistingShapeTables(folder.folder()), (Lines{"I.CSV", "PIPE.CSV", "TUBE.CSV"}));
+  for (const auto& entry : fs::directory_iterator(folder.folder())) {
+    EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path() << " is left over";
+  }
+
+  fs::remove_all(folder.path("TUBE.CSV"));
+  ASSERT_EQ(WriteShapeTables(read.database, folder.folder()), "");
+  EXPECT_EQ(ReadFile(folder.path("I.CSV")).substr(0, 2), "1,");
+  EXPECT_EQ(ExistingShapeTables(folder.folder()).size(), 6u);
+}
+
 // The browser's "Import shapes database...": the database's file, then the
 // folder, asking before replacing; the tables shown at once and remembered.
 class BrowserImportTest : public ::testing::Test {
@@ -596,7 +630,7 @@ TEST_F(PublishedDatabase, EveryShapeShowsItsPublishedValues) {
         for (std::size_t p = 0; p < shown.size(); ++p) {
           if (columns[f][p].empty()) continue;  // Rt: computed, checked above
           const std::string& published = row->second.at(columns[f][p]);
-          EXPECT_EQ(shown[p], std::string(family.labels[p]) + NumberText(std::stof(published)))
+          EXPECT_EQ(shown[p], std::string(family.labels[p]) + NumberText(FloatOf(published)))
               << name << ", column " << columns[f][p] << " = " << published;
         }
         ++compared;

@@ -1,5 +1,6 @@
 #pragma once
-// Reads the text of a PDF file back with pdftotext (poppler-utils).
+// Reads a PDF file back with poppler-utils: its text (pdftotext) and its
+// properties (pdfinfo).
 
 #include <charconv>
 #include <cstdio>
@@ -8,8 +9,8 @@
 
 namespace qrv::test {
 
-inline std::string RunPdfToText(const std::string& options, const std::string& pdfFile) {
-  const std::string command = "pdftotext " + options + " '" + pdfFile + "' - 2>/dev/null";
+// What `command` writes on its standard output.
+inline std::string CommandOutput(const std::string& command) {
   std::string text;
   if (FILE* pipe = popen(command.c_str(), "r")) {
     char buffer[4096];
@@ -18,6 +19,15 @@ inline std::string RunPdfToText(const std::string& options, const std::string& p
     pclose(pipe);
   }
   return text;
+}
+
+inline std::string RunPdfToText(const std::string& options, const std::string& pdfFile) {
+  return CommandOutput("pdftotext " + options + " '" + pdfFile + "' - 2>/dev/null");
+}
+
+// pdfinfo's lines on the file: "Title:", "Pages:" and the rest.
+inline std::string PdfInfo(const std::string& pdfFile) {
+  return CommandOutput("pdfinfo '" + pdfFile + "' 2>/dev/null");
 }
 
 // The text of the PDF with its layout kept; pages end with a form feed. Empty
