@@ -4,11 +4,13 @@
 // is 0, 1 or 2; a refusal or usage error says why on standard error; a
 // result asked for with --json is one JSON object.
 //
-// Only fixtures are read: a word naming something that exists on the machine
-// is replaced by the name of a missing file, and "@outline", "@masses",
-// "@frequencies", "@large", "@tables" and "@missing" name this target's own
-// files and folders. Iteration counts are capped, so that one input runs in
-// milliseconds.
+// The command runs in a folder of this target's own, which holds its
+// fixtures ("outline", "masses", "frequencies", "large", "database.csv", the
+// data folder "tables/"; "@NAME" gives a fixture's whole path and "@missing" a missing
+// file's), and which is emptied of everything else after each run, so that
+// what a command writes stays there. A word that reaches out of it (an
+// absolute path, "..") names a missing file instead. Iteration counts are
+// capped, so that one input runs in milliseconds.
 
 #include <unistd.h>
 
@@ -18,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "cli/cli.h"
@@ -46,9 +49,17 @@ struct Fixtures {
     Write("masses", "500 5\n250, 12.5\n");
     Write("frequencies", "14.38\n32.36 8\n");
     Write("large", std::string((1 << 20) + 1, '1'));
+    Write("database.csv",
+          "Type,AISC_Manual_Label,A,d,tw,bf,tf,Ix,Sx,rx,Iy,Sy,ry,Zx,Zy\n"
+          "W,W8X10,2.96,7.89,0.17,3.94,0.205,30.8,7.81,3.22,2.09,1.06,0.841,8.87,1.66\n");
     tables = (base / "tables").string() + "/";
     const std::string error = qrv::WriteShapeTables(SmallDatabase(), tables);
     Check(error.empty(), "fixture tables: " + error);
+  }
+
+  ~Fixtures() {
+    std::error_code ignored;
+    fs::remove_all(base, ignored);
   }
 
   std::string Path(std::string_view name) const { return (base / name).string(); }
@@ -83,25 +94,20 @@ const Fixtures& TheFixtures() {
   return fixtures;
 }
 
-bool Names(const std::string& text) {
-  std::error_code error;
-  return !text.empty() && fs::exists(fs::symlink_status(text, error));
-}
-
-// Whether `text`, or it with blanks and quotes around removed, names
-// something that exists.
-bool NamesSomething(std::string_view text) {
-  if (Names(std::string(text))) return true;
+// Whether `text`, with blanks and quotes around it removed, is a path out
+// of the current folder.
+bool ReachesOut(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t\r\"'");
-  const std::size_t last = text.find_last_not_of(" \t\r\"'");
-  return first != std::string_view::npos && Names(std::string(text.substr(first, last - first + 1)));
+  return text.find("..") != std::string_view::npos ||
+         (first != std::string_view::npos && (text[first] == '/' || text[first] == '~'));
 }
 
-// A word that may be read as a path: a fixture's name becomes its path, and
-// a word (or its value after '=') naming anything else becomes a missing file.
+// A word that may be read as a path: a fixture's name with '@' becomes its
+// path, and a word (or its value after '=') reaching out of the fixtures'
+// folder becomes a missing file.
 std::string Safe(const std::string& word, const Fixtures& fixtures) {
-  static constexpr std::string_view kFixtures[] = {"outline", "masses", "frequencies", "large",
-                                                   "missing"};
+  static constexpr std::string_view kFixtures[] = {"outline", "masses",       "frequencies",
+                                                   "large",   "database.csv", "missing"};
   if (word == "''") return "";
   if (word == "@tables") return fixtures.tables;
   for (const std::string_view name : kFixtures) {
@@ -110,12 +116,23 @@ std::string Safe(const std::string& word, const Fixtures& fixtures) {
   const std::size_t equals = word.find('=');
   if (equals != std::string::npos) {
     const std::string value = word.substr(equals + 1);
-    if (value.starts_with("@") || NamesSomething(value)) {
+    if (value.starts_with("@") || ReachesOut(value)) {
       return word.substr(0, equals + 1) + Safe(value.starts_with("@") ? value : "@missing", fixtures);
     }
   }
-  if (NamesSomething(word) || word.find("..") != std::string::npos) return fixtures.Path("missing");
-  return word;
+  return ReachesOut(word) ? fixtures.Path("missing") : word;
+}
+
+// Removes what a command left in the fixtures' folder.
+void Tidy(const Fixtures& fixtures) {
+  static const std::set<std::string> kKept = {"outline", "masses", "frequencies", "large",
+                                                    "database.csv", "tables"};
+  std::error_code error;
+  std::vector<fs::path> left;
+  for (const auto& entry : fs::directory_iterator(fixtures.base, error)) {
+    if (!kKept.count(entry.path().filename().string())) left.push_back(entry.path());
+  }
+  for (const fs::path& path : left) fs::remove_all(path, error);
 }
 
 // An iteration count beyond the bound is given as the bound.
@@ -138,7 +155,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string standardInput(blank == std::string_view::npos ? std::string_view{}
                                                                   : text.substr(blank + 2));
   std::vector<std::string> args;
-  for (std::size_t from = 0; from <= words.size() && !words.empty();) {
+  // One word a line; a line end after the last word ends it.
+  for (std::size_t from = 0; from < words.size();) {
     const std::size_t end = std::min(words.find('\n', from), words.size());
     args.push_back(Safe(std::string(words.substr(from, end - from)), fixtures));
     from = end + 1;
@@ -166,7 +184,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   std::istringstream in(standardInput);
+  const fs::path home = fs::current_path();
+  fs::current_path(fixtures.base);
   const qrv::cli::CliResult result = qrv::cli::RunCli(args, in, {fixtures.tables});
+  fs::current_path(home);
+  Tidy(fixtures);
   Check(result.exitCode == 0 || result.exitCode == 1 || result.exitCode == 2,
         "exit status " + std::to_string(result.exitCode));
   if (result.exitCode == 0) {

@@ -23,16 +23,25 @@ namespace {
 namespace fs = std::filesystem;
 using qrv::fuzz::Check;
 
-// A folder of this process's own: the CSV file beside the tables' folder.
-const fs::path& Base() {
-  static const fs::path base = [] {
+// A folder of this process's own, removed at its end: the CSV file beside
+// the tables' folder.
+struct Scratch {
+  fs::path path;
+  Scratch() {
     const fs::path shm = "/dev/shm";
     const fs::path root = fs::is_directory(shm) ? shm : fs::temp_directory_path();
-    const fs::path path = root / ("qrv_fuzz_import_" + std::to_string(::getpid()));
+    path = root / ("qrv_fuzz_import_" + std::to_string(::getpid()));
     fs::create_directories(path);
-    return path;
-  }();
-  return base;
+  }
+  ~Scratch() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+  }
+};
+
+const fs::path& Base() {
+  static const Scratch scratch;
+  return scratch.path;
 }
 
 // The names and contents of the files in `folder`.

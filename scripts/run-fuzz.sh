@@ -4,19 +4,21 @@
 # where the ordinary test suite replays them (see README, "Fuzzing").
 set -uo pipefail
 cd "$(dirname "$0")/.."
-build=$1 seconds=$2
+# Whole paths: a target may change its current folder while it runs.
+root=$PWD
+build=$(cd "$1" && pwd) seconds=$2
 shift 2
 failed=()
 for target in "$@"; do
   work="$build/corpus/$target"
-  saved="fuzz/regressions/$target"
+  saved="$root/fuzz/regressions/$target"
   mkdir -p "$work" "$saved"
   dict=()
-  [ -f "fuzz/$target.dict" ] && dict=(-dict="fuzz/$target.dict")
+  [ -f "fuzz/$target.dict" ] && dict=(-dict="$root/fuzz/$target.dict")
   echo "== $target: ${seconds} s"
   if ! "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -max_len=65536 -print_final_stats=1 "${dict[@]}" -artifact_prefix="$saved/" \
-      "$work" "fuzz/corpus/$target" 2>"$build/$target.log"; then
+      "$work" "$root/fuzz/corpus/$target" 2>"$build/$target.log"; then
     failed+=("$target")
     tail -40 "$build/$target.log"
   fi
