@@ -158,7 +158,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // One word a line; a line end after the last word ends it.
   for (std::size_t from = 0; from < words.size();) {
     const std::size_t end = std::min(words.find('\n', from), words.size());
-    args.push_back(Safe(std::string(words.substr(from, end - from)), fixtures));
+    // An argument of a real command line ends at its first zero byte.
+    const std::string_view word = words.substr(from, end - from);
+    args.push_back(Safe(std::string(word.substr(0, word.find('\0'))), fixtures));
     from = end + 1;
     if (args.size() >= 64) break;
   }
