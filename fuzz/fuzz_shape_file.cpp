@@ -19,17 +19,26 @@ namespace {
 
 using qrv::fuzz::Check;
 
-// A folder of this process's own for the file under test.
-const std::string& Folder() {
-  static const std::string folder = [] {
+// A folder of this process's own for the file under test, removed at its end.
+struct Scratch {
+  std::string folder;
+  Scratch() {
     const std::filesystem::path shm = "/dev/shm";
     const std::filesystem::path base =
         std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
     const std::filesystem::path path = base / ("qrv_fuzz_" + std::to_string(::getpid()));
     std::filesystem::create_directories(path);
-    return path.string() + "/";
-  }();
-  return folder;
+    folder = path.string() + "/";
+  }
+  ~Scratch() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+};
+
+const std::string& Folder() {
+  static const Scratch scratch;
+  return scratch.folder;
 }
 
 }  // namespace

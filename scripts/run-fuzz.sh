@@ -16,9 +16,17 @@ for target in "$@"; do
   dict=()
   [ -f "fuzz/$target.dict" ] && dict=(-dict="$root/fuzz/$target.dict")
   echo "== $target: ${seconds} s"
-  if ! "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -max_len=65536 -print_final_stats=1 "${dict[@]}" -artifact_prefix="$saved/" \
-      "$work" "$root/fuzz/corpus/$target" 2>"$build/$target.log"; then
+      "$work" "$root/fuzz/corpus/$target" 2>"$build/$target.log" &
+  pid=$!
+  wait "$pid"
+  status=$?
+  # The scratch folders the target made for itself (named after its process).
+  for scratch in /dev/shm "${TMPDIR:-/tmp}"; do
+    rm -rf "$scratch/qrv_fuzz_$pid" "$scratch"/qrv_fuzz_*_"$pid"
+  done
+  if [ "$status" -ne 0 ]; then
     failed+=("$target")
     tail -40 "$build/$target.log"
   fi
