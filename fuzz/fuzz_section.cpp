@@ -27,6 +27,9 @@ using qrv::fuzz::Check;
 // Iteration counts beyond this are left out, so that the straightforward
 // scan (count x lines²) stays within milliseconds.
 constexpr double kMaxFuzzIterations = 400;
+// RUNs beyond this are left out: one RUN of the straightforward scan on a
+// full outline costs count x lines², and an input of many RUNs ran for seconds.
+constexpr int kMaxFuzzRuns = 3;
 
 // Texts as a user types them: numbers written out most of the time.
 std::string NumberText(qrv::fuzz::Input& input) {
@@ -217,6 +220,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   qrv::fuzz::Input input(data, size);
   Pair pair;
   int steps = 0;
+  int runs = 0;
   while (!input.empty() && ++steps < 400) {
     switch (input.Choice(9)) {
       case 0: {  // a typed line, then ENTER
@@ -268,6 +272,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
       case 7: pair.Both([](qrv::SectionCalc& calc) { calc.Change(); }); break;
       default: {
+        if (++runs > kMaxFuzzRuns) break;
         const int messages = pair.services.messages;
         pair.Both([](qrv::SectionCalc& calc) { calc.Run(); });
         Check(pair.fast.horizontalStrips() == pair.reference.horizontalStrips(),
