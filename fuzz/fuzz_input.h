@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/services.h"
+#include "common/headless_services.h"
 
 namespace qrv::fuzz {
 
@@ -61,48 +61,15 @@ inline void Check(bool condition, const std::string& what) {
   if (!condition) Fail(what);
 }
 
-// Services that answer every question with Cancel and show nothing.
-class QuietServices : public Services {
+// Services that answer every question with Cancel and show nothing,
+// counting the messages and reports.
+class QuietServices : public HeadlessServices {
  public:
   void ShowMessage(const std::string& text) override { ++messages; lastMessage = text; }
-  std::optional<std::string> InputBox(const std::string&, const std::string&,
-                                      const std::string&) override {
-    return std::nullopt;
-  }
-  void SetPointer(Pointer) override {}
   OutputResult Print(const Report&) override {
     ++reports;
     return {};
   }
-  OutputResult PreviewReport(const Report&) override {
-    ++reports;
-    return {};
-  }
-  OutputResult WriteReportPdf(const Report&, const std::string&) override {
-    ++reports;
-    return {};
-  }
-  std::optional<PrinterFont> ChooseFont(const PrinterFont&, bool) override { return std::nullopt; }
-  void ShowHelpIndex(const std::string&) override {}
-  void ShowHelpContext(const std::string&, int) override {}
-  void QuitHelp(const std::string&) override {}
-  bool AskYesNo(const std::string&) override { return false; }
-  std::optional<std::string> ChooseOpenFile(const std::string&, const std::string&,
-                                            const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> ChooseFolder(const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> ChooseSaveFile(const std::string&, const std::string&,
-                                            const std::string&) override {
-    return std::nullopt;
-  }
-  void SetClipboardText(const std::string&) override {}
-  std::optional<std::string> ReadSetting(const std::string&) override { return std::nullopt; }
-  void WriteSetting(const std::string&, const std::string&) override {}
-  std::vector<std::string> ShippedDataFolders() override { return {}; }
-  std::string DocumentsFolder() override { return "/nonexistent/"; }
 
   int messages = 0;
   int reports = 0;

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "common/services.h"
+#include "common/headless_services.h"
 
 namespace qrv::cli {
 
-class ConsoleServices : public Services {
+class ConsoleServices : public HeadlessServices {
  public:
   // `dataFolders`: the shipped data folders to offer, best first.
   explicit ConsoleServices(std::vector<std::string> dataFolders = {})
@@ -23,31 +23,9 @@ class ConsoleServices : public Services {
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
   std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                       const std::string& defaultText) override;
-  void SetPointer(Pointer) override {}
   // The report's lines go to printedLines, whichever way it is sent; no PDF
   // file is written.
   OutputResult Print(const Report& report) override;
-  OutputResult PreviewReport(const Report& report) override { return Print(report); }
-  OutputResult WriteReportPdf(const Report& report, const std::string&) override {
-    return Print(report);
-  }
-  std::optional<PrinterFont> ChooseFont(const PrinterFont&, bool) override { return std::nullopt; }
-  void ShowHelpIndex(const std::string&) override {}
-  void ShowHelpContext(const std::string&, int) override {}
-  void QuitHelp(const std::string&) override {}
-  bool AskYesNo(const std::string&) override { return false; }
-  std::optional<std::string> ChooseOpenFile(const std::string&, const std::string&,
-                                            const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> ChooseFolder(const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> ChooseSaveFile(const std::string&, const std::string&,
-                                            const std::string&) override {
-    return std::nullopt;
-  }
-  void SetClipboardText(const std::string&) override {}
   std::optional<std::string> ReadSetting(const std::string& key) override;
   void WriteSetting(const std::string& key, const std::string& value) override {
     settings_[key] = value;
