@@ -70,19 +70,13 @@ Outcome RunFrequency(const FrequencyArgs& args, ConsoleServices& services, std::
       return outcome;
     }
     const std::string fileName = *args.massFile == "-" ? "standard input" : *args.massFile;
-    std::istringstream lines(*text);
-    std::string line;
-    for (int number = 1; std::getline(lines, line); ++number) {
-      const std::string_view content = Trimmed(line);
-      if (content.empty() || content.front() == '#') continue;
-      const std::string where = fileName + ", line " + std::to_string(number);
-      const std::vector<std::string> fields = Fields(content);
-      if (fields.size() != 2) {
-        outcome.Refuse(where + ": expected two numbers WEIGHT DISTANCE_FT, found " +
-                       std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields"));
-        return outcome;
-      }
-      masses.push_back({fields[0], fields[1], where});
+    if (!ForEachRecord(*text, fileName, 2, "two numbers WEIGHT DISTANCE_FT", error,
+                       [&](const ListRecord& record) {
+                         masses.push_back({record.fields[0], record.fields[1], record.where});
+                         return true;
+                       })) {
+      outcome.Refuse(error);
+      return outcome;
     }
   }
   for (const Mass& mass : masses) {

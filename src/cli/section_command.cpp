@@ -38,31 +38,25 @@ Outcome RunSection(const SectionArgs& args, ConsoleServices& services, std::istr
 
   // One line of the outline per text line, typed into the four boxes and
   // entered; blank lines and lines starting with '#' are skipped.
-  std::istringstream lines(*text);
-  std::string line;
-  for (int number = 1; std::getline(lines, line); ++number) {
-    const std::string_view content = Trimmed(line);
-    if (content.empty() || content.front() == '#') continue;
-    const std::string where = fileName + ", line " + std::to_string(number);
-    const std::vector<std::string> fields = Fields(content);
-    if (fields.size() != 4) {
-      outcome.Refuse(where + ": expected four numbers X1 Y1 X2 Y2, found " +
-                     std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields"));
-      return outcome;
-    }
-    static constexpr const char* kNames[] = {"X1", "Y1", "X2", "Y2"};
-    for (int i = 0; i < 4; ++i) {
-      if (const auto bad = NumberError(where + ": " + kNames[i], fields[i])) {
-        outcome.Refuse(*bad);
-        return outcome;
-      }
-    }
-    model.x1Text = fields[0];
-    model.y1Text = fields[1];
-    model.x2Text = fields[2];
-    model.y2Text = fields[3];
-    model.Enter();
-    if (RefuseOnMessages(services, outcome, where)) return outcome;
+  const bool whole = ForEachRecord(
+      *text, fileName, 4, "four numbers X1 Y1 X2 Y2", error, [&](const ListRecord& record) {
+        static constexpr const char* kNames[] = {"X1", "Y1", "X2", "Y2"};
+        for (int i = 0; i < 4; ++i) {
+          if (const auto bad = NumberError(record.where + ": " + kNames[i], record.fields[i])) {
+            outcome.Refuse(*bad);
+            return false;
+          }
+        }
+        model.x1Text = record.fields[0];
+        model.y1Text = record.fields[1];
+        model.x2Text = record.fields[2];
+        model.y2Text = record.fields[3];
+        model.Enter();
+        return !RefuseOnMessages(services, outcome, record.where);
+      });
+  if (!whole) {
+    if (!error.empty()) outcome.Refuse(error);
+    return outcome;
   }
 
   model.Run();

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 namespace qrv::cli {
 namespace {
@@ -160,6 +161,25 @@ std::vector<std::string> Fields(std::string_view line) {
   }
   if (!field.empty()) fields.push_back(std::move(field));
   return fields;
+}
+
+bool ForEachRecord(const std::string& text, const std::string& fileName, std::size_t count,
+                   const std::string& expected, std::string& error,
+                   const std::function<bool(const ListRecord&)>& take) {
+  std::istringstream lines(text);
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    const std::string_view content = Trimmed(line);
+    if (content.empty() || content.front() == '#') continue;
+    ListRecord record{fileName + ", line " + std::to_string(number), Fields(content)};
+    if (record.fields.size() != count) {
+      error = record.where + ": expected " + expected + ", found " + std::to_string(record.fields.size()) +
+              (record.fields.size() == 1 ? " field" : " fields");
+      return false;
+    }
+    if (!take(record)) return false;
+  }
+  return true;
 }
 
 std::string OneOf(const std::vector<std::string>& names) {

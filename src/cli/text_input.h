@@ -4,6 +4,7 @@
 // reads them, and lists read from a file or standard input within a bound.
 
 #include <cstddef>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <string>
@@ -46,6 +47,21 @@ std::string Shown(std::string_view typed);
 
 // The fields of a line: separated by blanks, tabs or commas.
 std::vector<std::string> Fields(std::string_view line);
+
+// One record of a list file: its fields, and where it stands ("FILE, line N").
+struct ListRecord {
+  std::string where;
+  std::vector<std::string> fields;
+};
+
+// Hands `take` the records of a list text in turn: one a line, blank lines
+// and lines starting with '#' skipped, `fileName` naming it in `where`. Stops
+// with false, `error` set, at the first record without `count` fields
+// ("FILE, line 3: expected " + `expected` + ", found 1 field"); stops with
+// false when `take` returns false.
+bool ForEachRecord(const std::string& text, const std::string& fileName, std::size_t count,
+                   const std::string& expected, std::string& error,
+                   const std::function<bool(const ListRecord&)>& take);
 
 // "a, b or c" for messages that list the accepted names.
 std::string OneOf(const std::vector<std::string>& names);
