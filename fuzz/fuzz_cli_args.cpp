@@ -51,7 +51,7 @@ struct Fixtures {
     Write("large", std::string((1 << 20) + 1, '1'));
     Write("database.csv",
           "Type,AISC_Manual_Label,A,d,tw,bf,tf,Ix,Sx,rx,Iy,Sy,ry,Zx,Zy\n"
-          "W,W8X10,2.96,7.89,0.17,3.94,0.205,30.8,7.81,3.22,2.09,1.06,0.841,8.87,1.66\n");
+          "W,W8X10,3.17,8.44,0.18,4.22,0.219,33.0,8.36,3.45,2.24,1.13,0.900,9.49,1.78\n");
     tables = (base / "tables").string() + "/";
     const std::string error = qrv::WriteShapeTables(SmallDatabase(), tables);
     Check(error.empty(), "fixture tables: " + error);

@@ -503,7 +503,7 @@ TEST_F(ShapeSelectionWindowTest, TheKeyboardReachesTheListTheBoxesAndTheResults)
 TEST_F(ShapeSelectionWindowTest, AnImportShowsAtOnceInBothWindows) {
   const std::string csv = data.Write(
       "db.csv", "\xEF\xBB\xBFType,AISC_Manual_Label,A,d,tw,bf,tf,Ix,Sx,rx,Iy,Sy,ry,Zx,Zy\n"
-                "W,W8X31,9.13,8.00,0.285,8.00,0.435,110,27.5,3.47,37.1,9.27,2.02,30.4,14.1\n");
+                "W,W8X31,9.77,8.56,0.305,8.56,0.465,118,29.4,3.71,39.7,9.92,2.16,32.5,15.1\n");
   services.fileAnswers = {csv, data.folder() + "imported/"};
   Action("importShapes")->trigger();
   EXPECT_EQ(test::Entries(Find<QListWidget>("List1")), (QStringList{" ", "W8X31"}));
