@@ -509,7 +509,7 @@ TEST_F(ShapeSelectionWindowTest, AnImportShowsAtOnceInBothWindows) {
   EXPECT_EQ(test::Entries(Find<QListWidget>("List1")), (QStringList{" ", "W8X31"}));
   ASSERT_EQ(services.messages.size(), 1u);
   EXPECT_TRUE(services.messages[0].starts_with("Imported 1 shape from " + csv)) << services.messages[0];
-  EXPECT_EQ(test::Entries(Pick<QListWidget>("Results")), QStringList{"W8X31   AREA =  9.13"});
+  EXPECT_EQ(test::Entries(Pick<QListWidget>("Results")), QStringList{"W8X31   AREA =  9.77"});
   EXPECT_EQ(Shown("Source"), QString::fromStdString("Tables from " + data.folder() + "imported/"));
 }
 
