@@ -7,7 +7,8 @@
 // ratio = straightforward ÷ one core, cores_speedup = one core ÷ all cores
 // (cores = the cores the machine has); the row's own time is the all-cores
 // run's. paint_ms is the time to paint the drawing (outline, hatching and
-// axes) on the drawing area's 217 x 217 pixels.
+// axes) on the drawing area's 217 x 217 pixels. BM_ParallelArithmeticReference
+// gives the speedup this machine's cores allow at best.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -104,6 +105,51 @@ void SectionRun(benchmark::State& state, const Outline& outline, long n) {
   state.counters["cores_speedup"] = oneCoreMedian / allCoresMedian;
   state.counters["cores"] = std::max(1u, std::thread::hardware_concurrency());
 }
+
+// The reference for cores_speedup: a loop of arithmetic alone, with no memory
+// traffic and nothing done in order, split evenly over all cores. Its speedup
+// is what this machine's cores give to perfectly parallel work.
+double ArithmeticLoop(long steps, double seed) {
+  double x = seed, sum = 0.0;
+  for (long i = 0; i < steps; ++i) {
+    x = x * 1.0000001 + 1e-9;
+    sum += (x - 0.5) / (x + 1.5);
+  }
+  return sum;
+}
+
+double ParallelArithmetic(unsigned threads, long steps) {
+  std::vector<double> sums(threads);
+  {
+    std::vector<std::jthread> workers;
+    for (unsigned t = 0; t < threads; ++t) {
+      workers.emplace_back([&sums, t, steps, threads] { sums[t] = ArithmeticLoop(steps / threads, t); });
+    }
+  }
+  double total = 0.0;
+  for (double sum : sums) total += sum;
+  return total;
+}
+
+void BM_ParallelArithmeticReference(benchmark::State& state) {
+  constexpr long kSteps = 100'000'000;
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  std::vector<double> oneCoreSeconds, allCoresSeconds;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(ParallelArithmetic(1, kSteps));
+    oneCoreSeconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(ParallelArithmetic(cores, kSteps));
+    allCoresSeconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    state.SetIterationTime(allCoresSeconds.back());
+  }
+  state.counters["one_core_ms"] = Median(oneCoreSeconds) * 1e3;
+  state.counters["all_cores_ms"] = Median(allCoresSeconds) * 1e3;
+  state.counters["cores_speedup"] = Median(oneCoreSeconds) / Median(allCoresSeconds);
+  state.counters["cores"] = cores;
+}
+BENCHMARK(BM_ParallelArithmeticReference)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 const bool registered = [] {
   for (const Outline& outline : Outlines()) {

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 #include "common/widgets.h"
 #include "reference/controls.h"
@@ -36,7 +37,15 @@ void PrintListView::Show() {
   const std::vector<std::string>& lines = model_.lines();
   if (static_cast<std::size_t>(list->count()) > lines.size()) list->clear();
   for (std::size_t i = list->count(); i < lines.size(); ++i) AddEntry(list, ToQt(lines[i]));
-  if (list->count() > 0) list->scrollToBottom();
+  // Scrolling lays out every row at once, so it waits for the event loop:
+  // presses that come faster than the screen paints scroll once between them.
+  if (list->count() > 0 && !scrollPending_) {
+    scrollPending_ = true;
+    QTimer::singleShot(0, list, [this] {
+      scrollPending_ = false;
+      list->scrollToBottom();
+    });
+  }
 }
 
 }  // namespace qrv

@@ -35,6 +35,7 @@ class PrintListView {
 
  private:
   PrintList& model_;
+  bool scrollPending_ = false;
 };
 
 }  // namespace qrv

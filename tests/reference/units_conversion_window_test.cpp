@@ -207,6 +207,7 @@ TEST_F(UnitsConversionWindowTest, ALongPrintListKeepsEightRowsTheNewestInView) {
   Find<QLineEdit>("Text1")->setText("12.5");
   auto* add = Find<QPushButton>("Command3D1");
   for (int i = 0; i < 40; ++i) add->click();
+  QCoreApplication::processEvents();  // as the window is painted
   QListWidget* list = List("List3");
   ASSERT_EQ(list->count(), 40);
   const QRect newest = list->visualItemRect(list->item(39));
