@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "common/help_search.h"
-#include "common/help_viewer.h"
+#include "common/qt/help_viewer.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "common/drawing_area.h"
+#include "common/qt/drawing_area.h"
 #include "common/number_text.h"
 #include "common/program_state.h"
 #include "common/tool_context.h"

@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "common/drawing_area.h"
+#include "common/qt/drawing_area.h"
 #include "common/number_text.h"
 #include "common/program_state.h"
 #include "common/services.h"

@@ -13,6 +13,8 @@
 #include <set>
 #include <vector>
 
+#include "common/qt/widgets.h"
+
 namespace qrv::bench {
 
 inline QApplication& App() {
@@ -21,7 +23,9 @@ inline QApplication& App() {
   static char* argv[] = {name, nullptr};
   static QApplication* app = [] {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);
+    auto* application = new QApplication(argc, argv);
+    InstallAccessibility();
+    return application;
   }();
   return *app;
 }

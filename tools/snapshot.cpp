@@ -21,8 +21,9 @@
 #include <string>
 
 #include "common/program_state.h"
-#include "common/qt_services.h"
-#include "common/report_printer.h"
+#include "common/qt/widgets.h"
+#include "common/qt/qt_services.h"
+#include "common/qt/report_printer.h"
 #include "shell/main_menu_window.h"
 #include "shell/window_registry.h"
 #include "support/recording_services.h"
@@ -38,6 +39,7 @@ int main(int argc, char* argv[]) {
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  qrv::InstallAccessibility();
   qrv::test::RecordingServices services;
   qrv::ProgramState state;
   qrv::ToolContext context{services, state};

@@ -8,8 +8,9 @@
 
 #include "app/command_line.h"
 #include "common/program_state.h"
-#include "common/qt_services.h"
-#include "common/tool_window.h"
+#include "common/qt/qt_services.h"
+#include "common/qt/tool_window.h"
+#include "common/qt/widgets.h"
 #include "shell/main_menu_window.h"
 #include "shell/window_registry.h"
 
@@ -34,6 +35,7 @@ int main(int argc, char* argv[]) {
   }
 
   QApplication app(argc, argv);
+  qrv::InstallAccessibility();
   QApplication::setApplicationName("Quorvane");
   QApplication::setApplicationVersion("1.0");
   QGuiApplication::setDesktopFileName("org.quorvane.Quorvane");

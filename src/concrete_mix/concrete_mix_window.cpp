@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "common/report_menu.h"
-#include "common/twips.h"
-#include "common/widgets.h"
+#include "common/qt/report_menu.h"
+#include "common/qt/twips.h"
+#include "common/qt/widgets.h"
 
 namespace qrv {
 namespace {
@@ -32,7 +32,7 @@ QLabel* PlaceHeading(QWidget* parent, const QString& objectName, const QString& 
   QLabel* label = MakeLabel(parent, objectName, text);
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-  placeAt(label, left, top, width, height);
+  PlaceAt(label, left, top, width, height);
   ShrinkFontToFit(label, [label](const QFont&) {
     return label->heightForWidth(label->width()) <= label->height();
   });
@@ -81,38 +81,38 @@ ConcreteMixWindow::ConcreteMixWindow(ToolContext& context, QWidget* parent)
   const QString sizeCaption = "Max. Aggregate Size (in)";
   const QString strengthCaption = "28 Day Compressive Strength (psi)";
   PlaceHeading(c, "Label1", sizeCaption, 360, 120, 855, 615);
-  placeAt(sizeList_ = makeList("List1", sizeCaption, &ConcreteMix::ClickSizeList), 360, 720, 855,
+  PlaceAt(sizeList_ = makeList("List1", sizeCaption, &ConcreteMix::ClickSizeList), 360, 720, 855,
           1005);
-  placeAt(sizeLabel_ = MakeEcho(c, "Label3", sizeCaption), 360, 1800, 855, 255);
-  placeAt(sizeHelpButton_ =
+  PlaceAt(sizeLabel_ = MakeEcho(c, "Label3", sizeCaption), 360, 1800, 855, 255);
+  PlaceAt(sizeHelpButton_ =
               MakeGuideButton(c, "Command3D2", "Help", "Help for Max. Aggregate Size"),
           480, 2040, 615, 255);
   PlaceHeading(c, "Label2", strengthCaption, 1320, 120, 1095, 615);
-  placeAt(strengthList_ = makeList("List2", strengthCaption, &ConcreteMix::ClickStrengthList),
+  PlaceAt(strengthList_ = makeList("List2", strengthCaption, &ConcreteMix::ClickStrengthList),
           1320, 720, 1095, 1005);
-  placeAt(strengthLabel_ = MakeEcho(c, "Label4", strengthCaption), 1320, 1800, 1095, 255);
-  placeAt(strengthHelpButton_ =
+  PlaceAt(strengthLabel_ = MakeEcho(c, "Label4", strengthCaption), 1320, 1800, 1095, 255);
+  PlaceAt(strengthHelpButton_ =
               MakeGuideButton(c, "Command3D3", "Help", "Help for Selecting Comprissive Strength"),
           1560, 2040, 615, 255);
   PlaceHeading(c, "Label25", "Aggregate Gradation", 2520, 120, 6015, 255);
-  placeAt(aggregateGradationList_ = makeList("List4", "Aggregate Gradation",
+  PlaceAt(aggregateGradationList_ = makeList("List4", "Aggregate Gradation",
                                             &ConcreteMix::ClickAggregateGradationList),
           2520, 360, 6015, 615);
-  placeAt(aggregateGradationLabel_ = MakeEcho(c, "Label24", "Aggregate Gradation"), 2520, 960,
+  PlaceAt(aggregateGradationLabel_ = MakeEcho(c, "Label24", "Aggregate Gradation"), 2520, 960,
           6015, 255);
   PlaceHeading(c, "Label26", "Fines Gradation", 2520, 1200, 6015, 255);
-  placeAt(finesGradationList_ =
+  PlaceAt(finesGradationList_ =
               makeList("List5", "Fines Gradation", &ConcreteMix::ClickFinesGradationList),
           2520, 1440, 6015, 615);
-  placeAt(finesGradationLabel_ = MakeEcho(c, "Label27", "Fines Gradation"), 2520, 2040, 6015,
+  PlaceAt(finesGradationLabel_ = MakeEcho(c, "Label27", "Fines Gradation"), 2520, 2040, 6015,
           255);
-  placeAt(reportList_ = makeList("List3", "Concrete mix design report",
+  PlaceAt(reportList_ = makeList("List3", "Concrete mix design report",
                                 &ConcreteMix::ClickReportList),
           120, 2520, 6015, 2175);
   reportList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
   QGroupBox* exposure = MakeNamedPanel(c, "Panel3D1", "Exposure (For Air Entrainment)");
-  placeAt(exposure, 6240, 2520, 2415, 1215);
+  PlaceAt(exposure, 6240, 2520, 2415, 1215);
   // An option acts when it becomes the selected one.
   const auto makeExposure = [this, exposure](const QString& name, const QString& caption,
                                              Exposure choice) {
@@ -121,19 +121,19 @@ ConcreteMixWindow::ConcreteMixWindow(ToolContext& context, QWidget* parent)
       Render();
     });
   };
-  placeAt(severe_ = makeExposure("Option3D1", "Severe", Exposure::Severe), 720, 360, 1215, 255);
-  placeAt(moderate_ = makeExposure("Option3D2", "Moderate", Exposure::Moderate), 720, 600, 1215,
+  PlaceAt(severe_ = makeExposure("Option3D1", "Severe", Exposure::Severe), 720, 360, 1215, 255);
+  PlaceAt(moderate_ = makeExposure("Option3D2", "Moderate", Exposure::Moderate), 720, 600, 1215,
           255);
-  placeAt(none_ = makeExposure("Option3D3", "None", Exposure::None), 720, 840, 900, 255);
+  PlaceAt(none_ = makeExposure("Option3D3", "None", Exposure::None), 720, 840, 900, 255);
   QPushButton* exposureHelp = MakeGuideButton(exposure, "Command3D4", "Help", "Exposure help");
-  placeAt(exposureHelp, 1680, 840, 615, 255);
+  PlaceAt(exposureHelp, 1680, 840, 615, 255);
   // The caption may take a smaller font than the controls inside.
   for (QWidget* child : exposure->findChildren<QWidget*>()) child->setFont(font);
   ShrinkFontToFit(exposure, [exposure](const QFont& f) {
     return QFontMetrics(f).horizontalAdvance(exposure->title()) + 16 <= exposure->width();
   });
   QPushButton* create = MakeButton(c, "Command3D1", "Create Report");
-  placeAt(create, 7200, 3840, 1455, 375);
+  PlaceAt(create, 7200, 3840, 1455, 375);
 
   sizeHelpPanel_ = MakeHelpPanel("Panel3D2", AggregateSizeHelp(), 2280, 1440, 4695, 2775,
                                  "Command3D5", 1920, 2400, [this] {
@@ -178,7 +178,7 @@ QGroupBox* ConcreteMixWindow::MakeHelpPanel(const QString& objectName, const Hel
   palette.setColor(QPalette::Window, palette.color(QPalette::ToolTipBase));
   palette.setColor(QPalette::WindowText, palette.color(QPalette::ToolTipText));
   panel->setPalette(palette);
-  placeAt(panel, left, top, width, height);
+  PlaceAt(panel, left, top, width, height);
   panel->hide();
 
   const int margin = 120;
@@ -186,7 +186,7 @@ QGroupBox* ConcreteMixWindow::MakeHelpPanel(const QString& objectName, const Hel
   QLabel* guide = MakeLabel(panel, objectName + "Guide", ToQt(help.guide));
   guide->setWordWrap(true);
   const int guideHeight = guide->heightForWidth(TwipsToPixels(inner)) * kTwipsPerPixel;
-  placeAt(guide, margin, 300, inner, guideHeight);
+  PlaceAt(guide, margin, 300, inner, guideHeight);
   int y = 300 + guideHeight + 60;
 
   // The guide table is aligned with blanks, so it needs a fixed-pitch font.
@@ -199,7 +199,7 @@ QGroupBox* ConcreteMixWindow::MakeHelpPanel(const QString& objectName, const Hel
     QLabel* label = MakeLabel(panel, name, text);
     label->setFont(fixed);
     label->setAccessibleName(ToQt(spoken));
-    placeAt(label, margin, y, inner, pitch * lines);
+    PlaceAt(label, margin, y, inner, pitch * lines);
     y += pitch * lines;
   };
   QStringList headingLines;
@@ -211,11 +211,11 @@ QGroupBox* ConcreteMixWindow::MakeHelpPanel(const QString& objectName, const Hel
             help.table.spokenRows[row]);
   }
   if (!help.footnote.empty()) {
-    placeAt(MakeLabel(panel, objectName + "Footnote", ToQt(help.footnote)), margin, y + 60,
+    PlaceAt(MakeLabel(panel, objectName + "Footnote", ToQt(help.footnote)), margin, y + 60,
             doneLeft - 2 * margin, 255);
   }
   QPushButton* doneButton = MakeGuideButton(panel, doneName, "DONE", "Close " + ToQt(help.caption));
-  placeAt(doneButton, doneLeft, doneTop, 615, 255);
+  PlaceAt(doneButton, doneLeft, doneTop, 615, 255);
   connect(doneButton, &QPushButton::clicked, this, std::move(done));
   return panel;
 }

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "common/tool_window.h"
+#include "common/qt/tool_window.h"
 #include "concrete_mix/concrete_mix.h"
 
 class QGroupBox;

@@ -14,9 +14,9 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-#include "common/drawing_area.h"
-#include "common/twips.h"
-#include "common/widgets.h"
+#include "common/qt/drawing_area.h"
+#include "common/qt/twips.h"
+#include "common/qt/widgets.h"
 
 namespace qrv {
 namespace {
@@ -55,11 +55,11 @@ QLineEdit* AddField(QWidget* panel, const QString& name, const QString& caption,
   QLabel* label = MakeLabel(panel, name + "Label", caption);
   QLineEdit* box = MakeTextBox(panel, name, caption, label);
   if (beside) {
-    placeAt(label, 120, top + 30, 2340, 285);
-    placeAt(box, 2520, top, 1080, 315);
+    PlaceAt(label, 120, top + 30, 2340, 285);
+    PlaceAt(box, 2520, top, 1080, 315);
   } else {
-    placeAt(label, 120, top, 2745, 240);
-    placeAt(box, 120, top + 240, 2745, 315);
+    PlaceAt(label, 120, top, 2745, 240);
+    PlaceAt(box, 120, top + 240, 2745, 315);
   }
   return box;
 }
@@ -73,9 +73,9 @@ FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
 
   // Support cases.
   QGroupBox* casesPanel = MakeNamedPanel(c, "casesPanel", "Uniform and Consentrated Masses");
-  placeAt(casesPanel, 120, 120, 3615, 1200);
+  PlaceAt(casesPanel, 120, 120, 3615, 1200);
   QGroupBox* spansPanel = MakeNamedPanel(c, "spansPanel", "Uniform Mass,  2 or more spans");
-  placeAt(spansPanel, 3855, 120, 3090, 1200);
+  PlaceAt(spansPanel, 3855, 120, 3090, 1200);
   cases_ = new QButtonGroup(this);
   for (const CaseButton& b : kCaseButtons) {
     QWidget* panel = b.beamCase == kContinuousSpans ? spansPanel : casesPanel;
@@ -85,25 +85,25 @@ FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
     button->setCheckable(true);
     button->setIcon(CaseIcon(b.beamCase));
     button->setIconSize(CaseIconSize());
-    placeAt(button, b.left, 330, kCaseButtonSize, kCaseButtonSize);
+    PlaceAt(button, b.left, 330, kCaseButtonSize, kCaseButtonSize);
     cases_->addButton(button, b.beamCase);
   }
 
   // Material.
   QLabel* materialLabel = MakeLabel(c, "materialLabel", "Material ");
-  placeAt(materialLabel, 7065, 120, 2895, 240);
+  PlaceAt(materialLabel, 7065, 120, 2895, 240);
   materialList_ = MakeList(c, "materialList", "Material",
                            [this](int row) { Do([&] { model_.ClickMaterial(row); }); },
                            materialLabel);
-  placeAt(materialList_, 7065, 360, 2895, 2160);
+  PlaceAt(materialList_, 7065, 360, 2895, 2160);
 
   // Sketch.
   sketch_ = new DrawingArea(c, "sketch", "Sketch of the beam, its load and masses");
-  placeAt(sketch_, 120, 1440, 3615, 1095);
+  PlaceAt(sketch_, 120, 1440, 3615, 1095);
 
   // Beam inputs.
   QGroupBox* required = MakeNamedPanel(c, "requiredInputPanel", "Required Input");
-  placeAt(required, 120, 2640, 6825, 3120);
+  PlaceAt(required, 120, 2640, 6825, 3120);
   uniformWeight_ = AddField(required, "uniformWeight", "Uniform weight (lbs/ft)", 360, true);
   youngsModulus_ = AddField(required, "youngsModulus", "Youngs Modulus (psi)", 780, true);
   inertia_ = AddField(required, "momentOfInertia", "Moment of Inertia (in^4)", 1200, true);
@@ -111,41 +111,41 @@ FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
 
   // Concentrated masses.
   massPanel_ = MakeNamedPanel(required, "massPanel", "Consentrated Weight Input");
-  placeAt(massPanel_, 3720, 240, 2985, 2760);
+  PlaceAt(massPanel_, 3720, 240, 2985, 2760);
   auto* previous = MakeButton(massPanel_, "previousMass", "<");
   previous->setAccessibleName("Previous mass");
-  placeAt(previous, 120, 330, 495, 375);
+  PlaceAt(previous, 120, 330, 495, 375);
   massNumber_ = MakeValueBox(massPanel_, "massNumber", "Mass number");
   massNumber_->setAlignment(Qt::AlignCenter);
-  placeAt(massNumber_, 675, 330, 615, 375);
+  PlaceAt(massNumber_, 675, 330, 615, 375);
   auto* next = MakeButton(massPanel_, "nextMass", ">");
   next->setAccessibleName("Next mass");
-  placeAt(next, 1350, 330, 495, 375);
+  PlaceAt(next, 1350, 330, 495, 375);
   distance_ = AddField(massPanel_, "distanceFromLeft", "Distance from left (ft)", 840, false);
   weight_ = AddField(massPanel_, "massWeight", "Weight (lbs)", 1500, false);
   auto* enter = MakeButton(massPanel_, "enterMass", "Enter");
-  placeAt(enter, 120, 2220, 1320, 390);
+  PlaceAt(enter, 120, 2220, 1320, 390);
   auto* clearAll = MakeButton(massPanel_, "clearAll", "Clear All");
-  placeAt(clearAll, 1545, 2220, 1320, 390);
+  PlaceAt(clearAll, 1545, 2220, 1320, 390);
 
   // Runs, then the combination and results lists (creation order is the tab order).
   auto* runSpecific = MakeButton(c, "runSpecificFrequency", "Run Specific Frequency");
-  placeAt(runSpecific, 3855, 1440, 3090, 345);
+  PlaceAt(runSpecific, 3855, 1440, 3090, 345);
   auto* addToList = MakeButton(c, "addToCombinationList", "Add to Combination List");
-  placeAt(addToList, 3855, 1815, 3090, 345);
+  PlaceAt(addToList, 3855, 1815, 3090, 345);
   auto* runSystem = MakeButton(c, "runSystemFrequency", "Run System Frequency");
-  placeAt(runSystem, 3855, 2190, 3090, 345);
+  PlaceAt(runSystem, 3855, 2190, 3090, 345);
   QLabel* combinationLabel =
       MakeLabel(c, "combinationLabel", "Comb. List for System Freq. (dbl click to delete)");
   combinationLabel->setWordWrap(true);
-  placeAt(combinationLabel, 7065, 2640, 2895, 480);
+  PlaceAt(combinationLabel, 7065, 2640, 2895, 480);
   combinationList_ =
       MakeList(c, "combinationList", combinationLabel->text(), nullptr, combinationLabel);
-  placeAt(combinationList_, 7065, 3120, 2895, 1560);
+  PlaceAt(combinationList_, 7065, 3120, 2895, 1560);
   QLabel* resultsLabel = MakeLabel(c, "resultsLabel", "Results");
-  placeAt(resultsLabel, 7065, 4800, 2895, 240);
+  PlaceAt(resultsLabel, 7065, 4800, 2895, 240);
   results_ = MakeList(c, "results", "Results", nullptr, resultsLabel);
-  placeAt(results_, 7065, 5040, 2895, 720);
+  PlaceAt(results_, 7065, 5040, 2895, 720);
 
   // Menus.
   AddHelpItem();

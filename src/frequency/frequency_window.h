@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/tool_window.h"
+#include "common/qt/tool_window.h"
 #include "frequency/natural_frequency.h"
 
 class QAction;

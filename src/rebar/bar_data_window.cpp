@@ -11,9 +11,9 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
-#include "common/report_menu.h"
-#include "common/twips.h"
-#include "common/widgets.h"
+#include "common/qt/report_menu.h"
+#include "common/qt/twips.h"
+#include "common/qt/widgets.h"
 
 namespace qrv {
 namespace {
@@ -78,71 +78,71 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
   QWidget* c = client();
 
   QGroupBox* bar = MakeNamedPanel(c, "barPanel", "Bar");
-  placeAt(bar, 120, 120, 1215, 3135);
+  PlaceAt(bar, 120, 120, 1215, 3135);
   barList_ = MakeList(bar, "List1", "Bar size", [this](int row) {
     model_.ClickBar(row);
     Render();
   });
-  placeAt(barList_, 120, 300, 975, 2715);
+  PlaceAt(barList_, 120, 300, 975, 2715);
 
   // Development length.
   QGroupBox* dev = MakeNamedPanel(c, "developmentPanel", "Bar Development Length");
-  placeAt(dev, 1320, 120, 7215, 4095);
+  PlaceAt(dev, 1320, 120, 7215, 4095);
   title_ = MakeValueBox(dev, "titleBox", "Bar size");
   title_->setStyleSheet("QLabel { background: rgb(192, 255, 255); color: black; "
                         "border: 1px solid #808080; padding-left: 2px; }");
-  placeAt(title_, 120, 480, 2175, 375);
+  PlaceAt(title_, 120, 480, 2175, 375);
 
   QGroupBox* barEnd = MakeNamedPanel(dev, "barEndPanel", "", "Bar end");
-  placeAt(barEnd, 2400, 120, 1455, 735);
+  PlaceAt(barEnd, 2400, 120, 1455, 735);
   MakeOption(barEnd, BarOption::StraightBar, "straightBar", "Straight Bar", 105, 1300);
   MakeOption(barEnd, BarOption::HookedBar, "hookedBar", "Hooked Bar", 405, 1300);
 
   QToolButton* fyButton = MakeStrengthButton(dev, "fyButton", "Fy", false,
                                               "Pick the bar yield strength Fy from a list");
-  placeAt(fyButton, 3960, 120, 555, 555);
+  PlaceAt(fyButton, 3960, 120, 555, 555);
   QToolButton* fcButton = MakeStrengthButton(
       dev, "fcButton", "Fc'", true, "Pick the concrete compressive strength Fc' from a list");
-  placeAt(fcButton, 4560, 120, 555, 555);
+  PlaceAt(fcButton, 4560, 120, 555, 555);
 
   QLabel* fcLabel = MakeLabel(dev, "fcLabel", "Fc' (psi)");
-  placeAt(fcLabel, 120, 960, 1050, 285);
+  PlaceAt(fcLabel, 120, 960, 1050, 285);
   fcText_ = MakeTextBox(dev, "fcText", "Fc' (psi)", fcLabel);
-  placeAt(fcText_, 1200, 930, 1095, 315);
+  PlaceAt(fcText_, 1200, 930, 1095, 315);
   QLabel* fyLabel = MakeLabel(dev, "fyLabel", "Fy (psi)");
-  placeAt(fyLabel, 120, 1320, 1050, 285);
+  PlaceAt(fyLabel, 120, 1320, 1050, 285);
   fyText_ = MakeTextBox(dev, "fyText", "Fy (psi)", fyLabel);
-  placeAt(fyText_, 1200, 1290, 1095, 315);
+  PlaceAt(fyText_, 1200, 1290, 1095, 315);
 
-  placeAt(MakeLabel(dev, "developmentInchesLabel", "Development Length (in)"), 2400, 960, 1890, 285);
+  PlaceAt(MakeLabel(dev, "developmentInchesLabel", "Development Length (in)"), 2400, 960, 1890, 285);
   developmentInches_ = MakeValueBox(dev, "developmentInches", "Development Length (in)");
-  placeAt(developmentInches_, 4290, 930, 855, 315);
-  placeAt(MakeLabel(dev, "developmentFeetLabel", "Development length (ft)"), 2400, 1320, 1890, 285);
+  PlaceAt(developmentInches_, 4290, 930, 855, 315);
+  PlaceAt(MakeLabel(dev, "developmentFeetLabel", "Development length (ft)"), 2400, 1320, 1890, 285);
   developmentFeet_ = MakeValueBox(dev, "developmentFeet", "Development length (ft)");
-  placeAt(developmentFeet_, 4290, 1290, 855, 315);
+  PlaceAt(developmentFeet_, 4290, 1290, 855, 315);
 
   QGroupBox* placement = MakeNamedPanel(dev, "placementPanel", "", "Bar placement");
-  placeAt(placement, 240, 1680, 3840, 2280);
+  PlaceAt(placement, 240, 1680, 3840, 2280);
   QGroupBox* position = MakeNamedPanel(placement, "positionPanel", "", "Bar position");
-  placeAt(position, 120, 120, 1740, 780);
+  PlaceAt(position, 120, 120, 1740, 780);
   MakeOption(position, BarOption::TopBars, "topBars", "Top Bars", 150, 1560);
   MakeOption(position, BarOption::OtherBars, "otherBars", "Other", 450, 1560);
   QGroupBox* cover = MakeNamedPanel(placement, "coverPanel", "", "Concrete cover");
-  placeAt(cover, 1980, 120, 1740, 780);
+  PlaceAt(cover, 1980, 120, 1740, 780);
   MakeOption(cover, BarOption::CoverUnder3, "coverUnder3", "Cover < 3\"", 150, 1560);
   MakeOption(cover, BarOption::CoverOver3, "coverOver3", "Cover > 3\"", 450, 1560);
   QGroupBox* spacing = MakeNamedPanel(placement, "spacingPanel", "", "Bar spacing");
-  placeAt(spacing, 120, 1020, 1740, 780);
+  PlaceAt(spacing, 120, 1020, 1740, 780);
   MakeOption(spacing, BarOption::SpacingUnder6, "spacingUnder6", "Spacing < 6\"", 150, 1560);
   MakeOption(spacing, BarOption::SpacingOver6, "spacingOver6", "Spacing > 6\"", 450, 1560);
   QGroupBox* bundle = MakeNamedPanel(placement, "bundlePanel", "", "Bundling");
-  placeAt(bundle, 1980, 1020, 1740, 1080);
+  PlaceAt(bundle, 1980, 1020, 1740, 1080);
   MakeOption(bundle, BarOption::NotBundled, "notBundled", "Bars not bundled", 150, 1650);
   MakeOption(bundle, BarOption::Bundle3, "bundle3", "3 Bundle group", 450, 1650);
   MakeOption(bundle, BarOption::Bundle4, "bundle4", "4 Bundle group", 750, 1650);
 
   QGroupBox* details = MakeNamedPanel(dev, "barDetailsPanel", "BAR DETAILS");
-  placeAt(details, 4200, 2040, 2655, 1815);
+  PlaceAt(details, 4200, 2040, 2655, 1815);
   const struct {
     const char* name;
     const char* caption;
@@ -158,9 +158,9 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
   for (const auto& row : rows) {
     QLabel* label = MakeLabel(details, QString(row.name) + "Label", row.caption);
     if (row.caption != QString(row.description)) label->setAccessibleName(row.description);
-    placeAt(label, 120, top + 30, 1560, 285);
+    PlaceAt(label, 120, top + 30, 1560, 285);
     *row.box = MakeValueBox(details, row.name, row.description);
-    placeAt(*row.box, 1740, top, 795, 315);
+    PlaceAt(*row.box, 1740, top, 795, 315);
     top += 360;
   }
   // The exponent of "Bar Area (in   )", raised over the gap.
@@ -173,29 +173,29 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
 
   picker_ = MakeNamedPanel(dev, "pickerPanel", "", "Strength picker");
   picker_->setAutoFillBackground(true);  // shown over the development panel's edge
-  placeAt(picker_, 5160, 0, 2055, 1935);
+  PlaceAt(picker_, 5160, 0, 2055, 1935);
   pickerCaption_ = MakeLabel(picker_, "pickerCaption", "");
   pickerCaption_->setWordWrap(true);
-  placeAt(pickerCaption_, 90, 60, 1875, 420);
+  PlaceAt(pickerCaption_, 90, 60, 1875, 420);
   pickerList_ = MakeList(picker_, "pickerList", "Strengths", [this](int row) {
     model_.ClickPickerEntry(row);
     Render();
   });
-  placeAt(pickerList_, 90, 480, 1875, 1005);
+  PlaceAt(pickerList_, 90, 480, 1875, 1005);
   QPushButton* accept = MakeButton(picker_, "acceptButton", "Accept");
-  placeAt(accept, 90, 1545, 900, 315);
+  PlaceAt(accept, 90, 1545, 900, 315);
   QPushButton* cancel = MakeButton(picker_, "cancelButton", "Cancel");
-  placeAt(cancel, 1065, 1545, 900, 315);
+  PlaceAt(cancel, 1065, 1545, 900, 315);
 
   // Lap splice length.
   QGroupBox* lap = MakeNamedPanel(c, "lapPanel", "Lap Length Data");
-  placeAt(lap, 120, 4200, 8415, 1815);
+  PlaceAt(lap, 120, 4200, 8415, 1815);
   QGroupBox* tie = MakeNamedPanel(lap, "tiePanel", "", "Tie bars");
-  placeAt(tie, 120, 360, 1380, 855);
+  PlaceAt(tie, 120, 360, 1380, 855);
   MakeOption(tie, BarOption::TieBars, "tieBars", "Tie Bars", 150, 1230);
   MakeOption(tie, BarOption::NotTieBars, "notTieBars", "Not Tie Bars", 480, 1230);
   QGroupBox* stress = MakeNamedPanel(lap, "stressPanel", "", "Stress area");
-  placeAt(stress, 1560, 360, 2025, 855);
+  PlaceAt(stress, 1560, 360, 2025, 855);
   for (QRadioButton* button :
        {MakeOption(stress, BarOption::HighStress, "highStress", "Bars in high stress area", 150, 1980),
         MakeOption(stress, BarOption::LowStress, "lowStress", "Bars in low stress area", 480, 1980)}) {
@@ -204,16 +204,16 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
     button->setFont(narrow);
   }
   QGroupBox* fraction = MakeNamedPanel(lap, "fractionPanel", "", "Fraction of bars lapped");
-  placeAt(fraction, 3600, 360, 4695, 855);
+  PlaceAt(fraction, 3600, 360, 4695, 855);
   MakeOption(fraction, BarOption::FractionLess, "fractionLess", "", 150, 4560);
   MakeOption(fraction, BarOption::FractionMore, "fractionMore", "", 480, 4560);
 
-  placeAt(MakeLabel(lap, "lapInchesLabel", "Lap Length (in)"), 120, 1350, 1380, 285);
+  PlaceAt(MakeLabel(lap, "lapInchesLabel", "Lap Length (in)"), 120, 1350, 1380, 285);
   lapInches_ = MakeValueBox(lap, "lapInches", "Lap Length (in)");
-  placeAt(lapInches_, 1560, 1320, 900, 315);
-  placeAt(MakeLabel(lap, "lapFeetLabel", "Lap Length (ft)"), 3600, 1350, 1380, 285);
+  PlaceAt(lapInches_, 1560, 1320, 900, 315);
+  PlaceAt(MakeLabel(lap, "lapFeetLabel", "Lap Length (ft)"), 3600, 1350, 1380, 285);
   lapFeet_ = MakeValueBox(lap, "lapFeet", "Lap Length (ft)");
-  placeAt(lapFeet_, 5040, 1320, 900, 315);
+  PlaceAt(lapFeet_, 5040, 1320, 900, 315);
 
   connect(fcText_, &QLineEdit::textChanged, this, [this](const QString& text) {
     model_.SetFcText(FromQt(text));
@@ -252,7 +252,7 @@ QRadioButton* BarDataWindow::MakeOption(QGroupBox* panel, BarOption option,
     model_.ClickOption(option);
     Render();
   });
-  placeAt(button, 30, top, width, 285);
+  PlaceAt(button, 30, top, width, 285);
   options_[static_cast<int>(option)] = button;
   return button;
 }

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "common/tool_window.h"
+#include "common/qt/tool_window.h"
 #include "rebar/bar_data.h"
 
 class QGroupBox;

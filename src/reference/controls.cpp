@@ -2,7 +2,7 @@
 
 #include <QRadioButton>
 
-#include "common/widgets.h"
+#include "common/qt/widgets.h"
 
 namespace qrv {
 

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <initializer_list>
 
-#include "common/report_menu.h"
-#include "common/twips.h"
-#include "common/widgets.h"
+#include "common/qt/report_menu.h"
+#include "common/qt/twips.h"
+#include "common/qt/widgets.h"
 #include "reference/controls.h"
 
 namespace qrv {
@@ -55,25 +55,25 @@ MaterialWeightsWindow::MaterialWeightsWindow(ToolContext& context, QWidget* pare
   printList_.MakeList(w, "Label7", "List5");
   printList_.MakeClearButton(w, "Command3D3");
 
-  placeAt(general, 120, 120, 7335, 1815);
-  placeAt(generalCategoryHeading, 120, 360, 2175, 255);
-  placeAt(generalCategories_, 120, 600, 2175, 1005);
-  placeAt(generalMaterialHeading, 2400, 360, 3255, 255);
-  placeAt(generalMaterials_, 2400, 600, 3255, 1005);
-  placeAt(generalWeightPanel, 5760, 480, 1455, 735);
-  placeAt(generalWeight_, 120, 360, 1215, 255);
-  placeAt(addGeneral, 5760, 1440, 1455, 255);
-  placeAt(building, 120, 2040, 7335, 1815);
-  placeAt(buildingCategoryHeading, 120, 360, 2175, 255);
-  placeAt(buildingCategories_, 120, 600, 2175, 1005);
-  placeAt(buildingMaterialHeading, 2400, 360, 3255, 255);
-  placeAt(buildingMaterials_, 2400, 600, 3255, 1005);
-  placeAt(buildingWeightPanel, 5760, 480, 1455, 735);
-  placeAt(buildingWeight_, 120, 360, 1215, 255);
-  placeAt(addBuilding, 5760, 1440, 1455, 255);
-  placeAt(printList_.heading, 120, 3960, 7335, 255);
-  placeAt(printList_.list, 120, 4200, 7335, 1005);
-  placeAt(printList_.clear, 6240, 5280, 1215, 255);
+  PlaceAt(general, 120, 120, 7335, 1815);
+  PlaceAt(generalCategoryHeading, 120, 360, 2175, 255);
+  PlaceAt(generalCategories_, 120, 600, 2175, 1005);
+  PlaceAt(generalMaterialHeading, 2400, 360, 3255, 255);
+  PlaceAt(generalMaterials_, 2400, 600, 3255, 1005);
+  PlaceAt(generalWeightPanel, 5760, 480, 1455, 735);
+  PlaceAt(generalWeight_, 120, 360, 1215, 255);
+  PlaceAt(addGeneral, 5760, 1440, 1455, 255);
+  PlaceAt(building, 120, 2040, 7335, 1815);
+  PlaceAt(buildingCategoryHeading, 120, 360, 2175, 255);
+  PlaceAt(buildingCategories_, 120, 600, 2175, 1005);
+  PlaceAt(buildingMaterialHeading, 2400, 360, 3255, 255);
+  PlaceAt(buildingMaterials_, 2400, 600, 3255, 1005);
+  PlaceAt(buildingWeightPanel, 5760, 480, 1455, 735);
+  PlaceAt(buildingWeight_, 120, 360, 1215, 255);
+  PlaceAt(addBuilding, 5760, 1440, 1455, 255);
+  PlaceAt(printList_.heading, 120, 3960, 7335, 255);
+  PlaceAt(printList_.list, 120, 4200, 7335, 1005);
+  PlaceAt(printList_.clear, 6240, 5280, 1215, 255);
   AddReportMenu(menuBar(), [this](ReportOutput how) {
     SendReport(services_, PrintListReport(model_.printList, state_.printerFont, ToolId::MaterialWeights), how);
   });

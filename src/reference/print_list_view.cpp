@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "common/widgets.h"
+#include "common/qt/widgets.h"
 #include "reference/controls.h"
 
 namespace qrv {

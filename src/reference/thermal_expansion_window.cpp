@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "common/report_menu.h"
-#include "common/twips.h"
-#include "common/widgets.h"
+#include "common/qt/report_menu.h"
+#include "common/qt/twips.h"
+#include "common/qt/widgets.h"
 #include "reference/controls.h"
 
 namespace qrv {
@@ -52,26 +52,26 @@ ThermalExpansionWindow::ThermalExpansionWindow(ToolContext& context, QWidget* pa
   auto* add = printList_.MakeAddButton(w, "addToPrintList", [this] { model_.AddToPrintList(); });
   printList_.MakeClearButton(w, "clearPrintList");
 
-  placeAt(materialHeading, 120, 120, 3255, 255);
-  placeAt(materials_, 120, 360, 3255, 1815);
-  placeAt(scale, 120, 2280, 3255, 615);
-  placeAt(fahrenheit_, 240, 240, 1335, 255);
-  placeAt(centigrade_, 1800, 240, 1335, 255);
-  placeAt(input, 3480, 120, 3600, 1095);
-  placeAt(tempChangeCaption, 120, 360, 1935, 255);
-  placeAt(tempChange_, 2160, 330, 1320, 285);
-  placeAt(origLengthCaption, 120, 720, 1935, 255);
-  placeAt(origLength_, 2160, 690, 1320, 285);
-  placeAt(output, 3480, 1320, 3600, 1095);
-  placeAt(newLengthCaption, 120, 240, 1620, 435);
-  placeAt(newLength_, 120, 720, 1620, 285);
-  placeAt(coefficientCaption, 1860, 240, 1620, 435);
-  placeAt(coefficient_, 1860, 720, 1620, 285);
-  placeAt(recalc, 5520, 2520, 1560, 375);
-  placeAt(printList_.heading, 120, 3000, 3255, 255);
-  placeAt(printList_.list, 120, 3240, 6960, 1005);
-  placeAt(add, 3960, 4350, 1500, 375);
-  placeAt(printList_.clear, 5580, 4350, 1500, 375);
+  PlaceAt(materialHeading, 120, 120, 3255, 255);
+  PlaceAt(materials_, 120, 360, 3255, 1815);
+  PlaceAt(scale, 120, 2280, 3255, 615);
+  PlaceAt(fahrenheit_, 240, 240, 1335, 255);
+  PlaceAt(centigrade_, 1800, 240, 1335, 255);
+  PlaceAt(input, 3480, 120, 3600, 1095);
+  PlaceAt(tempChangeCaption, 120, 360, 1935, 255);
+  PlaceAt(tempChange_, 2160, 330, 1320, 285);
+  PlaceAt(origLengthCaption, 120, 720, 1935, 255);
+  PlaceAt(origLength_, 2160, 690, 1320, 285);
+  PlaceAt(output, 3480, 1320, 3600, 1095);
+  PlaceAt(newLengthCaption, 120, 240, 1620, 435);
+  PlaceAt(newLength_, 120, 720, 1620, 285);
+  PlaceAt(coefficientCaption, 1860, 240, 1620, 435);
+  PlaceAt(coefficient_, 1860, 720, 1620, 285);
+  PlaceAt(recalc, 5520, 2520, 1560, 375);
+  PlaceAt(printList_.heading, 120, 3000, 3255, 255);
+  PlaceAt(printList_.list, 120, 3240, 6960, 1005);
+  PlaceAt(add, 3960, 4350, 1500, 375);
+  PlaceAt(printList_.clear, 5580, 4350, 1500, 375);
   AddReportMenu(menuBar(), [this](ReportOutput how) {
     SendReport(services_, PrintListReport(model_.printList, state_.printerFont, ToolId::ThermalExpansion), how);
   });

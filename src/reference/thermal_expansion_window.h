@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/tool_window.h"
+#include "common/qt/tool_window.h"
 #include "reference/print_list_view.h"
 #include "reference/thermal_expansion.h"
 

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "common/report_menu.h"
-#include "common/twips.h"
-#include "common/widgets.h"
+#include "common/qt/report_menu.h"
+#include "common/qt/twips.h"
+#include "common/qt/widgets.h"
 #include "reference/controls.h"
 
 namespace qrv {
@@ -51,7 +51,7 @@ UnitsConversionWindow::UnitsConversionWindow(ToolContext& context, QWidget* pare
           model_.ClickCategory(category);
           Render();
         });
-    placeAt(categories_[category - 1], o.left, o.top, o.width, 255);
+    PlaceAt(categories_[category - 1], o.left, o.top, o.width, 255);
   }
   auto* fromHeading = MakeLabel(panel, "Label1", "From");
   fromList_ = MakeList(panel, "List1", "From", on(&UnitsConversion::ClickFromList), fromHeading);
@@ -67,20 +67,20 @@ UnitsConversionWindow::UnitsConversionWindow(ToolContext& context, QWidget* pare
   auto* add = printList_.MakeAddButton(w, "Command3D1", [this] { model_.AddToPrintList(); });
   printList_.MakeClearButton(w, "Command3D2");
 
-  placeAt(panel, 120, 120, 3255, 3975);
-  placeAt(frame, 240, 240, 2655, 1455);
-  placeAt(fromHeading, 240, 1800, 1215, 255);
-  placeAt(fromList_, 240, 2040, 1215, 1005);
-  placeAt(toHeading, 1680, 1800, 1215, 255);
-  placeAt(toList_, 1680, 2040, 1215, 1005);
-  placeAt(fromLabel_, 240, 3120, 1215, 255);
-  placeAt(toLabel_, 1680, 3120, 1215, 255);
-  placeAt(value_, 120, 3480, 1335, 285);
-  placeAt(result_, 1680, 3480, 1335, 255);
-  placeAt(printList_.heading, 3480, 840, 3615, 255);
-  placeAt(printList_.list, 3480, 1080, 3615, 1590);
-  placeAt(add, 3600, 2880, 1335, 375);
-  placeAt(printList_.clear, 5520, 2880, 1335, 375);
+  PlaceAt(panel, 120, 120, 3255, 3975);
+  PlaceAt(frame, 240, 240, 2655, 1455);
+  PlaceAt(fromHeading, 240, 1800, 1215, 255);
+  PlaceAt(fromList_, 240, 2040, 1215, 1005);
+  PlaceAt(toHeading, 1680, 1800, 1215, 255);
+  PlaceAt(toList_, 1680, 2040, 1215, 1005);
+  PlaceAt(fromLabel_, 240, 3120, 1215, 255);
+  PlaceAt(toLabel_, 1680, 3120, 1215, 255);
+  PlaceAt(value_, 120, 3480, 1335, 285);
+  PlaceAt(result_, 1680, 3480, 1335, 255);
+  PlaceAt(printList_.heading, 3480, 840, 3615, 255);
+  PlaceAt(printList_.list, 3480, 1080, 3615, 1590);
+  PlaceAt(add, 3600, 2880, 1335, 375);
+  PlaceAt(printList_.clear, 5520, 2880, 1335, 375);
   AddReportMenu(menuBar(), [this](ReportOutput how) {
     SendReport(services_, PrintListReport(model_.printList, state_.printerFont, ToolId::UnitsConversion), how);
   });

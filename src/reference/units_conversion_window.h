@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "common/tool_window.h"
+#include "common/qt/tool_window.h"
 #include "reference/print_list_view.h"
 #include "reference/units_conversion.h"
 

@@ -11,10 +11,10 @@
 #include <QPushButton>
 #include <thread>
 
-#include "common/drawing_area.h"
-#include "common/report_menu.h"
-#include "common/twips.h"
-#include "common/widgets.h"
+#include "common/qt/drawing_area.h"
+#include "common/qt/report_menu.h"
+#include "common/qt/twips.h"
+#include "common/qt/widgets.h"
 #include "section_calc/section_exact_window.h"
 
 namespace qrv {
@@ -83,78 +83,78 @@ SectionCalcWindow::SectionCalcWindow(ToolContext& context, QWidget* parent)
 
   // Left: the input groups.
   QGroupBox* workSpace = MakeNamedPanel(c, "workSpacePanel", "Max. Dimensions (Work Space)");
-  placeAt(workSpace, 120, 60, 4380, 900);
+  PlaceAt(workSpace, 120, 60, 4380, 900);
   QLabel* limitLabel = MakeLabel(workSpace, "limitLabel", "X Max and Y Max");
-  placeAt(limitLabel, 180, 420, 1560, 285);
+  PlaceAt(limitLabel, 180, 420, 1560, 285);
   limitText_ = MakeTextBox(workSpace, "limitText", "X Max and Y Max", limitLabel);
-  placeAt(limitText_, 1800, 375, 1095, 345);
-  placeAt(MakeButton(workSpace, "changeButton", "Change", &SectionCalc::Change), 3060, 330, 1155, 420);
+  PlaceAt(limitText_, 1800, 375, 1095, 345);
+  PlaceAt(MakeButton(workSpace, "changeButton", "Change", &SectionCalc::Change), 3060, 330, 1155, 420);
 
   QGroupBox* manual = MakeNamedPanel(c, "manualInputPanel", "Manual Input");
-  placeAt(manual, 120, 1080, 4380, 1380);
+  PlaceAt(manual, 120, 1080, 4380, 1380);
   QLabel* x1Label = MakeLabel(manual, "x1Label", " X1");
-  placeAt(x1Label, 180, 420, 360, 285);
+  PlaceAt(x1Label, 180, 420, 360, 285);
   x1Text_ = MakeTextBox(manual, "x1Text", "X1", x1Label);
-  placeAt(x1Text_, 540, 375, 1020, 345);
+  PlaceAt(x1Text_, 540, 375, 1020, 345);
   QLabel* y1Label = MakeLabel(manual, "y1Label", "Y1");
-  placeAt(y1Label, 1680, 420, 360, 285);
+  PlaceAt(y1Label, 1680, 420, 360, 285);
   y1Text_ = MakeTextBox(manual, "y1Text", "Y1", y1Label);
-  placeAt(y1Text_, 2040, 375, 1020, 345);
+  PlaceAt(y1Text_, 2040, 375, 1020, 345);
   QLabel* x2Label = MakeLabel(manual, "x2Label", "X2");
-  placeAt(x2Label, 180, 885, 360, 285);
+  PlaceAt(x2Label, 180, 885, 360, 285);
   x2Text_ = MakeTextBox(manual, "x2Text", "X2", x2Label);
-  placeAt(x2Text_, 540, 840, 1020, 345);
+  PlaceAt(x2Text_, 540, 840, 1020, 345);
   QLabel* y2Label = MakeLabel(manual, "y2Label", "Y2");
-  placeAt(y2Label, 1680, 885, 360, 285);
+  PlaceAt(y2Label, 1680, 885, 360, 285);
   y2Text_ = MakeTextBox(manual, "y2Text", "Y2", y2Label);
-  placeAt(y2Text_, 2040, 840, 1020, 345);
-  placeAt(MakeButton(manual, "enterButton", "Enter", &SectionCalc::Enter), 3180, 330, 1035, 420);
-  placeAt(MakeButton(manual, "closeLineButton", "Close Line", &SectionCalc::CloseLine), 3180, 795,
+  PlaceAt(y2Text_, 2040, 840, 1020, 345);
+  PlaceAt(MakeButton(manual, "enterButton", "Enter", &SectionCalc::Enter), 3180, 330, 1035, 420);
+  PlaceAt(MakeButton(manual, "closeLineButton", "Close Line", &SectionCalc::CloseLine), 3180, 795,
           1035, 420);
 
   QGroupBox* lines = MakeNamedPanel(c, "linesPanel", "Lines");
-  placeAt(lines, 120, 2580, 4380, 3060);
+  PlaceAt(lines, 120, 2580, 4380, 3060);
   lineList_ = MakeList(lines, "lineList", "Lines", {});
-  placeAt(lineList_, 120, 300, 4140, 2160);
-  placeAt(MakeButton(lines, "undoButton", "Undo", &SectionCalc::Undo), 120, 2535, 1155, 420);
+  PlaceAt(lineList_, 120, 300, 4140, 2160);
+  PlaceAt(MakeButton(lines, "undoButton", "Undo", &SectionCalc::Undo), 120, 2535, 1155, 420);
 
   QGroupBox* iterations = MakeNamedPanel(c, "iterationsPanel", "Iterations");
-  placeAt(iterations, 120, 5760, 4380, 780);
+  PlaceAt(iterations, 120, 5760, 4380, 780);
   iterationsText_ = MakeTextBox(iterations, "iterationsText", "Iterations");
-  placeAt(iterationsText_, 180, 330, 1740, 345);
+  PlaceAt(iterationsText_, 180, 330, 1740, 345);
 
-  placeAt(MakeButton(c, "runButton", "RUN", &SectionCalc::Run), 120, 6660, 1380, 480);
-  placeAt(MakeButton(c, "clearAllButton", "Clear All", &SectionCalc::ClearAll), 1620, 6660, 1380, 480);
+  PlaceAt(MakeButton(c, "runButton", "RUN", &SectionCalc::Run), 120, 6660, 1380, 480);
+  PlaceAt(MakeButton(c, "clearAllButton", "Clear All", &SectionCalc::ClearAll), 1620, 6660, 1380, 480);
   QPushButton* done = qrv::MakeButton(c, "doneButton", "Done");
-  placeAt(done, 3120, 6660, 1380, 480);
-  placeAt(MakeWrappedLabel(c, "clickInstruction",
+  PlaceAt(done, 3120, 6660, 1380, 480);
+  PlaceAt(MakeWrappedLabel(c, "clickInstruction",
                            "Left click on picture to place each line. Right click to close shape!"),
           120, 7320, 4380, 480);
-  placeAt(MakeWrappedLabel(c, "shiftInstruction",
+  PlaceAt(MakeWrappedLabel(c, "shiftInstruction",
                            "Hold the shift key down while you draw for Orthographic drawing!"),
           120, 7860, 4380, 480);
 
   // Right: the pointer read-outs, the drawing area with its sides, the results.
   QGroupBox* xPanel = MakeNamedPanel(c, "xPanel", "  X");
-  placeAt(xPanel, 5160, 0, 1500, 630);
+  PlaceAt(xPanel, 5160, 0, 1500, 630);
   xReadout_ = MakeValueBox(xPanel, "xReadout", "X");
-  placeAt(xReadout_, 120, 270, 1260, 300);
+  PlaceAt(xReadout_, 120, 270, 1260, 300);
   QGroupBox* yPanel = MakeNamedPanel(c, "yPanel", " Y");
-  placeAt(yPanel, 6915, 0, 1500, 630);
+  PlaceAt(yPanel, 6915, 0, 1500, 630);
   yReadout_ = MakeValueBox(yPanel, "yReadout", "Y");
-  placeAt(yReadout_, 120, 270, 1260, 300);
+  PlaceAt(yReadout_, 120, 270, 1260, 300);
 
-  placeAt(MakeLabel(c, "xArrow", "X \u2192"), 5160, 675, 720, 255);
-  placeAt(MakeLabel(c, "topLabel", "Top"), 6600, 675, 495, 255);
-  placeAt(MakeWrappedLabel(c, "yArrow", "Y \u2193"), 4740, 945, 360, 255);
-  placeAt(MakeLabel(c, "leftLabel", "Left"), 4680, 2445, 480, 255);
+  PlaceAt(MakeLabel(c, "xArrow", "X \u2192"), 5160, 675, 720, 255);
+  PlaceAt(MakeLabel(c, "topLabel", "Top"), 6600, 675, 495, 255);
+  PlaceAt(MakeWrappedLabel(c, "yArrow", "Y \u2193"), 4740, 945, 360, 255);
+  PlaceAt(MakeLabel(c, "leftLabel", "Left"), 4680, 2445, 480, 255);
   outline_ = new DrawingArea(c, "outline", "Section outline");
-  placeAt(outline_, 5160, 945, 3255, 3255);
-  placeAt(MakeLabel(c, "rightLabel", "Right"), 8475, 2445, 555, 255);
-  placeAt(MakeLabel(c, "bottomLabel", "Bottom"), 6495, 4245, 705, 255);
-  placeAt(MakeLabel(c, "resultsLabel", "RESULTS"), 5160, 4560, 1200, 255);
+  PlaceAt(outline_, 5160, 945, 3255, 3255);
+  PlaceAt(MakeLabel(c, "rightLabel", "Right"), 8475, 2445, 555, 255);
+  PlaceAt(MakeLabel(c, "bottomLabel", "Bottom"), 6495, 4245, 705, 255);
+  PlaceAt(MakeLabel(c, "resultsLabel", "RESULTS"), 5160, 4560, 1200, 255);
   resultsList_ = MakeList(c, "resultsList", "Results", {});
-  placeAt(resultsList_, 5160, 4815, 3255, 3480);
+  PlaceAt(resultsList_, 5160, 4815, 3255, 3480);
 
   // Fields: the model keeps their texts as typed.
   const auto follow = [this](QLineEdit* box, std::string SectionCalc::*text) {

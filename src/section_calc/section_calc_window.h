@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-#include "common/tool_window.h"
+#include "common/qt/tool_window.h"
 #include "section_calc/section_calc.h"
 #include "section_calc/section_exact_window.h"
 

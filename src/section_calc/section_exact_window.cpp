@@ -9,8 +9,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "common/twips.h"
-#include "common/widgets.h"
+#include "common/qt/twips.h"
+#include "common/qt/widgets.h"
 
 namespace qrv {
 namespace {

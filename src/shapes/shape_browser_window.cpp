@@ -13,9 +13,9 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
-#include "common/report_menu.h"
-#include "common/twips.h"
-#include "common/widgets.h"
+#include "common/qt/report_menu.h"
+#include "common/qt/twips.h"
+#include "common/qt/widgets.h"
 
 namespace qrv {
 namespace {
@@ -124,12 +124,12 @@ ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
     : ToolWindow(context, ToolId::ShapeBrowser, 8835, 4710, parent),
       model_(context.services, context.state, FindDataFolder(context.services, context.state)) {
   QFrame* topBar = MakeBar(client(), "TopBar", "Top bar");
-  placeAt(topBar, 0, 0, 8775, 615);
+  PlaceAt(topBar, 0, 0, 8775, 615);
   QPushButton* done = MakeButton(topBar, "Done", "DONE");
-  placeAt(done, 240, 120, 1215, 375);
+  PlaceAt(done, 240, 120, 1215, 375);
 
   QFrame* familyBar = MakeBar(client(), "FamilyBar", "Shape families");
-  placeAt(familyBar, 360, 600, 8175, 975);
+  PlaceAt(familyBar, 360, 600, 8175, 975);
   constexpr int kButtonLeft[] = {120, 1440, 2760, 4080, 5280, 6600};
   constexpr int kButtonWidth[] = {1335, 1335, 1335, 1215, 1335, 1335};
   const auto families = ShapeFamilies();
@@ -141,7 +141,7 @@ ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
     button->setIconSize(QSize(32, 32));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setFocusPolicy(Qt::StrongFocus);
-    placeAt(button, kButtonLeft[f], 120, kButtonWidth[f], 735);
+    PlaceAt(button, kButtonLeft[f], 120, kButtonWidth[f], 735);
     connect(button, &QToolButton::clicked, this, [this, f] {
       model_.PressFamily(f);
       Render();
@@ -152,20 +152,20 @@ ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
   constexpr int kPanelLeft[] = {360, 3000, 4800, 6600};
   for (int k = 0; k < kShapeLists; ++k) {
     listPanels_[k] = MakeListPanel(client(), QString("ListPanel%1").arg(k + 1));
-    placeAt(listPanels_[k], kPanelLeft[k], 1560, k == 0 ? 2655 : 1815, 1455);
+    PlaceAt(listPanels_[k], kPanelLeft[k], 1560, k == 0 ? 2655 : 1815, 1455);
     // Named by its panel's caption once a family is loaded (Render).
     lists_[k] = MakeList(listPanels_[k], QString("List%1").arg(k + 1), QString(),
                          [this, k](int row) {
                            model_.ClickList(k + 1, row);
                            Render();
                          });
-    placeAt(lists_[k], 120, 360, k == 0 ? 2415 : 1575, 1005);
+    PlaceAt(lists_[k], 120, 360, k == 0 ? 2415 : 1575, 1005);
   }
 
   propertyPanel_ = MakeListPanel(client(), "PropertyPanel");
-  placeAt(propertyPanel_, 1680, 3000, 5535, 1695);
+  PlaceAt(propertyPanel_, 1680, 3000, 5535, 1695);
   propertyList_ = MakeList(propertyPanel_, "PropertyList", QString(), nullptr);
-  placeAt(propertyList_, 720, 360, 3495, 1200);
+  PlaceAt(propertyList_, 720, 360, 3495, 1200);
 
   QMenu* print = AddMenu("&Print", "prt");
   AddMenuItem(print, "Fonts", [this] { model_.ChooseFonts(); }, "fnt");

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <array>
 
-#include "common/tool_window.h"
+#include "common/qt/tool_window.h"
 #include "shapes/shape_browser.h"
 #include "shapes/shape_selection_window.h"
 

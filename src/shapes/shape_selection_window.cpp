@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "common/twips.h"
-#include "common/widgets.h"
+#include "common/qt/twips.h"
+#include "common/qt/widgets.h"
 
 namespace qrv {
 
@@ -20,30 +20,30 @@ ShapeSelectionWindow::ShapeSelectionWindow(ToolContext& context, const std::stri
       model_(dataFolder, isSample),
       onPick_(std::move(onPick)) {
   QLabel* listLabel = MakeLabel(client(), "ListLabel", "&List:");
-  placeAt(listLabel, 240, 180, 600, 285);
+  PlaceAt(listLabel, 240, 180, 600, 285);
   listChoice_ = new QComboBox(client());
   listChoice_->setObjectName("ListChoice");
   listChoice_->setAccessibleName("List");
   listLabel->setBuddy(listChoice_);
   for (const ShapeListRef ref : SelectableLists()) listChoice_->addItem(ToQt(ListName(ref)));
-  placeAt(listChoice_, 840, 135, 2160, 345);
+  PlaceAt(listChoice_, 840, 135, 2160, 345);
   connect(listChoice_, &QComboBox::currentIndexChanged, this, [this](int index) {
     model_.ChooseList(index);
     Render();
   });
 
   QGroupBox* requirements = MakeNamedPanel(client(), "RequirementsPanel", "Requirements");
-  placeAt(requirements, 120, 600, 3000, 4500);
-  placeAt(MakeLabel(requirements, "AtLeastHeading", "at least"), 840, 270, 960, 255);
-  placeAt(MakeLabel(requirements, "AtMostHeading", "at most"), 1920, 270, 960, 255);
+  PlaceAt(requirements, 120, 600, 3000, 4500);
+  PlaceAt(MakeLabel(requirements, "AtLeastHeading", "at least"), 840, 270, 960, 255);
+  PlaceAt(MakeLabel(requirements, "AtMostHeading", "at most"), 1920, 270, 960, 255);
   for (int p = 0; p < kMaxProperties; ++p) {
     const int top = 540 + p * 270;
     names_[p] = MakeLabel(requirements, QString("PropertyName%1").arg(p + 1), QString());
-    placeAt(names_[p], 120, top + 15, 720, 255);
+    PlaceAt(names_[p], 120, top + 15, 720, 255);
     minimums_[p] = MakeTextBox(requirements, QString("Minimum%1").arg(p + 1), QString(), names_[p]);
-    placeAt(minimums_[p], 840, top, 960, 270);
+    PlaceAt(minimums_[p], 840, top, 960, 270);
     maximums_[p] = MakeTextBox(requirements, QString("Maximum%1").arg(p + 1), QString());
-    placeAt(maximums_[p], 1920, top, 960, 270);
+    PlaceAt(maximums_[p], 1920, top, 960, 270);
     connect(minimums_[p], &QLineEdit::textEdited, this, [this, p](const QString& text) {
       model_.SetMinimum(p, FromQt(text));
       Render();
@@ -55,7 +55,7 @@ ShapeSelectionWindow::ShapeSelectionWindow(ToolContext& context, const std::stri
   }
 
   QGroupBox* shapes = MakeNamedPanel(client(), "ResultsPanel", "Shapes, lightest first");
-  placeAt(shapes, 3240, 600, 5640, 4500);
+  PlaceAt(shapes, 3240, 600, 5640, 4500);
   results_ = MakeList(shapes, "Results", "Shapes, lightest first", [this](int row) {
     if (const std::optional<ShapePick> pick = model_.Pick(row); pick && onPick_) onPick_(*pick);
   });
@@ -63,12 +63,12 @@ ShapeSelectionWindow::ShapeSelectionWindow(ToolContext& context, const std::stri
   QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   fixed.setPointSize(client()->font().pointSize());
   results_->setFont(fixed);
-  placeAt(results_, 120, 300, 5400, 4080);
+  PlaceAt(results_, 120, 300, 5400, 4080);
 
   status_ = MakeValueBox(client(), "Status", "Selection");
-  placeAt(status_, 120, 5220, 8760, 300);
+  PlaceAt(status_, 120, 5220, 8760, 300);
   source_ = MakeValueBox(client(), "Source", "Data folder");
-  placeAt(source_, 120, 5580, 8760, 300);
+  PlaceAt(source_, 120, 5580, 8760, 300);
 
   AddHelpItem();
   Render();

@@ -7,7 +7,7 @@
 #include <array>
 #include <functional>
 
-#include "common/tool_window.h"
+#include "common/qt/tool_window.h"
 #include "shapes/shape_selection.h"
 
 class QComboBox;

@@ -6,10 +6,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "common/tool_window.h"
-#include "common/twips.h"
-#include "common/widgets.h"
+#include "common/qt/tool_window.h"
+#include "common/qt/twips.h"
+#include "common/qt/widgets.h"
 #include "shell/banner.h"
+#include "shell/main_menu_layout.h"
 #include "shell/window_registry.h"
 
 namespace qrv {
@@ -33,15 +34,16 @@ MainMenuWindow::MainMenuWindow(ToolContext& context, WindowRegistry& registry, Q
   banner->setObjectName("banner");
   banner->setAccessibleName("Quorvane banner");
   banner->setPixmap(BannerPixmap());
-  placeAt(banner, 0, 0, 6480, 810);
+  PlaceAt(banner, 0, 0, 6480, 810);
 
   UseDialogFont(client);
-  int n = 0;
-  for (const ToolSettings& tool : kTools) {
+  for (std::size_t n = 0; n < kTools.size(); ++n) {
+    const ToolSettings& tool = kTools[n];
+    const MenuButtonPlace& place = kMenuButtonPlaces[n];
     auto* button = new QPushButton(QString::fromUtf8(tool.buttonCaption.data(),
                                                      tool.buttonCaption.size()), client);
-    button->setObjectName(QString("Command3D%1").arg(++n));
-    placeAt(button, tool.buttonLeft, tool.buttonTop, 2415, 375);
+    button->setObjectName(QString("Command3D%1").arg(n + 1));
+    PlaceAt(button, place.left, place.top, 2415, 375);
     const ToolId id = tool.id;
     connect(button, &QPushButton::clicked, this, [this, id] { registry_.Open(id); });
   }

@@ -1,7 +1,8 @@
 #include "shell/window_registry.h"
 
 #include "common/tool_names.h"
-#include "common/tool_window.h"
+#include "common/qt/tool_window.h"
+#include "shell/main_menu_layout.h"
 
 namespace qrv {
 

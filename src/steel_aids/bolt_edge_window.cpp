@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "common/twips.h"
-#include "common/widgets.h"
+#include "common/qt/twips.h"
+#include "common/qt/widgets.h"
 #include "steel_aids/controls.h"
 
 namespace qrv {
@@ -22,14 +22,14 @@ BoltEdgeWindow::BoltEdgeWindow(ToolContext& context, QWidget* parent)
   QWidget* c = client();
 
   auto* sizePanel = new Panel3D(c, "boltSizePanel", "Nominal Bolt Size");
-  placeAt(sizePanel, 0, 0, 2175, 3975);
+  PlaceAt(sizePanel, 0, 0, 2175, 3975);
   for (int n = 1; n <= kBoltButtonCount; ++n) {
     QPushButton* button =
         MakeButton(sizePanel, QString("bolt%1").arg(n), ToQt(BoltEdge::Caption(n)));
     if (n == kOverSizeButton) {
-      placeAt(button, 360, 2880, 1095, 375);
+      PlaceAt(button, 360, 2880, 1095, 375);
     } else {
-      placeAt(button, 600, 360 * n, 975, 375);
+      PlaceAt(button, 600, 360 * n, 975, 375);
     }
     connect(button, &QPushButton::clicked, this, [this, n] {
       model_.ClickBoltButton(n);
@@ -40,39 +40,39 @@ BoltEdgeWindow::BoltEdgeWindow(ToolContext& context, QWidget* parent)
   prompt_ = MakeLabel(sizePanel, "diameterPrompt", "Enter Size, in dec. form !");
   prompt_->setAlignment(Qt::AlignCenter);
   prompt_->setStyleSheet(kDarkRed);
-  placeAt(prompt_, 120, 3360, 1935, 255);
+  PlaceAt(prompt_, 120, 3360, 1935, 255);
   diameter_ = MakeTextBox(sizePanel, "diameter", prompt_->text(), prompt_);
-  placeAt(diameter_, 360, 3600, 855, 285);
+  PlaceAt(diameter_, 360, 3600, 855, 285);
 
   auto* shearedPanel = new Panel3D(c, "shearedPanel", "Min. Edge Distance for Sheared Edge:");
-  placeAt(shearedPanel, 2520, 120, 2175, 855);
+  PlaceAt(shearedPanel, 2520, 120, 2175, 855);
   shearedEdge_ = MakeValueBox(shearedPanel, "shearedEdge", shearedPanel->caption());
   shearedEdge_->setAlignment(Qt::AlignCenter);
-  placeAt(shearedEdge_, 600, 480, 975, 255);
+  PlaceAt(shearedEdge_, 600, 480, 975, 255);
   auto* rolledPanel = new Panel3D(
       c, "rolledPanel",
       "Min. Edge Distance for Plates, Shapes or Bars - rolled, Gas Cut or Saw Cut Edge :");
-  placeAt(rolledPanel, 2520, 1080, 2175, 1335);
+  PlaceAt(rolledPanel, 2520, 1080, 2175, 1335);
   rolledEdge_ = MakeValueBox(rolledPanel, "rolledEdge", rolledPanel->caption());
   rolledEdge_->setAlignment(Qt::AlignCenter);
-  placeAt(rolledEdge_, 600, 960, 975, 255);
+  PlaceAt(rolledEdge_, 600, 960, 975, 255);
 
   auto* anglePanel = new Panel3D(c, "anglePanel", "Edge of Beam Connection Angle ?");
-  placeAt(anglePanel, 2760, 2520, 1695, 975);
+  PlaceAt(anglePanel, 2760, 2520, 1695, 975);
   yes_ = MakeOption(anglePanel, "yes", "Yes", [this] {
     model_.ClickOption(true);
     Render();
   });
-  placeAt(yes_, 120, 600, 615, 255);
+  PlaceAt(yes_, 120, 600, 615, 255);
   no_ = MakeOption(anglePanel, "no", "No", [this] {
     model_.ClickOption(false);
     Render();
   });
-  placeAt(no_, 840, 600, 615, 255);
+  PlaceAt(no_, 840, 600, 615, 255);
   auto* note = MakeLabel(c, "note", "Values are from center of hole to edge of plate.");
   note->setWordWrap(true);
   note->setStyleSheet(kDarkRed);
-  placeAt(note, 2400, 3720, 2415, 375);
+  PlaceAt(note, 2400, 3720, 2415, 375);
 
   connect(diameter_, &QLineEdit::textChanged, this, [this](const QString& text) {
     model_.DiameterChanged(FromQt(text));

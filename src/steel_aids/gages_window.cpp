@@ -4,8 +4,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 
-#include "common/twips.h"
-#include "common/widgets.h"
+#include "common/qt/twips.h"
+#include "common/qt/widgets.h"
 #include "steel_aids/controls.h"
 
 namespace qrv {
@@ -18,30 +18,30 @@ GagesWindow::GagesWindow(ToolContext& context, QWidget* parent)
   auto* gageLabel = MakeLabel(c, "gageLabel", "Gage");
   gageLabel->setAlignment(Qt::AlignCenter);
   gageLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
-  placeAt(gageLabel, 120, 120, 615, 255);
+  PlaceAt(gageLabel, 120, 120, 615, 255);
   const auto clickGage = [this](int row) {
     model_.ClickGage(row);
     Render();
   };
   gageList_ = MakeList(c, "List1", "Gage", clickGage, gageLabel);
   gageList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  placeAt(gageList_, 120, 360, 615, 2175);
+  PlaceAt(gageList_, 120, 360, 615, 2175);
   auto* typePanel = new Panel3D(c, "materialTypePanel", "Material Type");
-  placeAt(typePanel, 840, 120, 2895, 1215);
+  PlaceAt(typePanel, 840, 120, 2895, 1215);
   for (int system = 1; system <= kGageSystemCount; ++system) {
     QRadioButton* option = MakeOption(typePanel, QString("system%1").arg(system),
                                       ToQt(Gages::SystemCaption(system)), [this, system] {
                                         model_.SelectSystem(system);
                                         Render();
                                       });
-    placeAt(option, 240, 120 + 240 * system, 2535, 255);
+    PlaceAt(option, 240, 120 + 240 * system, 2535, 255);
     systemOptions_[system - 1] = option;
   }
   auto* thicknessLabel = MakeLabel(c, "thicknessLabel", "Equiv. thickness (inches)");
   thicknessLabel->setAlignment(Qt::AlignCenter);
-  placeAt(thicknessLabel, 840, 1560, 1935, 255);
+  PlaceAt(thicknessLabel, 840, 1560, 1935, 255);
   thickness_ = MakeValueBox(c, "thickness", thicknessLabel->text());
-  placeAt(thickness_, 1320, 1800, 975, 255);
+  PlaceAt(thickness_, 1320, 1800, 975, 255);
 
   model_.Load();
   Render();

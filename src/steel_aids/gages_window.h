@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "common/tool_window.h"
+#include "common/qt/tool_window.h"
 #include "steel_aids/gages.h"
 
 class QLabel;

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "common/twips.h"
-#include "common/widgets.h"
+#include "common/qt/twips.h"
+#include "common/qt/widgets.h"
 #include "steel_aids/controls.h"
 
 namespace qrv {
@@ -15,21 +15,21 @@ WeldSizesWindow::WeldSizesWindow(ToolContext& context, QWidget* parent)
   QWidget* c = client();
 
   auto* thicknessPanel = new Panel3D(c, "thicknessPanel", "Material Thickness of Thicker Part Joined");
-  placeAt(thicknessPanel, 120, 120, 2415, 2295);
+  PlaceAt(thicknessPanel, 120, 120, 2415, 2295);
   for (int row = 1; row <= kWeldRowCount; ++row) {
     QPushButton* button = MakeButton(thicknessPanel, QString("thickness%1").arg(row),
                                      ToQt(WeldSizes::Caption(row)));
-    placeAt(button, 480, 720 + 360 * (row - 1), 1575, 255);
+    PlaceAt(button, 480, 720 + 360 * (row - 1), 1575, 255);
     connect(button, &QPushButton::clicked, this, [this, row] { ShowWeldSize(row); });
     rowButtons_[row - 1] = button;
   }
   auto* sizePanel = new Panel3D(c, "legSizePanel", "Min. Leg Size of Fillet Weld");
-  placeAt(sizePanel, 2640, 360, 1455, 1455);
+  PlaceAt(sizePanel, 2640, 360, 1455, 1455);
   legSize_ = MakeValueBox(sizePanel, "legSize", "Min. Leg Size of Fillet Weld");
   legSize_->setAlignment(Qt::AlignCenter);
   legSize_->setStyleSheet("QLabel { background: white; color: rgb(255, 0, 0); "
                           "border: 1px solid #808080; }");
-  placeAt(legSize_, 240, 720, 975, 255);
+  PlaceAt(legSize_, 240, 720, 975, 255);
 
   model_.Load();
   Render();

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "common/centre.h"
 #include "common/report.h"
 #include "common/run_time_error.h"
 #include "common/services.h"
@@ -12,21 +11,6 @@
 
 namespace qrv {
 namespace {
-
-TEST(CentreWindow, HalvesAreTakenSeparately) {
-  struct Case {
-    const char* name;
-    double sw, sh, ww, wh;
-    Position expected;
-  };
-  const Case cases[] = {
-      {"window smaller than the screen", 14400, 10800, 6510, 3495, {3945.0, 3652.5}},
-      {"odd sizes keep the halves", 15, 15, 7, 9, {4.0, 3.0}},
-      {"same size as the screen", 9600, 7200, 9600, 7200, {0.0, 0.0}},
-      {"larger than the screen goes negative", 9600, 7200, 12000, 9000, {-1200.0, -900.0}},
-  };
-  for (const Case& c : cases) EXPECT_EQ(CentreWindow(c.sw, c.sh, c.ww, c.wh), c.expected) << c.name;
-}
 
 TEST(ErrorReport, ShowsTheDescriptionAndCarriesOnWithTheNextStep) {
   test::RecordingServices services;
@@ -132,11 +116,8 @@ TEST(ToolCatalog, CaptionsAndHelpContexts) {
   EXPECT_EQ(SettingsOf(ToolId::KValues).caption, "Slenderness \"K\" Values");
   EXPECT_EQ(SettingsOf(ToolId::Frequency).caption, "Fundimental Natural Frequency");
   EXPECT_EQ(SettingsOf(ToolId::Gages).helpContext, 1300);
-  // Every tool has a distinct help context and appears once in the closing order.
+  // Every tool has a distinct help context.
   for (const ToolSettings& a : kTools) {
-    int inOrder = 0;
-    for (ToolId id : kClosingOrder) inOrder += id == a.id;
-    EXPECT_EQ(inOrder, 1) << a.caption;
     for (const ToolSettings& b : kTools) {
       if (a.id != b.id) {
         EXPECT_NE(a.helpContext, b.helpContext) << a.caption << " " << b.caption;

@@ -15,8 +15,8 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "common/report_printer.h"
-#include "common/twips.h"
+#include "common/qt/report_printer.h"
+#include "common/qt/twips.h"
 #include "support/pdf_text.h"
 #include "support/window_test_support.h"
 

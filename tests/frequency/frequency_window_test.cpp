@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "common/drawing_area.h"
+#include "common/qt/drawing_area.h"
 #include "support/window_test_support.h"
 
 namespace qrv {

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "common/report_printer.h"
+#include "common/qt/report_printer.h"
 #include "support/pdf_text.h"
 #include <QTemporaryDir>
 #include "support/window_test_support.h"

@@ -14,7 +14,7 @@
 #include <QTest>
 #include <functional>
 
-#include "common/report_printer.h"
+#include "common/qt/report_printer.h"
 #include "support/pdf_text.h"
 #include <QTemporaryDir>
 #include "support/window_test_support.h"

@@ -14,7 +14,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "common/report_printer.h"
+#include "common/qt/report_printer.h"
 #include "support/pdf_text.h"
 #include <QTemporaryDir>
 #include "common/report_output.h"

@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "common/drawing_area.h"
+#include "common/qt/drawing_area.h"
 #include "common/number_text.h"
-#include "common/report_printer.h"
+#include "common/qt/report_printer.h"
 #include "support/pdf_text.h"
 #include "support/recording_services.h"
 #include "support/window_test_support.h"

@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <string>
 
-#include "common/report_printer.h"
+#include "common/qt/report_printer.h"
 #include "section_calc/section_calc_window.h"
 #include "support/pdf_text.h"
 #include "support/window_test_support.h"

@@ -20,8 +20,8 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "common/drawing_area.h"
-#include "common/help_viewer.h"
+#include "common/qt/drawing_area.h"
+#include "common/qt/help_viewer.h"
 #include "common/program_state.h"
 #include "section_calc/section_calc_window.h"
 #include "shell/main_menu_window.h"

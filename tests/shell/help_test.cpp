@@ -17,8 +17,8 @@
 #include <QTextDocument>
 #include <QTextFragment>
 
-#include "common/help_viewer.h"
-#include "common/qt_services.h"
+#include "common/qt/help_viewer.h"
+#include "common/qt/qt_services.h"
 #include "common/tool_catalog.h"
 #include "section_calc/section_exact_window.h"
 #include "shapes/shape_selection_window.h"

@@ -18,7 +18,7 @@
 #include <QTest>
 #include <random>
 
-#include "common/drawing_area.h"
+#include "common/qt/drawing_area.h"
 #include "common/program_state.h"
 #include "shell/window_registry.h"
 #include "support/recording_services.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "common/program_state.h"
-#include "common/tool_window.h"
-#include "common/twips.h"
+#include "common/qt/tool_window.h"
+#include "common/qt/twips.h"
 #include "shell/main_menu_window.h"
 #include "shell/window_registry.h"
 #include "support/recording_services.h"

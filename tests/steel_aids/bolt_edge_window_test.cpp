@@ -12,7 +12,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "common/twips.h"
+#include "common/qt/twips.h"
 #include "window_checks.h"
 
 namespace qrv {

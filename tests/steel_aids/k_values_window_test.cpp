@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "common/drawing_area.h"
-#include "common/twips.h"
+#include "common/qt/drawing_area.h"
+#include "common/qt/twips.h"
 #include "window_checks.h"
 
 namespace qrv {

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "common/twips.h"
+#include "common/qt/twips.h"
 #include "window_checks.h"
 
 namespace qrv {

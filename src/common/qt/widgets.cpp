@@ -1,4 +1,4 @@
-#include "common/widgets.h"
+#include "common/qt/widgets.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -25,7 +25,7 @@
 #include <optional>
 
 #include "common/number_text.h"
-#include "common/tool_window.h"
+#include "common/qt/tool_window.h"
 
 namespace qrv {
 namespace {
@@ -187,14 +187,14 @@ QAccessibleInterface* ValueBoxFactory(const QString& className, QObject* object)
 }
 
 QLabel* NewLabel(const QString& text, QWidget* parent, const QString& objectName) {
-  static const bool factoryInstalled = (QAccessible::installFactory(ValueBoxFactory), true);
-  (void)factoryInstalled;
   auto* label = new QLabel(text, parent);
   label->setObjectName(objectName);
   return label;
 }
 
 }  // namespace
+
+void InstallAccessibility() { QAccessible::installFactory(ValueBoxFactory); }
 
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 

@@ -20,6 +20,10 @@ class QWidget;
 
 namespace qrv {
 
+// Installs the accessible interface of the value boxes (their text read as
+// their name, read-only): once, after the QApplication is made.
+void InstallAccessibility();
+
 QString ToQt(const std::string& text);
 std::string FromQt(const QString& text);
 

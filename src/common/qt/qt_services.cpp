@@ -1,4 +1,4 @@
-#include "common/qt_services.h"
+#include "common/qt/qt_services.h"
 
 #include <algorithm>
 
@@ -18,8 +18,8 @@
 #include <QStandardPaths>
 
 #include "common/report.h"
-#include "common/report_printer.h"
-#include "common/tool_window.h"
+#include "common/qt/report_printer.h"
+#include "common/qt/twips.h"
 
 namespace qrv {
 

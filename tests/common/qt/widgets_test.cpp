@@ -1,4 +1,4 @@
-#include "common/widgets.h"
+#include "common/qt/widgets.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
-#include "common/tool_window.h"
+#include "common/qt/tool_window.h"
+#include "common/qt/twips.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "common/tool_window.h"
+#include "common/qt/tool_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,9 +11,8 @@
 #include <QShortcut>
 #include <QToolButton>
 
-#include "common/centre.h"
-#include "common/twips.h"
-#include "common/widgets.h"
+#include "common/qt/twips.h"
+#include "common/qt/widgets.h"
 
 namespace qrv {
 
@@ -103,17 +102,6 @@ bool PressFocusedButton(QWidget* window, QKeyEvent* event) {
   if (!event->isAutoRepeat()) static_cast<QAbstractButton*>(focus)->click();
   event->accept();
   return true;
-}
-
-void CentreOnScreen(QWidget* window) {
-  if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();  // keep a size set by code
-  QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect s = screen->geometry();
-  const QSize frame = window->frameGeometry().size();
-  const Position p = CentreWindow(s.width() * kTwipsPerPixel, s.height() * kTwipsPerPixel,
-                                  frame.width() * kTwipsPerPixel, frame.height() * kTwipsPerPixel);
-  window->move(s.left() + TwipsToPixels(p.left), s.top() + TwipsToPixels(p.top));
 }
 
 namespace {

@@ -1,4 +1,4 @@
-#include "common/help_viewer.h"
+#include "common/qt/help_viewer.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

@@ -66,9 +66,6 @@ class ToolWindow : public QMainWindow {
 // (for a window's keyPressEvent).
 bool PressFocusedButton(QWidget* window, QKeyEvent* event);
 
-// Moves a top-level window to the middle of its screen (CentreWindow).
-void CentreOnScreen(QWidget* window);
-
 // Moves a top-level window about to be shown to where the user last left the
 // window called `name` (setting "windows/<name>"), or centres it when there is
 // no such place, the setting is nonsense or the place is off every screen.

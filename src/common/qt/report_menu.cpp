@@ -1,4 +1,4 @@
-#include "common/report_menu.h"
+#include "common/qt/report_menu.h"
 
 #include <QAction>
 #include <QKeySequence>

@@ -1,4 +1,4 @@
-#include "common/drawing_area.h"
+#include "common/qt/drawing_area.h"
 
 #include <QKeyEvent>
 #include <QLineF>

@@ -5,7 +5,7 @@
 
 #include <QPointer>
 
-#include "common/help_viewer.h"
+#include "common/qt/help_viewer.h"
 #include "common/services.h"
 
 namespace qrv {

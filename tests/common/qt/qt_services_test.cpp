@@ -14,7 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "common/qt_services.h"
+#include "common/qt/qt_services.h"
 #include "common/report.h"
 #include "common/report_output.h"
 #include "support/pdf_text.h"

@@ -1,4 +1,4 @@
-#include "common/report_printer.h"
+#include "common/qt/report_printer.h"
 
 #include <gtest/gtest.h>
 
