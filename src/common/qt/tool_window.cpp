@@ -3,9 +3,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QShortcut>
@@ -167,6 +170,37 @@ void PlaceWindow(QWidget* window, Services& services, const std::string& name) {
     CentreOnScreen(window);
   }
   new PositionKeeper(window, services, key);
+}
+
+std::string ToolWindow::FromControl(const QString& text) { return FromQt(text); }
+
+QLineEdit* ToolWindow::AddLabelledTextBox(QWidget* parent, const QString& boxName,
+                                          const QString& labelName, const QString& caption,
+                                          const QRect& labelTwips, const QRect& boxTwips) {
+  QLabel* label = MakeLabel(parent, labelName, caption);
+  QLineEdit* box = MakeTextBox(parent, boxName, caption, label);
+  PlaceAt(label, labelTwips.x(), labelTwips.y(), labelTwips.width(), labelTwips.height());
+  PlaceAt(box, boxTwips.x(), boxTwips.y(), boxTwips.width(), boxTwips.height());
+  return box;
+}
+
+QLabel* ToolWindow::AddLabelledValueBox(QWidget* parent, const QString& boxName,
+                                        const QString& labelName, const QString& caption,
+                                        const QRect& labelTwips, const QRect& boxTwips) {
+  QLabel* label = MakeLabel(parent, labelName, caption);
+  QLabel* box = MakeValueBox(parent, boxName, caption);
+  PlaceAt(label, labelTwips.x(), labelTwips.y(), labelTwips.width(), labelTwips.height());
+  PlaceAt(box, boxTwips.x(), boxTwips.y(), boxTwips.width(), boxTwips.height());
+  return box;
+}
+
+QRadioButton* ToolWindow::AddOption(QWidget* parent, const QString& objectName,
+                                    const QString& caption, const QRect& twips,
+                                    std::function<void()> action, OptionWidth width) {
+  QRadioButton* option = qrv::MakeOption(parent, objectName, caption, Act(std::move(action)));
+  if (width == OptionWidth::Narrow) option->setStyleSheet("QRadioButton { spacing: 3px; }");
+  PlaceAt(option, twips.x(), twips.y(), twips.width(), twips.height());
+  return option;
 }
 
 }  // namespace qrv

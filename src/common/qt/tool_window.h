@@ -6,14 +6,20 @@
 #include <QList>
 #include <QMainWindow>
 #include <QRect>
+#include <QString>
+#include <concepts>
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "common/tool_context.h"
 
-class QMenu;
 class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QRadioButton;
 
 namespace qrv {
 
@@ -39,6 +45,48 @@ class ToolWindow : public QMainWindow {
   Services& services() const { return services_; }
 
  protected:
+  // Shows the model's state in the controls. Every control action made by Act
+  // ends with it.
+  virtual void Render() {}
+
+  // The action of a control: the model's `event`, called with the control's
+  // arguments (a QString passed on as std::string), then Render. Connect it to
+  // a signal, or hand it to a Make... helper.
+  template <class Model, class... Params>
+  auto Act(Model& model, void (Model::*event)(Params...)) {
+    return [this, &model, event](ControlArgument<Params>... args) {
+      (model.*event)(FromControl(args)...);
+      Render();
+    };
+  }
+  // Any other action, then Render; it takes what arguments `action` takes.
+  template <class Action>
+  auto Act(Action action) {
+    return [this, action]<class... Args>(Args&&... args)
+      requires std::invocable<const Action&, Args&...>
+    {
+      action(args...);
+      Render();
+    };
+  }
+
+  // A caption label and the box it names (its buddy, and its accessible name),
+  // placed in twips: a text box, or a value box that shows a result.
+  QLineEdit* AddLabelledTextBox(QWidget* parent, const QString& boxName, const QString& labelName,
+                                const QString& caption, const QRect& labelTwips,
+                                const QRect& boxTwips);
+  QLabel* AddLabelledValueBox(QWidget* parent, const QString& boxName, const QString& labelName,
+                              const QString& caption, const QRect& labelTwips,
+                              const QRect& boxTwips);
+
+  // An option button placed in twips that runs `action`, then Render, when it
+  // is chosen and on every click on it (MakeOption). A narrow option keeps its
+  // caption close to the button.
+  enum class OptionWidth { Standard, Narrow };
+  QRadioButton* AddOption(QWidget* parent, const QString& objectName, const QString& caption,
+                          const QRect& twips, std::function<void()> action,
+                          OptionWidth width = OptionWidth::Standard);
+
   // A menu bar entry with drop-down items.
   QMenu* AddMenu(const QString& caption, const QString& objectName = {});
   QAction* AddMenuItem(QMenu* menu, const QString& caption, std::function<void()> action,
@@ -57,6 +105,16 @@ class ToolWindow : public QMainWindow {
   ProgramState& state_;
 
  private:
+  // What a control hands over for a model parameter of type T.
+  template <class T>
+  using ControlArgument =
+      std::conditional_t<std::is_same_v<std::remove_cvref_t<T>, std::string>, const QString&, T>;
+  static std::string FromControl(const QString& text);
+  template <class T>
+  static T&& FromControl(T&& value) {
+    return std::forward<T>(value);
+  }
+
   ToolId id_;
   int helpContext_;
   QWidget* client_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,6 +14,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "support/window_test_support.h"
 
@@ -225,6 +228,74 @@ TEST_F(PlaceWindowTest, AWindowClosedWhereItWasPlacedLeavesTheSettingsAlone) {
   hidden->move(40, 50);
   hidden->close();
   EXPECT_TRUE(services.settings.empty());
+}
+
+// A model whose events log what reached them, and a window that logs its
+// renders in the same list, to show the order.
+struct LoggingModel {
+  std::vector<std::string>& log;
+  void Type(const std::string& text) { log.push_back("type " + text); }
+  void Pick(int row) { log.push_back("pick " + std::to_string(row)); }
+  void Press() { log.push_back("press"); }
+};
+
+class ActingWindow : public ToolWindow {
+ public:
+  explicit ActingWindow(ToolContext& context) : ToolWindow(context, ToolId::Gages, 3000, 2000) {
+    box = new QLineEdit(client());
+    connect(box, &QLineEdit::textChanged, this, Act(model, &LoggingModel::Type));
+    button = new QPushButton("Press", client());
+    connect(button, &QPushButton::clicked, this, Act(model, &LoggingModel::Press));
+    pick = Act(model, &LoggingModel::Pick);
+    option = AddOption(client(), "option", "Option", QRect(0, 600, 1200, 255),
+                       [this] { log.push_back("option"); }, OptionWidth::Narrow);
+    AddOption(client(), "other", "Other", QRect(1200, 600, 1200, 255), [this] { log.push_back("other"); });
+    valueBox = AddLabelledValueBox(client(), "value", "valueLabel", "Area", QRect(0, 900, 600, 240),
+                                   QRect(600, 900, 900, 285));
+    textBox = AddLabelledTextBox(client(), "text", "textLabel", "Length", QRect(0, 1200, 600, 240),
+                                 QRect(600, 1200, 900, 285));
+  }
+  void Render() override { log.push_back("render"); }
+
+  std::vector<std::string> log;
+  LoggingModel model{log};
+  QLineEdit* box;
+  QPushButton* button;
+  std::function<void(int)> pick;
+  QRadioButton* option;
+  QLabel* valueBox;
+  QLineEdit* textBox;
+};
+
+TEST(ToolWindowAct, EveryControlEventReachesTheModelWithItsArgumentsThenRenders) {
+  test::RecordingServices services;
+  ProgramState state;
+  ToolContext context{services, state};
+  ActingWindow window(context);
+  window.box->setText("12.5");
+  window.button->click();
+  window.pick(3);
+  window.option->click();
+  window.option->click();  // on the option already chosen: acts again
+  EXPECT_EQ(window.log, (std::vector<std::string>{"type 12.5", "render", "press", "render",
+                                                  "pick 3", "render", "option", "render",
+                                                  "option", "render"}));
+}
+
+TEST(ToolWindowAct, LabelledBoxesAreNamedByTheirCaptionAndPlacedInTwips) {
+  test::RecordingServices services;
+  ProgramState state;
+  ToolContext context{services, state};
+  ActingWindow window(context);
+  auto* textLabel = window.findChild<QLabel*>("textLabel");
+  ASSERT_NE(textLabel, nullptr);
+  EXPECT_EQ(textLabel->text(), "Length");
+  EXPECT_EQ(textLabel->buddy(), window.textBox);
+  EXPECT_EQ(window.textBox->accessibleName(), "Length");
+  EXPECT_EQ(window.textBox->geometry(), TwipsRect(600, 1200, 900, 285));
+  EXPECT_EQ(window.valueBox->accessibleDescription(), "Area");
+  EXPECT_EQ(window.findChild<QLabel*>("valueLabel")->geometry(), TwipsRect(0, 900, 600, 240));
+  EXPECT_EQ(window.option->geometry(), TwipsRect(0, 600, 1200, 255));
 }
 
 }  // namespace
