@@ -37,7 +37,7 @@ double BandMoves(Area kind, int moves) {
   qrv::ToolContext context{services, program};
   qrv::SectionCalcWindow window(context);
   window.show();
-  const auto type = [&](const char* box, const std::string& text) {
+  const auto typeInto = [&](const char* box, const std::string& text) {
     window.findChild<QLineEdit*>(box)->setText(QString::fromStdString(text));
   };
   // A star of 100 lines around (5, 5), its points alternating between two radii.
@@ -50,13 +50,13 @@ double BandMoves(Area kind, int moves) {
   for (int i = 0; i < kCorners; ++i) {
     const auto [x1, y1] = point(i);
     const auto [x2, y2] = point(i + 1);
-    type("x1Text", qrv::FormatGeneral(x1));
-    type("y1Text", qrv::FormatGeneral(y1));
-    type("x2Text", qrv::FormatGeneral(x2));
-    type("y2Text", qrv::FormatGeneral(y2));
+    typeInto("x1Text", qrv::FormatGeneral(x1));
+    typeInto("y1Text", qrv::FormatGeneral(y1));
+    typeInto("x2Text", qrv::FormatGeneral(x2));
+    typeInto("y2Text", qrv::FormatGeneral(y2));
     window.findChild<QPushButton*>("enterButton")->click();
   }
-  type("iterationsText", "1000000");
+  typeInto("iterationsText", "1000000");
   if (kind != Area::NoHatching) window.findChild<QPushButton*>("runButton")->click();
   auto* area = window.findChild<qrv::DrawingArea*>("outline");
   PaintWatch painted{area};

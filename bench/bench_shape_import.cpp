@@ -34,8 +34,8 @@ const std::string& Tables() {
   static const std::string folder = [] {
     const auto path = std::filesystem::temp_directory_path() / "qrv_bench_shape_tables";
     std::filesystem::remove_all(path);
-    const std::string folder = path.string() + "/";
-    return qrv::ImportShapeDatabase(kDatabase, folder, true).ok() ? folder : std::string();
+    const std::string tables = path.string() + "/";
+    return qrv::ImportShapeDatabase(kDatabase, tables, true).ok() ? tables : std::string();
   }();
   return folder;
 }

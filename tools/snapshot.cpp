@@ -82,9 +82,9 @@ int main(int argc, char* argv[]) {
     return saved ? 0 : 1;
   }
   if (help) {
-    const int context = std::stoi(argv[2]);
-    context == 0 ? qtServices.ShowHelpIndex(qrv::kHelpFile)
-                 : qtServices.ShowHelpContext(qrv::kHelpFile, context);
+    const int helpContext = std::stoi(argv[2]);
+    helpContext == 0 ? qtServices.ShowHelpIndex(qrv::kHelpFile)
+                     : qtServices.ShowHelpContext(qrv::kHelpFile, helpContext);
     window = qtServices.helpViewer();
     if (window && argc == 5) {
       auto* box = window->findChild<QLineEdit*>("helpSearchBox");

@@ -449,10 +449,10 @@ CliResult RunCli(std::vector<std::string> args, std::istream& in,
                    words + "\nRun with --help for more information.\n";
       return result;
     }
-    if (const std::string word = HelpWordAfterSeparator(args);
-        error.get_exit_code() == 0 && !word.empty()) {
+    if (const std::string helpWord = HelpWordAfterSeparator(args);
+        error.get_exit_code() == 0 && !helpWord.empty()) {
       result.exitCode = kUsageError;
-      result.err = "The following argument was not expected: " + Shown(word) +
+      result.err = "The following argument was not expected: " + Shown(helpWord) +
                    "\nRun with --help for more information.\n";
       return result;
     }

@@ -91,9 +91,10 @@ Outcome RunSection(const SectionArgs& args, ConsoleServices& services, std::istr
         figure["scanText"] = row.scan;
       }
       // "+0.25": the sign the window writes before a positive error.
-      const std::string_view error = row.error.starts_with('+') ? std::string_view(row.error).substr(1)
-                                                                : std::string_view(row.error);
-      if (const auto percent = ShownNumber(error)) {
+      const std::string_view shownError = row.error.starts_with('+')
+                                               ? std::string_view(row.error).substr(1)
+                                               : std::string_view(row.error);
+      if (const auto percent = ShownNumber(shownError)) {
         figure["scanErrorPercent"] = *percent;
         figure["scanErrorText"] = row.error;
       }

@@ -66,9 +66,9 @@ void PaintItems(const Drawing& drawing, std::size_t first, std::size_t last, QIm
       case DrawItem::Kind::Segments: {
         std::vector<QLineF> lines;
         lines.reserve(item.points.size() / 4);
-        for (std::size_t i = 0; i + 3 < item.points.size(); i += 4) {
-          const QPointF p = map(item.points[i], item.points[i + 1]);
-          const QPointF q = map(item.points[i + 2], item.points[i + 3]);
+        for (std::size_t k = 0; k + 3 < item.points.size(); k += 4) {
+          const QPointF p = map(item.points[k], item.points[k + 1]);
+          const QPointF q = map(item.points[k + 2], item.points[k + 3]);
           if (Drawable(p) && Drawable(q)) lines.emplace_back(p, q);
         }
         painter.drawLines(lines.data(), static_cast<int>(lines.size()));

@@ -49,13 +49,13 @@ class ToolWindow : public QMainWindow {
   // ends with it.
   virtual void Render() {}
 
-  // The action of a control: the model's `event`, called with the control's
+  // The action of a control: the model's `modelEvent`, called with the control's
   // arguments (a QString passed on as std::string), then Render. Connect it to
   // a signal, or hand it to a Make... helper.
   template <class Model, class... Params>
-  auto Act(Model& model, void (Model::*event)(Params...)) {
-    return [this, &model, event](ControlArgument<Params>... args) {
-      (model.*event)(FromControl(args)...);
+  auto Act(Model& model, void (Model::*modelEvent)(Params...)) {
+    return [this, &model, modelEvent](ControlArgument<Params>... args) {
+      (model.*modelEvent)(FromControl(args)...);
       Render();
     };
   }
