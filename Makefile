@@ -8,7 +8,8 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 
-.PHONY: all setup configure build run test bench install package clean test-sanitize fuzz
+.PHONY: all setup configure build run test bench install package clean test-sanitize fuzz \
+  format format-check lint
 
 all: build
 
@@ -63,6 +64,15 @@ fuzz: setup
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQRV_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
 	./scripts/run-fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
+# Formatting (.clang-format) and static checks (.clang-tidy) of the sources.
+FORMATTED = $(shell git ls-files '*.cpp' '*.h')
+format: setup
+	clang-format -i $(FORMATTED)
+format-check: setup
+	clang-format --dry-run -Werror $(FORMATTED)
+lint: build
+	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet "$(CURDIR)/src/" "$(CURDIR)/tools/"
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

@@ -10,7 +10,7 @@ packages=(
   libcli11-dev nlohmann-json3-dev
   desktop-file-utils appstream
   librsvg2-bin dpkg-dev file
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format clang-tidy
   locales
   poppler-utils xvfb xauth xdotool imagemagick
   fonts-dejavu-core

@@ -125,6 +125,7 @@ Outcome RunWeight(const WeightArgs& args, ConsoleServices&) {
   const std::vector<WeightEntry> entries = WeightEntries();
   if (args.list) {
     std::vector<std::string> names;
+    names.reserve(entries.size());
     for (const WeightEntry& entry : entries) names.push_back(entry.name);
     outcome.json["command"] = "weight";
     outcome.List("materials", names);
@@ -155,6 +156,7 @@ Outcome RunWeight(const WeightArgs& args, ConsoleServices&) {
   }
   if (matches.size() > 1) {
     std::vector<std::string> names;
+    names.reserve(matches.size());
     for (const WeightEntry* entry : matches) names.push_back("\"" + entry->name + "\"");
     outcome.Refuse("MATERIAL: \"" + Shown(args.material) + "\" is listed more than once; give one of " +
                    OneOf(names));

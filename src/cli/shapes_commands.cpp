@@ -280,6 +280,7 @@ Outcome RunShapesFind(const ShapesFindArgs& args, ConsoleServices& services) {
   if (found.size() > *limit) found.resize(*limit);
 
   std::vector<const ShapeRecord*> shapes;
+  shapes.reserve(found.size());
   for (const Found& f : found) shapes.push_back(f.shape);
   const std::vector<std::string> rows = SelectionRows(family, shapes, *requirements);
   const std::vector<int> shown = ShownProperties(family, *requirements);

@@ -135,7 +135,7 @@ std::vector<HelpIndexEntry> IndexEntriesFor(const std::vector<HelpIndexEntry>& e
                                             const std::set<std::string>& pages) {
   std::vector<HelpIndexEntry> kept;
   std::copy_if(entries.begin(), entries.end(), std::back_inserter(kept),
-               [&](const HelpIndexEntry& e) { return pages.count(e.page()) > 0; });
+               [&](const HelpIndexEntry& e) { return pages.contains(e.page()); });
   return kept;
 }
 

@@ -1,5 +1,6 @@
 #include "common/qt/tool_window.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -147,14 +148,11 @@ std::optional<QPoint> ParseWindowPosition(const std::string& text) {
 bool IsWindowReachable(const QRect& frame, const QList<QRect>& screens) {
   if (frame.isEmpty()) return false;
   const QRect titleBar(frame.topLeft(), QSize(frame.width(), std::min(frame.height(), 24)));
-  for (const QRect& screen : screens) {
+  return std::ranges::any_of(screens, [&](const QRect& screen) {
     const QRect visible = titleBar.intersected(screen);
-    if (visible.width() >= std::min(titleBar.width(), 64) &&
-        visible.height() >= std::min(titleBar.height(), 16)) {
-      return true;
-    }
-  }
-  return false;
+    return visible.width() >= std::min(titleBar.width(), 64) &&
+           visible.height() >= std::min(titleBar.height(), 16);
+  });
 }
 
 void PlaceWindow(QWidget* window, Services& services, const std::string& name) {
