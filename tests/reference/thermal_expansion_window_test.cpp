@@ -130,7 +130,7 @@ TEST_F(ThermalExpansionWindowTest, AResultTooLongForItsBoxKeepsItsMagnitudeAndTh
   Type("tempChange", "100");
   Click("recalc");
   auto* length = Find<QLabel>("newLength");
-  const std::string full = window.model().newLengthText;  // 3.00384e37 with 5 decimals
+  const std::string full = window.model().newLengthText();  // 3.00384e37 with 5 decimals
   ASSERT_EQ(full.substr(0, 6), "300384");
   EXPECT_EQ(length->toolTip().toStdString(), full);
   // Fewer digits, never a cut number: 3.00384E+37.
@@ -206,7 +206,7 @@ TEST_F(ThermalExpansionWindowTest, AResultCutInItsBoxCopiesWhole) {
   Type("tempChange", "100");
   Click("recalc");
   auto* length = Find<QLabel>("newLength");
-  const QString full = QString::fromStdString(window.model().newLengthText).trimmed();
+  const QString full = QString::fromStdString(window.model().newLengthText()).trimmed();
   ASSERT_NE(length->text().trimmed(), full) << "shown shortened";
   test::ChooseFromContextMenu(length, "copy");
   ASSERT_EQ(services.clipboard.size(), 1u);
