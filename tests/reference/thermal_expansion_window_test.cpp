@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <functional>
 
@@ -123,6 +124,21 @@ TEST_F(ThermalExpansionWindowTest, ThePrintListGetsThreeLinesPerPress) {
   EXPECT_EQ(Entries("printList").size(), 6);
   Click("clearPrintList");
   EXPECT_TRUE(Entries("printList").isEmpty());
+}
+
+// Typing only hands the text to the model: the print list stays where the
+// user scrolled it.
+TEST_F(ThermalExpansionWindowTest, TypingInAFieldLeavesThePrintListWhereItWasScrolled) {
+  for (int press = 0; press < 5; ++press) Click("addToPrintList");
+  QApplication::processEvents();
+  QScrollBar* bar = List("printList")->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  EXPECT_EQ(bar->value(), bar->maximum());  // the newest line in view
+  bar->setValue(0);
+  Type("tempChange", "100");
+  Type("origLength", "10");
+  QApplication::processEvents();
+  EXPECT_EQ(bar->value(), 0);
 }
 
 TEST_F(ThermalExpansionWindowTest, AResultTooLongForItsBoxKeepsItsMagnitudeAndTheTooltipAll) {
