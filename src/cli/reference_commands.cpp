@@ -65,7 +65,8 @@ std::vector<WeightEntry> WeightEntries() {
     const int categories = building ? kBuildingCategoryCount : kGeneralCategoryCount;
     for (int c = 1; c <= categories; ++c) {
       building ? model.ClickBuildingCategory(c) : model.ClickGeneralCategory(c);
-      const ListState& categoryList = building ? model.buildingCategories() : model.generalCategories();
+      const ListState& categoryList =
+          building ? model.buildingCategories() : model.generalCategories();
       const ListState& materials = building ? model.buildingMaterials() : model.generalMaterials();
       for (int m = 1; m < materials.count(); ++m) {
         entries.push_back({building, c, m, categoryList.entries[c] + ", " + materials.entries[m]});
