@@ -27,7 +27,7 @@ void BM_ConvertUnitsKeystroke(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
     model.ChangeValueText(kValues[i++ % std::size(kValues)]);
-    benchmark::DoNotOptimize(model.resultText);
+    benchmark::DoNotOptimize(model.resultText());
   }
 }
 BENCHMARK(BM_ConvertUnitsKeystroke);
@@ -49,12 +49,12 @@ void BM_RecalcExpansion(benchmark::State& state) {
   qrv::test::RecordingServices services;
   qrv::ThermalExpansion model(services);
   model.Load();
-  model.origLengthText = "100";
-  model.tempChangeText = "100";
+  model.SetOrigLengthText("100");
+  model.SetTempChangeText("100");
   model.ClickMaterial(11);
   for (auto _ : state) {
     model.RecalcExpansion();
-    benchmark::DoNotOptimize(model.newLengthText);
+    benchmark::DoNotOptimize(model.newLengthText());
   }
 }
 BENCHMARK(BM_RecalcExpansion);

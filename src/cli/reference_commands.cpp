@@ -65,8 +65,9 @@ std::vector<WeightEntry> WeightEntries() {
     const int categories = building ? kBuildingCategoryCount : kGeneralCategoryCount;
     for (int c = 1; c <= categories; ++c) {
       building ? model.ClickBuildingCategory(c) : model.ClickGeneralCategory(c);
-      const ListState& categoryList = building ? model.buildingCategories : model.generalCategories;
-      const ListState& materials = building ? model.buildingMaterials : model.generalMaterials;
+      const ListState& categoryList =
+          building ? model.buildingCategories() : model.generalCategories();
+      const ListState& materials = building ? model.buildingMaterials() : model.generalMaterials();
       for (int m = 1; m < materials.count(); ++m) {
         entries.push_back({building, c, m, categoryList.entries[c] + ", " + materials.entries[m]});
       }
@@ -112,11 +113,11 @@ Outcome RunUnits(const UnitsArgs& args, ConsoleServices& services) {
 
   outcome.json["command"] = "units";
   outcome.json["category"] = CategoryCaption(category);
-  outcome.json["from"] = model.fromLabel;
-  outcome.json["to"] = model.toLabel;
-  outcome.Field("value", "Value to convert", model.valueText);
-  outcome.Field("result", "Converted value", model.resultText);
-  outcome.List("printList", model.printList.lines());
+  outcome.json["from"] = model.fromLabel();
+  outcome.json["to"] = model.toLabel();
+  outcome.Field("value", "Value to convert", model.valueText());
+  outcome.Field("result", "Converted value", model.resultText());
+  outcome.List("printList", model.printList().lines());
   return outcome;
 }
 
@@ -177,16 +178,16 @@ Outcome RunWeight(const WeightArgs& args, ConsoleServices&) {
   }
   outcome.json["command"] = "weight";
   outcome.json["table"] = entry.building ? "Building Materials" : "General Material";
-  outcome.json["category"] = entry.building ? model.buildingCategories.SelectedText()
-                                            : model.generalCategories.SelectedText();
-  outcome.json["material"] = entry.building ? model.buildingMaterials.SelectedText()
-                                            : model.generalMaterials.SelectedText();
+  outcome.json["category"] = entry.building ? model.buildingCategories().SelectedText()
+                                            : model.generalCategories().SelectedText();
+  outcome.json["material"] = entry.building ? model.buildingMaterials().SelectedText()
+                                            : model.generalMaterials().SelectedText();
   if (entry.building) {
-    outcome.Field("weight", "Weight lb/sf", model.buildingWeight);
+    outcome.Field("weight", "Weight lb/sf", model.buildingWeight());
   } else {
-    outcome.Field("weight", "Weight lb/cf", model.generalWeight);
+    outcome.Field("weight", "Weight lb/cf", model.generalWeight());
   }
-  outcome.List("printList", model.printList.lines());
+  outcome.List("printList", model.printList().lines());
   return outcome;
 }
 
@@ -213,22 +214,22 @@ Outcome RunExpansion(const ExpansionArgs& args, ConsoleServices& services) {
 
   ThermalExpansion model(services);
   model.Load();
-  model.tempChangeText = args.change;
-  model.origLengthText = args.length;
+  model.SetTempChangeText(args.change);
+  model.SetOrigLengthText(args.length);
   args.celsius ? model.ClickCentigrade() : model.ClickFahrenheit();
   model.ClickMaterial(row);
   if (RefuseOnMessages(services, outcome)) return outcome;
-  const std::size_t before = model.printList.lines().size();
+  const std::size_t before = model.printList().lines().size();
   model.AddToPrintList();
 
   outcome.json["command"] = "expansion";
-  outcome.json["material"] = model.materials.SelectedText();
+  outcome.json["material"] = model.materials().SelectedText();
   outcome.json["temperature"] = args.celsius ? "Centigrade" : "Fahrenheit";
-  outcome.Field("tempChange", "Temp. change (deg)", model.tempChangeText);
-  outcome.Field("origLength", "Orig. Length (ft)", model.origLengthText);
-  outcome.Field("newLength", "New Length (ft)", model.newLengthText);
-  outcome.Field("coefficient", "Coef. of Exp. in/in (per 100 deg.)", model.coefficientText);
-  outcome.List("printList", AddedLines(model.printList, before));
+  outcome.Field("tempChange", "Temp. change (deg)", model.tempChangeText());
+  outcome.Field("origLength", "Orig. Length (ft)", model.origLengthText());
+  outcome.Field("newLength", "New Length (ft)", model.newLengthText());
+  outcome.Field("coefficient", "Coef. of Exp. in/in (per 100 deg.)", model.coefficientText());
+  outcome.List("printList", AddedLines(model.printList(), before));
   return outcome;
 }
 

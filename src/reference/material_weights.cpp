@@ -396,71 +396,71 @@ float BuildingWeights(int category, int material) {
 }
 
 void MaterialWeights::Load() {
-  generalCategory = 1;
+  generalCategory_ = 1;
   FillGeneralCategories();
   FillGeneralMaterials(1);
   // LoadWeightTables: the tables are fixed data.
-  buildingCategory = 1;
+  buildingCategory_ = 1;
   FillBuildingCategories();
   FillBuildingMaterials(1);
-  generalWeight.clear();
-  buildingWeight.clear();
-  printList.Clear();
+  generalWeight_.clear();
+  buildingWeight_.clear();
+  printList_.Clear();
 }
 
 void MaterialWeights::ClickGeneralCategory(int position) {
-  if (position < 0 || position >= generalCategories.count()) return;
-  generalCategories.selected = position;
-  generalCategory = position;
-  FillGeneralMaterials(generalCategory);
-  generalWeight.clear();
+  if (position < 0 || position >= generalCategories_.count()) return;
+  generalCategories_.selected = position;
+  generalCategory_ = position;
+  FillGeneralMaterials(generalCategory_);
+  generalWeight_.clear();
 }
 
 void MaterialWeights::ClickGeneralMaterial(int position) {
-  if (position < 0 || position >= generalMaterials.count()) return;
-  generalMaterials.selected = position;
-  generalWeight = FormatFixed(GeneralWeights(generalCategory, position), 4);
+  if (position < 0 || position >= generalMaterials_.count()) return;
+  generalMaterials_.selected = position;
+  generalWeight_ = FormatFixed(GeneralWeights(generalCategory_, position), 4);
 }
 
 void MaterialWeights::ClickBuildingCategory(int position) {
-  if (position < 0 || position >= buildingCategories.count()) return;
-  buildingCategories.selected = position;
-  buildingCategory = position;
-  FillBuildingMaterials(buildingCategory);
-  buildingWeight.clear();
+  if (position < 0 || position >= buildingCategories_.count()) return;
+  buildingCategories_.selected = position;
+  buildingCategory_ = position;
+  FillBuildingMaterials(buildingCategory_);
+  buildingWeight_.clear();
 }
 
 void MaterialWeights::ClickBuildingMaterial(int position) {
-  if (position < 0 || position >= buildingMaterials.count()) return;
-  buildingMaterials.selected = position;
-  const float weight = BuildingWeights(buildingCategory, position);
-  buildingWeight = weight == 0.0f ? "VARIES" : FormatFixed(weight, 4);
+  if (position < 0 || position >= buildingMaterials_.count()) return;
+  buildingMaterials_.selected = position;
+  const float weight = BuildingWeights(buildingCategory_, position);
+  buildingWeight_ = weight == 0.0f ? "VARIES" : FormatFixed(weight, 4);
 }
 
 void MaterialWeights::AddGeneralToPrintList() {
-  printList.Add(generalCategories.SelectedText() + ", " + generalMaterials.SelectedText() +
-                " wt = " + generalWeight + " lb/cf");
+  printList_.Add(generalCategories_.SelectedText() + ", " + generalMaterials_.SelectedText() +
+                 " wt = " + generalWeight_ + " lb/cf");
 }
 
 void MaterialWeights::AddBuildingToPrintList() {
-  printList.Add(buildingCategories.SelectedText() + ", " + buildingMaterials.SelectedText() +
-                " wt = " + buildingWeight + " lb/sf");
+  printList_.Add(buildingCategories_.SelectedText() + ", " + buildingMaterials_.SelectedText() +
+                 " wt = " + buildingWeight_ + " lb/sf");
 }
 
 void MaterialWeights::FillGeneralCategories() {
-  FillWithBlankFirst(generalCategories, kGeneralCategories);
+  FillWithBlankFirst(generalCategories_, kGeneralCategories);
 }
 
 void MaterialWeights::FillBuildingCategories() {
-  FillWithBlankFirst(buildingCategories, kBuildingCategories);
+  FillWithBlankFirst(buildingCategories_, kBuildingCategories);
 }
 
 void MaterialWeights::FillGeneralMaterials(int category) {
-  FillWithBlankFirst(generalMaterials, MaterialsOf(kGeneralCategories, category));
+  FillWithBlankFirst(generalMaterials_, MaterialsOf(kGeneralCategories, category));
 }
 
 void MaterialWeights::FillBuildingMaterials(int category) {
-  FillWithBlankFirst(buildingMaterials, MaterialsOf(kBuildingCategories, category));
+  FillWithBlankFirst(buildingMaterials_, MaterialsOf(kBuildingCategories, category));
 }
 
 }  // namespace qrv

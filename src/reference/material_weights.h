@@ -32,7 +32,7 @@ class MaterialWeights {
   void ClickBuildingMaterial(int position);
   void AddGeneralToPrintList();
   void AddBuildingToPrintList();
-  void ClearPrintList() { printList.Clear(); }
+  void ClearPrintList() { printList_.Clear(); }
 
   // Routines.
   void FillGeneralCategories();
@@ -41,17 +41,28 @@ class MaterialWeights {
   void FillBuildingMaterials(int category);
 
   // Window state.
-  int generalCategory = 1;
-  int buildingCategory = 1;
+  int generalCategory() const { return generalCategory_; }
+  int buildingCategory() const { return buildingCategory_; }
 
   // What the window shows.
-  ListState generalCategories;   // List1
-  ListState generalMaterials;    // List2
-  std::string generalWeight;     // Label3, lb/cf
-  ListState buildingCategories;  // List3
-  ListState buildingMaterials;   // List4
-  std::string buildingWeight;    // Label4, lb/sf
-  PrintList printList;           // List5
+  const ListState& generalCategories() const { return generalCategories_; }
+  const ListState& generalMaterials() const { return generalMaterials_; }
+  const std::string& generalWeight() const { return generalWeight_; }
+  const ListState& buildingCategories() const { return buildingCategories_; }
+  const ListState& buildingMaterials() const { return buildingMaterials_; }
+  const std::string& buildingWeight() const { return buildingWeight_; }
+  const PrintList& printList() const { return printList_; }
+
+ private:
+  int generalCategory_ = 1;
+  int buildingCategory_ = 1;
+  ListState generalCategories_;   // List1
+  ListState generalMaterials_;    // List2
+  std::string generalWeight_;     // Label3, lb/cf
+  ListState buildingCategories_;  // List3
+  ListState buildingMaterials_;   // List4
+  std::string buildingWeight_;    // Label4, lb/sf
+  PrintList printList_;           // List5
 };
 
 }  // namespace qrv

@@ -10,42 +10,41 @@
 #include "common/qt/report_menu.h"
 #include "common/qt/twips.h"
 #include "common/qt/widgets.h"
-#include "reference/controls.h"
 
 namespace qrv {
 
 MaterialWeightsWindow::MaterialWeightsWindow(ToolContext& context, QWidget* parent)
     : ToolWindow(context, ToolId::MaterialWeights, 7545, 5610, parent),
-      printList_(model_.printList) {
-  model_.Load();
+      printList_(model_.printList()) {
   QWidget* w = client();
-  const auto on = ModelEvents(model_, [this] { Render(); });
 
   auto* general = MakeNamedPanel(w, "Panel3D1", "General Material");
   auto* generalCategoryHeading = MakeLabel(general, "Label1", "Category");
-  generalCategories_ = MakeList(general, "List1", "Category",
-                                on(&MaterialWeights::ClickGeneralCategory), generalCategoryHeading);
+  generalCategories_ =
+      MakeList(general, "List1", "Category", Act(model_, &MaterialWeights::ClickGeneralCategory),
+               generalCategoryHeading);
   auto* generalMaterialHeading = MakeLabel(general, "Label2", "Material");
-  generalMaterials_ = MakeList(general, "List2", "Material",
-                               on(&MaterialWeights::ClickGeneralMaterial), generalMaterialHeading);
+  generalMaterials_ =
+      MakeList(general, "List2", "Material", Act(model_, &MaterialWeights::ClickGeneralMaterial),
+               generalMaterialHeading);
   auto* generalWeightPanel = MakeNamedPanel(general, "Panel3D2", "Weight lb/cf");
   generalWeight_ = MakeValueBox(generalWeightPanel, "Label3", "Weight lb/cf");
-  auto* addGeneral =
-      printList_.MakeAddButton(general, "Command3D1", [this] { model_.AddGeneralToPrintList(); });
+  auto* addGeneral = printList_.MakeAddButton(
+      general, "Command3D1", Act(model_, &MaterialWeights::AddGeneralToPrintList));
 
   auto* building = MakeNamedPanel(w, "Panel3D3", "Building Materials");
   auto* buildingCategoryHeading = MakeLabel(building, "Label6", "Category");
   buildingCategories_ =
-      MakeList(building, "List3", "Category", on(&MaterialWeights::ClickBuildingCategory),
-               buildingCategoryHeading);
+      MakeList(building, "List3", "Category",
+               Act(model_, &MaterialWeights::ClickBuildingCategory), buildingCategoryHeading);
   auto* buildingMaterialHeading = MakeLabel(building, "Label5", "Material");
   buildingMaterials_ =
-      MakeList(building, "List4", "Material", on(&MaterialWeights::ClickBuildingMaterial),
-               buildingMaterialHeading);
+      MakeList(building, "List4", "Material",
+               Act(model_, &MaterialWeights::ClickBuildingMaterial), buildingMaterialHeading);
   auto* buildingWeightPanel = MakeNamedPanel(building, "Panel3D4", "Weight lb/sf");
   buildingWeight_ = MakeValueBox(buildingWeightPanel, "Label4", "Weight lb/sf");
-  auto* addBuilding =
-      printList_.MakeAddButton(building, "Command3D2", [this] { model_.AddBuildingToPrintList(); });
+  auto* addBuilding = printList_.MakeAddButton(
+      building, "Command3D2", Act(model_, &MaterialWeights::AddBuildingToPrintList));
   // The two panels hold controls of the same names: each says its panel.
   const auto describe = [](QGroupBox* panel, std::initializer_list<QWidget*> controls) {
     for (QWidget* control : controls) control->setAccessibleDescription(panel->title());
@@ -53,7 +52,7 @@ MaterialWeightsWindow::MaterialWeightsWindow(ToolContext& context, QWidget* pare
   describe(general, {generalCategories_, generalMaterials_, addGeneral});
   describe(building, {buildingCategories_, buildingMaterials_, addBuilding});
   printList_.MakeList(w, "Label7", "List5");
-  printList_.MakeClearButton(w, "Command3D3");
+  printList_.MakeClearButton(w, "Command3D3", Act(model_, &MaterialWeights::ClearPrintList));
 
   PlaceAt(general, 120, 120, 7335, 1815);
   PlaceAt(generalCategoryHeading, 120, 360, 2175, 255);
@@ -75,19 +74,20 @@ MaterialWeightsWindow::MaterialWeightsWindow(ToolContext& context, QWidget* pare
   PlaceAt(printList_.list, 120, 4200, 7335, 1005);
   PlaceAt(printList_.clear, 6240, 5280, 1215, 255);
   AddReportMenu(menuBar(), [this](ReportOutput how) {
-    SendReport(services_, PrintListReport(model_.printList, state_.printerFont, ToolId::MaterialWeights), how);
+    SendReport(services_, PrintListReport(model_.printList(), state_.printerFont, ToolId::MaterialWeights), how);
   });
   AddHelpItem();
+  model_.Load();
   Render();
 }
 
 void MaterialWeightsWindow::Render() {
-  ShowList(generalCategories_, model_.generalCategories);
-  ShowList(generalMaterials_, model_.generalMaterials);
-  ShowResult(generalWeight_, model_.generalWeight);
-  ShowList(buildingCategories_, model_.buildingCategories);
-  ShowList(buildingMaterials_, model_.buildingMaterials);
-  ShowResult(buildingWeight_, model_.buildingWeight);
+  ShowList(generalCategories_, model_.generalCategories());
+  ShowList(generalMaterials_, model_.generalMaterials());
+  ShowResult(generalWeight_, model_.generalWeight());
+  ShowList(buildingCategories_, model_.buildingCategories());
+  ShowList(buildingMaterials_, model_.buildingMaterials());
+  ShowResult(buildingWeight_, model_.buildingWeight());
   printList_.Show();
 }
 

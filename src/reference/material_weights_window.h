@@ -19,7 +19,7 @@ class MaterialWeightsWindow : public ToolWindow {
 
  private:
   // Copies the model's outputs into the controls.
-  void Render();
+  void Render() override;
 
   MaterialWeights model_;
   QListWidget* generalCategories_;

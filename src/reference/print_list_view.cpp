@@ -6,7 +6,6 @@
 #include <QTimer>
 
 #include "common/qt/widgets.h"
-#include "reference/controls.h"
 
 namespace qrv {
 
@@ -19,17 +18,12 @@ void PrintListView::MakeList(QWidget* parent, const QString& headingName,
 
 QPushButton* PrintListView::MakeAddButton(QWidget* parent, const QString& objectName,
                                           std::function<void()> add) {
-  return MakeButton(parent, objectName, "Add to Print List", [this, add = std::move(add)] {
-    add();
-    Show();
-  });
+  return MakeButton(parent, objectName, "Add to Print List", std::move(add));
 }
 
-void PrintListView::MakeClearButton(QWidget* parent, const QString& objectName) {
-  clear = MakeButton(parent, objectName, "Clear Print List", [this] {
-    model_.Clear();
-    Show();
-  });
+void PrintListView::MakeClearButton(QWidget* parent, const QString& objectName,
+                                    std::function<void()> clearList) {
+  clear = MakeButton(parent, objectName, "Clear Print List", std::move(clearList));
 }
 
 void PrintListView::Show() {

@@ -1,8 +1,8 @@
 #pragma once
 // The controls of the print list: the "Print List" heading, the list box, the
 // "Add to Print List" buttons and the "Clear Print List" button. The window
-// makes each where it belongs in its Tab order; Show copies the model's lines
-// into the list box.
+// makes each where it belongs in its Tab order and hands the buttons their
+// actions; Show copies the model's lines into the list box.
 
 #include <QString>
 #include <functional>
@@ -18,13 +18,14 @@ namespace qrv {
 
 class PrintListView {
  public:
-  explicit PrintListView(PrintList& model) : model_(model) {}
+  explicit PrintListView(const PrintList& model) : model_(model) {}
 
   // The heading and the list box.
   void MakeList(QWidget* parent, const QString& headingName, const QString& listName);
   // An "Add to Print List" button; `add` appends the tool's lines to the model.
   QPushButton* MakeAddButton(QWidget* parent, const QString& objectName, std::function<void()> add);
-  void MakeClearButton(QWidget* parent, const QString& objectName);
+  // The "Clear Print List" button; `clearList` empties the model's list.
+  void MakeClearButton(QWidget* parent, const QString& objectName, std::function<void()> clearList);
 
   // Shows the model's lines, the newest in view.
   void Show();
@@ -34,7 +35,7 @@ class PrintListView {
   QPushButton* clear = nullptr;
 
  private:
-  PrintList& model_;
+  const PrintList& model_;
   bool scrollPending_ = false;
 };
 

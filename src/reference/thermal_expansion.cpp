@@ -68,40 +68,40 @@ float ExpansionCoefficient(int row, int temperatureUnit) {
 }
 
 void ThermalExpansion::Load() {
-  temperatureUnit = 1;
-  materials.Clear();
-  materials.Add("");
-  for (const ExpansionMaterial& material : kMaterials) materials.Add(material.name);
+  temperatureUnit_ = 1;
+  materials_.Clear();
+  materials_.Add("");
+  for (const ExpansionMaterial& material : kMaterials) materials_.Add(material.name);
   ClickMaterial(1);
 }
 
 void ThermalExpansion::ClickMaterial(int row) {
-  if (row < 0 || row >= materials.count()) return;
-  materials.selected = row;
+  if (row < 0 || row >= materials_.count()) return;
+  materials_.selected = row;
   RecalcExpansion();
 }
 
 void ThermalExpansion::ClickFahrenheit() {
-  temperatureUnit = 1;
+  temperatureUnit_ = 1;
   RecalcExpansion();
 }
 
 void ThermalExpansion::ClickCentigrade() {
-  temperatureUnit = 2;
+  temperatureUnit_ = 2;
   RecalcExpansion();
 }
 
 void ThermalExpansion::RecalcExpansion() {
   ErrorReport report(services_);
   // 1. The selected row; 2. its coefficient in the chosen column.
-  const int row = materials.selected;
-  const float e = ExpansionCoefficient(row, temperatureUnit);
+  const int row = materials_.selected;
+  const float e = ExpansionCoefficient(row, temperatureUnit_);
   // 3. The fields.
   float length = 0.0f;
   float change = 0.0f;
   if (!report.Run([&] {
-        length = ReadSingle(origLengthText);
-        change = ReadSingle(tempChangeText);
+        length = ReadSingle(origLengthText_);
+        change = ReadSingle(tempChangeText_);
       })) {
     return;
   }
@@ -113,19 +113,19 @@ void ThermalExpansion::RecalcExpansion() {
     return;
   }
   // 5. The outputs.
-  newLengthText = FormatFixed(newLength, 5);
-  coefficientText = FormatFixed(e, 6);
+  newLengthText_ = FormatFixed(newLength, 5);
+  coefficientText_ = FormatFixed(e, 6);
   lastRow_ = row;
-  lastUnit_ = temperatureUnit;
+  lastUnit_ = temperatureUnit_;
 }
 
 void ThermalExpansion::AddToPrintList() {
   const char* scale =
       lastUnit_ == 2 ? " C deg. temp. increase. e = " : " F deg. temp. increase. e = ";
-  printList.Add(origLengthText + " ft of " + ExpansionMaterialName(lastRow_) + " expands to " +
-                newLengthText + " ft, with ");
-  printList.Add(tempChangeText + scale + coefficientText + " in/in per 100 deg.");
-  printList.Add("");
+  printList_.Add(origLengthText_ + " ft of " + ExpansionMaterialName(lastRow_) + " expands to " +
+                 newLengthText_ + " ft, with ");
+  printList_.Add(tempChangeText_ + scale + coefficientText_ + " in/in per 100 deg.");
+  printList_.Add("");
 }
 
 }  // namespace qrv

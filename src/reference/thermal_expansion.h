@@ -4,6 +4,7 @@
 // 32 materials, per 100 degrees Fahrenheit or Centigrade. Single precision.
 
 #include <string>
+#include <utility>
 
 #include "common/list_state.h"
 #include "reference/print_list.h"
@@ -28,12 +29,17 @@ class ThermalExpansion {
   // (which recalculates).
   void Load();
 
-  // Events. The two input fields have no change action.
+  // The two input fields have no change action: their texts are kept for the
+  // next calculation.
+  void SetTempChangeText(std::string text) { tempChangeText_ = std::move(text); }
+  void SetOrigLengthText(std::string text) { origLengthText_ = std::move(text); }
+
+  // Events.
   void ClickMaterial(int row);
   void ClickFahrenheit();
   void ClickCentigrade();
   void AddToPrintList();
-  void ClearPrintList() { printList.Clear(); }
+  void ClearPrintList() { printList_.Clear(); }
 
   // New length L1 = (L0 x 12 + L0 x 12 x (e / 100) x dT) / 12 ft, shown "0.00000",
   // and the coefficient e shown "0.000000". A run-time error shows its message
@@ -41,18 +47,25 @@ class ThermalExpansion {
   void RecalcExpansion();
 
   // Window state.
-  int temperatureUnit = 1;  // 1 Fahrenheit, 2 Centigrade
+  int temperatureUnit() const { return temperatureUnit_; }  // 1 Fahrenheit, 2 Centigrade
 
   // What the window shows.
-  ListState materials;
-  std::string tempChangeText;   // "Temp. change (deg)"
-  std::string origLengthText;   // "Orig. Length (ft)"
-  std::string newLengthText;    // "New Length (ft)"
-  std::string coefficientText;  // "Coef. of Exp. in/in (per 100 deg.)"
-  PrintList printList;
+  const ListState& materials() const { return materials_; }
+  const std::string& tempChangeText() const { return tempChangeText_; }
+  const std::string& origLengthText() const { return origLengthText_; }
+  const std::string& newLengthText() const { return newLengthText_; }
+  const std::string& coefficientText() const { return coefficientText_; }
+  const PrintList& printList() const { return printList_; }
 
  private:
   Services& services_;
+  int temperatureUnit_ = 1;
+  ListState materials_;
+  std::string tempChangeText_;   // "Temp. change (deg)"
+  std::string origLengthText_;   // "Orig. Length (ft)"
+  std::string newLengthText_;    // "New Length (ft)"
+  std::string coefficientText_;  // "Coef. of Exp. in/in (per 100 deg.)"
+  PrintList printList_;
   // The row and the column of the last calculation, for the print list.
   int lastRow_ = 0;
   int lastUnit_ = 1;

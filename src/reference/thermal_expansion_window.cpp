@@ -11,32 +11,29 @@
 #include "common/qt/report_menu.h"
 #include "common/qt/twips.h"
 #include "common/qt/widgets.h"
-#include "reference/controls.h"
 
 namespace qrv {
 
 ThermalExpansionWindow::ThermalExpansionWindow(ToolContext& context, QWidget* parent)
     : ToolWindow(context, ToolId::ThermalExpansion, 7200, 4845, parent),
       model_(context.services),
-      printList_(model_.printList) {
-  model_.Load();
+      printList_(model_.printList()) {
   QWidget* w = client();
-  const auto on = ModelEvents(model_, [this] { Render(); });
 
   auto* materialHeading = MakeLabel(w, "materialHeading", "Material");
-  materials_ = MakeList(w, "materialList", "Material", on(&ThermalExpansion::ClickMaterial),
-                        materialHeading);
+  materials_ = MakeList(w, "materialList", "Material",
+                        Act(model_, &ThermalExpansion::ClickMaterial), materialHeading);
   auto* scale = MakeNamedPanel(w, "temperaturePanel", "", "Temperature scale");
-  fahrenheit_ =
-      MakeNarrowOption(scale, "fahrenheit", "Fahrenheit", on(&ThermalExpansion::ClickFahrenheit));
-  centigrade_ =
-      MakeNarrowOption(scale, "centigrade", "Centigrade", on(&ThermalExpansion::ClickCentigrade));
+  fahrenheit_ = AddOption(scale, "fahrenheit", "Fahrenheit", QRect(240, 240, 1335, 255),
+                          Act(model_, &ThermalExpansion::ClickFahrenheit), OptionWidth::Narrow);
+  centigrade_ = AddOption(scale, "centigrade", "Centigrade", QRect(1800, 240, 1335, 255),
+                          Act(model_, &ThermalExpansion::ClickCentigrade), OptionWidth::Narrow);
 
   auto* input = MakeNamedPanel(w, "inputPanel", "Input");
-  auto* tempChangeCaption = MakeLabel(input, "tempChangeCaption", "Temp. change (deg)");
-  tempChange_ = MakeTextBox(input, "tempChange", "Temp. change (deg)", tempChangeCaption);
-  auto* origLengthCaption = MakeLabel(input, "origLengthCaption", "Orig. Length (ft)");
-  origLength_ = MakeTextBox(input, "origLength", "Orig. Length (ft)", origLengthCaption);
+  tempChange_ = AddLabelledTextBox(input, "tempChange", "tempChangeCaption", "Temp. change (deg)",
+                                   QRect(120, 360, 1935, 255), QRect(2160, 330, 1320, 285));
+  origLength_ = AddLabelledTextBox(input, "origLength", "origLengthCaption", "Orig. Length (ft)",
+                                   QRect(120, 720, 1935, 255), QRect(2160, 690, 1320, 285));
 
   auto* output = MakeNamedPanel(w, "outputPanel", "Output");
   auto* newLengthCaption = MakeLabel(output, "newLengthCaption", "New Length (ft)");
@@ -47,21 +44,17 @@ ThermalExpansionWindow::ThermalExpansionWindow(ToolContext& context, QWidget* pa
   newLengthCaption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
   coefficientCaption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
   coefficient_ = MakeValueBox(output, "coefficient", "Coef. of Exp. in/in (per 100 deg.)");
-  auto* recalc = MakeButton(w, "recalc", "RECALC", on(&ThermalExpansion::RecalcExpansion));
+  auto* recalc =
+      MakeButton(w, "recalc", "RECALC", Act(model_, &ThermalExpansion::RecalcExpansion));
   printList_.MakeList(w, "printListHeading", "printList");
-  auto* add = printList_.MakeAddButton(w, "addToPrintList", [this] { model_.AddToPrintList(); });
-  printList_.MakeClearButton(w, "clearPrintList");
+  auto* add = printList_.MakeAddButton(w, "addToPrintList",
+                                       Act(model_, &ThermalExpansion::AddToPrintList));
+  printList_.MakeClearButton(w, "clearPrintList", Act(model_, &ThermalExpansion::ClearPrintList));
 
   PlaceAt(materialHeading, 120, 120, 3255, 255);
   PlaceAt(materials_, 120, 360, 3255, 1815);
   PlaceAt(scale, 120, 2280, 3255, 615);
-  PlaceAt(fahrenheit_, 240, 240, 1335, 255);
-  PlaceAt(centigrade_, 1800, 240, 1335, 255);
   PlaceAt(input, 3480, 120, 3600, 1095);
-  PlaceAt(tempChangeCaption, 120, 360, 1935, 255);
-  PlaceAt(tempChange_, 2160, 330, 1320, 285);
-  PlaceAt(origLengthCaption, 120, 720, 1935, 255);
-  PlaceAt(origLength_, 2160, 690, 1320, 285);
   PlaceAt(output, 3480, 1320, 3600, 1095);
   PlaceAt(newLengthCaption, 120, 240, 1620, 435);
   PlaceAt(newLength_, 120, 720, 1620, 285);
@@ -73,24 +66,26 @@ ThermalExpansionWindow::ThermalExpansionWindow(ToolContext& context, QWidget* pa
   PlaceAt(add, 3960, 4350, 1500, 375);
   PlaceAt(printList_.clear, 5580, 4350, 1500, 375);
   AddReportMenu(menuBar(), [this](ReportOutput how) {
-    SendReport(services_, PrintListReport(model_.printList, state_.printerFont, ToolId::ThermalExpansion), how);
+    SendReport(services_, PrintListReport(model_.printList(), state_.printerFont, ToolId::ThermalExpansion), how);
   });
   AddHelpItem();
 
+  // Typing only hands the text to the model: nothing is shown anew.
   connect(tempChange_, &QLineEdit::textChanged, this,
-          [this](const QString& text) { model_.tempChangeText = FromQt(text); });
+          [this](const QString& text) { model_.SetTempChangeText(FromQt(text)); });
   connect(origLength_, &QLineEdit::textChanged, this,
-          [this](const QString& text) { model_.origLengthText = FromQt(text); });
+          [this](const QString& text) { model_.SetOrigLengthText(FromQt(text)); });
+  model_.Load();
   Render();
 }
 
 void ThermalExpansionWindow::Render() {
-  ShowList(materials_, model_.materials);
-  CheckQuietly(model_.temperatureUnit == 2 ? centigrade_ : fahrenheit_);
-  SetTextQuietly(tempChange_, model_.tempChangeText);
-  SetTextQuietly(origLength_, model_.origLengthText);
-  ShowResult(newLength_, model_.newLengthText);
-  ShowResult(coefficient_, model_.coefficientText);
+  ShowList(materials_, model_.materials());
+  CheckQuietly(model_.temperatureUnit() == 2 ? centigrade_ : fahrenheit_);
+  SetTextQuietly(tempChange_, model_.tempChangeText());
+  SetTextQuietly(origLength_, model_.origLengthText());
+  ShowResult(newLength_, model_.newLengthText());
+  ShowResult(coefficient_, model_.coefficientText());
   printList_.Show();
 }
 

@@ -21,7 +21,7 @@ class ThermalExpansionWindow : public ToolWindow {
 
  private:
   // Copies the model's outputs into the controls.
-  void Render();
+  void Render() override;
 
   ThermalExpansion model_;
   QListWidget* materials_;

@@ -171,41 +171,41 @@ std::vector<std::string> UnitNames(int category) {
 }
 
 void UnitsConversion::Load() {
-  unitCategory = 1;
-  FillUnitList(fromList, unitCategory);
-  FillUnitList(toList, unitCategory);
+  unitCategory_ = 1;
+  FillUnitList(fromList_, unitCategory_);
+  FillUnitList(toList_, unitCategory_);
   ClickFromList(0);
   ClickToList(0);
 }
 
 void UnitsConversion::ClickCategory(int category) {
-  unitCategory = category;
+  unitCategory_ = category;
   ChangeCategory();
 }
 
 void UnitsConversion::ClickFromList(int position) {
-  if (position < 0 || position >= fromList.count()) return;
-  fromList.selected = position;
-  fromLabel = fromList.entries[position];
-  fromUnit = position;
+  if (position < 0 || position >= fromList_.count()) return;
+  fromList_.selected = position;
+  fromLabel_ = fromList_.entries[position];
+  fromUnit_ = position;
   ConvertUnits();
 }
 
 void UnitsConversion::ClickToList(int position) {
-  if (position < 0 || position >= toList.count()) return;
-  toList.selected = position;
-  toLabel = toList.entries[position];
-  toUnit = position;
+  if (position < 0 || position >= toList_.count()) return;
+  toList_.selected = position;
+  toLabel_ = toList_.entries[position];
+  toUnit_ = position;
   ConvertUnits();
 }
 
 void UnitsConversion::ChangeValueText(std::string text) {
-  valueText = std::move(text);
+  valueText_ = std::move(text);
   ConvertUnits();
 }
 
 void UnitsConversion::AddToPrintList() {
-  printList.Add(valueText + " " + fromLabel + " = " + resultText + " " + toLabel);
+  printList_.Add(valueText_ + " " + fromLabel_ + " = " + resultText_ + " " + toLabel_);
 }
 
 void UnitsConversion::FillUnitList(ListState& list, int category) const {
@@ -214,29 +214,29 @@ void UnitsConversion::FillUnitList(ListState& list, int category) const {
 }
 
 void UnitsConversion::ChangeCategory() {
-  FillUnitList(fromList, unitCategory);
-  FillUnitList(toList, unitCategory);
-  fromLabel.clear();
-  toLabel.clear();
+  FillUnitList(fromList_, unitCategory_);
+  FillUnitList(toList_, unitCategory_);
+  fromLabel_.clear();
+  toLabel_.clear();
 }
 
 void UnitsConversion::ConvertUnits() {
   ErrorReport report(services_);
-  const std::span<const Unit> units = UnitsOf(unitCategory);
+  const std::span<const Unit> units = UnitsOf(unitCategory_);
   // 1. The leading number of the value text.
-  if (!report.Run([&] { conversionValue = LeadingNumber(valueText); })) return;
+  if (!report.Run([&] { conversionValue_ = LeadingNumber(valueText_); })) return;
   // 2. Into the base unit.
-  if (IsPosition(units, fromUnit) &&
-      !report.Run([&] { conversionValue = Finite(units[fromUnit].toBase(conversionValue)); })) {
+  if (IsPosition(units, fromUnit_) &&
+      !report.Run([&] { conversionValue_ = Finite(units[fromUnit_].toBase(conversionValue_)); })) {
     return;
   }
   // 3. Out of the base unit.
-  if (IsPosition(units, toUnit) &&
-      !report.Run([&] { conversionValue = Finite(units[toUnit].fromBase(conversionValue)); })) {
+  if (IsPosition(units, toUnit_) &&
+      !report.Run([&] { conversionValue_ = Finite(units[toUnit_].fromBase(conversionValue_)); })) {
     return;
   }
   // 4. The result.
-  resultText = FormatGeneral(conversionValue);
+  resultText_ = FormatGeneral(conversionValue_);
 }
 
 }  // namespace qrv

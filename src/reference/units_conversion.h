@@ -28,40 +28,51 @@ class UnitsConversion {
   void Load();
 
   // Events.
-  void ClickCategory(int category);  // an option: unitCategory, then ChangeCategory
+  void ClickCategory(int category);  // an option: the category, then ChangeCategory
   void ClickFromList(int position);
   void ClickToList(int position);
   void ChangeValueText(std::string text);  // every keystroke
   void AddToPrintList();
-  void ClearPrintList() { printList.Clear(); }
+  void ClearPrintList() { printList_.Clear(); }
 
   // Routines.
   void FillUnitList(ListState& list, int category) const;
   void ChangeCategory();
-  // Converts the value text from `fromUnit` to `toUnit` of `unitCategory` and
-  // shows the result in general number format (15 digits, leading blank when
-  // not negative). A position outside the category skips its step. A step that
-  // overflows shows the error and ends the conversion: `conversionValue` and
-  // the result keep what they held before that step.
+  // Converts the value text from the "From" unit to the "To" unit of the
+  // category and shows the result in general number format (15 digits,
+  // leading blank when not negative). A position outside the category skips
+  // its step. A step that overflows shows the error and ends the conversion:
+  // conversionValue() and the result keep what they held before that step.
   void ConvertUnits();
 
   // Window state.
-  int unitCategory = 1;
-  int fromUnit = 0;
-  int toUnit = 0;
-  double conversionValue = 0.0;
+  int unitCategory() const { return unitCategory_; }
+  int fromUnit() const { return fromUnit_; }
+  int toUnit() const { return toUnit_; }
+  double conversionValue() const { return conversionValue_; }
 
   // What the window shows.
-  ListState fromList;      // List1
-  ListState toList;        // List2
-  std::string fromLabel;   // Label3, the chosen "From" unit
-  std::string toLabel;     // Label4, the chosen "To" unit
-  std::string valueText = "1";  // Text1
-  std::string resultText;  // Label5
-  PrintList printList;     // List3
+  const ListState& fromList() const { return fromList_; }
+  const ListState& toList() const { return toList_; }
+  const std::string& fromLabel() const { return fromLabel_; }
+  const std::string& toLabel() const { return toLabel_; }
+  const std::string& valueText() const { return valueText_; }
+  const std::string& resultText() const { return resultText_; }
+  const PrintList& printList() const { return printList_; }
 
  private:
   Services& services_;
+  int unitCategory_ = 1;
+  int fromUnit_ = 0;
+  int toUnit_ = 0;
+  double conversionValue_ = 0.0;
+  ListState fromList_;          // List1
+  ListState toList_;            // List2
+  std::string fromLabel_;       // Label3, the chosen "From" unit
+  std::string toLabel_;         // Label4, the chosen "To" unit
+  std::string valueText_ = "1";  // Text1
+  std::string resultText_;      // Label5
+  PrintList printList_;         // List3
 };
 
 }  // namespace qrv

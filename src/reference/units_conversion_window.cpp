@@ -11,7 +11,6 @@
 #include "common/qt/report_menu.h"
 #include "common/qt/twips.h"
 #include "common/qt/widgets.h"
-#include "reference/controls.h"
 
 namespace qrv {
 namespace {
@@ -37,26 +36,22 @@ constexpr CategoryOption kCategoryOptions[] = {
 UnitsConversionWindow::UnitsConversionWindow(ToolContext& context, QWidget* parent)
     : ToolWindow(context, ToolId::UnitsConversion, 7260, 4215, parent),
       model_(context.services),
-      printList_(model_.printList) {
-  model_.Load();
+      printList_(model_.printList()) {
   QWidget* w = client();
-  const auto on = ModelEvents(model_, [this] { Render(); });
 
   auto* panel = MakeNamedPanel(w, "Panel3D1", "UNITS CONVERSION");
   auto* frame = MakeNamedPanel(panel, "Frame3D1", "Category");
   for (const CategoryOption& o : kCategoryOptions) {
     const int category = o.category;
-    categories_[category - 1] =
-        MakeNarrowOption(frame, o.name, ToQt(CategoryCaption(category)), [this, category] {
-          model_.ClickCategory(category);
-          Render();
-        });
-    PlaceAt(categories_[category - 1], o.left, o.top, o.width, 255);
+    categories_[category - 1] = AddOption(
+        frame, o.name, ToQt(CategoryCaption(category)), QRect(o.left, o.top, o.width, 255),
+        [this, category] { model_.ClickCategory(category); }, OptionWidth::Narrow);
   }
   auto* fromHeading = MakeLabel(panel, "Label1", "From");
-  fromList_ = MakeList(panel, "List1", "From", on(&UnitsConversion::ClickFromList), fromHeading);
+  fromList_ =
+      MakeList(panel, "List1", "From", Act(model_, &UnitsConversion::ClickFromList), fromHeading);
   auto* toHeading = MakeLabel(panel, "Label2", "To");
-  toList_ = MakeList(panel, "List2", "To", on(&UnitsConversion::ClickToList), toHeading);
+  toList_ = MakeList(panel, "List2", "To", Act(model_, &UnitsConversion::ClickToList), toHeading);
   fromLabel_ = MakeLabel(panel, "Label3", "");
   fromLabel_->setAccessibleDescription("From unit");
   toLabel_ = MakeLabel(panel, "Label4", "");
@@ -64,8 +59,9 @@ UnitsConversionWindow::UnitsConversionWindow(ToolContext& context, QWidget* pare
   value_ = MakeTextBox(panel, "Text1", "Value to convert");
   result_ = MakeValueBox(panel, "Label5", "Converted value");
   printList_.MakeList(w, "Label6", "List3");
-  auto* add = printList_.MakeAddButton(w, "Command3D1", [this] { model_.AddToPrintList(); });
-  printList_.MakeClearButton(w, "Command3D2");
+  auto* add =
+      printList_.MakeAddButton(w, "Command3D1", Act(model_, &UnitsConversion::AddToPrintList));
+  printList_.MakeClearButton(w, "Command3D2", Act(model_, &UnitsConversion::ClearPrintList));
 
   PlaceAt(panel, 120, 120, 3255, 3975);
   PlaceAt(frame, 240, 240, 2655, 1455);
@@ -82,25 +78,23 @@ UnitsConversionWindow::UnitsConversionWindow(ToolContext& context, QWidget* pare
   PlaceAt(add, 3600, 2880, 1335, 375);
   PlaceAt(printList_.clear, 5520, 2880, 1335, 375);
   AddReportMenu(menuBar(), [this](ReportOutput how) {
-    SendReport(services_, PrintListReport(model_.printList, state_.printerFont, ToolId::UnitsConversion), how);
+    SendReport(services_, PrintListReport(model_.printList(), state_.printerFont, ToolId::UnitsConversion), how);
   });
   AddHelpItem();
 
-  connect(value_, &QLineEdit::textChanged, this, [this](const QString& text) {
-    model_.ChangeValueText(FromQt(text));
-    Render();
-  });
+  connect(value_, &QLineEdit::textChanged, this, Act(model_, &UnitsConversion::ChangeValueText));
+  model_.Load();
   Render();
 }
 
 void UnitsConversionWindow::Render() {
-  CheckQuietly(categories_[model_.unitCategory - 1]);
-  ShowList(fromList_, model_.fromList);
-  ShowList(toList_, model_.toList);
-  SetText(fromLabel_, model_.fromLabel);
-  SetText(toLabel_, model_.toLabel);
-  SetTextQuietly(value_, model_.valueText);
-  ShowResult(result_, model_.resultText);
+  CheckQuietly(categories_[model_.unitCategory() - 1]);
+  ShowList(fromList_, model_.fromList());
+  ShowList(toList_, model_.toList());
+  SetText(fromLabel_, model_.fromLabel());
+  SetText(toLabel_, model_.toLabel());
+  SetTextQuietly(value_, model_.valueText());
+  ShowResult(result_, model_.resultText());
   printList_.Show();
 }
 

@@ -23,7 +23,7 @@ class UnitsConversionWindow : public ToolWindow {
 
  private:
   // Copies the model's outputs into the controls.
-  void Render();
+  void Render() override;
 
   UnitsConversion model_;
   std::array<QRadioButton*, kUnitCategoryCount> categories_{};

@@ -7,7 +7,6 @@
 
 #include "common/qt/twips.h"
 #include "common/qt/widgets.h"
-#include "steel_aids/controls.h"
 
 namespace qrv {
 namespace {
@@ -24,17 +23,14 @@ BoltEdgeWindow::BoltEdgeWindow(ToolContext& context, QWidget* parent)
   auto* sizePanel = new Panel3D(c, "boltSizePanel", "Nominal Bolt Size");
   PlaceAt(sizePanel, 0, 0, 2175, 3975);
   for (int n = 1; n <= kBoltButtonCount; ++n) {
-    QPushButton* button =
-        MakeButton(sizePanel, QString("bolt%1").arg(n), ToQt(BoltEdge::Caption(n)));
+    QPushButton* button = MakeButton(sizePanel, QString("bolt%1").arg(n),
+                                     ToQt(BoltEdge::Caption(n)),
+                                     Act([this, n] { model_.ClickBoltButton(n); }));
     if (n == kOverSizeButton) {
       PlaceAt(button, 360, 2880, 1095, 375);
     } else {
       PlaceAt(button, 600, 360 * n, 975, 375);
     }
-    connect(button, &QPushButton::clicked, this, [this, n] {
-      model_.ClickBoltButton(n);
-      Render();
-    });
     boltButtons_[n - 1] = button;
   }
   prompt_ = MakeLabel(sizePanel, "diameterPrompt", "Enter Size, in dec. form !");
@@ -59,25 +55,16 @@ BoltEdgeWindow::BoltEdgeWindow(ToolContext& context, QWidget* parent)
 
   auto* anglePanel = new Panel3D(c, "anglePanel", "Edge of Beam Connection Angle ?");
   PlaceAt(anglePanel, 2760, 2520, 1695, 975);
-  yes_ = MakeOption(anglePanel, "yes", "Yes", [this] {
-    model_.ClickOption(true);
-    Render();
-  });
-  PlaceAt(yes_, 120, 600, 615, 255);
-  no_ = MakeOption(anglePanel, "no", "No", [this] {
-    model_.ClickOption(false);
-    Render();
-  });
-  PlaceAt(no_, 840, 600, 615, 255);
+  yes_ = AddOption(anglePanel, "yes", "Yes", QRect(120, 600, 615, 255),
+                   [this] { model_.ClickOption(true); });
+  no_ = AddOption(anglePanel, "no", "No", QRect(840, 600, 615, 255),
+                  [this] { model_.ClickOption(false); });
   auto* note = MakeLabel(c, "note", "Values are from center of hole to edge of plate.");
   note->setWordWrap(true);
   note->setStyleSheet(kDarkRed);
   PlaceAt(note, 2400, 3720, 2415, 375);
 
-  connect(diameter_, &QLineEdit::textChanged, this, [this](const QString& text) {
-    model_.DiameterChanged(FromQt(text));
-    Render();
-  });
+  connect(diameter_, &QLineEdit::textChanged, this, Act(model_, &BoltEdge::DiameterChanged));
 
   model_.Load();
   Render();

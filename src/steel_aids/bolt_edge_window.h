@@ -19,7 +19,7 @@ class BoltEdgeWindow : public ToolWindow {
   explicit BoltEdgeWindow(ToolContext& context, QWidget* parent = nullptr);
 
  private:
-  void Render();
+  void Render() override;
 
   BoltEdge model_;
   std::array<QPushButton*, kBoltButtonCount> boltButtons_{};

@@ -6,7 +6,6 @@
 
 #include "common/qt/twips.h"
 #include "common/qt/widgets.h"
-#include "steel_aids/controls.h"
 
 namespace qrv {
 
@@ -19,23 +18,16 @@ GagesWindow::GagesWindow(ToolContext& context, QWidget* parent)
   gageLabel->setAlignment(Qt::AlignCenter);
   gageLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
   PlaceAt(gageLabel, 120, 120, 615, 255);
-  const auto clickGage = [this](int row) {
-    model_.ClickGage(row);
-    Render();
-  };
-  gageList_ = MakeList(c, "List1", "Gage", clickGage, gageLabel);
+  gageList_ = MakeList(c, "List1", "Gage", Act(model_, &Gages::ClickGage), gageLabel);
   gageList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   PlaceAt(gageList_, 120, 360, 615, 2175);
   auto* typePanel = new Panel3D(c, "materialTypePanel", "Material Type");
   PlaceAt(typePanel, 840, 120, 2895, 1215);
   for (int system = 1; system <= kGageSystemCount; ++system) {
-    QRadioButton* option = MakeOption(typePanel, QString("system%1").arg(system),
-                                      ToQt(Gages::SystemCaption(system)), [this, system] {
-                                        model_.SelectSystem(system);
-                                        Render();
-                                      });
-    PlaceAt(option, 240, 120 + 240 * system, 2535, 255);
-    systemOptions_[system - 1] = option;
+    systemOptions_[system - 1] =
+        AddOption(typePanel, QString("system%1").arg(system), ToQt(Gages::SystemCaption(system)),
+                  QRect(240, 120 + 240 * system, 2535, 255),
+                  [this, system] { model_.SelectSystem(system); });
   }
   auto* thicknessLabel = MakeLabel(c, "thicknessLabel", "Equiv. thickness (inches)");
   thicknessLabel->setAlignment(Qt::AlignCenter);

@@ -18,7 +18,7 @@ class GagesWindow : public ToolWindow {
   explicit GagesWindow(ToolContext& context, QWidget* parent = nullptr);
 
  private:
-  void Render();
+  void Render() override;
 
   Gages model_;
   QListWidget* gageList_;

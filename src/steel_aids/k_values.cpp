@@ -174,6 +174,7 @@ void KValues::ShowKCase(int n) {
       case Circle: sketch_.Circle(p.x1, p.y1, p.x2, p.colour); break;
     }
   }
+  shownCase_ = n;
   caseNumber_ = std::to_string(n);
   theoreticalK_ = kCase.theoretical;
   recommendedK_ = kCase.recommended;

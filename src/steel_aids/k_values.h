@@ -20,6 +20,8 @@ class KValues {
   // K texts. Any other n changes nothing.
   void ShowKCase(int n);
 
+  // The case on display (1 to 6); 0 before Load.
+  int shownCase() const { return shownCase_; }
   // Sketch in drawing units: 1000 wide, 2500 high, origin top left, y down.
   const Drawing& sketch() const { return sketch_; }
   const std::string& caseNumber() const { return caseNumber_; }
@@ -33,6 +35,7 @@ class KValues {
 
  private:
   Drawing sketch_;
+  int shownCase_ = 0;
   std::string caseNumber_, theoreticalK_, recommendedK_, sketchDescription_;
 };
 

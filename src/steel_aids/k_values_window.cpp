@@ -6,7 +6,6 @@
 #include "common/qt/drawing_area.h"
 #include "common/qt/twips.h"
 #include "common/qt/widgets.h"
-#include "steel_aids/controls.h"
 
 namespace qrv {
 
@@ -20,32 +19,25 @@ KValuesWindow::KValuesWindow(ToolContext& context, QWidget* parent)
   auto* casePanel = new Panel3D(c, "casePanel", "Case");
   PlaceAt(casePanel, 1560, 240, 615, 1935);
   for (int n = 1; n <= kKCaseCount; ++n) {
-    QPushButton* button = MakeButton(casePanel, QString("case%1").arg(n), QString::number(n));
+    QPushButton* button = MakeButton(casePanel, QString("case%1").arg(n), QString::number(n),
+                                     Act([this, n] { model_.ShowKCase(n); }));
     caseButtons_[n] = button;
     PlaceAt(button, 120, 360 + 240 * (n - 1), 375, 255);
-    connect(button, &QPushButton::clicked, this, [this, n] { ShowKCase(n); });
   }
   caseNumber_ = MakeLabel(c, "caseNumber", "");
   caseNumber_->setAlignment(Qt::AlignCenter);
   caseNumber_->setAccessibleDescription("Case");
   caseNumber_->setStyleSheet("QLabel { color: rgb(0, 0, 255); }");
   PlaceAt(caseNumber_, 1680, 2280, 375, 375);
-  PlaceAt(MakeLabel(c, "theoreticalLabel", "Theoretical K"), 2520, 360, 1095, 255);
-  theoreticalK_ = MakeValueBox(c, "theoreticalK", "Theoretical K");
+  theoreticalK_ = AddLabelledValueBox(c, "theoreticalK", "theoreticalLabel", "Theoretical K",
+                                      QRect(2520, 360, 1095, 255), QRect(2640, 600, 615, 255));
   theoreticalK_->setAlignment(Qt::AlignCenter);
-  PlaceAt(theoreticalK_, 2640, 600, 615, 255);
-  PlaceAt(MakeLabel(c, "recommendedLabel", "Recommended K"), 2400, 1320, 1335, 255);
-  recommendedK_ = MakeValueBox(c, "recommendedK", "Recommended K");
+  recommendedK_ = AddLabelledValueBox(c, "recommendedK", "recommendedLabel", "Recommended K",
+                                      QRect(2400, 1320, 1335, 255), QRect(2640, 1560, 615, 255));
   recommendedK_->setAlignment(Qt::AlignCenter);
-  PlaceAt(recommendedK_, 2640, 1560, 615, 255);
 
   sketch_->SetDrawing(&model_.sketch());
   model_.Load();
-  Render();
-}
-
-void KValuesWindow::ShowKCase(int n) {
-  model_.ShowKCase(n);
   Render();
 }
 
@@ -54,7 +46,7 @@ void KValuesWindow::Render() {
   sketch_->Refresh();
   // The case on show is described as selected, as in the other button panels.
   for (int n = 1; n <= kKCaseCount; ++n) {
-    const bool shown = model_.caseNumber() == std::to_string(n);
+    const bool shown = model_.shownCase() == n;
     caseButtons_[n]->setAccessibleDescription(
         ToQt(KValues::SketchDescription(n) + (shown ? ", selected" : "")));
   }

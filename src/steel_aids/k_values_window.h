@@ -19,8 +19,7 @@ class KValuesWindow : public ToolWindow {
   explicit KValuesWindow(ToolContext& context, QWidget* parent = nullptr);
 
  private:
-  void ShowKCase(int n);
-  void Render();
+  void Render() override;
 
   KValues model_;
   std::array<QPushButton*, kKCaseCount + 1> caseButtons_{};  // 1 ... kKCaseCount

@@ -5,7 +5,6 @@
 
 #include "common/qt/twips.h"
 #include "common/qt/widgets.h"
-#include "steel_aids/controls.h"
 
 namespace qrv {
 
@@ -18,9 +17,9 @@ WeldSizesWindow::WeldSizesWindow(ToolContext& context, QWidget* parent)
   PlaceAt(thicknessPanel, 120, 120, 2415, 2295);
   for (int row = 1; row <= kWeldRowCount; ++row) {
     QPushButton* button = MakeButton(thicknessPanel, QString("thickness%1").arg(row),
-                                     ToQt(WeldSizes::Caption(row)));
+                                     ToQt(WeldSizes::Caption(row)),
+                                     Act([this, row] { model_.ShowWeldSize(row); }));
     PlaceAt(button, 480, 720 + 360 * (row - 1), 1575, 255);
-    connect(button, &QPushButton::clicked, this, [this, row] { ShowWeldSize(row); });
     rowButtons_[row - 1] = button;
   }
   auto* sizePanel = new Panel3D(c, "legSizePanel", "Min. Leg Size of Fillet Weld");
@@ -32,11 +31,6 @@ WeldSizesWindow::WeldSizesWindow(ToolContext& context, QWidget* parent)
   PlaceAt(legSize_, 240, 720, 975, 255);
 
   model_.Load();
-  Render();
-}
-
-void WeldSizesWindow::ShowWeldSize(int row) {
-  model_.ShowWeldSize(row);
   Render();
 }
 

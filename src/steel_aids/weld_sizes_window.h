@@ -17,8 +17,7 @@ class WeldSizesWindow : public ToolWindow {
   explicit WeldSizesWindow(ToolContext& context, QWidget* parent = nullptr);
 
  private:
-  void ShowWeldSize(int row);
-  void Render();
+  void Render() override;
 
   WeldSizes model_;
   std::array<QPushButton*, kWeldRowCount> rowButtons_{};

@@ -235,7 +235,7 @@ TEST(CliMatchesWindow, UnitsPrintTheWindowsPrintListLineForEveryPairOfUnits) {
         window.ChangeValueText("-12.5");
         window.AddToPrintList();
         EXPECT_EQ(Lines({"units", CategoryCaption(category), "-12.5", units[from], units[to]}),
-                  window.printList.lines());
+                  window.printList().lines());
       }
     }
   }
@@ -404,9 +404,9 @@ TEST(CliMatchesWindow, WeightAndExpansionPrintTheWindowsPrintListLines) {
   weights.ClickBuildingMaterial(19);  // curtain walls: no weight given
   weights.AddBuildingToPrintList();
   EXPECT_EQ(Lines({"weight", "Ashlar masonry, Granite, Syenite, Gneiss"}),
-            Strings{weights.printList.lines()[0]});
-  EXPECT_EQ(Lines({"weight", "curtain walls"}), Strings{weights.printList.lines()[1]});
-  EXPECT_EQ(weights.printList.lines()[1], "Walls, Curtain Walls wt = VARIES lb/sf");
+            Strings{weights.printList().lines()[0]});
+  EXPECT_EQ(Lines({"weight", "curtain walls"}), Strings{weights.printList().lines()[1]});
+  EXPECT_EQ(weights.printList().lines()[1], "Walls, Curtain Walls wt = VARIES lb/sf");
   const CliResult ambiguous = Calc({"weight", "Limestone, Marble"});
   EXPECT_EQ(ambiguous.exitCode, 1);
   EXPECT_NE(ambiguous.err.find("\"Ashlar masonry, Limestone, Marble\""), std::string::npos);
@@ -416,14 +416,14 @@ TEST(CliMatchesWindow, WeightAndExpansionPrintTheWindowsPrintListLines) {
       test::RecordingServices services;
       ThermalExpansion window(services);
       window.Load();
-      window.tempChangeText = "75";
-      window.origLengthText = "120.5";
+      window.SetTempChangeText("75");
+      window.SetOrigLengthText("120.5");
       celsius ? window.ClickCentigrade() : window.ClickFahrenheit();
       window.ClickMaterial(row);
       window.AddToPrintList();
       Strings args = {"expansion", ExpansionMaterialName(row), "120.5", "75"};
       if (celsius) args.push_back("--celsius");
-      const Strings& list = window.printList.lines();
+      const Strings& list = window.printList().lines();
       EXPECT_EQ(Lines(args), Strings(list.begin(), list.end() - 1));  // without the blank line
     }
   }

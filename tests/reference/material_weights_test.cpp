@@ -14,12 +14,12 @@ class MaterialWeightsTest : public ::testing::Test {
   std::string General(int category, int material) {
     model.ClickGeneralCategory(category);
     model.ClickGeneralMaterial(material);
-    return model.generalWeight;
+    return model.generalWeight();
   }
   std::string Building(int category, int material) {
     model.ClickBuildingCategory(category);
     model.ClickBuildingMaterial(material);
-    return model.buildingWeight;
+    return model.buildingWeight();
   }
 
   MaterialWeights model;
@@ -27,37 +27,37 @@ class MaterialWeightsTest : public ::testing::Test {
 
 TEST_F(MaterialWeightsTest, LoadFillsMaterialListsBeforeAnyCategoryIsSelected) {
   EXPECT_EQ(
-      model.generalCategories.entries,
+      model.generalCategories().entries,
       (Lines{"", "Ashlar masonry", "Mortar Rubble Masonry", "Dry Rubble Masonry", "Brick Masonry",
              "Concrete Masonry", "Various Material", "Earth, Excavated", "Excavation in Water",
              "Minerals", "Stone, Quarried, Piled", "Bituminous", "Coal/Coke Piled", "Metals / Ores",
              "Misc. Solids", "Wood (seasoned)", "Misc. Liquids", "Gases"}));
-  EXPECT_EQ(model.buildingCategories.entries,
+  EXPECT_EQ(model.buildingCategories().entries,
             (Lines{"", "Ceilings", "Floors", "Roofs", "Partitions", "Walls"}));
-  EXPECT_EQ(model.generalCategories.selected, -1);
-  EXPECT_EQ(model.buildingCategories.selected, -1);
-  EXPECT_EQ(model.generalMaterials.entries,
+  EXPECT_EQ(model.generalCategories().selected, -1);
+  EXPECT_EQ(model.buildingCategories().selected, -1);
+  EXPECT_EQ(model.generalMaterials().entries,
             (Lines{"", "Granite, Syenite, Gneiss", "Limestone, Marble", "Sandstone, Bluestone"}));
   EXPECT_EQ(
-      model.buildingMaterials.entries,
+      model.buildingMaterials().entries,
       (Lines{"", "Channel and suspended system", "Plaster cement, 1 in.", "Plaster gypsum, 1 in.",
              "Lathing, metal", "Lathing, gypsum board 1/2 in.", "Acoustical fiber tile"}));
-  EXPECT_EQ(model.generalMaterials.selected, -1);
-  EXPECT_EQ(model.generalCategory, 1);
-  EXPECT_EQ(model.buildingCategory, 1);
-  EXPECT_EQ(model.generalWeight, "");
-  EXPECT_EQ(model.buildingWeight, "");
-  EXPECT_TRUE(model.printList.lines().empty());
+  EXPECT_EQ(model.generalMaterials().selected, -1);
+  EXPECT_EQ(model.generalCategory(), 1);
+  EXPECT_EQ(model.buildingCategory(), 1);
+  EXPECT_EQ(model.generalWeight(), "");
+  EXPECT_EQ(model.buildingWeight(), "");
+  EXPECT_TRUE(model.printList().lines().empty());
 }
 
 TEST_F(MaterialWeightsTest, AMaterialClickedAtLoadShowsItsWeightWithAnEmptyCategory) {
   model.ClickGeneralMaterial(1);
-  EXPECT_EQ(model.generalWeight, "165.0000");
+  EXPECT_EQ(model.generalWeight(), "165.0000");
   model.AddGeneralToPrintList();
   model.ClickBuildingMaterial(6);
-  EXPECT_EQ(model.buildingWeight, "1.0000");
+  EXPECT_EQ(model.buildingWeight(), "1.0000");
   model.AddBuildingToPrintList();
-  EXPECT_EQ(model.printList.lines(), (Lines{", Granite, Syenite, Gneiss wt = 165.0000 lb/cf",
+  EXPECT_EQ(model.printList().lines(), (Lines{", Granite, Syenite, Gneiss wt = 165.0000 lb/cf",
                                             ", Acoustical fiber tile wt = 1.0000 lb/sf"}));
 }
 
@@ -94,7 +94,7 @@ TEST_F(MaterialWeightsTest, TheGeneralTableHoldsEachCategoryInOrder) {
   int total = 0;
   for (const Case& c : cases) {
     model.ClickGeneralCategory(c.category);
-    const Lines& names = model.generalMaterials.entries;
+    const Lines& names = model.generalMaterials().entries;
     ASSERT_EQ(names.size(), c.count + 1u) << "category " << c.category;
     EXPECT_EQ(names[1], c.first) << "category " << c.category;
     EXPECT_EQ(names[c.count], c.last) << "category " << c.category;
@@ -124,7 +124,7 @@ TEST_F(MaterialWeightsTest, TheBuildingTableHoldsEachCategoryInOrder) {
   int total = 0;
   for (const Case& c : cases) {
     model.ClickBuildingCategory(c.category);
-    const Lines& names = model.buildingMaterials.entries;
+    const Lines& names = model.buildingMaterials().entries;
     ASSERT_EQ(names.size(), c.count + 1u) << "category " << c.category;
     EXPECT_EQ(names[1], c.first) << "category " << c.category;
     EXPECT_EQ(names[c.count], c.last) << "category " << c.category;
@@ -165,7 +165,7 @@ TEST_F(MaterialWeightsTest, WeightsShowFourDecimalsOrVaries) {
     const std::string shown =
         c.building ? Building(c.category, c.material) : General(c.category, c.material);
     EXPECT_EQ(shown, c.expected) << c.name;
-    const ListState& materials = c.building ? model.buildingMaterials : model.generalMaterials;
+    const ListState& materials = c.building ? model.buildingMaterials() : model.generalMaterials();
     if (c.material > 0) {
       EXPECT_EQ(materials.SelectedText(), c.name);
     }
@@ -193,10 +193,10 @@ TEST_F(MaterialWeightsTest, NamesAreKeptLetterForLetter) {
   for (const Case& c : cases) {
     if (c.building) {
       model.ClickBuildingCategory(c.category);
-      EXPECT_EQ(model.buildingMaterials.entries.at(c.material), c.name);
+      EXPECT_EQ(model.buildingMaterials().entries.at(c.material), c.name);
     } else {
       model.ClickGeneralCategory(c.category);
-      EXPECT_EQ(model.generalMaterials.entries.at(c.material), c.name);
+      EXPECT_EQ(model.generalMaterials().entries.at(c.material), c.name);
     }
   }
 }
@@ -204,32 +204,32 @@ TEST_F(MaterialWeightsTest, NamesAreKeptLetterForLetter) {
 TEST_F(MaterialWeightsTest, ACategoryClickRefillsTheMaterialsAndBlanksTheWeight) {
   EXPECT_EQ(General(1, 1), "165.0000");
   model.ClickGeneralCategory(2);  // the same names, other weights
-  EXPECT_EQ(model.generalWeight, "");
-  EXPECT_EQ(model.generalMaterials.selected, -1);
-  EXPECT_EQ(model.generalMaterials.entries[1], "Granite, Syenite, Gneiss");
+  EXPECT_EQ(model.generalWeight(), "");
+  EXPECT_EQ(model.generalMaterials().selected, -1);
+  EXPECT_EQ(model.generalMaterials().entries[1], "Granite, Syenite, Gneiss");
   model.ClickGeneralMaterial(1);
-  EXPECT_EQ(model.generalWeight, "155.0000");
+  EXPECT_EQ(model.generalWeight(), "155.0000");
 
   model.ClickGeneralCategory(0);  // the blank category: only the blank material
-  EXPECT_EQ(model.generalCategory, 0);
-  EXPECT_EQ(model.generalMaterials.entries, Lines{""});
-  EXPECT_EQ(model.generalWeight, "");
+  EXPECT_EQ(model.generalCategory(), 0);
+  EXPECT_EQ(model.generalMaterials().entries, Lines{""});
+  EXPECT_EQ(model.generalWeight(), "");
 
   EXPECT_EQ(Building(4, 1), "17.0000");
   model.ClickBuildingCategory(0);
-  EXPECT_EQ(model.buildingMaterials.entries, Lines{""});
-  EXPECT_EQ(model.buildingWeight, "");
+  EXPECT_EQ(model.buildingMaterials().entries, Lines{""});
+  EXPECT_EQ(model.buildingWeight(), "");
 }
 
 TEST_F(MaterialWeightsTest, TheHalvesAreIndependent) {
   General(13, 18);
   Building(2, 1);
   model.ClickBuildingCategory(3);
-  EXPECT_EQ(model.generalWeight, "710.0000");
-  EXPECT_EQ(model.generalCategories.SelectedText(), "Metals / Ores");
+  EXPECT_EQ(model.generalWeight(), "710.0000");
+  EXPECT_EQ(model.generalCategories().SelectedText(), "Metals / Ores");
   model.ClickGeneralCategory(1);
-  EXPECT_EQ(model.buildingCategories.SelectedText(), "Roofs");
-  EXPECT_EQ(model.buildingMaterials.entries[2], "Corrugated steel");
+  EXPECT_EQ(model.buildingCategories().SelectedText(), "Roofs");
+  EXPECT_EQ(model.buildingMaterials().entries[2], "Corrugated steel");
 }
 
 TEST_F(MaterialWeightsTest, BothHalvesAddToTheOnePrintList) {
@@ -241,12 +241,12 @@ TEST_F(MaterialWeightsTest, BothHalvesAddToTheOnePrintList) {
   model.ClickGeneralCategory(14);  // no material chosen: the weight part is empty
   model.AddGeneralToPrintList();
   EXPECT_EQ(
-      model.printList.lines(),
+      model.printList().lines(),
       (Lines{"Metals / Ores, Lead wt = 710.0000 lb/cf", "Floors, Steel deck wt = VARIES lb/sf",
              "Floors, Steel deck wt = VARIES lb/sf", "Misc. Solids,  wt =  lb/cf"}));
   model.ClearPrintList();
-  EXPECT_TRUE(model.printList.lines().empty());
-  EXPECT_EQ(model.buildingWeight, "VARIES");
+  EXPECT_TRUE(model.printList().lines().empty());
+  EXPECT_EQ(model.buildingWeight(), "VARIES");
 }
 
 TEST(MaterialWeightTables, CellsOutsideTheListedMaterialsHoldZero) {

@@ -15,8 +15,8 @@ class ThermalExpansionTest : public ::testing::Test {
 
   // Types both fields, picks the scale, then clicks the material.
   void Calculate(int row, int unit, const std::string& length, const std::string& change) {
-    model.origLengthText = length;
-    model.tempChangeText = change;
+    model.SetOrigLengthText(length);
+    model.SetTempChangeText(change);
     if (unit == 2)
       model.ClickCentigrade();
     else
@@ -29,18 +29,18 @@ class ThermalExpansionTest : public ::testing::Test {
 };
 
 TEST_F(ThermalExpansionTest, LoadSelectsTheFirstMaterialAndRecalculates) {
-  ASSERT_EQ(model.materials.count(), 33);
-  EXPECT_EQ(model.materials.entries[0], "");
-  EXPECT_EQ(model.materials.entries[1], "Aluminum, wrought");
-  EXPECT_EQ(model.materials.entries[18], "Timber, Fir, perp. to fib.");
-  EXPECT_EQ(model.materials.entries[32], "Slate");
-  EXPECT_EQ(model.materials.selected, 1);
-  EXPECT_EQ(model.temperatureUnit, 1);
-  EXPECT_EQ(model.origLengthText, "");
-  EXPECT_EQ(model.tempChangeText, "");
-  EXPECT_EQ(model.coefficientText, "0.001280");
-  EXPECT_EQ(model.newLengthText, "0.00000");
-  EXPECT_TRUE(model.printList.lines().empty());
+  ASSERT_EQ(model.materials().count(), 33);
+  EXPECT_EQ(model.materials().entries[0], "");
+  EXPECT_EQ(model.materials().entries[1], "Aluminum, wrought");
+  EXPECT_EQ(model.materials().entries[18], "Timber, Fir, perp. to fib.");
+  EXPECT_EQ(model.materials().entries[32], "Slate");
+  EXPECT_EQ(model.materials().selected, 1);
+  EXPECT_EQ(model.temperatureUnit(), 1);
+  EXPECT_EQ(model.origLengthText(), "");
+  EXPECT_EQ(model.tempChangeText(), "");
+  EXPECT_EQ(model.coefficientText(), "0.001280");
+  EXPECT_EQ(model.newLengthText(), "0.00000");
+  EXPECT_TRUE(model.printList().lines().empty());
   EXPECT_TRUE(services.messages.empty());
 }
 
@@ -73,8 +73,8 @@ TEST_F(ThermalExpansionTest, RecalcGivesTheNewLengthInSinglePrecision) {
   };
   for (const Case& c : cases) {
     Calculate(c.row, c.unit, c.length, c.change);
-    EXPECT_EQ(model.newLengthText, c.newLength) << c.name;
-    EXPECT_EQ(model.coefficientText, c.coefficient) << c.name;
+    EXPECT_EQ(model.newLengthText(), c.newLength) << c.name;
+    EXPECT_EQ(model.coefficientText(), c.coefficient) << c.name;
   }
   EXPECT_TRUE(services.messages.empty());
 }
@@ -82,22 +82,22 @@ TEST_F(ThermalExpansionTest, RecalcGivesTheNewLengthInSinglePrecision) {
 TEST_F(ThermalExpansionTest, TheScaleOptionsChooseTheColumnAndRecalculate) {
   Calculate(11, 1, "100", "100");
   model.ClickCentigrade();
-  EXPECT_EQ(model.temperatureUnit, 2);
-  EXPECT_EQ(model.coefficientText, "0.001170");
-  EXPECT_EQ(model.newLengthText, "100.11700");
+  EXPECT_EQ(model.temperatureUnit(), 2);
+  EXPECT_EQ(model.coefficientText(), "0.001170");
+  EXPECT_EQ(model.newLengthText(), "100.11700");
   model.ClickFahrenheit();
-  EXPECT_EQ(model.temperatureUnit, 1);
-  EXPECT_EQ(model.coefficientText, "0.000650");
-  EXPECT_EQ(model.newLengthText, "100.06500");
+  EXPECT_EQ(model.temperatureUnit(), 1);
+  EXPECT_EQ(model.coefficientText(), "0.000650");
+  EXPECT_EQ(model.newLengthText(), "100.06500");
 }
 
 TEST_F(ThermalExpansionTest, EditedFieldsChangeNothingUntilRecalc) {
   Calculate(11, 1, "100", "100");
-  model.origLengthText = "200";
-  model.tempChangeText = "50";
-  EXPECT_EQ(model.newLengthText, "100.06500");
+  model.SetOrigLengthText("200");
+  model.SetTempChangeText("50");
+  EXPECT_EQ(model.newLengthText(), "100.06500");
   model.RecalcExpansion();
-  EXPECT_EQ(model.newLengthText, "200.06500");
+  EXPECT_EQ(model.newLengthText(), "200.06500");
 }
 
 TEST_F(ThermalExpansionTest, AddToPrintListAppendsThreeLines) {
@@ -105,22 +105,22 @@ TEST_F(ThermalExpansionTest, AddToPrintListAppendsThreeLines) {
   model.AddToPrintList();
   model.ClickCentigrade();
   model.AddToPrintList();
-  EXPECT_EQ(model.printList.lines(),
+  EXPECT_EQ(model.printList().lines(),
             (Lines{"100 ft of Steel, mild expands to 100.06500 ft, with ",
                    "100 F deg. temp. increase. e = 0.000650 in/in per 100 deg.", "",
                    "100 ft of Steel, mild expands to 100.11700 ft, with ",
                    "100 C deg. temp. increase. e = 0.001170 in/in per 100 deg.", ""}));
   model.ClearPrintList();
-  EXPECT_TRUE(model.printList.lines().empty());
-  EXPECT_EQ(model.newLengthText, "100.11700");
+  EXPECT_TRUE(model.printList().lines().empty());
+  EXPECT_EQ(model.newLengthText(), "100.11700");
 }
 
 TEST_F(ThermalExpansionTest, EditedFieldsPairWithTheOldResultsWithoutRecalc) {
   Calculate(11, 1, "100", "100");
-  model.origLengthText = "250";
-  model.tempChangeText = "7";
+  model.SetOrigLengthText("250");
+  model.SetTempChangeText("7");
   model.AddToPrintList();
-  EXPECT_EQ(model.printList.lines(),
+  EXPECT_EQ(model.printList().lines(),
             (Lines{"250 ft of Steel, mild expands to 100.06500 ft, with ",
                    "7 F deg. temp. increase. e = 0.000650 in/in per 100 deg.", ""}));
 }
@@ -128,7 +128,7 @@ TEST_F(ThermalExpansionTest, EditedFieldsPairWithTheOldResultsWithoutRecalc) {
 TEST_F(ThermalExpansionTest, TheBlankRowPrintsAnEmptyMaterial) {
   Calculate(0, 1, "12", "30");
   model.AddToPrintList();
-  EXPECT_EQ(model.printList.lines().front(), "12 ft of  expands to 12.00000 ft, with ");
+  EXPECT_EQ(model.printList().lines().front(), "12 ft of  expands to 12.00000 ft, with ");
 }
 
 TEST_F(ThermalExpansionTest, ARunTimeErrorIsReportedAndTheEarlierResultsStay) {
@@ -145,20 +145,20 @@ TEST_F(ThermalExpansionTest, ARunTimeErrorIsReportedAndTheEarlierResultsStay) {
   };
   for (const Case& c : cases) {
     services.messages.clear();
-    model.printList.Clear();
+    model.ClearPrintList();
     Calculate(11, 1, "100", "100");
-    model.origLengthText = c.length;
-    model.tempChangeText = c.change;
+    model.SetOrigLengthText(c.length);
+    model.SetTempChangeText(c.change);
     model.ClickCentigrade();
     model.ClickMaterial(13);  // Zinc, rolled: the click itself still selects
     EXPECT_EQ(services.messages, (Lines{"Overflow", "Overflow"})) << c.name;
-    EXPECT_EQ(model.materials.selected, 13) << c.name;
-    EXPECT_EQ(model.newLengthText, "100.06500") << c.name;
-    EXPECT_EQ(model.coefficientText, "0.000650") << c.name;
+    EXPECT_EQ(model.materials().selected, 13) << c.name;
+    EXPECT_EQ(model.newLengthText(), "100.06500") << c.name;
+    EXPECT_EQ(model.coefficientText(), "0.000650") << c.name;
     // The print list pairs the field texts with the results still shown.
     model.AddToPrintList();
     EXPECT_EQ(
-        model.printList.lines(),
+        model.printList().lines(),
         (Lines{std::string(c.length) + " ft of Steel, mild expands to 100.06500 ft, with ",
                std::string(c.change) + " F deg. temp. increase. e = 0.000650 in/in per 100 deg.",
                ""}))

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <functional>
 
@@ -125,12 +126,27 @@ TEST_F(ThermalExpansionWindowTest, ThePrintListGetsThreeLinesPerPress) {
   EXPECT_TRUE(Entries("printList").isEmpty());
 }
 
+// Typing only hands the text to the model: the print list stays where the
+// user scrolled it.
+TEST_F(ThermalExpansionWindowTest, TypingInAFieldLeavesThePrintListWhereItWasScrolled) {
+  for (int press = 0; press < 5; ++press) Click("addToPrintList");
+  QApplication::processEvents();
+  QScrollBar* bar = List("printList")->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  EXPECT_EQ(bar->value(), bar->maximum());  // the newest line in view
+  bar->setValue(0);
+  Type("tempChange", "100");
+  Type("origLength", "10");
+  QApplication::processEvents();
+  EXPECT_EQ(bar->value(), 0);
+}
+
 TEST_F(ThermalExpansionWindowTest, AResultTooLongForItsBoxKeepsItsMagnitudeAndTheTooltipAll) {
   Type("origLength", "3e37");
   Type("tempChange", "100");
   Click("recalc");
   auto* length = Find<QLabel>("newLength");
-  const std::string full = window.model().newLengthText;  // 3.00384e37 with 5 decimals
+  const std::string full = window.model().newLengthText();  // 3.00384e37 with 5 decimals
   ASSERT_EQ(full.substr(0, 6), "300384");
   EXPECT_EQ(length->toolTip().toStdString(), full);
   // Fewer digits, never a cut number: 3.00384E+37.
@@ -206,7 +222,7 @@ TEST_F(ThermalExpansionWindowTest, AResultCutInItsBoxCopiesWhole) {
   Type("tempChange", "100");
   Click("recalc");
   auto* length = Find<QLabel>("newLength");
-  const QString full = QString::fromStdString(window.model().newLengthText).trimmed();
+  const QString full = QString::fromStdString(window.model().newLengthText()).trimmed();
   ASSERT_NE(length->text().trimmed(), full) << "shown shortened";
   test::ChooseFromContextMenu(length, "copy");
   ASSERT_EQ(services.clipboard.size(), 1u);

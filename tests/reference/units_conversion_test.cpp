@@ -32,11 +32,11 @@ class UnitsConversionTest : public ::testing::Test {
 
   // Picks a category and both units by clicks, then types the value.
   std::string Convert(int category, int from, int to, const std::string& value) {
-    if (category != model.unitCategory) model.ClickCategory(category);
+    if (category != model.unitCategory()) model.ClickCategory(category);
     model.ClickFromList(from);
     model.ClickToList(to);
     model.ChangeValueText(value);
-    return model.resultText;
+    return model.resultText();
   }
 
   test::RecordingServices services;
@@ -44,19 +44,19 @@ class UnitsConversionTest : public ::testing::Test {
 };
 
 TEST_F(UnitsConversionTest, LoadShowsInchesToInchesOfOne) {
-  EXPECT_EQ(model.unitCategory, kLength);
+  EXPECT_EQ(model.unitCategory(), kLength);
   const Lines length = {"in", "ft", "yd", "mile", "mm", "cm", "m", "km", "Rod"};
-  EXPECT_EQ(model.fromList.entries, length);
-  EXPECT_EQ(model.toList.entries, length);
-  EXPECT_EQ(model.fromList.selected, 0);
-  EXPECT_EQ(model.toList.selected, 0);
-  EXPECT_EQ(model.fromLabel, "in");
-  EXPECT_EQ(model.toLabel, "in");
-  EXPECT_EQ(model.fromUnit, 0);
-  EXPECT_EQ(model.toUnit, 0);
-  EXPECT_EQ(model.valueText, "1");
-  EXPECT_EQ(model.resultText, " 1");
-  EXPECT_TRUE(model.printList.lines().empty());
+  EXPECT_EQ(model.fromList().entries, length);
+  EXPECT_EQ(model.toList().entries, length);
+  EXPECT_EQ(model.fromList().selected, 0);
+  EXPECT_EQ(model.toList().selected, 0);
+  EXPECT_EQ(model.fromLabel(), "in");
+  EXPECT_EQ(model.toLabel(), "in");
+  EXPECT_EQ(model.fromUnit(), 0);
+  EXPECT_EQ(model.toUnit(), 0);
+  EXPECT_EQ(model.valueText(), "1");
+  EXPECT_EQ(model.resultText(), " 1");
+  EXPECT_TRUE(model.printList().lines().empty());
   EXPECT_TRUE(services.messages.empty());
 }
 
@@ -89,8 +89,8 @@ TEST_F(UnitsConversionTest, EachCategoryListsItsUnitsInOrder) {
   for (const Case& c : cases) {
     EXPECT_EQ(CategoryCaption(c.category), c.caption);
     model.ClickCategory(c.category);
-    EXPECT_EQ(model.fromList.entries, c.units) << c.caption;
-    EXPECT_EQ(model.toList.entries, c.units) << c.caption;
+    EXPECT_EQ(model.fromList().entries, c.units) << c.caption;
+    EXPECT_EQ(model.toList().entries, c.units) << c.caption;
   }
   EXPECT_TRUE(UnitNames(0).empty());
   EXPECT_TRUE(UnitNames(12).empty());
@@ -178,15 +178,15 @@ TEST_F(UnitsConversionTest, ARoundTripThroughEveryUnitComesBackToItsStart) {
 TEST_F(UnitsConversionTest, ChangingTheCategoryKeepsPositionsAndTheResult) {
   Convert(kLength, 8, 1, "1");  // Rod to ft
   model.ClickCategory(kForce);
-  EXPECT_EQ(model.fromList.entries, (Lines{"lb", "kip", "ton", "N"}));
-  EXPECT_EQ(model.fromList.selected, -1);
-  EXPECT_EQ(model.toList.selected, -1);
-  EXPECT_EQ(model.fromLabel, "");
-  EXPECT_EQ(model.toLabel, "");
-  EXPECT_EQ(model.fromUnit, 8);
-  EXPECT_EQ(model.toUnit, 1);
-  EXPECT_EQ(model.resultText, " 16.500000528");
-  EXPECT_EQ(model.valueText, "1");
+  EXPECT_EQ(model.fromList().entries, (Lines{"lb", "kip", "ton", "N"}));
+  EXPECT_EQ(model.fromList().selected, -1);
+  EXPECT_EQ(model.toList().selected, -1);
+  EXPECT_EQ(model.fromLabel(), "");
+  EXPECT_EQ(model.toLabel(), "");
+  EXPECT_EQ(model.fromUnit(), 8);
+  EXPECT_EQ(model.toUnit(), 1);
+  EXPECT_EQ(model.resultText(), " 16.500000528");
+  EXPECT_EQ(model.valueText(), "1");
 }
 
 TEST_F(UnitsConversionTest, StalePositionsConvertWithTheNewCategoryOrAreSkipped) {
@@ -208,7 +208,7 @@ TEST_F(UnitsConversionTest, StalePositionsConvertWithTheNewCategoryOrAreSkipped)
     Convert(kLength, c.fromBefore, c.toBefore, "1");
     model.ClickCategory(c.category);
     model.ChangeValueText(c.value);
-    EXPECT_EQ(model.resultText, c.expected) << c.name;
+    EXPECT_EQ(model.resultText(), c.expected) << c.name;
   }
   // Choosing both units again gives the normal result.
   model.Load();
@@ -216,22 +216,22 @@ TEST_F(UnitsConversionTest, StalePositionsConvertWithTheNewCategoryOrAreSkipped)
   model.ClickCategory(kForce);
   model.ChangeValueText("5");
   model.ClickFromList(1);
-  EXPECT_EQ(model.resultText, " 5000");  // kip to a stale position 7: skipped
+  EXPECT_EQ(model.resultText(), " 5000");  // kip to a stale position 7: skipped
   model.ClickToList(0);
-  EXPECT_EQ(model.resultText, " 5000");
+  EXPECT_EQ(model.resultText(), " 5000");
   model.ClickToList(2);
-  EXPECT_EQ(model.resultText, " 2.5");
+  EXPECT_EQ(model.resultText(), " 2.5");
   EXPECT_TRUE(services.messages.empty());
 }
 
 TEST_F(UnitsConversionTest, AClickInAListEchoesTheUnitAndConverts) {
   model.ChangeValueText("2");
   model.ClickFromList(3);
-  EXPECT_EQ(model.fromLabel, "mile");
-  EXPECT_EQ(model.resultText, " 126720");
+  EXPECT_EQ(model.fromLabel(), "mile");
+  EXPECT_EQ(model.resultText(), " 126720");
   model.ClickToList(1);
-  EXPECT_EQ(model.toLabel, "ft");
-  EXPECT_EQ(model.resultText, " 10560");
+  EXPECT_EQ(model.toLabel(), "ft");
+  EXPECT_EQ(model.resultText(), " 10560");
 }
 
 TEST_F(UnitsConversionTest, ATooLargeValueReportsOverflowAndKeepsTheEarlierResult) {
@@ -253,13 +253,13 @@ TEST_F(UnitsConversionTest, ATooLargeValueReportsOverflowAndKeepsTheEarlierResul
     const std::string before = Convert(c.category, c.from, c.to, "12");
     model.ChangeValueText(c.value);
     EXPECT_EQ(services.messages, Lines{"Overflow"}) << c.name;
-    EXPECT_EQ(model.resultText, before) << c.name;
-    EXPECT_EQ(model.valueText, c.value) << c.name;
-    EXPECT_EQ(model.conversionValue, c.valueLeft) << c.name;
+    EXPECT_EQ(model.resultText(), before) << c.name;
+    EXPECT_EQ(model.valueText(), c.value) << c.name;
+    EXPECT_EQ(model.conversionValue(), c.valueLeft) << c.name;
     // The next good value converts normally.
     services.messages.clear();
     model.ChangeValueText("12");
-    EXPECT_EQ(model.resultText, before) << c.name;
+    EXPECT_EQ(model.resultText(), before) << c.name;
     EXPECT_TRUE(services.messages.empty()) << c.name;
   }
 }
@@ -271,18 +271,18 @@ TEST_F(UnitsConversionTest, AddToPrintListBuildsTheLineFromWhatIsShown) {
   model.AddToPrintList();
   model.ClickCategory(kForce);  // nothing chosen: the unit parts are empty
   model.AddToPrintList();
-  EXPECT_EQ(model.printList.lines(), (Lines{"12 in =  1 ft", "-40 F = -40 C", "-40  = -40 "}));
+  EXPECT_EQ(model.printList().lines(), (Lines{"12 in =  1 ft", "-40 F = -40 C", "-40  = -40 "}));
 }
 
 TEST_F(UnitsConversionTest, ThePrintListKeepsDuplicatesAndClearsAtOnce) {
   model.ClearPrintList();  // empty: nothing happens
-  EXPECT_TRUE(model.printList.lines().empty());
+  EXPECT_TRUE(model.printList().lines().empty());
   model.AddToPrintList();
   model.AddToPrintList();
-  EXPECT_EQ(model.printList.lines(), (Lines{"1 in =  1 in", "1 in =  1 in"}));
+  EXPECT_EQ(model.printList().lines(), (Lines{"1 in =  1 in", "1 in =  1 in"}));
   model.ClearPrintList();
-  EXPECT_TRUE(model.printList.lines().empty());
-  EXPECT_EQ(model.resultText, " 1");  // clearing touches nothing else
+  EXPECT_TRUE(model.printList().lines().empty());
+  EXPECT_EQ(model.resultText(), " 1");  // clearing touches nothing else
 }
 
 }  // namespace

@@ -174,7 +174,7 @@ TEST_F(UnitsConversionWindowTest, TabbingIntoAListAfterACategoryChangeChoosesNot
   EXPECT_EQ(Text("Label3"), "");
   QTest::keyClick(from, Qt::Key_Down);  // the keyboard chooses like a click
   EXPECT_FALSE(Text("Label3").isEmpty());
-  EXPECT_EQ(window.model().fromUnit, from->currentRow());
+  EXPECT_EQ(window.model().fromUnit(), from->currentRow());
 }
 
 TEST_F(UnitsConversionWindowTest, CtrlClickOnTheChosenUnitKeepsItChosen) {

@@ -188,7 +188,9 @@ constexpr UserScale kSketchScale{0.0, 0.0, 1000.0, 2500.0};
 
 TEST(KValues, LoadShowsCaseOne) {
   KValues model;
+  EXPECT_EQ(model.shownCase(), 0);
   model.Load();
+  EXPECT_EQ(model.shownCase(), 1);
   EXPECT_EQ(model.caseNumber(), "1");
   EXPECT_EQ(model.theoreticalK(), ".5");
   EXPECT_EQ(model.recommendedK(), ".65");
@@ -207,6 +209,7 @@ TEST(KValues, EveryCaseDrawsItsTablePrimitiveByPrimitiveAndShowsItsTexts) {
       SCOPED_TRACE("case " + std::to_string(c.n) + " after case " + std::to_string(previous));
       EXPECT_EQ(model.sketch().scale(), kSketchScale);
       EXPECT_THAT(Describe(model.sketch()), ElementsAreArray(c.primitives));
+      EXPECT_EQ(model.shownCase(), c.n);
       EXPECT_EQ(model.caseNumber(), std::to_string(c.n));
       EXPECT_EQ(model.theoreticalK(), c.theoretical);
       EXPECT_EQ(model.recommendedK(), c.recommended);
@@ -233,6 +236,7 @@ TEST(KValues, CaseNumbersOutsideOneToSixChangeNothing) {
   model.ShowKCase(3);
   for (int n : {0, 7, -1, 100}) {
     model.ShowKCase(n);
+    EXPECT_EQ(model.shownCase(), 3) << n;
     EXPECT_EQ(model.caseNumber(), "3") << n;
     EXPECT_EQ(model.theoreticalK(), "1.0") << n;
     EXPECT_EQ(model.recommendedK(), "1.2") << n;

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -317,6 +318,21 @@ QGroupBox* MakeNamedPanel(QWidget* parent, const QString& objectName, const QStr
   panel->setObjectName(objectName);
   panel->setAccessibleName(accessibleName.isEmpty() ? caption : accessibleName);
   return panel;
+}
+
+Panel3D::Panel3D(QWidget* parent, const QString& objectName, const QString& caption)
+    : QGroupBox(parent), caption_(caption) {
+  setObjectName(objectName);
+  setAccessibleName(caption);
+}
+
+void Panel3D::paintEvent(QPaintEvent* event) {
+  QGroupBox::paintEvent(event);  // the frame; the title stays empty
+  QPainter painter(this);
+  painter.setPen(palette().color(QPalette::WindowText));
+  const int margin = 4;
+  painter.drawText(rect().adjusted(margin, 3, -margin, 0),
+                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, caption_);
 }
 
 QListWidget* MakeList(QWidget* parent, const QString& objectName, const QString& accessibleName,

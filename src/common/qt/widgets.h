@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers for the controls every tool window uses.
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QString>
 #include <functional>
@@ -11,7 +12,6 @@
 
 class QAbstractButton;
 class QAbstractItemView;
-class QGroupBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -75,6 +75,24 @@ void SetTextQuietly(QLineEdit* box, const std::string& text);
 // one's caption.
 QGroupBox* MakeNamedPanel(QWidget* parent, const QString& objectName, const QString& caption,
                           const QString& accessibleName = {});
+
+// A captioned 3-D panel: a group frame whose caption wraps, centred, across
+// its top, above the controls it holds. Screen readers see a group named by
+// the caption.
+class Panel3D : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  Panel3D(QWidget* parent, const QString& objectName, const QString& caption);
+
+  QString caption() const { return caption_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString caption_;
+};
 
 // A list box named `accessibleName` (`heading`, when given, is the label above
 // it and leads to it). `onPick` (may be empty) gets the position of the entry
