@@ -30,10 +30,13 @@ void PrintListView::Show() {
   // Lines are only ever appended or all removed, so only the new ones are added.
   const std::vector<std::string>& lines = model_.lines();
   if (static_cast<std::size_t>(list->count()) > lines.size()) list->clear();
-  for (std::size_t i = list->count(); i < lines.size(); ++i) AddEntry(list, ToQt(lines[i]));
-  // Scrolling lays out every row at once, so it waits for the event loop:
-  // presses that come faster than the screen paints scroll once between them.
-  if (list->count() > 0 && !scrollPending_) {
+  const std::size_t shown = list->count();
+  for (std::size_t i = shown; i < lines.size(); ++i) AddEntry(list, ToQt(lines[i]));
+  // New lines bring the newest into view; a list shown again as it was stays
+  // where the user scrolled it. Scrolling lays out every row at once, so it
+  // waits for the event loop: presses that come faster than the screen paints
+  // scroll once between them.
+  if (lines.size() > shown && !scrollPending_) {
     scrollPending_ = true;
     QTimer::singleShot(0, list, [this] {
       scrollPending_ = false;

@@ -27,7 +27,7 @@ class PrintListView {
   // The "Clear Print List" button; `clearList` empties the model's list.
   void MakeClearButton(QWidget* parent, const QString& objectName, std::function<void()> clearList);
 
-  // Shows the model's lines, the newest in view.
+  // Shows the model's lines, the newest in view when lines were added.
   void Show();
 
   QLabel* heading = nullptr;

@@ -70,11 +70,10 @@ ThermalExpansionWindow::ThermalExpansionWindow(ToolContext& context, QWidget* pa
   });
   AddHelpItem();
 
-  // Typing only hands the text to the model: nothing is shown anew.
   connect(tempChange_, &QLineEdit::textChanged, this,
-          [this](const QString& text) { model_.SetTempChangeText(FromQt(text)); });
+          Act(model_, &ThermalExpansion::SetTempChangeText));
   connect(origLength_, &QLineEdit::textChanged, this,
-          [this](const QString& text) { model_.SetOrigLengthText(FromQt(text)); });
+          Act(model_, &ThermalExpansion::SetOrigLengthText));
   model_.Load();
   Render();
 }
