@@ -342,6 +342,7 @@ TEST_F(ExecutableTest, SectionExactPrintsTheReportsExactBlockAndTheWindowsRows) 
 TEST_F(ExecutableTest, ShapesFindPrintsTheSelectionWindowsRows) {
   const std::string folder = std::string(QRV_GOLDEN_FOLDER) + "shapes_fixture/";
   qrv::ShapeSelection window(folder, false);
+  window.Load();
   window.ChooseList(0);  // W
   window.SetMinimum(12, "100");  // Zx
   window.SetMaximum(1, "16");    // D

@@ -590,6 +590,7 @@ TEST(CliMatchesWindow, ShapesShowAndListWhatTheBrowserShows) {
   test::RecordingServices services;
   ProgramState state;
   ShapeBrowser window(services, state, QRV_SAMPLE_DATA_FOLDER);
+  window.Load();
   window.PressFamily(0);
   const std::vector<std::string>& w = window.list(1).entries;
   const int position = static_cast<int>(std::find(w.begin(), w.end(), "W24X55") - w.begin());
