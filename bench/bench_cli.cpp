@@ -63,12 +63,13 @@ void CommandAgainstModel(benchmark::State& state, int corners, double inner) {
     qrv::test::RecordingServices services;
     qrv::ProgramState programState;
     qrv::SectionCalc model(services, programState);
-    model.IterationsChange("100000");
+    model.Load();
+    model.ChangeIterationsText("100000");
     for (const Segment& s : outline) {
-      model.x1Text = s.x1;
-      model.y1Text = s.y1;
-      model.x2Text = s.x2;
-      model.y2Text = s.y2;
+      model.ChangeX1Text(s.x1);
+      model.ChangeY1Text(s.y1);
+      model.ChangeX2Text(s.x2);
+      model.ChangeY2Text(s.y2);
       model.Enter();
     }
     model.Run();

@@ -30,7 +30,7 @@
 
 namespace {
 
-using qrv::bench::Load;
+using qrv::bench::LoadOutline;
 using qrv::bench::Outline;
 using qrv::bench::Ring;
 
@@ -72,9 +72,9 @@ void SectionRun(benchmark::State& state, const Outline& outline, long n) {
   SectionCalc straightforward(services, programState, qrv::ScanByTestingEveryLine);
   SectionCalc oneCore(services, programState, ScanActiveLinesOnOneCore);
   SectionCalc allCores(services, programState);
-  Load(straightforward, outline, n);
-  Load(oneCore, outline, n);
-  Load(allCores, outline, n);
+  LoadOutline(straightforward, outline, n);
+  LoadOutline(oneCore, outline, n);
+  LoadOutline(allCores, outline, n);
   std::vector<double> straightforwardSeconds, oneCoreSeconds, allCoresSeconds, paintSeconds;
   QImage area(217, 217, QImage::Format_RGB32);
   for (auto _ : state) {

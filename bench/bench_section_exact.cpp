@@ -20,7 +20,7 @@
 
 namespace {
 
-using qrv::bench::Load;
+using qrv::bench::LoadOutline;
 using qrv::bench::Outline;
 using qrv::bench::Ring;
 
@@ -43,7 +43,7 @@ void ExactAgainstScan(benchmark::State& state, const Outline& outline, long n) {
   qrv::test::RecordingServices services;
   qrv::ProgramState programState;
   SectionCalc calc(services, programState);
-  Load(calc, outline, n);
+  LoadOutline(calc, outline, n);
   const std::vector<qrv::Line> lines = qrv::ToLines(&calc.line(1), calc.lineCount());
   // Exact figures are cheap: time many per scan so the clock resolves them.
   constexpr int kExactPerScan = 200;
@@ -82,18 +82,19 @@ void FollowAfterEachLine(benchmark::State& state, const Outline& outline) {
   qrv::test::RecordingServices services;
   qrv::ProgramState programState;
   SectionCalc full(services, programState);
-  Load(full, outline, 500);
+  LoadOutline(full, outline, 500);
   double followSeconds = 0.0, enterSeconds = 0.0, scanSeconds = 0.0;
   for (auto _ : state) {
     SectionCalc calc(services, programState);
+    calc.Load();
     qrv::SectionExactView view;
     double follow = 0.0;
     for (int i = 1; i <= full.lineCount(); ++i) {
       const qrv::OutlineLine& l = full.line(i);
-      calc.x1Text = qrv::FormatGeneral(l.X1);
-      calc.y1Text = qrv::FormatGeneral(l.Y1);
-      calc.x2Text = qrv::FormatGeneral(l.X2);
-      calc.y2Text = qrv::FormatGeneral(l.Y2);
+      calc.ChangeX1Text(qrv::FormatGeneral(l.X1));
+      calc.ChangeY1Text(qrv::FormatGeneral(l.Y1));
+      calc.ChangeX2Text(qrv::FormatGeneral(l.X2));
+      calc.ChangeY2Text(qrv::FormatGeneral(l.Y2));
       auto start = std::chrono::steady_clock::now();
       calc.Enter();
       enterSeconds += Since(start);

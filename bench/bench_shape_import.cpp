@@ -117,6 +117,7 @@ BENCHMARK(BM_SelectOverAllShapes)->Unit(benchmark::kMicrosecond);
 void BM_SelectionKeystroke(benchmark::State& state) {
   if (Tables().empty()) state.SkipWithError("the database did not import");
   qrv::ShapeSelection selection(Tables(), false);
+  selection.Load();
   selection.SetMinimum(12, "100");
   int i = 0;
   for (auto _ : state) {

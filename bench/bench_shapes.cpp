@@ -52,6 +52,7 @@ void BM_LoadIShapes(benchmark::State& state) {
   qrv::test::RecordingServices services;
   qrv::ProgramState program;
   qrv::ShapeBrowser browser(services, program, WriteShapeFile(state.range(0)));
+  browser.Load();
   for (auto _ : state) {
     browser.LoadIShapes();
     benchmark::DoNotOptimize(browser.list(1).count());
@@ -117,6 +118,7 @@ void BM_PressToPaintedLists(benchmark::State& state) {
                                window.findChild<QListWidget*>("List3")->viewport(),
                                window.findChild<QListWidget*>("List4")->viewport()};
   qrv::ShapeBrowser alone(services, program, folder);
+  alone.Load();
   std::vector<double> windowSeconds, aloneSeconds;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();

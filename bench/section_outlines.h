@@ -35,19 +35,21 @@ struct Outline {
   std::vector<Point> points;  // a closed chain through them
 };
 
-// Types the closed chain through the outline's points, then the iteration count.
-inline void Load(SectionCalc& calc, const Outline& outline, long iterations) {
+// Loads the calculator, then types the closed chain through the outline's
+// points and the iteration count.
+inline void LoadOutline(SectionCalc& calc, const Outline& outline, long iterations) {
+  calc.Load();
   const std::size_t count = outline.points.size();
   for (std::size_t i = 0; i < count; ++i) {
     const Point& a = outline.points[i];
     const Point& b = outline.points[(i + 1) % count];
-    calc.x1Text = FormatGeneral(a.x);
-    calc.y1Text = FormatGeneral(a.y);
-    calc.x2Text = FormatGeneral(b.x);
-    calc.y2Text = FormatGeneral(b.y);
+    calc.ChangeX1Text(FormatGeneral(a.x));
+    calc.ChangeY1Text(FormatGeneral(a.y));
+    calc.ChangeX2Text(FormatGeneral(b.x));
+    calc.ChangeY2Text(FormatGeneral(b.y));
     calc.Enter();
   }
-  calc.IterationsChange(std::to_string(iterations));
+  calc.ChangeIterationsText(std::to_string(iterations));
 }
 
 }  // namespace qrv::bench

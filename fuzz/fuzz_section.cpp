@@ -219,6 +219,7 @@ struct Pair {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   qrv::fuzz::Input input(data, size);
   Pair pair;
+  pair.Both([](qrv::SectionCalc& calc) { calc.Load(); });
   int steps = 0;
   int runs = 0;
   while (!input.empty() && ++steps < 400) {
@@ -227,10 +228,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string x1 = NumberText(input), y1 = NumberText(input);
         const std::string x2 = NumberText(input), y2 = NumberText(input);
         pair.Both([&](qrv::SectionCalc& calc) {
-          calc.x1Text = x1;
-          calc.y1Text = y1;
-          calc.x2Text = x2;
-          calc.y2Text = y2;
+          calc.ChangeX1Text(x1);
+          calc.ChangeY1Text(y1);
+          calc.ChangeX2Text(x2);
+          calc.ChangeY2Text(y2);
           calc.Enter();
         });
         break;
@@ -241,7 +242,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 4: {  // a new limit, then CHANGE
         const std::string limit = NumberText(input);
         pair.Both([&](qrv::SectionCalc& calc) {
-          calc.limitText = limit;
+          calc.ChangeLimitText(limit);
           calc.Change();
         });
         break;
@@ -254,7 +255,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } catch (const qrv::RunTimeError&) {
         }
         if (!(std::fabs(count) <= kMaxFuzzIterations)) break;
-        pair.Both([&](qrv::SectionCalc& calc) { calc.IterationsChange(text); });
+        pair.Both([&](qrv::SectionCalc& calc) { calc.ChangeIterationsText(text); });
         break;
       }
       case 6: {  // a mouse stroke in the drawing area

@@ -57,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   qrv::fuzz::QuietServices services;
   qrv::ProgramState state;
   qrv::ShapeBrowser browser(services, state, Folder());
+  browser.Load();
   browser.PressFamily(family);
   // Every kind of error at most once: four kinds a file can raise, and the end.
   Check(services.messages <= 8, "more messages than kinds of error");

@@ -90,6 +90,7 @@ void CheckTablesReadBack(const qrv::ShapeDatabase& database, const std::string& 
     qrv::fuzz::QuietServices services;
     qrv::ProgramState state;
     qrv::ShapeBrowser browser(services, state, folder);
+    browser.Load();
     browser.PressFamily(static_cast<int>(f));
     Check(services.messages == 0,
           "imported " + std::string(families[f].fileName) + " loads with: " + services.lastMessage);
@@ -156,6 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ImportServices services(csv.string(), folderText, replace);
     qrv::ProgramState state;
     qrv::ShapeBrowser browser(services, state, "");
+    browser.Load();
     wrote = browser.ImportDatabase();
     Check(services.messages <= 1, "more than one message for one import");
     if (!read.ok()) {

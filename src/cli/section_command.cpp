@@ -28,12 +28,13 @@ Outcome RunSection(const SectionArgs& args, ConsoleServices& services, std::istr
 
   ProgramState state;
   SectionCalc model(services, state);
+  model.Load();
   model.Activate();
   if (args.limit) {
-    model.limitText = *args.limit;
+    model.ChangeLimitText(*args.limit);
     model.Change();
   }
-  if (args.iterations) model.IterationsChange(*args.iterations);
+  if (args.iterations) model.ChangeIterationsText(*args.iterations);
   if (RefuseOnMessages(services, outcome)) return outcome;
 
   // One line of the outline per text line, typed into the four boxes and
@@ -47,10 +48,10 @@ Outcome RunSection(const SectionArgs& args, ConsoleServices& services, std::istr
             return false;
           }
         }
-        model.x1Text = record.fields[0];
-        model.y1Text = record.fields[1];
-        model.x2Text = record.fields[2];
-        model.y2Text = record.fields[3];
+        model.ChangeX1Text(record.fields[0]);
+        model.ChangeY1Text(record.fields[1]);
+        model.ChangeX2Text(record.fields[2]);
+        model.ChangeY2Text(record.fields[3]);
         model.Enter();
         return !RefuseOnMessages(services, outcome, record.where);
       });

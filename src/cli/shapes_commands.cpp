@@ -302,7 +302,11 @@ Outcome RunShapesFind(const ShapesFindArgs& args, ConsoleServices& services) {
   // As the selection window says it, so that the few shapes of the sample are
   // not taken for a complete table.
   const bool sample = IsSampleFolder(services, folder);
-  if (sample) outcome.notes.push_back(ShapeSelection(folder, true).source());
+  if (sample) {
+    ShapeSelection selection(folder, true);
+    selection.Load();
+    outcome.notes.push_back(selection.source());
+  }
 
   Json required = Json::array();
   for (const Requirement& r : *requirements) {
@@ -397,6 +401,7 @@ Outcome RunShapesList(const ShapesArgs& args, ConsoleServices& services) {
   }
   ProgramState state;
   ShapeBrowser browser(services, state, ShapeDataFolder(args.dataFolder, services));
+  browser.Load();
   Json lists = Json::array();
   std::vector<std::string> lines;
   for (const ListChoice& choice : *choices) {
@@ -425,6 +430,7 @@ Outcome RunShapesShow(const ShapesArgs& args, ConsoleServices& services) {
   Outcome outcome;
   ProgramState state;
   ShapeBrowser browser(services, state, ShapeDataFolder(args.dataFolder, services));
+  browser.Load();
   const auto families = ShapeFamilies();
   for (int f = 0; f < static_cast<int>(families.size()); ++f) {
     if (!LoadFamily(browser, f, services, outcome)) return outcome;

@@ -91,10 +91,14 @@ struct AxisValues {
 }  // namespace
 
 SectionCalc::SectionCalc(Services& services, ProgramState& state, Scanner scanner)
-    : services_(services), state_(state), scanner_(scanner) {
+    : services_(services), state_(state), scanner_(scanner) {}
+
+void SectionCalc::Load() {
+  limitText_ = "10";
   drawing_.SetScale({0.0, 0.0, 10.0, 10.0});
   workSpaceLimit_ = 10.0f;
   RedrawOutline();
+  iterationsText_ = "500";
   iterationCount_ = 500.0f;
   RecreateStripTables();
 }
@@ -106,7 +110,7 @@ void SectionCalc::Activate() { RedrawOutline(); }
 void SectionCalc::Change() {
   ClearAll();
   ErrorReport(services_).Run([&] {
-    const double value = LeadingNumber(limitText);
+    const double value = LeadingNumber(limitText_);
     const float limit = value > 0.0 ? ToSingle(value) : 0.0f;
     if (limit <= 0.0f) {  // also a positive value too small for single precision
       services_.ShowMessage(kLimitNotPositive);
@@ -121,16 +125,16 @@ void SectionCalc::Change() {
 void SectionCalc::Enter() {
   OutlineLine typed;
   const bool read = ErrorReport(services_).Run([&] {
-    typed.X1 = ReadSingle(x1Text);
-    typed.Y1 = ReadSingle(y1Text);
-    typed.X2 = ReadSingle(x2Text);
-    typed.Y2 = ReadSingle(y2Text);
+    typed.X1 = ReadSingle(x1Text_);
+    typed.Y1 = ReadSingle(y1Text_);
+    typed.X2 = ReadSingle(x2Text_);
+    typed.Y2 = ReadSingle(y2Text_);
   });
   if (!read || !AppendLine(typed.X1, typed.Y1, typed.X2, typed.Y2)) return;
-  x1Text = x2Text;
-  y1Text = y2Text;
-  x2Text.clear();
-  y2Text.clear();
+  x1Text_ = x2Text_;
+  y1Text_ = y2Text_;
+  x2Text_.clear();
+  y2Text_.clear();
 }
 
 void SectionCalc::CloseLine() {
@@ -141,10 +145,10 @@ void SectionCalc::CloseLine() {
   const OutlineLine& last = lines_[lineCount_];
   const OutlineLine& first = lines_[1];
   if (!AppendLine(last.X2, last.Y2, first.X1, first.Y1)) return;
-  x1Text.clear();
-  y1Text.clear();
-  x2Text.clear();
-  y2Text.clear();
+  x1Text_.clear();
+  y1Text_.clear();
+  x2Text_.clear();
+  y2Text_.clear();
 }
 
 void SectionCalc::Undo() {
@@ -170,7 +174,7 @@ void SectionCalc::ClearAll() {
 
 void SectionCalc::Close() { ClearAll(); }
 
-void SectionCalc::IterationsChange(const std::string& text) {
+void SectionCalc::ChangeIterationsText(const std::string& text) {
   iterationsText_ = text;
   double value;
   try {
@@ -285,13 +289,7 @@ void SectionCalc::MouseUp(MouseButton button, double x, double y) {
   }
 }
 
-void SectionCalc::KeyDown(int keyCode) {
-  if (keyCode == kShiftKey) orthoMode_ = true;
-}
-
-void SectionCalc::KeyUp(int keyCode) {
-  if (keyCode == kShiftKey) orthoMode_ = false;
-}
+void SectionCalc::ShiftKey(bool down) { orthoMode_ = down; }
 
 PointF SectionCalc::Snap(double x, double y) const {
   PointF point{Saturated(x), Saturated(y)};

@@ -21,7 +21,6 @@ namespace qrv {
 
 inline constexpr int kMaxLines = 100;
 inline constexpr float kMaxIterations = 1000000.0f;
-inline constexpr int kShiftKey = 16;  // virtual-key code of Shift
 // Scan lines per direction whose strokes are drawn; beyond, every k-th one's
 // strokes are, so the strokes stay about a tenth of a pixel apart on the
 // drawing area and the picture is the same solid fill.
@@ -48,21 +47,26 @@ struct SectionResults {
 
 class SectionCalc {
  public:
-  // The window's load step: L = 10, N = 500, an empty outline.
   SectionCalc(Services& services, ProgramState& state, Scanner scanner = ScanActiveLines);
 
-  // Texts of the boxes as typed; read when their button is pressed.
-  std::string limitText = "10";
-  std::string x1Text, y1Text, x2Text, y2Text;
+  // The window's load step: L = 10, N = 500, an empty outline.
+  void Load();
+
+  // The boxes' texts as typed; read when their button is pressed.
+  void ChangeLimitText(const std::string& text) { limitText_ = text; }
+  void ChangeX1Text(const std::string& text) { x1Text_ = text; }
+  void ChangeY1Text(const std::string& text) { y1Text_ = text; }
+  void ChangeX2Text(const std::string& text) { x2Text_ = text; }
+  void ChangeY2Text(const std::string& text) { y2Text_ = text; }
+  void ChangeIterationsText(const std::string& text);
 
   void Activate();  // window activation
-  void Change();
+  void Change();    // "Change": the work space limit typed
   void Enter();
   void CloseLine();
   void Undo();
   void ClearAll();
   void Close();  // "Done" and closing the window
-  void IterationsChange(const std::string& text);
   void WhatAreIterations();
   void Run();
   // The report: the outline, the results and the lines, then (for an outline
@@ -78,13 +82,18 @@ class SectionCalc {
   // tables and drawing as they were.
   void CancelRun() { stop_.request_stop(); }
 
-  // Mouse and keys on the drawing area, in user coordinates. `shift` tells a
-  // press that Shift is held, which counts as pressing it.
+  // The mouse and the Shift key on the drawing area, in user coordinates.
+  // `shift` tells a press that Shift is held, which counts as pressing it.
   void MouseDown(MouseButton button, double x, double y, bool shift = false);
   void MouseMove(double x, double y);
   void MouseUp(MouseButton button, double x, double y);
-  void KeyDown(int keyCode);
-  void KeyUp(int keyCode);
+  void ShiftKey(bool down);  // Shift pressed (down) or released
+
+  const std::string& limitText() const { return limitText_; }
+  const std::string& x1Text() const { return x1Text_; }
+  const std::string& y1Text() const { return y1Text_; }
+  const std::string& x2Text() const { return x2Text_; }
+  const std::string& y2Text() const { return y2Text_; }
 
   const ListState& lineList() const { return lineList_; }
   const ListState& resultsList() const { return resultsList_; }
@@ -153,11 +162,12 @@ class SectionCalc {
   };
   Earlier earlier_;
 
+  std::string limitText_, x1Text_, y1Text_, x2Text_, y2Text_;
   OutlineLine lines_[kMaxLines + 1];  // slot 0 is never part of the outline
   int lineCount_ = 0;
   float workSpaceLimit_ = 10.0f;
   float iterationCount_ = 500.0f;
-  std::string iterationsText_ = "500";
+  std::string iterationsText_;
   std::vector<Strip> horizontalStrips_, verticalStrips_;
   SectionResults results_;
   bool runHalted_ = false;

@@ -76,57 +76,52 @@ SectionCalcWindow::SectionCalcWindow(ToolContext& context, QWidget* parent)
       model_(context.services, context.state) {
   QWidget* c = client();
   AddHelpItem();
-  AddBarItem("&What are iterations", [this] { model_.WhatAreIterations(); }, "iterations");
-  AddReportItems(menuBar(), AddBarItem("&Print", [this] { model_.PrintSectionReport(); }, "prt"),
-                 [this](ReportOutput how) { model_.PrintSectionReport(how); }, "Export P&DF...");
-  AddBarItem("&Exact Figures", [this] { ShowExactFigures(); }, "exact");
+  AddBarItem("&What are iterations", Act(model_, &SectionCalc::WhatAreIterations), "iterations");
+  AddReportItems(menuBar(), AddBarItem("&Print", Act([this] { model_.PrintSectionReport(); }), "prt"),
+                 Act(model_, &SectionCalc::PrintSectionReport), "Export P&DF...");
+  AddBarItem("&Exact Figures", Act([this] { ShowExactFigures(); }), "exact");
 
   // Left: the input groups.
   QGroupBox* workSpace = MakeNamedPanel(c, "workSpacePanel", "Max. Dimensions (Work Space)");
   PlaceAt(workSpace, 120, 60, 4380, 900);
-  QLabel* limitLabel = MakeLabel(workSpace, "limitLabel", "X Max and Y Max");
-  PlaceAt(limitLabel, 180, 420, 1560, 285);
-  limitText_ = MakeTextBox(workSpace, "limitText", "X Max and Y Max", limitLabel);
-  PlaceAt(limitText_, 1800, 375, 1095, 345);
-  PlaceAt(MakeButton(workSpace, "changeButton", "Change", &SectionCalc::Change), 3060, 330, 1155, 420);
+  limitText_ = AddLabelledTextBox(workSpace, "limitText", "limitLabel", "X Max and Y Max",
+                                  QRect(180, 420, 1560, 285), QRect(1800, 375, 1095, 345));
+  PlaceAt(MakeButton(workSpace, "changeButton", "Change", Act(model_, &SectionCalc::Change)), 3060,
+          330, 1155, 420);
 
   QGroupBox* manual = MakeNamedPanel(c, "manualInputPanel", "Manual Input");
   PlaceAt(manual, 120, 1080, 4380, 1380);
-  QLabel* x1Label = MakeLabel(manual, "x1Label", " X1");
-  PlaceAt(x1Label, 180, 420, 360, 285);
-  x1Text_ = MakeTextBox(manual, "x1Text", "X1", x1Label);
-  PlaceAt(x1Text_, 540, 375, 1020, 345);
-  QLabel* y1Label = MakeLabel(manual, "y1Label", "Y1");
-  PlaceAt(y1Label, 1680, 420, 360, 285);
-  y1Text_ = MakeTextBox(manual, "y1Text", "Y1", y1Label);
-  PlaceAt(y1Text_, 2040, 375, 1020, 345);
-  QLabel* x2Label = MakeLabel(manual, "x2Label", "X2");
-  PlaceAt(x2Label, 180, 885, 360, 285);
-  x2Text_ = MakeTextBox(manual, "x2Text", "X2", x2Label);
-  PlaceAt(x2Text_, 540, 840, 1020, 345);
-  QLabel* y2Label = MakeLabel(manual, "y2Label", "Y2");
-  PlaceAt(y2Label, 1680, 885, 360, 285);
-  y2Text_ = MakeTextBox(manual, "y2Text", "Y2", y2Label);
-  PlaceAt(y2Text_, 2040, 840, 1020, 345);
-  PlaceAt(MakeButton(manual, "enterButton", "Enter", &SectionCalc::Enter), 3180, 330, 1035, 420);
-  PlaceAt(MakeButton(manual, "closeLineButton", "Close Line", &SectionCalc::CloseLine), 3180, 795,
+  x1Text_ = AddLabelledTextBox(manual, "x1Text", "x1Label", " X1", QRect(180, 420, 360, 285),
+                               QRect(540, 375, 1020, 345));
+  x1Text_->setAccessibleName("X1");  // named without the caption's leading blank
+  y1Text_ = AddLabelledTextBox(manual, "y1Text", "y1Label", "Y1", QRect(1680, 420, 360, 285),
+                               QRect(2040, 375, 1020, 345));
+  x2Text_ = AddLabelledTextBox(manual, "x2Text", "x2Label", "X2", QRect(180, 885, 360, 285),
+                               QRect(540, 840, 1020, 345));
+  y2Text_ = AddLabelledTextBox(manual, "y2Text", "y2Label", "Y2", QRect(1680, 885, 360, 285),
+                               QRect(2040, 840, 1020, 345));
+  PlaceAt(MakeButton(manual, "enterButton", "Enter", Act(model_, &SectionCalc::Enter)), 3180, 330,
           1035, 420);
+  PlaceAt(MakeButton(manual, "closeLineButton", "Close Line", Act(model_, &SectionCalc::CloseLine)),
+          3180, 795, 1035, 420);
 
   QGroupBox* lines = MakeNamedPanel(c, "linesPanel", "Lines");
   PlaceAt(lines, 120, 2580, 4380, 3060);
   lineList_ = MakeList(lines, "lineList", "Lines", {});
   PlaceAt(lineList_, 120, 300, 4140, 2160);
-  PlaceAt(MakeButton(lines, "undoButton", "Undo", &SectionCalc::Undo), 120, 2535, 1155, 420);
+  PlaceAt(MakeButton(lines, "undoButton", "Undo", Act(model_, &SectionCalc::Undo)), 120, 2535, 1155,
+          420);
 
   QGroupBox* iterations = MakeNamedPanel(c, "iterationsPanel", "Iterations");
   PlaceAt(iterations, 120, 5760, 4380, 780);
   iterationsText_ = MakeTextBox(iterations, "iterationsText", "Iterations");
   PlaceAt(iterationsText_, 180, 330, 1740, 345);
 
-  PlaceAt(MakeButton(c, "runButton", "RUN", &SectionCalc::Run), 120, 6660, 1380, 480);
-  PlaceAt(MakeButton(c, "clearAllButton", "Clear All", &SectionCalc::ClearAll), 1620, 6660, 1380, 480);
-  QPushButton* done = qrv::MakeButton(c, "doneButton", "Done");
-  PlaceAt(done, 3120, 6660, 1380, 480);
+  PlaceAt(MakeButton(c, "runButton", "RUN", Act(model_, &SectionCalc::Run)), 120, 6660, 1380, 480);
+  PlaceAt(MakeButton(c, "clearAllButton", "Clear All", Act(model_, &SectionCalc::ClearAll)), 1620,
+          6660, 1380, 480);
+  // Closing the window is what "Done" does to the model (closeEvent).
+  PlaceAt(MakeButton(c, "doneButton", "Done", [this] { close(); }), 3120, 6660, 1380, 480);
   PlaceAt(MakeWrappedLabel(c, "clickInstruction",
                            "Left click on picture to place each line. Right click to close shape!"),
           120, 7320, 4380, 480);
@@ -156,41 +151,31 @@ SectionCalcWindow::SectionCalcWindow(ToolContext& context, QWidget* parent)
   resultsList_ = MakeList(c, "resultsList", "Results", {});
   PlaceAt(resultsList_, 5160, 4815, 3255, 3480);
 
-  // Fields: the model keeps their texts as typed.
-  const auto follow = [this](QLineEdit* box, std::string SectionCalc::*text) {
-    connect(box, &QLineEdit::textChanged, this,
-            [this, text](const QString& typed) { model_.*text = FromQt(typed); });
-  };
-  follow(limitText_, &SectionCalc::limitText);
-  follow(x1Text_, &SectionCalc::x1Text);
-  follow(y1Text_, &SectionCalc::y1Text);
-  follow(x2Text_, &SectionCalc::x2Text);
-  follow(y2Text_, &SectionCalc::y2Text);
-  connect(iterationsText_, &QLineEdit::textChanged, this, [this](const QString& typed) {
-    model_.IterationsChange(FromQt(typed));
-    Render();
-  });
-  connect(done, &QPushButton::clicked, this, &QWidget::close);
+  connect(limitText_, &QLineEdit::textChanged, this, Act(model_, &SectionCalc::ChangeLimitText));
+  connect(x1Text_, &QLineEdit::textChanged, this, Act(model_, &SectionCalc::ChangeX1Text));
+  connect(y1Text_, &QLineEdit::textChanged, this, Act(model_, &SectionCalc::ChangeY1Text));
+  connect(x2Text_, &QLineEdit::textChanged, this, Act(model_, &SectionCalc::ChangeX2Text));
+  connect(y2Text_, &QLineEdit::textChanged, this, Act(model_, &SectionCalc::ChangeY2Text));
+  connect(iterationsText_, &QLineEdit::textChanged, this,
+          Act(model_, &SectionCalc::ChangeIterationsText));
 
   outline_->SetDrawing(&model_.drawing());
   outline_->installEventFilter(this);  // Shift released on the drawing area, focus leaving it
   connect(outline_, &DrawingArea::pressed, this,
-          [this](double x, double y, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+          Act([this](double x, double y, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
             model_.MouseDown(ToButton(button), x, y, modifiers.testFlag(Qt::ShiftModifier));
-            Render();
-          });
+          }));
   connect(outline_, &DrawingArea::moved, this, [this](double x, double y, Qt::MouseButtons, Qt::KeyboardModifiers) {
     model_.MouseMove(x, y);
-    Render(true);  // a move changes only the rubber band
+    RenderBand();
   });
   connect(outline_, &DrawingArea::released, this,
-          [this](double x, double y, Qt::MouseButton button, Qt::KeyboardModifiers) {
+          Act([this](double x, double y, Qt::MouseButton button, Qt::KeyboardModifiers) {
             model_.MouseUp(ToButton(button), x, y);
-            Render();
-          });
-  connect(outline_, &DrawingArea::keyPressed, this, [this](int key, Qt::KeyboardModifiers) {
-    if (key == Qt::Key_Shift) model_.KeyDown(kShiftKey);
-  });
+          }));
+  connect(outline_, &DrawingArea::keyPressed, this, Act([this](int key, Qt::KeyboardModifiers) {
+            if (key == Qt::Key_Shift) model_.ShiftKey(true);
+          }));
 
   // The scans run on a thread of their own while this one keeps the window
   // painted, until they end or Escape cancels them.
@@ -206,19 +191,8 @@ SectionCalcWindow::SectionCalcWindow(ToolContext& context, QWidget* parent)
     running_ = false;
   });
 
-  SetTextQuietly(limitText_, model_.limitText);
-  SetTextQuietly(iterationsText_, model_.iterationsText());
+  model_.Load();
   Render();
-}
-
-QPushButton* SectionCalcWindow::MakeButton(QWidget* parent, const QString& objectName,
-                                           const QString& caption, void (SectionCalc::*action)()) {
-  QPushButton* button = qrv::MakeButton(parent, objectName, caption);
-  connect(button, &QPushButton::clicked, this, [this, action] {
-    (model_.*action)();
-    Render();
-  });
-  return button;
 }
 
 void SectionCalcWindow::ShowExactFigures() {
@@ -231,25 +205,33 @@ void SectionCalcWindow::ShowExactFigures() {
   exactWindow_->activateWindow();
 }
 
-void SectionCalcWindow::Render(bool bandOnly) {
+void SectionCalcWindow::ShowControls() {
   if (exactWindow_) exactWindow_->Follow(model_);
-  SetTextQuietly(limitText_, model_.limitText);
-  SetTextQuietly(x1Text_, model_.x1Text);
-  SetTextQuietly(y1Text_, model_.y1Text);
-  SetTextQuietly(x2Text_, model_.x2Text);
-  SetTextQuietly(y2Text_, model_.y2Text);
+  SetTextQuietly(limitText_, model_.limitText());
+  SetTextQuietly(x1Text_, model_.x1Text());
+  SetTextQuietly(y1Text_, model_.y1Text());
+  SetTextQuietly(x2Text_, model_.x2Text());
+  SetTextQuietly(y2Text_, model_.y2Text());
   SetTextQuietly(iterationsText_, model_.iterationsText());
   ShowList(lineList_, model_.lineList());
   ShowList(resultsList_, model_.resultsList());
   ShowResult(xReadout_, model_.xReadout());
   ShowResult(yReadout_, model_.yReadout());
+}
+
+void SectionCalcWindow::Render() {
+  ShowControls();
   if (model_.drawingChanges() != shownDrawing_) {
     shownDrawing_ = model_.drawingChanges();
-    if (bandOnly) {
-      outline_->RefreshOverlay();
-    } else {
-      outline_->Refresh();
-    }
+    outline_->Refresh();
+  }
+}
+
+void SectionCalcWindow::RenderBand() {
+  ShowControls();
+  if (model_.drawingChanges() != shownDrawing_) {
+    shownDrawing_ = model_.drawingChanges();
+    outline_->RefreshOverlay();
   }
 }
 
@@ -271,10 +253,10 @@ bool SectionCalcWindow::event(QEvent* event) {
 bool SectionCalcWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == outline_ && event->type() == QEvent::KeyRelease) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Shift && !key->isAutoRepeat()) model_.KeyUp(kShiftKey);
+    if (key->key() == Qt::Key_Shift && !key->isAutoRepeat()) model_.ShiftKey(false);
   } else if (watched == outline_ && event->type() == QEvent::FocusOut) {
     // A Shift released after the focus left (Shift+Tab) never reaches the area.
-    model_.KeyUp(kShiftKey);
+    model_.ShiftKey(false);
   }
   return ToolWindow::eventFilter(watched, event);
 }

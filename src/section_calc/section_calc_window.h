@@ -34,11 +34,14 @@ class SectionCalcWindow : public ToolWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
+  void Render() override;
+
  private:
-  QPushButton* MakeButton(QWidget* parent, const QString& objectName, const QString& caption,
-                          void (SectionCalc::*action)());
-  // Shows the model; `bandOnly` when nothing but the rubber band may have changed.
-  void Render(bool bandOnly = false);
+  // Shows the model after a pointer move, which changes nothing but the
+  // read-outs and the rubber band: repaints only the drawing's overlay.
+  void RenderBand();
+  // Shows the model in every control but the drawing area.
+  void ShowControls();
 
   SectionCalc model_;
   QLineEdit* limitText_;

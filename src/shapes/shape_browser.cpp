@@ -153,9 +153,9 @@ std::string ImportFolderSuggestion(Services& services, const std::string& dataFo
 std::string NumberText(float value) { return FormatGeneral(value); }
 
 ShapeBrowser::ShapeBrowser(Services& services, ProgramState& state, std::string dataFolder)
-    : services_(services), state_(state), dataFolder_(std::move(dataFolder)) {
-  state_.printerFont.size = 10;
-}
+    : services_(services), state_(state), dataFolder_(std::move(dataFolder)) {}
+
+void ShapeBrowser::Load() { state_.printerFont.size = 10; }
 
 void ShapeBrowser::ClearDisplay() {
   for (int k = 0; k < kShapeLists; ++k) {
@@ -270,7 +270,7 @@ void ShapeBrowser::PrintShape(ReportOutput how) {
   SendReport(services_, report, how);
 }
 
-void ShapeBrowser::ChooseFonts() { ChoosePrinterFont(services_, state_.printerFont, true); }
+void ShapeBrowser::ChoosePrinterFont() { qrv::ChoosePrinterFont(services_, state_.printerFont, true); }
 
 void ShapeBrowser::Done() { state_.shapeReady = true; }
 

@@ -41,8 +41,10 @@ std::string NumberText(float value);
 
 class ShapeBrowser {
  public:
-  // The window's load step: sets the printer font size to 10.
   ShapeBrowser(Services& services, ProgramState& state, std::string dataFolder);
+
+  // The window's load step: sets the printer font size to 10.
+  void Load();
 
   // Family button `family` (0 = "W,M,S,HP" ... 5 = "Tube", in ShapeFamilies order).
   void PressFamily(int family);
@@ -54,7 +56,7 @@ class ShapeBrowser {
   // Shows the shape selected in list k and hands its values over.
   void ShowShape(int k);
   void PrintShape(ReportOutput how = ReportOutput::Printer);
-  void ChooseFonts();  // "Fonts": the printer font, with effects
+  void ChoosePrinterFont();  // "Fonts": the printer font, with effects
   void Done();         // "DONE": sets shapeReady; the window then closes
 
   // Imports the published shapes database: asks for its file, then for the

@@ -125,8 +125,9 @@ ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
       model_(context.services, context.state, FindDataFolder(context.services, context.state)) {
   QFrame* topBar = MakeBar(client(), "TopBar", "Top bar");
   PlaceAt(topBar, 0, 0, 8775, 615);
-  QPushButton* done = MakeButton(topBar, "Done", "DONE");
+  QPushButton* done = MakeButton(topBar, "Done", "DONE", Act(model_, &ShapeBrowser::Done));
   PlaceAt(done, 240, 120, 1215, 375);
+  connect(done, &QPushButton::clicked, this, &QWidget::close);  // after the model's Done
 
   QFrame* familyBar = MakeBar(client(), "FamilyBar", "Shape families");
   PlaceAt(familyBar, 360, 600, 8175, 975);
@@ -142,11 +143,10 @@ ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setFocusPolicy(Qt::StrongFocus);
     PlaceAt(button, kButtonLeft[f], 120, kButtonWidth[f], 735);
-    connect(button, &QToolButton::clicked, this, [this, f] {
+    connect(button, &QToolButton::clicked, this, Act([this, f] {
       model_.PressFamily(f);
-      Render();
       SyncSelection(false);  // the folder prompt may have changed the folder
-    });
+    }));
   }
 
   constexpr int kPanelLeft[] = {360, 3000, 4800, 6600};
@@ -155,10 +155,7 @@ ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
     PlaceAt(listPanels_[k], kPanelLeft[k], 1560, k == 0 ? 2655 : 1815, 1455);
     // Named by its panel's caption once a family is loaded (Render).
     lists_[k] = MakeList(listPanels_[k], QString("List%1").arg(k + 1), QString(),
-                         [this, k](int row) {
-                           model_.ClickList(k + 1, row);
-                           Render();
-                         });
+                         Act([this, k](int row) { model_.ClickList(k + 1, row); }));
     PlaceAt(lists_[k], 120, 360, k == 0 ? 2415 : 1575, 1005);
   }
 
@@ -168,21 +165,17 @@ ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
   PlaceAt(propertyList_, 720, 360, 3495, 1200);
 
   QMenu* print = AddMenu("&Print", "prt");
-  AddMenuItem(print, "Fonts", [this] { model_.ChooseFonts(); }, "fnt");
-  AddReportItems(print, AddMenuItem(print, "Print", [this] { model_.PrintShape(); }, "prtt"),
-                 [this](ReportOutput how) { model_.PrintShape(how); });
+  AddMenuItem(print, "Fonts", Act(model_, &ShapeBrowser::ChoosePrinterFont), "fnt");
+  AddReportItems(print, AddMenuItem(print, "Print", Act([this] { model_.PrintShape(); }), "prtt"),
+                 Act(model_, &ShapeBrowser::PrintShape));
   AddHelpItem();
   QMenu* tables = AddMenu("&Tables", "tables");
-  AddMenuItem(tables, "Import shapes database...", [this] {
+  AddMenuItem(tables, "Import shapes database...", Act([this] {
     if (model_.ImportDatabase()) SyncSelection(true);
-    Render();
-  }, "importShapes");
-  AddMenuItem(tables, "Select by properties...", [this] { OpenSelection(); }, "selectShapes");
+  }), "importShapes");
+  AddMenuItem(tables, "Select by properties...", Act([this] { OpenSelection(); }), "selectShapes");
 
-  connect(done, &QPushButton::clicked, this, [this] {
-    model_.Done();
-    close();
-  });
+  model_.Load();
   Render();
 }
 
@@ -194,10 +187,9 @@ ShapeBrowserWindow::~ShapeBrowserWindow() {
 void ShapeBrowserWindow::OpenSelection() {
   if (!selection_) {
     selection_ = new ShapeSelectionWindow(
-        context_, model_.dataFolder(), model_.UsesSample(), [this](const ShapePick& pick) {
+        context_, model_.dataFolder(), model_.UsesSample(), Act([this](const ShapePick& pick) {
           model_.ShowPick(pick.where.family, pick.where.list, pick.position, pick.designation);
-          Render();
-        });
+        }));
     PlaceBeside(selection_, this);
     selection_->show();
   } else {

@@ -25,8 +25,10 @@ class ShapeBrowserWindow : public ToolWindow {
   // The selection window, once "Select by properties" has opened it.
   ShapeSelectionWindow* selectionWindow() const { return selection_; }
 
+ protected:
+  void Render() override;
+
  private:
-  void Render();
   void OpenSelection();
   // Points the selection window at the browser's data folder (reading it
   // again when `reread`).

@@ -154,9 +154,10 @@ std::string ListName(ShapeListRef ref) {
   return std::string(ShapeFamilies()[ref.family].listNames[ref.list - 1]);
 }
 
-ShapeSelection::ShapeSelection(std::string dataFolder, bool isSample) {
-  SetDataFolder(std::move(dataFolder), isSample);
-}
+ShapeSelection::ShapeSelection(std::string dataFolder, bool isSample)
+    : dataFolder_(std::move(dataFolder)), isSample_(isSample) {}
+
+void ShapeSelection::Load() { SetDataFolder(dataFolder_, isSample_); }
 
 void ShapeSelection::SetDataFolder(std::string dataFolder, bool isSample) {
   dataFolder_ = std::move(dataFolder);
@@ -197,6 +198,10 @@ void ShapeSelection::SetMaximum(int property, std::string text) {
   Update();
 }
 
+void ShapeSelection::ClickResult(int row) {
+  if (row >= 0 && row < results_.count()) results_.selected = row;
+}
+
 std::string ShapeSelection::minimumText(int property) const {
   const std::vector<std::string> names = PropertyNames();
   if (property < 0 || property >= static_cast<int>(names.size())) return "";
@@ -211,7 +216,7 @@ std::string ShapeSelection::maximumText(int property) const {
   return it == maximum_.end() ? "" : it->second;
 }
 
-void ShapeSelection::Load() {
+void ShapeSelection::ReadChosenFamily() {
   const int family = SelectableLists()[listIndex_].family;
   if (family == loadedFamily_) return;
   tables_ = ReadFamilyTables(dataFolder_, family);
@@ -221,7 +226,7 @@ void ShapeSelection::Load() {
 void ShapeSelection::Update() {
   results_.Clear();
   positions_.clear();
-  Load();
+  ReadChosenFamily();
   const ShapeListRef ref = SelectableLists()[listIndex_];
   const ShapeFamily& shapes = family();
   const std::string listName = ListName(ref);

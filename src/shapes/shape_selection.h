@@ -87,6 +87,9 @@ class ShapeSelection {
   // with the program, which the status says is not complete.
   ShapeSelection(std::string dataFolder, bool isSample);
 
+  // The window's load step: reads the tables of the first list and selects.
+  void Load();
+
   // Reads the tables again, from this folder (also after an import).
   void SetDataFolder(std::string dataFolder, bool isSample);
   // Chooses list `index` of SelectableLists(); the requirement texts stay.
@@ -95,6 +98,8 @@ class ShapeSelection {
   // entry (the number at its start; no number reads as 0).
   void SetMinimum(int property, std::string text);
   void SetMaximum(int property, std::string text);
+  // A click on row `row` of the results selects it (Pick gives its shape).
+  void ClickResult(int row);
 
   int listIndex() const { return listIndex_; }
   const ShapeFamily& family() const;
@@ -106,7 +111,8 @@ class ShapeSelection {
   std::string minimumText(int property) const;
   std::string maximumText(int property) const;
   const std::string& dataFolder() const { return dataFolder_; }
-  // The rows: designation, then AREA and every property with a requirement.
+  // The rows: designation, then AREA and every property with a requirement;
+  // the row clicked last is selected.
   const ListState& results() const { return results_; }
   // How many shapes meet the requirements, or why none can.
   const std::string& status() const { return status_; }
@@ -117,7 +123,8 @@ class ShapeSelection {
   std::optional<ShapePick> Pick(int row) const;
 
  private:
-  void Load();
+  // Reads the family file of the chosen list, unless it is the one read last.
+  void ReadChosenFamily();
   void Update();
 
   std::string dataFolder_;

@@ -27,10 +27,7 @@ ShapeSelectionWindow::ShapeSelectionWindow(ToolContext& context, const std::stri
   listLabel->setBuddy(listChoice_);
   for (const ShapeListRef ref : SelectableLists()) listChoice_->addItem(ToQt(ListName(ref)));
   PlaceAt(listChoice_, 840, 135, 2160, 345);
-  connect(listChoice_, &QComboBox::currentIndexChanged, this, [this](int index) {
-    model_.ChooseList(index);
-    Render();
-  });
+  connect(listChoice_, &QComboBox::currentIndexChanged, this, Act(model_, &ShapeSelection::ChooseList));
 
   QGroupBox* requirements = MakeNamedPanel(client(), "RequirementsPanel", "Requirements");
   PlaceAt(requirements, 120, 600, 3000, 4500);
@@ -44,21 +41,18 @@ ShapeSelectionWindow::ShapeSelectionWindow(ToolContext& context, const std::stri
     PlaceAt(minimums_[p], 840, top, 960, 270);
     maximums_[p] = MakeTextBox(requirements, QString("Maximum%1").arg(p + 1), QString());
     PlaceAt(maximums_[p], 1920, top, 960, 270);
-    connect(minimums_[p], &QLineEdit::textEdited, this, [this, p](const QString& text) {
-      model_.SetMinimum(p, FromQt(text));
-      Render();
-    });
-    connect(maximums_[p], &QLineEdit::textEdited, this, [this, p](const QString& text) {
-      model_.SetMaximum(p, FromQt(text));
-      Render();
-    });
+    connect(minimums_[p], &QLineEdit::textEdited, this,
+            Act([this, p](const QString& text) { model_.SetMinimum(p, FromQt(text)); }));
+    connect(maximums_[p], &QLineEdit::textEdited, this,
+            Act([this, p](const QString& text) { model_.SetMaximum(p, FromQt(text)); }));
   }
 
   QGroupBox* shapes = MakeNamedPanel(client(), "ResultsPanel", "Shapes, lightest first");
   PlaceAt(shapes, 3240, 600, 5640, 4500);
-  results_ = MakeList(shapes, "Results", "Shapes, lightest first", [this](int row) {
+  results_ = MakeList(shapes, "Results", "Shapes, lightest first", Act([this](int row) {
+    model_.ClickResult(row);
     if (const std::optional<ShapePick> pick = model_.Pick(row); pick && onPick_) onPick_(*pick);
-  });
+  }));
   // Fixed-pitch, so that the columns of the rows line up.
   QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   fixed.setPointSize(client()->font().pointSize());
@@ -71,6 +65,7 @@ ShapeSelectionWindow::ShapeSelectionWindow(ToolContext& context, const std::stri
   PlaceAt(source_, 120, 5580, 8760, 300);
 
   AddHelpItem();
+  model_.Load();
   Render();
 }
 

@@ -28,8 +28,8 @@ class ShapeSelectionWindow : public ToolWindow {
                        std::function<void(const ShapePick&)> onPick, QWidget* parent = nullptr);
 
   ShapeSelection& model() { return model_; }
-  // Shows the model's state (after a change made from outside the window).
-  void Render();
+  // Shows the model's state (also after a change made from outside the window).
+  void Render() override;
 
  private:
   ShapeSelection model_;

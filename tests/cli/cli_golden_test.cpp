@@ -210,12 +210,18 @@ TEST_F(ExecutableTest, SectionPrintsWhatTheWindowsRunShowsForTheTee) {
   qrv::test::RecordingServices services;
   qrv::ProgramState state;
   qrv::SectionCalc window(services, state);
-  window.IterationsChange("20000");
+  window.Load();
+  window.ChangeIterationsText("20000");
   std::ifstream file(tee);
   for (std::string line; std::getline(file, line);) {
     if (line.empty() || line[0] == '#') continue;
     std::istringstream words(line);
-    words >> window.x1Text >> window.y1Text >> window.x2Text >> window.y2Text;
+    std::string x1, y1, x2, y2;
+    words >> x1 >> y1 >> x2 >> y2;
+    window.ChangeX1Text(x1);
+    window.ChangeY1Text(y1);
+    window.ChangeX2Text(x2);
+    window.ChangeY2Text(y2);
     window.Enter();
   }
   window.Run();
@@ -288,11 +294,17 @@ TEST_F(ExecutableTest, SectionExactPrintsTheReportsExactBlockAndTheWindowsRows) 
   qrv::test::RecordingServices services;
   qrv::ProgramState state;
   qrv::SectionCalc window(services, state);
+  window.Load();
   std::ifstream file(tee);
   for (std::string line; std::getline(file, line);) {
     if (line.empty() || line[0] == '#') continue;
     std::istringstream words(line);
-    words >> window.x1Text >> window.y1Text >> window.x2Text >> window.y2Text;
+    std::string x1, y1, x2, y2;
+    words >> x1 >> y1 >> x2 >> y2;
+    window.ChangeX1Text(x1);
+    window.ChangeY1Text(y1);
+    window.ChangeX2Text(x2);
+    window.ChangeY2Text(y2);
     window.Enter();
   }
   window.Run();
@@ -330,6 +342,7 @@ TEST_F(ExecutableTest, SectionExactPrintsTheReportsExactBlockAndTheWindowsRows) 
 TEST_F(ExecutableTest, ShapesFindPrintsTheSelectionWindowsRows) {
   const std::string folder = std::string(QRV_GOLDEN_FOLDER) + "shapes_fixture/";
   qrv::ShapeSelection window(folder, false);
+  window.Load();
   window.ChooseList(0);  // W
   window.SetMinimum(12, "100");  // Zx
   window.SetMaximum(1, "16");    // D

@@ -476,13 +476,14 @@ TEST(CliMatchesWindow, SectionPrintsTheSixteenResultLinesOfTheRun) {
   test::RecordingServices services;
   ProgramState state;
   SectionCalc window(services, state);
-  window.IterationsChange("100000");
+  window.Load();
+  window.ChangeIterationsText("100000");
   for (const auto& line : {Strings{"0", "0", "4", "0"}, Strings{"4", "0", "4", "6"},
                            Strings{"4", "6", "0", "6"}, Strings{"0", "6", "0", "0"}}) {
-    window.x1Text = line[0];
-    window.y1Text = line[1];
-    window.x2Text = line[2];
-    window.y2Text = line[3];
+    window.ChangeX1Text(line[0]);
+    window.ChangeY1Text(line[1]);
+    window.ChangeX2Text(line[2]);
+    window.ChangeY2Text(line[3]);
     window.Enter();
   }
   window.Run();
@@ -589,6 +590,7 @@ TEST(CliMatchesWindow, ShapesShowAndListWhatTheBrowserShows) {
   test::RecordingServices services;
   ProgramState state;
   ShapeBrowser window(services, state, QRV_SAMPLE_DATA_FOLDER);
+  window.Load();
   window.PressFamily(0);
   const std::vector<std::string>& w = window.list(1).entries;
   const int position = static_cast<int>(std::find(w.begin(), w.end(), "W24X55") - w.begin());

@@ -670,6 +670,7 @@ class ShapeHandOverTest : public NaturalFrequencyTest {
   // DONE or with the close box; then this window is activated again.
   void Browse(int position, bool done) {
     ShapeBrowser browser(services, state, folder.string() + "/");
+    browser.Load();
     browser.LoadIShapes();
     browser.ClickList(1, position);
     if (done) browser.Done();

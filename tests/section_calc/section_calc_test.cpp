@@ -29,12 +29,13 @@ struct Segment {
 
 class SectionCalcTest : public ::testing::Test {
  public:
+  SectionCalcTest() { calc.Load(); }
   void Type(const std::string& x1, const std::string& y1, const std::string& x2,
             const std::string& y2) {
-    calc.x1Text = x1;
-    calc.y1Text = y1;
-    calc.x2Text = x2;
-    calc.y2Text = y2;
+    calc.ChangeX1Text(x1);
+    calc.ChangeY1Text(y1);
+    calc.ChangeX2Text(x2);
+    calc.ChangeY2Text(y2);
   }
   // The shortest text that reads back as `value`, with a point in any locale.
   static std::string Text(float value) {
@@ -70,7 +71,7 @@ const Lines kRectangleResults = {
 // ---- Load, fields and the line list ----
 
 TEST_F(SectionCalcTest, LoadStartsEmptyWithLimitTenAndFiveHundredIterations) {
-  EXPECT_EQ(calc.limitText, "10");
+  EXPECT_EQ(calc.limitText(), "10");
   EXPECT_EQ(calc.iterationsText(), "500");
   EXPECT_EQ(calc.workSpaceLimit(), 10.0f);
   EXPECT_EQ(calc.iterationCount(), 500.0f);
@@ -102,10 +103,10 @@ TEST_F(SectionCalcTest, LineListEntriesShowEveryLineWithItsLength) {
 TEST_F(SectionCalcTest, EnterCopiesTheEndFieldsForwardAsTyped) {
   Type("0", "0", "4", " 0 ft");
   calc.Enter();
-  EXPECT_EQ(calc.x1Text, "4");
-  EXPECT_EQ(calc.y1Text, " 0 ft");
-  EXPECT_EQ(calc.x2Text, "");
-  EXPECT_EQ(calc.y2Text, "");
+  EXPECT_EQ(calc.x1Text(), "4");
+  EXPECT_EQ(calc.y1Text(), " 0 ft");
+  EXPECT_EQ(calc.x2Text(), "");
+  EXPECT_EQ(calc.y2Text(), "");
   ASSERT_EQ(calc.lineCount(), 1);
   EXPECT_EQ(calc.line(1).X2, 4.0f);
   EXPECT_EQ(calc.line(1).LEN, 4.0f);
@@ -141,8 +142,8 @@ TEST_F(SectionCalcTest, EnterRefusesALineThatLeavesSinglePrecision) {
     EXPECT_EQ(services.messages, Lines{"Overflow"}) << c.name;
     EXPECT_EQ(calc.lineCount(), 4) << c.name;
     EXPECT_EQ(calc.lineList().count(), 4) << c.name;
-    EXPECT_EQ(calc.x1Text, c.x1) << c.name << ": the fields stay as typed";
-    EXPECT_EQ(calc.x2Text, c.x2) << c.name;
+    EXPECT_EQ(calc.x1Text(), c.x1) << c.name << ": the fields stay as typed";
+    EXPECT_EQ(calc.x2Text(), c.x2) << c.name;
   }
 }
 
@@ -153,7 +154,7 @@ TEST_F(SectionCalcTest, CloseLineJoinsTheLastEndToTheFirstStartAndEmptiesTheFiel
   calc.CloseLine();
   ASSERT_EQ(calc.lineCount(), 2);
   EXPECT_EQ(calc.lineList().entries[1], "Line  2 ,(5.00,3.00)-(1.00,2.00) LEN = 4.12");
-  EXPECT_EQ(calc.x1Text + calc.y1Text + calc.x2Text + calc.y2Text, "");
+  EXPECT_EQ(calc.x1Text() + calc.y1Text() + calc.x2Text() + calc.y2Text(), "");
 }
 
 TEST_F(SectionCalcTest, UndoDropsTheNewestLineAndRefusesBelowZero) {
@@ -217,7 +218,7 @@ TEST_F(SectionCalcTest, ClearAllEmptiesOutlineAndListsButKeepsFieldsAndResults) 
   EXPECT_TRUE(calc.resultsList().entries.empty());
   EXPECT_TRUE(calc.drawing().items().empty());
   EXPECT_EQ(calc.line(1).X1 + calc.line(2).X2 + calc.line(3).Y1, 0.0f);
-  EXPECT_EQ(calc.x1Text, "1");
+  EXPECT_EQ(calc.x1Text(), "1");
   EXPECT_EQ(calc.results().area, 8.0f);
   // Closing the window ("Done" or otherwise) clears in the same way.
   EnterRectangle();
@@ -245,7 +246,7 @@ TEST_F(SectionCalcTest, ChangeClearsTheOutlineThenRefusesALimitNotAboveZero) {
   for (const Case& c : cases) {
     EnterRectangle();
     services.messages.clear();
-    calc.limitText = c.text;
+    calc.ChangeLimitText(c.text);
     calc.Change();
     EXPECT_EQ(services.messages, Lines{c.message}) << c.text;
     EXPECT_EQ(calc.lineCount(), 0) << c.text;
@@ -257,7 +258,7 @@ TEST_F(SectionCalcTest, ChangeClearsTheOutlineThenRefusesALimitNotAboveZero) {
 
 TEST_F(SectionCalcTest, ChangeRescalesTheDrawingArea) {
   EnterRectangle();
-  calc.limitText = "25.5";
+  calc.ChangeLimitText("25.5");
   calc.Change();
   EXPECT_TRUE(services.messages.empty());
   EXPECT_EQ(calc.lineCount(), 0);
@@ -279,7 +280,7 @@ TEST_F(SectionCalcTest, EveryIterationsChangeRecreatesTheStripTables) {
       {"3.5", 3.5f, 7u},       {"1000000", 1e6f, 1000003u}, {"500", 500.0f, 503u},
   };
   for (const Case& c : cases) {
-    calc.IterationsChange(c.text);
+    calc.ChangeIterationsText(c.text);
     EXPECT_EQ(calc.iterationsText(), c.text);
     EXPECT_EQ(calc.iterationCount(), c.count) << c.text;
     ASSERT_EQ(calc.horizontalStrips().size(), c.rows) << c.text;
@@ -294,7 +295,7 @@ TEST_F(SectionCalcTest, RunRefusesAnIterationCountOutsideItsRange) {
   ASSERT_EQ(calc.resultsList().entries, kRectangleResults);
   for (const char* text : {"0", "-5", "", "abc", "0.9", "1000000.5", "2000000", "1e39", "1e400"}) {
     services.messages.clear();
-    calc.IterationsChange(text);
+    calc.ChangeIterationsText(text);
     calc.Run();
     EXPECT_EQ(services.messages,
               Lines{"Iterations must be a number from 1 to 1000000! Larger counts would take too long."})
@@ -355,7 +356,7 @@ TEST_F(SectionCalcTest, ShiftSnapsToTheNearerAxisAndLeavesExactDiagonals) {
   };
   for (const Case& c : cases) {
     calc.ClearAll();
-    calc.KeyDown(kShiftKey);
+    calc.ShiftKey(true);
     calc.MouseDown(MouseButton::Left, 1, 1);
     calc.MouseMove(c.x, c.y);
     EXPECT_EQ(calc.xReadout() + " " + calc.yReadout(),
@@ -369,16 +370,15 @@ TEST_F(SectionCalcTest, ShiftSnapsToTheNearerAxisAndLeavesExactDiagonals) {
 }
 
 TEST_F(SectionCalcTest, OrthoModeFollowsTheShiftKey) {
-  calc.KeyDown(kShiftKey);
+  calc.ShiftKey(true);
   EXPECT_TRUE(calc.orthoMode());
-  calc.KeyUp(kShiftKey);
+  calc.ShiftKey(false);
   EXPECT_FALSE(calc.orthoMode());
-  calc.KeyDown(65);  // other keys change nothing
-  EXPECT_FALSE(calc.orthoMode());
-  calc.KeyDown(kShiftKey);
-  calc.KeyUp(65);
+  calc.ShiftKey(true);
+  calc.ShiftKey(true);  // held: the key repeats
   EXPECT_TRUE(calc.orthoMode());
-  calc.KeyUp(kShiftKey);
+  calc.ShiftKey(false);
+  EXPECT_FALSE(calc.orthoMode());
   // A press with Shift held counts as pressing it, so holding Shift snaps every line.
   calc.MouseDown(MouseButton::Left, 1, 1, true);
   calc.MouseUp(MouseButton::Left, 5, 2);
@@ -422,7 +422,7 @@ TEST_F(SectionCalcTest, RubberBandMovesOnlyBeyondOnePercentOfTheWorkSpace) {
 }
 
 TEST_F(SectionCalcTest, AMoveOfExactlyOnePercentDoesNotMoveTheBand) {
-  calc.limitText = "100";  // 1 % is exactly 1
+  calc.ChangeLimitText("100");  // 1 % is exactly 1
   calc.Change();
   calc.MouseDown(MouseButton::Left, 2, 2);
   struct Case {
@@ -459,7 +459,7 @@ TEST_F(SectionCalcTest, MovesWithoutAButtonOnlyShowThePosition) {
 }
 
 TEST_F(SectionCalcTest, ALineToAPointBeyondSinglePrecisionIsRefused) {
-  calc.limitText = "3e38";
+  calc.ChangeLimitText("3e38");
   calc.Change();
   Click(1e38f, 1e38f);
   ASSERT_EQ(calc.lineCount(), 1);
@@ -531,7 +531,7 @@ TEST_F(SectionCalcTest, BeyondTwoThousandScanLinesTheStrokesOfEveryKthAreDrawn) 
   const Case cases[] = {{"2000", 400, 800}, {"2001", 200, 400}, {"100000", 400, 800},
                         {"1000000", 400, 800}};
   for (const Case& c : cases) {
-    calc.IterationsChange(c.iterations);
+    calc.ChangeIterationsText(c.iterations);
     calc.Run();
     ASSERT_EQ(calc.resultsList().entries.size(), 16u) << c.iterations;
     EXPECT_EQ(calc.resultsList().entries[0], "AREA = 8.00") << c.iterations;
@@ -609,7 +609,7 @@ TEST_F(SectionCalcTest, NestedChainsGiveTheAreaBetweenThem) {
   // A last line of length zero at the start lets the closure test pass; it crosses nothing.
   EnterLines({{1, 1, 7, 1}, {7, 1, 7, 7}, {7, 7, 1, 7}, {1, 7, 1, 1},
               {3, 3, 5, 3}, {5, 3, 5, 5}, {5, 5, 3, 5}, {3, 5, 3, 3}, {1, 1, 1, 1}});
-  calc.IterationsChange("1000");  // scan lines every 0.01
+  calc.ChangeIterationsText("1000");  // scan lines every 0.01
   calc.Run();
   ASSERT_TRUE(services.messages.empty());
   const Lines& results = calc.resultsList().entries;
@@ -715,12 +715,13 @@ TEST(SectionCalcErrors, RunTimeErrorsShowTheirDescriptionOnceAndStopTheRun) {
     RecordingServices services;
     ProgramState state;
     SectionCalc calc(services, state, c.scanner);
-    calc.IterationsChange("5");
+    calc.Load();
+    calc.ChangeIterationsText("5");
     for (const Segment& s : c.lines) {
-      calc.x1Text = FormatGeneral(s.x1);
-      calc.y1Text = FormatGeneral(s.y1);
-      calc.x2Text = FormatGeneral(s.x2);
-      calc.y2Text = FormatGeneral(s.y2);
+      calc.ChangeX1Text(FormatGeneral(s.x1));
+      calc.ChangeY1Text(FormatGeneral(s.y1));
+      calc.ChangeX2Text(FormatGeneral(s.x2));
+      calc.ChangeY2Text(FormatGeneral(s.y2));
       calc.Enter();
     }
     ASSERT_EQ(calc.lineCount(), static_cast<int>(c.lines.size())) << c.name;
@@ -735,19 +736,20 @@ TEST(SectionCalcErrors, RunTimeErrorsShowTheirDescriptionOnceAndStopTheRun) {
 TEST_F(SectionCalcTest, TheRunGivesTheSameResultsWithEitherScanner) {
   RecordingServices otherServices;
   SectionCalc reference(otherServices, state, ScanByTestingEveryLine);
+  reference.Load();
   const std::vector<Segment> outline = {{1, 1, 6, 1.5f}, {6, 1.5f, 7.25f, 6}, {7.25f, 6, 3, 8},
                                         {3, 8, 2, 4},    {2, 4, 0.5f, 3},     {0.5f, 3, 1, 1}};
   EnterLines(outline);
   for (const Segment& s : outline) {
-    reference.x1Text = Text(s.x1);
-    reference.y1Text = Text(s.y1);
-    reference.x2Text = Text(s.x2);
-    reference.y2Text = Text(s.y2);
+    reference.ChangeX1Text(Text(s.x1));
+    reference.ChangeY1Text(Text(s.y1));
+    reference.ChangeX2Text(Text(s.x2));
+    reference.ChangeY2Text(Text(s.y2));
     reference.Enter();
   }
   for (const char* n : {"500", "1234", "77.7"}) {
-    calc.IterationsChange(n);
-    reference.IterationsChange(n);
+    calc.ChangeIterationsText(n);
+    reference.ChangeIterationsText(n);
     calc.Run();
     reference.Run();
     EXPECT_EQ(calc.resultsList().entries.size(), 16u) << n;
@@ -768,7 +770,7 @@ TEST_F(SectionCalcTest, ACancelledRunLeavesTheEarlierResultsTablesAndDrawing) {
   EnterRectangle();
   calc.Run();
   ASSERT_EQ(calc.resultsList().entries, kRectangleResults);
-  calc.IterationsChange("1000");  // new, empty tables
+  calc.ChangeIterationsText("1000");  // new, empty tables
   const ListState results = calc.resultsList();
   const SectionResults figures = calc.results();
   const std::vector<Strip> across = calc.horizontalStrips(), down = calc.verticalStrips();
@@ -839,7 +841,7 @@ TEST_F(SectionCalcTest, PrintingBeforeAnyRunPrintsZeroForEveryResult) {
 }
 
 TEST_F(SectionCalcTest, ReportShowsTheOutlineAtThePrintedScaleAndTheLastResults) {
-  calc.limitText = "20";
+  calc.ChangeLimitText("20");
   calc.Change();
   EnterRectangle();
   calc.Run();
@@ -912,7 +914,7 @@ TEST_F(SectionCalcTest, ReportShowsTheOutlineAtThePrintedScaleAndTheLastResults)
 }
 
 TEST_F(SectionCalcTest, ReportLeavesOutLinesBeyondThePage) {
-  calc.limitText = "1e-30";
+  calc.ChangeLimitText("1e-30");
   calc.Change();
   EnterRectangle();
   calc.PrintSectionReport();

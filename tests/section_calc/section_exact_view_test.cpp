@@ -20,14 +20,15 @@ struct Point {
 
 class SectionExactViewTest : public ::testing::Test {
  protected:
+  SectionExactViewTest() { calc.Load(); }
   void EnterChain(const std::vector<Point>& points, bool close = true) {
     for (std::size_t i = 0; i + 1 < points.size() + (close ? 1 : 0); ++i) {
       const Point& a = points[i];
       const Point& b = points[(i + 1) % points.size()];
-      calc.x1Text = FormatGeneral(a.x);
-      calc.y1Text = FormatGeneral(a.y);
-      calc.x2Text = FormatGeneral(b.x);
-      calc.y2Text = FormatGeneral(b.y);
+      calc.ChangeX1Text(FormatGeneral(a.x));
+      calc.ChangeY1Text(FormatGeneral(a.y));
+      calc.ChangeX2Text(FormatGeneral(b.x));
+      calc.ChangeY2Text(FormatGeneral(b.y));
       calc.Enter();
     }
   }
@@ -117,7 +118,7 @@ TEST_F(SectionExactViewTest, ARectangleOffsetInTheWorkSpaceShowsItsExactFiguresA
 
 TEST_F(SectionExactViewTest, ASectionInMetresKeepsItsDigits) {
   // 0.3 × 0.5 m: the results list shows IX = 0.00, the exact figures 0.3 × 0.5³ / 12.
-  calc.limitText = "1";
+  calc.ChangeLimitText("1");
   calc.Change();
   EnterChain({{0.25f, 0.25f}, {0.55f, 0.25f}, {0.55f, 0.75f}, {0.25f, 0.75f}});
   calc.Run();
@@ -155,10 +156,10 @@ TEST_F(SectionExactViewTest, TheWindowFollowsEveryChangeOfTheOutline) {
   EXPECT_NE(Row(ExactFigure::Area).scan, "");
 
   // A line added after the run: the scan's figures are of another outline.
-  calc.x1Text = "0";
-  calc.y1Text = "0";
-  calc.x2Text = "0";
-  calc.y2Text = "0";
+  calc.ChangeX1Text("0");
+  calc.ChangeY1Text("0");
+  calc.ChangeX2Text("0");
+  calc.ChangeY2Text("0");
   calc.Enter();
   view.Follow(calc);
   ExpectNoScanColumn();
@@ -178,7 +179,7 @@ TEST_F(SectionExactViewTest, TheWindowFollowsEveryChangeOfTheOutline) {
 
   // Change clears the outline too; the new work space is what the note measures against.
   EnterChain({{2, 2}, {8, 2}, {8, 6}, {2, 6}});
-  calc.limitText = "5";
+  calc.ChangeLimitText("5");
   calc.Change();
   view.Follow(calc);
   EXPECT_EQ(view.section().status, ExactStatus::NoLines);

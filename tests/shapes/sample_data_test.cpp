@@ -44,6 +44,7 @@ void CheckFamily(int f, int lists, const std::function<void(const Shape&)>& chec
   test::RecordingServices services;
   ProgramState state;
   ShapeBrowser browser(services, state, QRV_SAMPLE_DATA_FOLDER);
+  browser.Load();
   browser.PressFamily(f);
   EXPECT_TRUE(services.messages.empty());
   EXPECT_TRUE(services.inputBoxes.empty());

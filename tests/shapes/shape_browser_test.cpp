@@ -33,6 +33,7 @@ const Lines kW12Lines = {"AREA =  7.65", "D =  12.2", "Tw =  .23",  "Bf =  6.49"
 
 class ShapeBrowserTest : public ::testing::Test {
  protected:
+  ShapeBrowserTest() { browser.Load(); }
   // Loads "I.CSV" with these contents from the data folder.
   void LoadI(const std::string& contents) {
     data.Write("I.CSV", contents);
@@ -67,6 +68,8 @@ TEST_F(ShapeBrowserTest, LoadSetsThePrinterFontSize) {
   fresh.printerFont.size = 14;
   fresh.printerFont.name = "Courier";
   ShapeBrowser loaded(services, fresh, "");
+  EXPECT_EQ(fresh.printerFont.size, 14) << "made, not loaded yet";
+  loaded.Load();
   EXPECT_EQ(fresh.printerFont.size, 10);
   EXPECT_EQ(fresh.printerFont.name, "Courier");
   EXPECT_EQ(loaded.shapeFamily(), "");
@@ -125,6 +128,7 @@ TEST_F(ShapeBrowserTest, FirstLookFollowsTheDataFolderOrder) {
 
   state.dataFolderOption.clear();
   ShapeBrowser fresh(services, state, FindDataFolder(services, state));
+  fresh.Load();
   fresh.LoadIShapes();
   EXPECT_TRUE(services.inputBoxes.empty());
   EXPECT_TRUE(services.messages.empty());
@@ -187,6 +191,7 @@ TEST_F(ShapeBrowserTest, FolderAnsweredInThePromptIsRemembered) {
 
   // The next start looks there first.
   ShapeBrowser next(services, state, FindDataFolder(services, state));
+  next.Load();
   EXPECT_EQ(next.dataFolder(), other.folder());
 }
 
@@ -378,6 +383,7 @@ TEST(ShapeBrowserReload, EmptiesTheDisplayBeforeReading) {
   ProgramState state;
   test::TempFolder data;
   ShapeBrowser browser(services, state, data.folder());
+  browser.Load();
   Lines seen;
   services.watch = [&] {
     seen = browser.propertyList().entries;
@@ -664,11 +670,11 @@ TEST_F(ShapeBrowserTest, PrintWithNothingSelectedPrintsOnlyEmptyLines) {
 TEST_F(ShapeBrowserTest, FontsOffersTheEffectsAndSetsThePrinterFont) {
   PrinterFont chosen{"Courier New", 12, true, false, true, true};
   services.fontAnswers = {chosen, std::nullopt};
-  browser.ChooseFonts();
+  browser.ChoosePrinterFont();
   ASSERT_EQ(services.fontDialogs.size(), 1u);
   EXPECT_TRUE(services.fontDialogs[0].withEffects);
   EXPECT_EQ(state.printerFont, chosen);
-  browser.ChooseFonts();  // Cancel
+  browser.ChoosePrinterFont();  // Cancel
   EXPECT_EQ(state.printerFont, chosen);
   EXPECT_TRUE(services.messages.empty());
   browser.PrintShape();

@@ -481,6 +481,7 @@ TEST_F(ShapeSelectionWindowTest, TheListFollowsTheTypingAndAPickShowsInTheBrowse
   EXPECT_EQ(test::Entries(Pick<QListWidget>("Results")).size(), 1);
 
   test::ClickRow(Pick<QListWidget>("Results"), 0);
+  EXPECT_EQ(Pick<QListWidget>("Results")->currentRow(), 0) << "the pick stays selected";
   EXPECT_EQ(window->model().list(1).selected, 2);
   EXPECT_EQ(Find<QListWidget>("List1")->currentRow(), 2);
   EXPECT_EQ(Find<QGroupBox>("PropertyPanel")->title(), "W18X35");
@@ -498,6 +499,7 @@ TEST_F(ShapeSelectionWindowTest, TheKeyboardReachesTheListTheBoxesAndTheResults)
   EXPECT_EQ(Find<QGroupBox>("PropertyPanel")->title(), "W12X26");
   QTest::keyClick(Pick<QListWidget>("Results"), Qt::Key_Down);
   EXPECT_EQ(Find<QGroupBox>("PropertyPanel")->title(), "W18X35");
+  EXPECT_EQ(Pick<QListWidget>("Results")->currentRow(), 1);
 }
 
 TEST_F(ShapeSelectionWindowTest, AnImportShowsAtOnceInBothWindows) {

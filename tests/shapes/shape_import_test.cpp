@@ -113,6 +113,7 @@ Lines Shown(const std::string& folder, int f, int k, const std::string& designat
   test::RecordingServices services;
   ProgramState state;
   ShapeBrowser browser(services, state, folder);
+  browser.Load();
   browser.PressFamily(f);
   EXPECT_EQ(services.messages, Lines{}) << "loading " << ShapeFamilies()[f].fileName;
   const auto& entries = browser.list(k).entries;
@@ -358,6 +359,7 @@ class BrowserImportTest : public ::testing::Test {
                           "\"W12X26\",7.65,12.2,.23,6.49,.38,1.73,204,33.4,5.17,17.3,5.34,1.51,37.2,8.17\n"
                           "0\n0\n0\n");
     csv = home.Write("shapes.csv", kFixture);
+    browser.Load();
   }
   std::string ImportedFolder() const { return home.folder() + "tables/"; }
 
@@ -442,6 +444,7 @@ TEST_F(BrowserImportTest, SuggestsTheFolderInUseElseOneInTheDocumentsMadeReadyTo
 
   // Chosen as suggested, the folder made for the dialog keeps the tables.
   ShapeBrowser onSample(services, state, sample.folder());
+  onSample.Load();
   services.fileAnswers = {csv, documents};
   ASSERT_TRUE(onSample.ImportDatabase());
   EXPECT_EQ(services.fileDialogs.back().folder, documents);
@@ -453,6 +456,7 @@ TEST_F(BrowserImportTest, SuggestsTheFolderInUseElseOneInTheDocumentsMadeReadyTo
   services.documentsFolder = other.folder();
   fs::create_directories(other.folder() + "Quorvane shapes");
   ShapeBrowser again(services, state, sample.folder());
+  again.Load();
   services.fileAnswers = {csv, std::nullopt};
   EXPECT_FALSE(again.ImportDatabase());
   EXPECT_TRUE(fs::is_directory(other.folder() + "Quorvane shapes"));
@@ -614,6 +618,7 @@ TEST_F(PublishedDatabase, EveryShapeShowsItsPublishedValues) {
   test::RecordingServices services;
   ProgramState state;
   ShapeBrowser browser(services, state, folder_->folder());
+  browser.Load();
   int compared = 0;
   for (int f = 0; f < kFamilyCount; ++f) {
     const ShapeFamily& family = ShapeFamilies()[f];

@@ -103,6 +103,7 @@ struct SelectionTables {
 
 class ShapeSelectionTest : public ::testing::Test, protected SelectionTables {
  protected:
+  ShapeSelectionTest() { selection.Load(); }
   ShapeSelection selection{data.folder(), false};
 };
 
@@ -158,6 +159,18 @@ TEST_F(ShapeSelectionTest, PickNamesTheBrowsersListAndPosition) {
   EXPECT_EQ(pick->designation, "W16X45");
   EXPECT_FALSE(selection.Pick(2));
   EXPECT_FALSE(selection.Pick(-1));
+}
+
+TEST_F(ShapeSelectionTest, AClickedRowStaysSelectedUntilTheRowsChange) {
+  EXPECT_EQ(selection.results().selected, -1);
+  selection.ClickResult(2);
+  EXPECT_EQ(selection.results().SelectedText(), "W18X50   AREA =  14.7");
+  for (const int row : {3, -1}) {  // no such row: the selection stays
+    selection.ClickResult(row);
+    EXPECT_EQ(selection.results().selected, 2) << row;
+  }
+  selection.SetMinimum(kZx, "80");
+  EXPECT_EQ(selection.results().selected, -1) << "other rows";
 }
 
 TEST_F(ShapeSelectionTest, ListChangeKeepsTheRequirementsOfPropertiesItShares) {
@@ -246,6 +259,7 @@ TEST(PublishedSelection, LightestWWithZxAtLeast100AndDAtMost16IsW14X61) {
   ASSERT_TRUE(import.ok()) << import.error;
 
   ShapeSelection selection(tables.folder(), false);
+  selection.Load();
   selection.SetMinimum(kZx, "100");
   selection.SetMaximum(kD, "16");
   // By hand from the database: of the W shapes no deeper than 16 in with
