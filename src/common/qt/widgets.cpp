@@ -335,6 +335,11 @@ void Panel3D::paintEvent(QPaintEvent* event) {
                    Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, caption_);
 }
 
+namespace {
+// Set on a list made with a pick action: the model follows its selection.
+constexpr char kPicksProperty[] = "qrvPicks";
+}  // namespace
+
 QListWidget* MakeList(QWidget* parent, const QString& objectName, const QString& accessibleName,
                       std::function<void(int)> onPick, QLabel* heading) {
   auto* list = new QListWidget(parent);
@@ -348,6 +353,7 @@ QListWidget* MakeList(QWidget* parent, const QString& objectName, const QString&
   list->setTextElideMode(Qt::ElideRight);
   list->setItemDelegate(new EntryDelegate(list));
   if (heading) heading->setBuddy(list);
+  list->setProperty(kPicksProperty, static_cast<bool>(onPick));
   if (!onPick) onPick = [](int) {};
   // A selection, not the current row, is a pick: a list taking the focus makes
   // its first row current without selecting it. What ctrl+click or ctrl+space
@@ -397,6 +403,9 @@ void ShowList(QListWidget* list, const ListState& state) {
       if (texts[i].trimmed().isEmpty()) list->item(i)->setData(Qt::AccessibleTextRole, QStringLiteral("blank"));
     }
   }
+  // A list whose picks the model does not follow keeps the row the user
+  // highlighted while its entries stay the same.
+  if (same && state.selected < 0 && !list->property(kPicksProperty).toBool()) return;
   if (state.selected >= 0 && state.selected < list->count()) {
     list->setCurrentRow(state.selected);
   } else {

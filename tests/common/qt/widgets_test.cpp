@@ -291,6 +291,26 @@ TEST(ShowList, ARefillSpeaksTheNewEntries) {
   EXPECT_EQ(list->currentRow(), 1);
 }
 
+// A list the model does not follow keeps the user's highlight while it is
+// shown again unchanged, and loses it when its entries change; a list whose
+// picks the model follows shows the model's selection every time.
+TEST(ShowList, OnlyAListWhoseModelFollowsItsPicksHasItsSelectionSet) {
+  QWidget window;
+  QListWidget* shown = MakeList(&window, "results", "Results", nullptr);
+  QListWidget* picked = MakeList(&window, "materials", "Materials", [](int) {});
+  const ListState rows{{"A = 24.00", "IX = 32.00"}, -1};
+  for (QListWidget* list : {shown, picked}) {
+    ShowList(list, rows);
+    list->setCurrentRow(1);
+    ShowList(list, rows);
+  }
+  EXPECT_EQ(shown->currentRow(), 1);
+  EXPECT_EQ(picked->currentRow(), -1);
+  ShowList(shown, ListState{{"A = 6.00"}, -1});
+  EXPECT_EQ(shown->currentRow(), -1);
+  EXPECT_TRUE(shown->selectedItems().isEmpty());
+}
+
 TEST(AddEntry, AnEmptyLineAtTheEndIsReadAsBlank) {
   QWidget parent;
   auto* list = new QListWidget(&parent);
