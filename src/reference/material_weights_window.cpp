@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <initializer_list>
 
-#include "common/qt/report_menu.h"
 #include "common/qt/twips.h"
 #include "common/qt/widgets.h"
 
@@ -73,9 +72,7 @@ MaterialWeightsWindow::MaterialWeightsWindow(ToolContext& context, QWidget* pare
   PlaceAt(printList_.heading, 120, 3960, 7335, 255);
   PlaceAt(printList_.list, 120, 4200, 7335, 1005);
   PlaceAt(printList_.clear, 6240, 5280, 1215, 255);
-  AddReportMenu(menuBar(), [this](ReportOutput how) {
-    SendReport(services_, PrintListReport(model_.printList(), state_.printerFont, ToolId::MaterialWeights), how);
-  });
+  printList_.AddReportMenu(menuBar(), services_, state_.printerFont, ToolId::MaterialWeights);
   AddHelpItem();
   model_.Load();
   Render();

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "common/qt/report_menu.h"
 #include "common/qt/widgets.h"
 
 namespace qrv {
@@ -24,6 +25,13 @@ QPushButton* PrintListView::MakeAddButton(QWidget* parent, const QString& object
 void PrintListView::MakeClearButton(QWidget* parent, const QString& objectName,
                                     std::function<void()> clearList) {
   clear = MakeButton(parent, objectName, "Clear Print List", std::move(clearList));
+}
+
+void PrintListView::AddReportMenu(QMenuBar* bar, Services& services, const PrinterFont& font,
+                                  ToolId tool) {
+  qrv::AddReportMenu(bar, [this, &services, &font, tool](ReportOutput how) {
+    SendReport(services, PrintListReport(model_, font, tool), how);
+  });
 }
 
 void PrintListView::Show() {

@@ -7,10 +7,12 @@
 #include <QString>
 #include <functional>
 
+#include "common/services.h"
 #include "reference/print_list.h"
 
 class QLabel;
 class QListWidget;
+class QMenuBar;
 class QPushButton;
 class QWidget;
 
@@ -26,6 +28,10 @@ class PrintListView {
   QPushButton* MakeAddButton(QWidget* parent, const QString& objectName, std::function<void()> add);
   // The "Clear Print List" button; `clearList` empties the model's list.
   void MakeClearButton(QWidget* parent, const QString& objectName, std::function<void()> clearList);
+
+  // The report menu of the window (print, preview, PDF): the print list's
+  // lines under a heading naming `tool`, in the program's printer font.
+  void AddReportMenu(QMenuBar* bar, Services& services, const PrinterFont& font, ToolId tool);
 
   // Shows the model's lines, the newest in view when lines were added.
   void Show();

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "common/qt/report_menu.h"
 #include "common/qt/twips.h"
 #include "common/qt/widgets.h"
 
@@ -65,9 +64,7 @@ ThermalExpansionWindow::ThermalExpansionWindow(ToolContext& context, QWidget* pa
   PlaceAt(printList_.list, 120, 3240, 6960, 1005);
   PlaceAt(add, 3960, 4350, 1500, 375);
   PlaceAt(printList_.clear, 5580, 4350, 1500, 375);
-  AddReportMenu(menuBar(), [this](ReportOutput how) {
-    SendReport(services_, PrintListReport(model_.printList(), state_.printerFont, ToolId::ThermalExpansion), how);
-  });
+  printList_.AddReportMenu(menuBar(), services_, state_.printerFont, ToolId::ThermalExpansion);
   AddHelpItem();
 
   connect(tempChange_, &QLineEdit::textChanged, this,

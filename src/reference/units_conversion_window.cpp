@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "common/qt/report_menu.h"
 #include "common/qt/twips.h"
 #include "common/qt/widgets.h"
 
@@ -77,9 +76,7 @@ UnitsConversionWindow::UnitsConversionWindow(ToolContext& context, QWidget* pare
   PlaceAt(printList_.list, 3480, 1080, 3615, 1590);
   PlaceAt(add, 3600, 2880, 1335, 375);
   PlaceAt(printList_.clear, 5520, 2880, 1335, 375);
-  AddReportMenu(menuBar(), [this](ReportOutput how) {
-    SendReport(services_, PrintListReport(model_.printList(), state_.printerFont, ToolId::UnitsConversion), how);
-  });
+  printList_.AddReportMenu(menuBar(), services_, state_.printerFont, ToolId::UnitsConversion);
   AddHelpItem();
 
   connect(value_, &QLineEdit::textChanged, this, Act(model_, &UnitsConversion::ChangeValueText));
