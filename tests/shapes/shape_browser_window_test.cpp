@@ -336,8 +336,7 @@ TEST_F(ShapeBrowserWindowTest, PrintedShapeReadsBackFromAPdf) {
   ASSERT_EQ(services.reports.size(), 1u);
   const std::string pdf = data.path("shape.pdf");
   ASSERT_TRUE(PrintReportToPdf(services.reports.back(), QString::fromStdString(pdf)));
-  // Text read back from a PDF has its runs of blanks as single blanks.
-  const std::string text = QString::fromStdString(test::PdfText(pdf)).simplified().toStdString();
+  const std::string text = test::PdfLines(pdf);
   for (const char* line : {"W18X35", "AREA = 10.3", "Tw = .3", "Ix = 510", "Zy = 8.06"}) {
     EXPECT_NE(text.find(line), std::string::npos) << line << " in:\n" << text;
   }
