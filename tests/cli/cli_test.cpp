@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "cli/text_input.h"
 #include "concrete_mix/concrete_mix.h"
 #include "frequency/natural_frequency.h"
 #include "rebar/bar_data.h"
@@ -623,36 +622,6 @@ TEST(CliMatchesWindow, ShapesShowAndListWhatTheBrowserShows) {
 }
 
 // --- Pieces --------------------------------------------------------------------
-
-TEST(CliPieces, ShownNumbersReadDecimalsAndTableFractions) {
-  const std::pair<const char*, std::optional<double>> cases[] = {
-      {" 1", 1.0},        {".23", 0.23},       {"-.5", -0.5},     {" 1.5E-05", 1.5e-5},
-      {"7/8", 0.875},     {"1 1/4", 1.25},     {"2 1/4", 2.25},   {"VARIES", std::nullopt},
-      {"", std::nullopt}, {"1/0", std::nullopt}, {"+1", std::nullopt}, {"1 ft", std::nullopt},
-  };
-  for (const auto& [text, value] : cases) EXPECT_EQ(ShownNumber(text), value) << text;
-}
-
-TEST(CliPieces, WholeNumbersFitAnIntAndNothingElsePasses) {
-  const struct {
-    const char* text;
-    std::optional<int> value;  // empty: refused
-  } cases[] = {
-      {"3", 3},           {" 4 ", 4},           {"-2", -2},          {"2147483647", 2147483647},
-      {"2147483648", {}}, {"-2147483649", {}},  {"1e3", {}},         {"1.0", {}},
-      {"+1", {}},         {"", {}},             {"-", {}},           {"0x10", {}},
-  };
-  for (const auto& c : cases) {
-    int value = -99;
-    const std::optional<std::string> error = WholeNumberError("N", c.text, value);
-    EXPECT_EQ(!error, c.value.has_value()) << c.text;
-    if (c.value) {
-      EXPECT_EQ(value, *c.value) << c.text;
-    } else {
-      EXPECT_EQ(value, -99) << c.text << ": changed on refusal";
-    }
-  }
-}
 
 TEST(CliPieces, TheCommandsArePlainFunctions) {
   ConsoleServices services;

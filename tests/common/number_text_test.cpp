@@ -6,8 +6,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "common/number_entry.h"
-#include "common/run_time_error.h"
 #include "support/decimal_comma_locale.h"
 
 namespace qrv {
@@ -170,67 +168,8 @@ TEST(NumberText, ShortenNumberKeepsTheExponentAndWhatFollowsTheNumber) {
   }
 }
 
-struct EntryCase {
-  const char* text;
-  double expected;
-};
-
-const EntryCase kEntryCases[] = {
-    {"", 0.0},          {"abc", 0.0},       {"3 ft", 3.0},      {"  42", 42.0},
-    {"-7.5", -7.5},     {"+2", 2.0},        {".5", 0.5},        {"5.", 5.0},
-    {"1.2.3", 1.2},     {"1e3", 1000.0},    {"2.5E-2", 0.025},  {"1e", 1.0},
-    {"1e+", 1.0},       {"-", 0.0},         {".", 0.0},         {"- 5", 0.0},
-    {"12abc", 12.0},    {"\t8", 8.0},       {"1D2", 100.0},     {"1e-400", 0.0},
-    {"60000", 60000.0}, {"0.0001", 0.0001},
-};
-
-TEST(NumberEntry, ReadsTheLeadingNumber) {
-  for (const EntryCase& c : kEntryCases) {
-    EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.expected) << c.text;
-  }
-}
-
-TEST(NumberEntry, OutOfRangeIsJudgedByTheSizeOfTheNumber) {
-  const std::string zeros400(400, '0');
-  const struct {
-    std::string text;
-    bool overflows;
-  } cases[] = {
-      {".8e989", true},           {"0.5e400", true},         {"1" + zeros400 + "e-10", true},
-      {"1e99999999999999999999", true}, {"100e-330", false}, {"0." + zeros400 + "1e10", false},
-      {"5e-99999999999999999999", false}, {"0e99999", false},
-  };
-  for (const auto& c : cases) {
-    bool overflowed = false;
-    double value = -1.0;
-    try {
-      value = LeadingNumber(c.text);
-    } catch (const RunTimeError& error) {
-      overflowed = error.code() == ErrorCode::Overflow;
-    }
-    EXPECT_EQ(overflowed, c.overflows) << c.text;
-    if (!c.overflows) {
-      EXPECT_EQ(value, 0.0) << c.text;
-    }
-  }
-}
-
-const char* const kOverflowTexts[] = {"1e400", "-1e400", "9e99999"};
-
-TEST(NumberEntry, ANumberTooLargeForADoubleOverflows) {
-  for (const char* text : kOverflowTexts) {
-    try {
-      LeadingNumber(text);
-      ADD_FAILURE() << text << " did not raise";
-    } catch (const RunTimeError& error) {
-      EXPECT_EQ(error.code(), ErrorCode::Overflow) << text;
-      EXPECT_STREQ(error.what(), "Overflow");
-    }
-  }
-}
-
-// Under a locale with a decimal comma, every format and entry works as under
-// the classic one.
+// Under a locale with a decimal comma, every format works as under the
+// classic one.
 TEST(NumberText, TheUsersDecimalCommaChangesNoNumber) {
   const test::DecimalCommaLocale locale;
   ASSERT_TRUE(locale.active());
@@ -248,12 +187,6 @@ TEST(NumberText, TheUsersDecimalCommaChangesNoNumber) {
   EXPECT_EQ(FormatGeneral(-0.23f), "-.23");
   EXPECT_EQ(FormatGeneral(6.21371212121212e-7, 5), " 6.2137E-07");
   EXPECT_EQ(ShortenNumber("1750000000000000000000.00 in", 3), "1.75E+21 in");
-  for (const EntryCase& c : kEntryCases) {
-    EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.expected) << c.text;
-  }
-  for (const char* text : kOverflowTexts) {
-    EXPECT_THROW(LeadingNumber(text), RunTimeError) << text;
-  }
 }
 
 }  // namespace

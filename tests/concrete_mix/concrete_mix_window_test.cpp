@@ -205,7 +205,7 @@ TEST_F(ConcreteMixWindowTest, PrintedReportReadsBackFromAPdf) {
   QTemporaryDir dir;
   const QString file = dir.filePath("mix.pdf");
   ASSERT_TRUE(PrintReportToPdf(services.reports[0], file));
-  const std::string text = test::PdfText(file.toStdString());
+  const std::string text = test::PdfLines(file.toStdString());
   for (const char* line : {"CONCRETE MIX DESIGN SPECIFICATION", "Mix Class = A",
                            "Gallons of water per bag of cement = 5.39",
                            "Estimated 7 day compressive strength = 2732 psi",

@@ -429,7 +429,7 @@ TEST_F(BarDataWindowTest, ReportForNumberEightReadsBackFromAPdf) {
   QTemporaryDir dir;
   const QString file = dir.filePath("bar_report.pdf");
   ASSERT_TRUE(PrintReportToPdf(services.reports.front(), file));
-  const std::string text = test::PdfText(file.toStdString());
+  const std::string text = test::PdfLines(file.toStdString());
   for (const char* line : {"Quorvane, 1.0", "BAR DATA", "BAR SIZE IS #8", "BASE BAR DATA",
                            "Bar weight = 2.67 lbs/ft", "Bar diameter = 1.00 in",
                            "Bar area = 0.79 in^2", "Bar perimeter = 3.14 in",

@@ -414,21 +414,15 @@ TEST_F(SectionCalcWindowTest, ReportPrintsToARealPdf) {
   ASSERT_EQ(services.reports.size(), 1u);
   const std::string file = ::testing::TempDir() + "section_report.pdf";
   ASSERT_TRUE(PrintReportToPdf(services.reports.back(), QString::fromStdString(file)));
-  const std::string text = test::PdfText(file);
+  const std::string text = test::PdfLines(file);
   std::remove(file.c_str());
-  // pdftotext may widen or narrow runs of blanks; compare with single blanks.
-  std::string collapsed;
-  for (char ch : text) {
-    if (ch == ' ' && !collapsed.empty() && collapsed.back() == ' ') continue;
-    collapsed.push_back(ch);
-  }
   for (const char* line : {"AREA = 8.00", "PERIMETER = 12.00", "IX = 2.67", "IY = 10.67",
                            "SX left = 2.69", "SX right = 2.69", "SY top = 5.36", "SY bottom = 5.36",
                            "Rx = 0.58", "Ry = 1.15", "COORD OF CG X = 2.01 Y = 1.01",
                            "COORD OF LINES, (X1,Y1)-(X2,Y2)",
                            "Line 1 ,(0.00,0.00)-(4.00,0.00) LEN = 4.00",
                            "Line 4 ,(0.00,2.00)-(0.00,0.00) LEN = 2.00"}) {
-    EXPECT_NE(collapsed.find(line), std::string::npos) << line << "\n" << text;
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
   }
 }
 

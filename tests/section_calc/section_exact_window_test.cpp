@@ -183,22 +183,12 @@ TEST_F(SectionExactWindowTest, TheReportPrintsTheExactBlockToARealPdf) {
   ASSERT_EQ(services.reports.size(), 1u);
   const std::string file = ::testing::TempDir() + "section_exact_report.pdf";
   ASSERT_TRUE(PrintReportToPdf(services.reports.back(), QString::fromStdString(file)));
-  const std::string text = test::PdfText(file);
-  std::remove(file.c_str());
-  std::size_t at = 0;
   // In order, after the scan's lines.
-  for (const char* line : {"AREA = 24.12", "Line 4 ,(2.00,6.00)-(2.00,2.00) LEN = 4.00", "EXACT FIGURES",
-                           "AREA = 24.0000", "IX = 32.0000", "IY = 72.0000", "ZX (plastic) = 24.0000",
-                           "IX + IY (polar) = 104.000"}) {
-    std::string collapsed;
-    for (char ch : text) {
-      if (ch == ' ' && !collapsed.empty() && collapsed.back() == ' ') continue;
-      collapsed.push_back(ch);
-    }
-    const std::size_t found = collapsed.find(line, at);
-    EXPECT_NE(found, std::string::npos) << line << "\n" << text;
-    if (found != std::string::npos) at = found;
-  }
+  EXPECT_EQ(test::FirstLineMissing(file, {"AREA = 24.12", "Line 4 ,(2.00,6.00)-(2.00,2.00) LEN = 4.00",
+                                          "EXACT FIGURES", "AREA = 24.0000", "IX = 32.0000", "IY = 72.0000",
+                                          "ZX (plastic) = 24.0000", "IX + IY (polar) = 104.000"}),
+            "");
+  std::remove(file.c_str());
 }
 
 }  // namespace

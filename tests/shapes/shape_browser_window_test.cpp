@@ -35,7 +35,7 @@ const std::string kIFile =
 using test::AccessibleName;
 using test::Entries;
 
-class ShapeBrowserWindowTest : public ::testing::Test {
+class ShapeBrowserWindowTest : public test::WindowControlsTest {
  protected:
   ShapeBrowserWindowTest() {
     data.Write("I.CSV", kIFile);
@@ -45,14 +45,7 @@ class ShapeBrowserWindowTest : public ::testing::Test {
   }
   ~ShapeBrowserWindowTest() override { delete window; }
 
-  template <class T>
-  T* Find(const char* name) const {
-    return test::Find<T>(*window, name);
-  }
-  void ClickItem(const char* listName, int row) const {
-    test::ClickRow(Find<QListWidget>(listName), row);
-  }
-  QAction* Action(const char* name) const { return Find<QAction>(name); }
+  QWidget& TestedWindow() override { return *window; }
 
   test::RecordingServices services;
   ProgramState state;
@@ -118,7 +111,7 @@ TEST_F(ShapeBrowserWindowTest, FamilyButtonFillsTheListsAndAClickShowsTheShape) 
   EXPECT_EQ(Find<QGroupBox>("ListPanel4")->title(), "'HP' MEMBERS");
   EXPECT_EQ(AccessibleName(Find<QListWidget>("List2")), "'M' MEMBERS");
 
-  ClickItem("List1", 1);
+  ClickRow("List1", 1);
   EXPECT_EQ(Find<QGroupBox>("PropertyPanel")->title(), "W12X26");
   EXPECT_EQ(AccessibleName(Find<QListWidget>("PropertyList")), "W12X26");
   const QStringList lines = Entries(Find<QListWidget>("PropertyList"));
@@ -134,10 +127,10 @@ TEST_F(ShapeBrowserWindowTest, FamilyButtonFillsTheListsAndAClickShowsTheShape) 
 
   // A shape of another list replaces the display; clicking the first list's
   // selected shape again brings it back.
-  ClickItem("List3", 1);
+  ClickRow("List3", 1);
   EXPECT_EQ(Find<QGroupBox>("PropertyPanel")->title(), "S8X18.4");
   EXPECT_EQ(state.selectedShape.area, 5.4f);
-  ClickItem("List1", 2);
+  ClickRow("List1", 2);
   EXPECT_EQ(Find<QGroupBox>("PropertyPanel")->title(), "W18X35");
 
   // Pressing the family button again empties the display before reloading.
@@ -180,7 +173,7 @@ TEST_F(ShapeBrowserWindowTest, AFamilyOfThousandsOfShapesIsListedWholeAndPicked)
   QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
   QListWidget* list = Find<QListWidget>("List1");
   EXPECT_EQ(Entries(list), expected);
-  ClickItem("List1", 2000);
+  ClickRow("List1", 2000);
   EXPECT_EQ(Find<QGroupBox>("PropertyPanel")->title(), "W27X2009");
   EXPECT_EQ(state.selectedShape.area, 2000.0f);
   EXPECT_EQ(test::ExpectDesignedRows(list, 5), 0);
@@ -200,7 +193,7 @@ TEST_F(ShapeBrowserWindowTest, ClicksThatDeselectKeepTheShownShapeSelected) {
       {"click below the last entry", Qt::NoModifier, QPoint(10, list->viewport()->height() - 3)},
   };
   for (const auto& c : cases) {
-    ClickItem("List2", 1);
+    ClickRow("List2", 1);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, c.modifiers, c.where);
     EXPECT_TRUE(list->item(1)->isSelected()) << c.name;
     EXPECT_EQ(list->selectedItems().size(), 1) << c.name;
@@ -213,7 +206,7 @@ TEST_F(ShapeBrowserWindowTest, DesignationTooLongForItsPanelIsShortenedVisibly) 
   data.Write("I.CSV", "1,A,B,C,D,E,F,G,H,I,J,K,L,M,N\n\"" + designation +
                           "\",1,2,3,4,5,6,7,8,9,10,11,12,13,14\n0\n0\n0\n");
   QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
-  ClickItem("List1", 1);
+  ClickRow("List1", 1);
   auto* panel = Find<QGroupBox>("PropertyPanel");
   const QString full = QString::fromStdString(designation);
   EXPECT_TRUE(panel->title().endsWith(QChar(0x2026))) << panel->title().toStdString();
@@ -225,7 +218,7 @@ TEST_F(ShapeBrowserWindowTest, DesignationTooLongForItsPanelIsShortenedVisibly) 
   // A designation that fits is shown whole, without a tip.
   data.Write("I.CSV", kIFile);
   QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
-  ClickItem("List1", 1);
+  ClickRow("List1", 1);
   EXPECT_EQ(panel->title(), "W12X26");
   EXPECT_EQ(panel->toolTip(), "");
 }
@@ -234,7 +227,7 @@ TEST_F(ShapeBrowserWindowTest, AmpersandInADesignationIsShownAsItIs) {
   data.Write("I.CSV", "1,A,B,C,D,E,F,G,H,I,J,K,L,M,N\n\"W8 & X\",1,2,3,4,5,6,7,8,9,10,11,12,13,14\n"
                       "0\n0\n0\n");
   QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
-  ClickItem("List1", 1);
+  ClickRow("List1", 1);
   auto* panel = Find<QGroupBox>("PropertyPanel");
   EXPECT_EQ(panel->title(), "W8 && X");  // a literal "&", no keyboard shortcut
   EXPECT_EQ(AccessibleName(panel), "W8 & X");
@@ -243,7 +236,7 @@ TEST_F(ShapeBrowserWindowTest, AmpersandInADesignationIsShownAsItIs) {
 
 TEST_F(ShapeBrowserWindowTest, TabbingThroughAListLeavesTheShownShape) {
   QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
-  ClickItem("List1", 1);
+  ClickRow("List1", 1);
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   auto* list = Find<QListWidget>("List2");
@@ -293,7 +286,7 @@ TEST_F(ShapeBrowserWindowTest, BlankEntriesAreReadAloudAsBlank) {
 
 TEST_F(ShapeBrowserWindowTest, DoneSetsShapeReadyAndCloses) {
   QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
-  ClickItem("List1", 2);
+  ClickRow("List1", 2);
   QTest::mouseClick(Find<QPushButton>("Done"), Qt::LeftButton);
   EXPECT_TRUE(state.shapeReady);
   EXPECT_EQ(state.selectedShape.ix, 510.0f);
@@ -303,7 +296,7 @@ TEST_F(ShapeBrowserWindowTest, DoneSetsShapeReadyAndCloses) {
 
 TEST_F(ShapeBrowserWindowTest, CloseBoxLeavesShapeReadyAlone) {
   QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
-  ClickItem("List1", 1);
+  ClickRow("List1", 1);
   window->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(window.isNull());
@@ -313,7 +306,7 @@ TEST_F(ShapeBrowserWindowTest, CloseBoxLeavesShapeReadyAlone) {
 
 TEST_F(ShapeBrowserWindowTest, MenusReachPrintFontsAndHelp) {
   QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
-  ClickItem("List1", 1);
+  ClickRow("List1", 1);
   Action("prtt")->trigger();
   ASSERT_EQ(services.reports.size(), 1u);
   EXPECT_EQ(services.LastReportLines()[3], "\tW12X26");
@@ -331,13 +324,12 @@ TEST_F(ShapeBrowserWindowTest, MenusReachPrintFontsAndHelp) {
 
 TEST_F(ShapeBrowserWindowTest, PrintedShapeReadsBackFromAPdf) {
   QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
-  ClickItem("List1", 2);
+  ClickRow("List1", 2);
   Action("prtt")->trigger();
   ASSERT_EQ(services.reports.size(), 1u);
   const std::string pdf = data.path("shape.pdf");
   ASSERT_TRUE(PrintReportToPdf(services.reports.back(), QString::fromStdString(pdf)));
-  // Text read back from a PDF has its runs of blanks as single blanks.
-  const std::string text = QString::fromStdString(test::PdfText(pdf)).simplified().toStdString();
+  const std::string text = test::PdfLines(pdf);
   for (const char* line : {"W18X35", "AREA = 10.3", "Tw = .3", "Ix = 510", "Zy = 8.06"}) {
     EXPECT_NE(text.find(line), std::string::npos) << line << " in:\n" << text;
   }
@@ -347,7 +339,7 @@ TEST_F(ShapeBrowserWindowTest, PrintedShapeReadsBackFromAPdf) {
 
 TEST_F(ShapeBrowserWindowTest, PreviewAndPdfExportGiveThePrintedPagesUnderTheShapesName) {
   QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
-  ClickItem("List1", 2);
+  ClickRow("List1", 2);
   EXPECT_EQ(Action("prtt")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
   EXPECT_EQ(Action("prtv")->text(), "Print Pre&view");
   EXPECT_EQ(Action("prtpdf")->text(), "Export &PDF...");
@@ -375,7 +367,7 @@ TEST_F(ShapeBrowserWindowTest, PreviewAndPdfExportGiveThePrintedPagesUnderTheSha
 
 TEST_F(ShapeBrowserWindowTest, APrinterThatRefusesTheJobIsNamed) {
   QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
-  ClickItem("List1", 1);
+  ClickRow("List1", 1);
   services.printAnswers.push_back({OutputResult::Status::Rejected, "Office"});
   Action("prtt")->trigger();
   EXPECT_EQ(services.messages,
@@ -393,7 +385,7 @@ TEST_F(ShapeBrowserWindowTest, BeforeAnyShapeIsChosenThePreviewShowsWhatPrintWou
 
 TEST_F(ShapeBrowserWindowTest, ThePropertyListCopiesALineOrEveryLineAsTwoColumns) {
   QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
-  ClickItem("List1", 1);
+  ClickRow("List1", 1);
   QListWidget* properties = Find<QListWidget>("PropertyList");
   EXPECT_EQ(test::ContextCaptions(properties), (QStringList{"&Copy", "Copy &All"}));
   properties->setCurrentRow(0);

@@ -23,6 +23,7 @@
 #include "section_calc/section_exact_window.h"
 #include "shapes/shape_selection_window.h"
 #include "support/recording_services.h"
+#include "support/window_test_support.h"
 
 namespace qrv {
 namespace {
@@ -440,7 +441,7 @@ TEST(Help, AClickOnAFoundTopicOrATermOpensIt) {
   QListWidget* results = Searched(viewer, "print list");
   ASSERT_GE(results->count(), 2);
   const QString second = Page(results->item(1));
-  QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, results->visualItemRect(results->item(1)).center());
+  test::ClickRow(results, 1);
   EXPECT_EQ(viewer.currentPage(), "qrc:/help/" + second);
   EXPECT_FALSE(viewer.findChild<QTextBrowser*>("helpText")->extraSelections().isEmpty());
 
@@ -448,8 +449,7 @@ TEST(Help, AClickOnAFoundTopicOrATermOpensIt) {
   auto* list = viewer.findChild<QListWidget*>("helpIndexList");
   const auto terms = list->findItems("Dunkerley's method", Qt::MatchExactly);
   ASSERT_EQ(terms.size(), 1);
-  list->scrollToItem(terms[0]);
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(terms[0]).center());
+  test::ClickRow(list, list->row(terms[0]));
   EXPECT_EQ(viewer.currentPage(), "qrc:/help/700.html#dunkerley");
 }
 

@@ -13,7 +13,7 @@
 #include <QTest>
 
 #include "common/qt/twips.h"
-#include "window_checks.h"
+#include "support/window_checks.h"
 
 namespace qrv {
 namespace {

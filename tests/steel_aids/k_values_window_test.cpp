@@ -10,7 +10,7 @@
 
 #include "common/qt/drawing_area.h"
 #include "common/qt/twips.h"
-#include "window_checks.h"
+#include "support/window_checks.h"
 
 namespace qrv {
 namespace {

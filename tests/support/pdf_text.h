@@ -71,25 +71,33 @@ inline std::vector<PdfWord> PdfWords(const std::string& pdfFile) {
   return words;
 }
 
+// `text` with each run of blanks and tabs as one blank; line and page breaks
+// stay where they are.
+inline std::string OneBlank(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    const bool blank = c == ' ' || c == '\t';
+    if (blank && !out.empty() && out.back() == ' ') continue;
+    out += blank ? ' ' : c;
+  }
+  return out;
+}
+
+// The text of the PDF as printed lines compare with it: PdfText with each run
+// of blanks as one (pdftotext may widen or narrow them).
+inline std::string PdfLines(const std::string& pdfFile) { return OneBlank(PdfText(pdfFile)); }
+
 // The first of `lines` (a report's printed lines) that the PDF's text does not
-// hold after the lines before it; empty when it holds them all in order. Runs
-// of blanks count as one; empty lines and the second zone's tab are skipped.
+// hold, each within one line, after the lines before it; empty when it holds
+// them all in order. Runs of blanks count as one; empty lines are skipped.
 inline std::string FirstLineMissing(const std::string& pdfFile, const std::vector<std::string>& lines) {
-  const auto simplified = [](const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-      const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\f';
-      if (blank && (out.empty() || out.back() == ' ')) continue;
-      out += blank ? ' ' : c;
-    }
-    return out;
-  };
-  const std::string text = simplified(PdfText(pdfFile));
+  const std::string text = PdfLines(pdfFile);
   if (text.empty()) return "(no text could be read from " + pdfFile + ")";
   std::size_t from = 0;
   for (const std::string& line : lines) {
-    std::string wanted = simplified(line);
+    std::string wanted = OneBlank(line);
     while (!wanted.empty() && wanted.back() == ' ') wanted.pop_back();
+    while (!wanted.empty() && wanted.front() == ' ') wanted.erase(0, 1);
     if (wanted.empty()) continue;
     const std::size_t at = text.find(wanted, from);
     if (at == std::string::npos) return line;

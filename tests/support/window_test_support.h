@@ -1,7 +1,7 @@
 #pragma once
 // What window tests share: controls found by object name, list entries and
-// clicks on them, typing, Tab order and what a screen reader reads; and a
-// fixture holding one tool window on recording services.
+// clicks on them, typing, Tab order and what a screen reader reads; and
+// fixtures holding one tool window on recording services.
 
 #include <gtest/gtest.h>
 
@@ -186,14 +186,16 @@ inline QStringList TabStops(QWidget& window, int presses) {
   return stops;
 }
 
-// A fixture with one tool window of type `Window`, built on recording
-// services, and lookups of its controls by object name.
-template <class Window>
-class WindowTest : public ::testing::Test {
+// A fixture's lookups of the controls of the window it tests, by object name,
+// and clicks and typing on them.
+class WindowControlsTest : public ::testing::Test {
  protected:
+  // The window whose controls the lookups find.
+  virtual QWidget& TestedWindow() = 0;
+
   template <class T>
   T* Find(const char* name) {
-    return test::Find<T>(window, name);
+    return test::Find<T>(TestedWindow(), name);
   }
   QListWidget* List(const char* name) { return Find<QListWidget>(name); }
   QAction* Action(const char* name) { return Find<QAction>(name); }
@@ -202,6 +204,7 @@ class WindowTest : public ::testing::Test {
     return found ? found->text() : QString();
   }
   QStringList Entries(const char* list) { return test::Entries(List(list)); }
+  QStringList Entries(const QListWidget* list) { return test::Entries(list); }
   void ClickRow(const char* list, int row, Qt::KeyboardModifiers modifiers = {}) {
     test::ClickRow(List(list), row, modifiers);
   }
@@ -209,7 +212,15 @@ class WindowTest : public ::testing::Test {
     if (auto* found = Find<QAbstractButton>(button)) QTest::mouseClick(found, Qt::LeftButton);
   }
   void Type(const char* box, const QString& text) { TypeOver(Find<QLineEdit>(box), text); }
-  QStringList TabStops(int presses) { return test::TabStops(window, presses); }
+  QStringList TabStops(int presses) { return test::TabStops(TestedWindow(), presses); }
+};
+
+// A fixture with one tool window of type `Window`, built on recording
+// services.
+template <class Window>
+class WindowTest : public WindowControlsTest {
+ protected:
+  QWidget& TestedWindow() override { return window; }
 
   RecordingServices services;
   ProgramState state;

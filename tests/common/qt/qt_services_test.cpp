@@ -87,7 +87,7 @@ TEST(QtServicesPdf, WritesTheReportOrSaysWhichFileFailedAndWhy) {
   QTemporaryDir dir;
   const std::string good = dir.filePath("W14X90.pdf").toStdString();
   EXPECT_EQ(services.WriteReportPdf(OneLineReport(), good), OutputResult{});
-  EXPECT_NE(test::PdfText(good).find("AREA = 26.5"), std::string::npos);
+  EXPECT_NE(test::PdfLines(good).find("AREA = 26.5"), std::string::npos);
 
   const std::string bad = dir.filePath("missing/W14X90.pdf").toStdString();
   const OutputResult failed = services.WriteReportPdf(OneLineReport(), bad);
@@ -118,7 +118,7 @@ TEST(QtServicesPdf, AnExportToAFolderThatTakesNoFilesShowsTheFileAndTheSystemsRe
   QTemporaryDir dir;
   services.fileAnswers.push_back(dir.filePath("W14X90").toStdString());
   EXPECT_TRUE(SendReport(services, OneLineReport(), ReportOutput::Pdf));
-  EXPECT_NE(test::PdfText(dir.filePath("W14X90.pdf").toStdString()).find("AREA = 26.5"), std::string::npos);
+  EXPECT_NE(test::PdfLines(dir.filePath("W14X90.pdf").toStdString()).find("AREA = 26.5"), std::string::npos);
   EXPECT_EQ(services.messages.size(), 1u);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
-// What the steel design aid window tests look at beyond the shared window
-// test helpers: caption colours and the colours of a picture.
+// The colours a window shows: of a caption, and of the pixels of its picture.
 
 #include <QAbstractButton>
 #include <QImage>
@@ -11,6 +10,7 @@
 
 namespace qrv::test {
 
+// The colour of a button's caption.
 inline Rgb CaptionColour(const QAbstractButton& button) {
   const QColor c = button.palette().color(QPalette::ButtonText);
   return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
