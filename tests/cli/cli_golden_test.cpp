@@ -178,8 +178,8 @@ INSTANTIATE_TEST_SUITE_P(Commands, GoldenTest,
                                            "rebar.txt", "mix.txt", "section.txt",
                                            "section_exact.txt", "frequency.txt", "shapes.txt",
                                            "shapes_find.txt", "program.txt"),
-                         [](const auto& info) {
-                           std::string name = info.param.substr(0, info.param.find('.'));
+                         [](const auto& test) {
+                           std::string name = test.param.substr(0, test.param.find('.'));
                            std::erase(name, '_');
                            return name;
                          });

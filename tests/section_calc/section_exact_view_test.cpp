@@ -210,7 +210,9 @@ TEST_F(SectionExactViewTest, AHaltedRunShowsOnlyTheScanFiguresItReached) {
   EXPECT_EQ(Row(ExactFigure::Area).scan, "0");
   EXPECT_EQ(Row(ExactFigure::Area).error, "-100.00");
   for (const ComparisonRow& row : view.rows()) {
-    if (row.label != "AREA") EXPECT_EQ(row.scan, "") << row.label << ": the halted run did not reach it";
+    if (row.label != "AREA") {
+      EXPECT_EQ(row.scan, "") << row.label << ": the halted run did not reach it";
+    }
   }
   EXPECT_EQ(Row(ExactFigure::Area).exact, "4.00000");
 }

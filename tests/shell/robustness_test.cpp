@@ -166,8 +166,8 @@ TEST_P(Robustness, RandomInputNeitherCrashesNorShowsBrokenNumbers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTool, Robustness, ::testing::Range(0, kToolCount),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           std::string name(kTools[info.param].buttonCaption);
+                         [](const ::testing::TestParamInfo<int>& test) {
+                           std::string name(kTools[test.param].buttonCaption);
                            std::erase_if(name, [](char c) {
                              return !std::isalnum(static_cast<unsigned char>(c));
                            });

@@ -1,0 +1,129 @@
+#include "shapes/shape_selection_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include "shape_browser_window_fixture.h"
+
+namespace qrv {
+namespace {
+
+// The selection window, opened from the browser's Tables menu.
+class ShapeSelectionWindowTest : public ShapeBrowserWindowTest {
+ protected:
+  ShapeSelectionWindowTest() {
+    Action("selectShapes")->trigger();
+    selection = window->selectionWindow();
+  }
+  template <class T>
+  T* Pick(const char* name) const {
+    return test::Find<T>(*selection, name);
+  }
+  QString Shown(const char* box) const { return Pick<QLabel>(box)->text(); }
+
+  QPointer<ShapeSelectionWindow> selection;
+};
+
+TEST_F(ShapeSelectionWindowTest, OpensOnTheBrowsersTablesWithItsOwnTitleAndHelp) {
+  ASSERT_TRUE(selection);
+  EXPECT_TRUE(selection->isVisible());
+  EXPECT_EQ(selection->windowTitle(), "Select Steel Shapes");
+  EXPECT_EQ(Pick<QComboBox>("ListChoice")->count(), 15);
+  EXPECT_EQ(Pick<QComboBox>("ListChoice")->currentText(), "W");
+  EXPECT_EQ(test::Entries(Pick<QListWidget>("Results")),
+            (QStringList{"W12X26   AREA =  7.65", "W18X35   AREA =  10.3"}));
+  EXPECT_EQ(Shown("Status"), "2 W shapes, lightest first.");
+  EXPECT_EQ(Shown("Source"), QString::fromStdString("Tables from " + data.folder()));
+
+  QTest::keyClick(selection, Qt::Key_F1);
+  EXPECT_EQ(services.helpCalls,
+            (std::vector<test::HelpCall>{{test::HelpCall::Kind::Context, "QRVsw.HLP", 302}}));
+
+  // Opening it again brings the same window forward.
+  Action("selectShapes")->trigger();
+  EXPECT_EQ(window->selectionWindow(), selection);
+}
+
+TEST_F(ShapeSelectionWindowTest, EveryBoxIsNamedForScreenReaders) {
+  // The list choice is read with its label, "List:", whose buddy it is.
+  EXPECT_EQ(Pick<QLabel>("ListLabel")->buddy(), Pick<QComboBox>("ListChoice"));
+  EXPECT_EQ(test::AccessibleName(Pick<QLineEdit>("Minimum13")), "Zx at least");
+  EXPECT_EQ(test::AccessibleName(Pick<QLineEdit>("Maximum2")), "D at most");
+  EXPECT_EQ(test::AccessibleName(Pick<QListWidget>("Results")), "Shapes, lightest first");
+  EXPECT_EQ(test::AccessibleDescription(Pick<QLabel>("Status")), "Selection");
+  // Pipes have eight properties: the other rows are hidden.
+  Pick<QComboBox>("ListChoice")->setCurrentIndex(10);
+  EXPECT_EQ(Pick<QComboBox>("ListChoice")->currentText(), "Pipe STD");
+  EXPECT_EQ(Pick<QLabel>("PropertyName6")->text(), "I");
+  EXPECT_EQ(test::AccessibleName(Pick<QLineEdit>("Minimum6")), "I at least");
+  EXPECT_FALSE(Pick<QLineEdit>("Minimum9")->isVisible());
+  EXPECT_EQ(Shown("Status"), QString::fromStdString(data.path("PIPE.CSV") + ": File not found."));
+}
+
+TEST_F(ShapeSelectionWindowTest, TheListFollowsTheTypingAndAPickShowsInTheBrowser) {
+  test::TypeOver(Pick<QLineEdit>("Minimum13"), "4");  // Zx at least 4: both
+  EXPECT_EQ(test::Entries(Pick<QListWidget>("Results")).size(), 2);
+  QTest::keyClicks(Pick<QLineEdit>("Minimum13"), "0");  // Zx at least 40: W18X35 alone
+  EXPECT_EQ(test::Entries(Pick<QListWidget>("Results")),
+            QStringList{"W18X35   AREA =  10.3   Zx =  66.5"});
+  EXPECT_EQ(Shown("Status"), "1 W shape meets these requirements.");
+  test::TypeOver(Pick<QLineEdit>("Maximum13"), "30");
+  EXPECT_EQ(test::Entries(Pick<QListWidget>("Results")), QStringList{});
+  EXPECT_EQ(Shown("Status"), "No shape can meet these: Zx at least 40 is more than Zx at most 30.");
+  Pick<QLineEdit>("Maximum13")->selectAll();
+  QTest::keyClick(Pick<QLineEdit>("Maximum13"), Qt::Key_Backspace);
+  EXPECT_EQ(test::Entries(Pick<QListWidget>("Results")).size(), 1);
+
+  test::ClickRow(Pick<QListWidget>("Results"), 0);
+  EXPECT_EQ(Pick<QListWidget>("Results")->currentRow(), 0) << "the pick stays selected";
+  EXPECT_EQ(window->model().list(1).selected, 2);
+  EXPECT_EQ(Find<QListWidget>("List1")->currentRow(), 2);
+  EXPECT_EQ(Find<QGroupBox>("PropertyPanel")->title(), "W18X35");
+  EXPECT_EQ(state.selectedShape.ix, 510.0f);
+  QTest::mouseClick(Find<QPushButton>("Done"), Qt::LeftButton);
+  EXPECT_TRUE(state.shapeReady);
+}
+
+TEST_F(ShapeSelectionWindowTest, TheKeyboardReachesTheListTheBoxesAndTheResults) {
+  const QStringList stops = test::TabStops(*selection, 3);
+  EXPECT_EQ(stops, (QStringList{"ListChoice", "Minimum1", "Maximum1", "Minimum2"}));
+  Pick<QListWidget>("Results")->setFocus();
+  // As in the browser's lists: Space picks the entry under the focus.
+  QTest::keyClick(Pick<QListWidget>("Results"), Qt::Key_Space);
+  EXPECT_EQ(Find<QGroupBox>("PropertyPanel")->title(), "W12X26");
+  QTest::keyClick(Pick<QListWidget>("Results"), Qt::Key_Down);
+  EXPECT_EQ(Find<QGroupBox>("PropertyPanel")->title(), "W18X35");
+  EXPECT_EQ(Pick<QListWidget>("Results")->currentRow(), 1);
+}
+
+TEST_F(ShapeSelectionWindowTest, AnImportShowsAtOnceInBothWindows) {
+  const std::string csv = data.Write(
+      "db.csv", "\xEF\xBB\xBFType,AISC_Manual_Label,A,d,tw,bf,tf,Ix,Sx,rx,Iy,Sy,ry,Zx,Zy\n"
+                "W,W8X31,9.77,8.56,0.305,8.56,0.465,118,29.4,3.71,39.7,9.92,2.16,32.5,15.1\n");
+  services.fileAnswers = {csv, data.folder() + "imported/"};
+  Action("importShapes")->trigger();
+  EXPECT_EQ(test::Entries(Find<QListWidget>("List1")), (QStringList{" ", "W8X31"}));
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_TRUE(services.messages[0].starts_with("Imported 1 shape from " + csv)) << services.messages[0];
+  EXPECT_EQ(test::Entries(Pick<QListWidget>("Results")), QStringList{"W8X31   AREA =  9.77"});
+  EXPECT_EQ(Shown("Source"), QString::fromStdString("Tables from " + data.folder() + "imported/"));
+}
+
+TEST_F(ShapeSelectionWindowTest, ClosesWithTheBrowser) {
+  ASSERT_TRUE(selection);
+  window->close();
+  QApplication::processEvents();
+  EXPECT_FALSE(selection && selection->isVisible());
+}
+
+}  // namespace
+}  // namespace qrv
