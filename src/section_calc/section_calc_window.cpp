@@ -197,7 +197,7 @@ SectionCalcWindow::SectionCalcWindow(ToolContext& context, QWidget* parent)
 
 void SectionCalcWindow::ShowExactFigures() {
   if (!exactWindow_) {
-    exactWindow_ = new SectionExactWindow(services_, this);
+    exactWindow_ = new SectionExactWindow(context_, this);
     exactWindow_->Follow(model_);
   }
   exactWindow_->show();

@@ -2,10 +2,7 @@
 
 #include <QAbstractButton>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLayout>
-#include <QMenuBar>
-#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -20,29 +17,17 @@ constexpr const char* kHeadings[kColumns] = {"Figure", "Scan", "Exact", "Scan er
 
 }  // namespace
 
-SectionExactWindow::SectionExactWindow(Services& services, QWidget* parent)
-    : QMainWindow(parent, Qt::Window), services_(services) {
-  setAttribute(Qt::WA_DeleteOnClose);
+SectionExactWindow::SectionExactWindow(ToolContext& context, QWidget* parent)
+    : ToolWindow(context, ToolId::SectionCalc, "Exact Section Figures", kExactFiguresHelpContext, 0, 0,
+                 parent) {
   setObjectName("sectionExactWindow");
-  setWindowTitle("Exact Section Figures");
+  AddHelpItem();
+  AddBarItem("&Copy", [this] { services_.SetClipboardText(view_.ClipboardText()); }, "copy");
 
-  QAction* help = menuBar()->addAction("&Help");
-  help->setObjectName("hlp");
-  connect(help, &QAction::triggered, this, &SectionExactWindow::ShowHelp);
-  QAction* copy = menuBar()->addAction("&Copy");
-  copy->setObjectName("copy");
-  connect(copy, &QAction::triggered, this, [this] { services_.SetClipboardText(view_.ClipboardText()); });
-  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-  f1->setContext(Qt::WindowShortcut);
-  connect(f1, &QShortcut::activated, this, &SectionExactWindow::ShowHelp);
+  QWidget* area = client();
+  auto* layout = new QVBoxLayout(area);
 
-  auto* client = new QWidget(this);
-  client->setObjectName("client");
-  UseDialogFont(client);
-  setCentralWidget(client);
-  auto* layout = new QVBoxLayout(client);
-
-  table_ = new QTableWidget(static_cast<int>(view_.rows().size()), kColumns, client);
+  table_ = new QTableWidget(static_cast<int>(view_.rows().size()), kColumns, area);
   table_->setObjectName("figureTable");
   table_->setAccessibleName("Exact figures");
   table_->setAccessibleDescription("The scan's value, the exact value and the scan's error of each figure");
@@ -82,7 +67,7 @@ SectionExactWindow::SectionExactWindow(Services& services, QWidget* parent)
                            2 * table_->frameWidth());
   layout->addWidget(table_);
 
-  note_ = MakeLabel(client, "exactNote", "");
+  note_ = MakeLabel(area, "exactNote", "");
   note_->setWordWrap(true);
   note_->setFixedWidth(table_->width());
   note_->setMinimumHeight(TwipsToPixels(900));
@@ -91,17 +76,6 @@ SectionExactWindow::SectionExactWindow(Services& services, QWidget* parent)
   layout->addWidget(note_);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   Render();
-}
-
-void SectionExactWindow::ShowHelp() { services_.ShowHelpContext(kHelpFile, kExactFiguresHelpContext); }
-
-void SectionExactWindow::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    ShowHelp();
-    event->accept();
-    return;
-  }
-  QMainWindow::keyPressEvent(event);
 }
 
 void SectionExactWindow::Follow(const SectionCalc& calc) {

@@ -4,9 +4,7 @@
 // on what keeps a column empty. It follows the calculator it was opened
 // from; F1 and "&Help" open its own help topic.
 
-#include <QMainWindow>
-
-#include "common/services.h"
+#include "common/qt/tool_window.h"
 #include "section_calc/section_exact_view.h"
 
 class QLabel;
@@ -16,26 +14,20 @@ namespace qrv {
 
 inline constexpr int kExactFiguresHelpContext = 310;
 
-class SectionExactWindow : public QMainWindow {
+class SectionExactWindow : public ToolWindow {
   Q_OBJECT
 
  public:
-  explicit SectionExactWindow(Services& services, QWidget* parent = nullptr);
+  explicit SectionExactWindow(ToolContext& context, QWidget* parent = nullptr);
 
   // Shows the calculator's outline and results as they stand.
   void Follow(const SectionCalc& calc);
 
   const SectionExactView& view() const { return view_; }
 
- protected:
-  // F1 opens the help topic also where the window's shortcut does not reach.
-  void keyPressEvent(QKeyEvent* event) override;
-
  private:
-  void ShowHelp();
-  void Render();
+  void Render() override;
 
-  Services& services_;
   SectionExactView view_;
   QTableWidget* table_;
   QLabel* note_;

@@ -40,7 +40,9 @@ ToolWindow::ToolWindow(ToolContext& context, ToolId owner, const QString& captio
   setAttribute(Qt::WA_DeleteOnClose);
   if (!caption.isEmpty()) setWindowTitle(caption);
   client_->setObjectName("client");
-  client_->setFixedSize(TwipsSize(clientWidthTwips, clientHeightTwips));
+  if (clientWidthTwips > 0 && clientHeightTwips > 0) {
+    client_->setFixedSize(TwipsSize(clientWidthTwips, clientHeightTwips));
+  }
   UseDialogFont(client_);
   setCentralWidget(client_);
   layout()->setSizeConstraint(QLayout::SetFixedSize);

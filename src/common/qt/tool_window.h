@@ -29,7 +29,8 @@ class ToolWindow : public QMainWindow {
  public:
   ToolWindow(ToolContext& context, ToolId id, int clientWidthTwips, int clientHeightTwips,
              QWidget* parent = nullptr);
-  // A window that belongs to tool `owner` with a caption and help topic of its own.
+  // A window that belongs to tool `owner` with a caption and help topic of its
+  // own; a client size of 0 x 0 leaves the size to the client's layout.
   ToolWindow(ToolContext& context, ToolId owner, const QString& caption, int helpContext,
              int clientWidthTwips, int clientHeightTwips, QWidget* parent = nullptr);
 
