@@ -454,6 +454,7 @@ TEST(CliMatchesWindow, MixPrintsTheWindowsReportList) {
     test::RecordingServices services;
     ProgramState state;
     ConcreteMix window(services, state);
+    window.Load();
     window.ClickSizeList(c.size);
     window.SelectExposure(c.exposure);
     window.ClickStrengthList(c.strength);
