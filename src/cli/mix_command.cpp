@@ -34,6 +34,7 @@ Outcome RunMix(const MixArgs& args, ConsoleServices& services) {
   Outcome outcome;
   ProgramState state;
   ConcreteMix model(services, state);
+  model.Load();
 
   const int size = FindNumberEntry(model.sizeList(), args.size);
   if (size == 0) {

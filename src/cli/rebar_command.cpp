@@ -11,8 +11,9 @@ Outcome RunRebar(const RebarArgs& args, ConsoleServices& services) {
   Outcome outcome;
   ProgramState state;
   BarData model(services, state);
+  model.Load();
 
-  const ListState& bars = model.screen().barList;
+  const ListState& bars = model.barList();
   int position = 0;
   std::vector<std::string> names;
   for (int p = 1; p < bars.count(); ++p) {
@@ -50,20 +51,19 @@ Outcome RunRebar(const RebarArgs& args, ConsoleServices& services) {
   if (args.report) model.PrintBarReport();
   if (RefuseOnMessages(services, outcome)) return outcome;
 
-  const BarDataScreen& s = model.screen();
   outcome.json["command"] = "rebar";
   outcome.json["bar"] = bars.SelectedText();
-  outcome.Value("title", "Bar size", s.title);
-  outcome.Value("fy", "Fy (psi)", s.fyText);
-  outcome.Value("fc", "Fc' (psi)", s.fcText);
-  outcome.Value("weight", "Bar Weight (lbs/ft)", s.weight);
-  outcome.Value("diameter", "Bar Diameter (in)", s.diameter);
-  outcome.Value("area", "Bar Area (in\u00b2)", s.area);
-  outcome.Value("perimeter", "Bar Perimeter (in)", s.perimeter);
-  outcome.Value("developmentInches", "Development Length (in)", s.developmentInches);
-  outcome.Value("developmentFeet", "Development length (ft)", s.developmentFeet);
-  outcome.Value("lapInches", "Lap Length (in)", s.lapInches);
-  outcome.Value("lapFeet", "Lap Length (ft)", s.lapFeet);
+  outcome.Value("title", "Bar size", model.title());
+  outcome.Value("fy", "Fy (psi)", model.fyText());
+  outcome.Value("fc", "Fc' (psi)", model.fcText());
+  outcome.Value("weight", "Bar Weight (lbs/ft)", model.weightText());
+  outcome.Value("diameter", "Bar Diameter (in)", model.diameterText());
+  outcome.Value("area", "Bar Area (in\u00b2)", model.areaText());
+  outcome.Value("perimeter", "Bar Perimeter (in)", model.perimeterText());
+  outcome.Value("developmentInches", "Development Length (in)", model.developmentInchesText());
+  outcome.Value("developmentFeet", "Development length (ft)", model.developmentFeetText());
+  outcome.Value("lapInches", "Lap Length (in)", model.lapInchesText());
+  outcome.Value("lapFeet", "Lap Length (ft)", model.lapFeetText());
   // The options as their captions read.
   const std::pair<O, const char*> captions[] = {
       {O::StraightBar, "Straight Bar"},     {O::HookedBar, "Hooked Bar"},
@@ -79,7 +79,8 @@ Outcome RunRebar(const RebarArgs& args, ConsoleServices& services) {
   for (const auto& [option, caption] : captions) {
     if (model.IsSelected(option)) options.push_back(caption);
   }
-  options.push_back(model.IsSelected(O::FractionMore) ? s.fractionMore : s.fractionLess);
+  options.push_back(model.IsSelected(O::FractionMore) ? model.fractionMoreCaption()
+                                                      : model.fractionLessCaption());
   outcome.json["options"] = std::move(options);
   if (args.report) {
     outcome.lines.clear();

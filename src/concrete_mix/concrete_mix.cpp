@@ -288,7 +288,9 @@ const char* const kExposureHelpText =
     "exposed to weather. No exposure is for inside surfaces, not in contact with soil.";
 
 ConcreteMix::ConcreteMix(Services& services, ProgramState& state)
-    : services_(services), state_(state) {
+    : services_(services), state_(state) {}
+
+void ConcreteMix::Load() {
   state_.printerFont.size = 10;
   airEntrained_ = 0;
   FillSizeList();

@@ -67,8 +67,10 @@ extern const char* const kExposureHelpText;
 
 class ConcreteMix {
  public:
-  // Runs the load step: printer font size 10, the lists filled, nothing chosen.
   ConcreteMix(Services& services, ProgramState& state);
+
+  // The load step: printer font size 10, the lists filled, nothing chosen.
+  void Load();
 
   // Clicks in the lists (positions outside a list are ignored). A click on the
   // blank entry of the size or strength list keeps the earlier choice; on the

@@ -39,18 +39,10 @@ QLabel* PlaceHeading(QWidget* parent, const QString& objectName, const QString& 
   return label;
 }
 
-// A label echoing a choice: its text is what a screen reader reads, the
-// heading above the list describes it.
-QLabel* MakeEcho(QWidget* parent, const QString& objectName, const QString& heading) {
-  QLabel* label = MakeLabel(parent, objectName, QString());
-  label->setAccessibleDescription(heading);
-  return label;
-}
-
 // A button that opens or closes a guide: its description says which.
 QPushButton* MakeGuideButton(QWidget* parent, const QString& objectName, const QString& caption,
-                             const QString& description) {
-  QPushButton* button = MakeButton(parent, objectName, caption);
+                             const QString& description, std::function<void()> onClick) {
+  QPushButton* button = MakeButton(parent, objectName, caption, std::move(onClick));
   button->setAccessibleDescription(description);
   return button;
 }
@@ -62,109 +54,93 @@ ConcreteMixWindow::ConcreteMixWindow(ToolContext& context, QWidget* parent)
       model_(context.services, context.state) {
   AddHelpItem();
   QMenu* print = AddMenu("&Print Display", "prt");
-  AddMenuItem(print, "Fonts", [this] { model_.ChoosePrinterFont(); }, "fnt");
-  AddReportItems(print, AddMenuItem(print, "Print", [this] { model_.PrintMixReport(); }, "prtt"),
-                 [this](ReportOutput how) { model_.PrintMixReport(how); });
+  AddMenuItem(print, "Fonts", Act(model_, &ConcreteMix::ChoosePrinterFont), "fnt");
+  AddReportItems(print,
+                 AddMenuItem(print, "Print", Act([this] { model_.PrintMixReport(); }), "prtt"),
+                 Act(model_, &ConcreteMix::PrintMixReport));
 
   QWidget* c = client();
-  const QFont font = c->font();
-  // A list whose pick reaches the model's click event.
-  const auto makeList = [this, c](const QString& name, const QString& caption,
-                                  void (ConcreteMix::*click)(int)) {
-    QListWidget* list = MakeList(c, name, caption, [this, click](int row) {
-      (model_.*click)(row);
-      Render();
-    });
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return list;
-  };
   const QString sizeCaption = "Max. Aggregate Size (in)";
   const QString strengthCaption = "28 Day Compressive Strength (psi)";
-  PlaceHeading(c, "Label1", sizeCaption, 360, 120, 855, 615);
-  PlaceAt(sizeList_ = makeList("List1", sizeCaption, &ConcreteMix::ClickSizeList), 360, 720, 855,
-          1005);
-  PlaceAt(sizeLabel_ = MakeEcho(c, "Label3", sizeCaption), 360, 1800, 855, 255);
-  PlaceAt(sizeHelpButton_ =
-              MakeGuideButton(c, "Command3D2", "Help", "Help for Max. Aggregate Size"),
-          480, 2040, 615, 255);
-  PlaceHeading(c, "Label2", strengthCaption, 1320, 120, 1095, 615);
-  PlaceAt(strengthList_ = makeList("List2", strengthCaption, &ConcreteMix::ClickStrengthList),
-          1320, 720, 1095, 1005);
-  PlaceAt(strengthLabel_ = MakeEcho(c, "Label4", strengthCaption), 1320, 1800, 1095, 255);
-  PlaceAt(strengthHelpButton_ =
-              MakeGuideButton(c, "Command3D3", "Help", "Help for Selecting Comprissive Strength"),
-          1560, 2040, 615, 255);
-  PlaceHeading(c, "Label25", "Aggregate Gradation", 2520, 120, 6015, 255);
-  PlaceAt(aggregateGradationList_ = makeList("List4", "Aggregate Gradation",
-                                            &ConcreteMix::ClickAggregateGradationList),
-          2520, 360, 6015, 615);
-  PlaceAt(aggregateGradationLabel_ = MakeEcho(c, "Label24", "Aggregate Gradation"), 2520, 960,
-          6015, 255);
-  PlaceHeading(c, "Label26", "Fines Gradation", 2520, 1200, 6015, 255);
-  PlaceAt(finesGradationList_ =
-              makeList("List5", "Fines Gradation", &ConcreteMix::ClickFinesGradationList),
-          2520, 1440, 6015, 615);
-  PlaceAt(finesGradationLabel_ = MakeEcho(c, "Label27", "Fines Gradation"), 2520, 2040, 6015,
-          255);
-  PlaceAt(reportList_ = makeList("List3", "Concrete mix design report",
-                                &ConcreteMix::ClickReportList),
-          120, 2520, 6015, 2175);
-  reportList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  sizeList_ = AddChoiceList("Label1", sizeCaption, {360, 120, 855, 615}, "List1",
+                            {360, 720, 855, 1005}, &ConcreteMix::ClickSizeList);
+  sizeLabel_ = AddEcho("Label3", sizeCaption, {360, 1800, 855, 255});
+  sizeHelpButton_ = MakeGuideButton(c, "Command3D2", "Help", "Help for Max. Aggregate Size",
+                                    Act([this] { model_.ShowAggregateSizeHelp(true); }));
+  PlaceAt(sizeHelpButton_, 480, 2040, 615, 255);
+  strengthList_ = AddChoiceList("Label2", strengthCaption, {1320, 120, 1095, 615}, "List2",
+                                {1320, 720, 1095, 1005}, &ConcreteMix::ClickStrengthList);
+  strengthLabel_ = AddEcho("Label4", strengthCaption, {1320, 1800, 1095, 255});
+  strengthHelpButton_ =
+      MakeGuideButton(c, "Command3D3", "Help", "Help for Selecting Comprissive Strength",
+                      Act([this] { model_.ShowStrengthHelp(true); }));
+  PlaceAt(strengthHelpButton_, 1560, 2040, 615, 255);
+  aggregateGradationList_ =
+      AddChoiceList("Label25", "Aggregate Gradation", {2520, 120, 6015, 255}, "List4",
+                    {2520, 360, 6015, 615}, &ConcreteMix::ClickAggregateGradationList);
+  aggregateGradationLabel_ = AddEcho("Label24", "Aggregate Gradation", {2520, 960, 6015, 255});
+  finesGradationList_ =
+      AddChoiceList("Label26", "Fines Gradation", {2520, 1200, 6015, 255}, "List5",
+                    {2520, 1440, 6015, 615}, &ConcreteMix::ClickFinesGradationList);
+  finesGradationLabel_ = AddEcho("Label27", "Fines Gradation", {2520, 2040, 6015, 255});
+  reportList_ = MakeList(c, "List3", "Concrete mix design report",
+                         Act(model_, &ConcreteMix::ClickReportList));
+  PlaceAt(reportList_, 120, 2520, 6015, 2175);
+  reportList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);  // long report lines
 
   QGroupBox* exposure = MakeNamedPanel(c, "Panel3D1", "Exposure (For Air Entrainment)");
   PlaceAt(exposure, 6240, 2520, 2415, 1215);
   // An option acts when it becomes the selected one.
-  const auto makeExposure = [this, exposure](const QString& name, const QString& caption,
-                                             Exposure choice) {
-    return MakeOption(exposure, name, caption, [this, choice] {
-      model_.SelectExposure(choice);
-      Render();
-    });
+  const auto addExposure = [this, exposure](const QString& name, const QString& caption,
+                                            const QRect& twips, Exposure choice) {
+    return AddOption(exposure, name, caption, twips,
+                     [this, choice] { model_.SelectExposure(choice); });
   };
-  PlaceAt(severe_ = makeExposure("Option3D1", "Severe", Exposure::Severe), 720, 360, 1215, 255);
-  PlaceAt(moderate_ = makeExposure("Option3D2", "Moderate", Exposure::Moderate), 720, 600, 1215,
-          255);
-  PlaceAt(none_ = makeExposure("Option3D3", "None", Exposure::None), 720, 840, 900, 255);
-  QPushButton* exposureHelp = MakeGuideButton(exposure, "Command3D4", "Help", "Exposure help");
-  PlaceAt(exposureHelp, 1680, 840, 615, 255);
+  severe_ = addExposure("Option3D1", "Severe", {720, 360, 1215, 255}, Exposure::Severe);
+  moderate_ = addExposure("Option3D2", "Moderate", {720, 600, 1215, 255}, Exposure::Moderate);
+  none_ = addExposure("Option3D3", "None", {720, 840, 900, 255}, Exposure::None);
+  PlaceAt(MakeGuideButton(exposure, "Command3D4", "Help", "Exposure help",
+                          Act(model_, &ConcreteMix::ShowExposureHelp)),
+          1680, 840, 615, 255);
   // The caption may take a smaller font than the controls inside.
-  for (QWidget* child : exposure->findChildren<QWidget*>()) child->setFont(font);
+  for (QWidget* child : exposure->findChildren<QWidget*>()) child->setFont(c->font());
   ShrinkFontToFit(exposure, [exposure](const QFont& f) {
     return QFontMetrics(f).horizontalAdvance(exposure->title()) + 16 <= exposure->width();
   });
-  QPushButton* create = MakeButton(c, "Command3D1", "Create Report");
-  PlaceAt(create, 7200, 3840, 1455, 375);
+  PlaceAt(MakeButton(c, "Command3D1", "Create Report", Act(model_, &ConcreteMix::BuildMixReport)),
+          7200, 3840, 1455, 375);
 
-  sizeHelpPanel_ = MakeHelpPanel("Panel3D2", AggregateSizeHelp(), 2280, 1440, 4695, 2775,
-                                 "Command3D5", 1920, 2400, [this] {
-                                   model_.ShowAggregateSizeHelp(false);
-                                   Render();
-                                 });
-  strengthHelpPanel_ = MakeHelpPanel("Panel3D3", StrengthHelp(), 360, 840, 7575, 3015,
-                                     "Command3D6", 3240, 2520, [this] {
-                                       model_.ShowStrengthHelp(false);
-                                       Render();
-                                     });
+  sizeHelpPanel_ =
+      MakeHelpPanel("Panel3D2", AggregateSizeHelp(), 2280, 1440, 4695, 2775, "Command3D5", 1920,
+                    2400, Act([this] { model_.ShowAggregateSizeHelp(false); }));
+  strengthHelpPanel_ = MakeHelpPanel("Panel3D3", StrengthHelp(), 360, 840, 7575, 3015, "Command3D6",
+                                     3240, 2520, Act([this] { model_.ShowStrengthHelp(false); }));
 
-  connect(exposureHelp, &QPushButton::clicked, this, [this] { model_.ShowExposureHelp(); });
-  connect(create, &QPushButton::clicked, this, [this] {
-    model_.BuildMixReport();
-    Render();
-  });
-  connect(sizeHelpButton_, &QPushButton::clicked, this, [this] {
-    model_.ShowAggregateSizeHelp(true);
-    Render();
-  });
-  connect(strengthHelpButton_, &QPushButton::clicked, this, [this] {
-    model_.ShowStrengthHelp(true);
-    Render();
-  });
-
+  model_.Load();
   Render();
   // Long gradation texts are cut in their lists; the tip shows them whole.
   for (QListWidget* list : {aggregateGradationList_, finesGradationList_}) {
     for (int i = 0; i < list->count(); ++i) list->item(i)->setToolTip(list->item(i)->text());
   }
+}
+
+QListWidget* ConcreteMixWindow::AddChoiceList(const QString& headingName, const QString& caption,
+                                              const QRect& headingTwips, const QString& listName,
+                                              const QRect& listTwips,
+                                              void (ConcreteMix::*click)(int)) {
+  PlaceHeading(client(), headingName, caption, headingTwips.x(), headingTwips.y(),
+               headingTwips.width(), headingTwips.height());
+  QListWidget* list = MakeList(client(), listName, caption, Act(model_, click));
+  PlaceAt(list, listTwips.x(), listTwips.y(), listTwips.width(), listTwips.height());
+  return list;
+}
+
+QLabel* ConcreteMixWindow::AddEcho(const QString& objectName, const QString& heading,
+                                   const QRect& twips) {
+  QLabel* label = MakeLabel(client(), objectName, QString());
+  label->setAccessibleDescription(heading);
+  PlaceAt(label, twips.x(), twips.y(), twips.width(), twips.height());
+  return label;
 }
 
 QGroupBox* ConcreteMixWindow::MakeHelpPanel(const QString& objectName, const HelpPanelText& help,
@@ -214,9 +190,8 @@ QGroupBox* ConcreteMixWindow::MakeHelpPanel(const QString& objectName, const Hel
     PlaceAt(MakeLabel(panel, objectName + "Footnote", ToQt(help.footnote)), margin, y + 60,
             doneLeft - 2 * margin, 255);
   }
-  QPushButton* doneButton = MakeGuideButton(panel, doneName, "DONE", "Close " + ToQt(help.caption));
-  PlaceAt(doneButton, doneLeft, doneTop, 615, 255);
-  connect(doneButton, &QPushButton::clicked, this, std::move(done));
+  PlaceAt(MakeGuideButton(panel, doneName, "DONE", "Close " + ToQt(help.caption), std::move(done)),
+          doneLeft, doneTop, 615, 255);
   return panel;
 }
 

@@ -24,13 +24,21 @@ class ConcreteMixWindow : public ToolWindow {
   const ConcreteMix& model() const { return model_; }
 
  private:
+  // A list of the client area whose picks go to the model's `click`, under its
+  // heading; both placed in twips.
+  QListWidget* AddChoiceList(const QString& headingName, const QString& caption,
+                             const QRect& headingTwips, const QString& listName,
+                             const QRect& listTwips, void (ConcreteMix::*click)(int));
+  // A label echoing a choice: its text is what a screen reader reads, the
+  // heading above the list describes it.
+  QLabel* AddEcho(const QString& objectName, const QString& heading, const QRect& twips);
   // A hidden guide panel with its texts and its DONE button, which runs `done`.
   QGroupBox* MakeHelpPanel(const QString& objectName, const HelpPanelText& help, int left,
                            int top, int width, int height, const QString& doneName, int doneLeft,
                            int doneTop, std::function<void()> done);
   void ShowHelpPanel(QGroupBox* panel, bool visible, QPushButton* opener);
   // Copies the model's outputs into the controls.
-  void Render();
+  void Render() override;
 
   ConcreteMix model_;
   QListWidget* sizeList_;

@@ -48,21 +48,13 @@ QIcon CaseIcon(int beamCase) {
   return QIcon(QPixmap::fromImage(image));
 }
 
-// A text box of a panel with its label, in twips: the label on its left (beside)
-// or above it.
-QLineEdit* AddField(QWidget* panel, const QString& name, const QString& caption, int top,
-                    bool beside) {
-  QLabel* label = MakeLabel(panel, name + "Label", caption);
-  QLineEdit* box = MakeTextBox(panel, name, caption, label);
-  if (beside) {
-    PlaceAt(label, 120, top + 30, 2340, 285);
-    PlaceAt(box, 2520, top, 1080, 315);
-  } else {
-    PlaceAt(label, 120, top, 2745, 240);
-    PlaceAt(box, 120, top + 240, 2745, 315);
-  }
-  return box;
-}
+// Where the label and the text box of a field go in their panel, in twips:
+// the label left of the box, or above it.
+struct FieldPlace {
+  QRect label, box;
+};
+FieldPlace Beside(int top) { return {{120, top + 30, 2340, 285}, {2520, top, 1080, 315}}; }
+FieldPlace Above(int top) { return {{120, top, 2745, 240}, {120, top + 240, 2745, 315}}; }
 
 }  // namespace
 
@@ -93,48 +85,67 @@ FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
   QLabel* materialLabel = MakeLabel(c, "materialLabel", "Material ");
   PlaceAt(materialLabel, 7065, 120, 2895, 240);
   materialList_ = MakeList(c, "materialList", "Material",
-                           [this](int row) { Do([&] { model_.ClickMaterial(row); }); },
-                           materialLabel);
+                           Act(model_, &NaturalFrequency::ClickMaterial), materialLabel);
   PlaceAt(materialList_, 7065, 360, 2895, 2160);
 
   // Sketch.
   sketch_ = new DrawingArea(c, "sketch", "Sketch of the beam, its load and masses");
   PlaceAt(sketch_, 120, 1440, 3615, 1095);
 
+  // A text box of a panel, with its label, whose text goes to `change`.
+  const auto addField = [this](QWidget* panel, const QString& name, const QString& caption,
+                               const FieldPlace& place,
+                               void (NaturalFrequency::*change)(const std::string&)) {
+    QLineEdit* box =
+        AddLabelledTextBox(panel, name, name + "Label", caption, place.label, place.box);
+    connect(box, &QLineEdit::textChanged, this, Act(model_, change));
+    return box;
+  };
+
   // Beam inputs.
   QGroupBox* required = MakeNamedPanel(c, "requiredInputPanel", "Required Input");
   PlaceAt(required, 120, 2640, 6825, 3120);
-  uniformWeight_ = AddField(required, "uniformWeight", "Uniform weight (lbs/ft)", 360, true);
-  youngsModulus_ = AddField(required, "youngsModulus", "Youngs Modulus (psi)", 780, true);
-  inertia_ = AddField(required, "momentOfInertia", "Moment of Inertia (in^4)", 1200, true);
-  length_ = AddField(required, "totalLength", "Total Length (ft)", 1620, true);
+  uniformWeight_ = addField(required, "uniformWeight", "Uniform weight (lbs/ft)", Beside(360),
+                            &NaturalFrequency::ChangeUniformWeight);
+  youngsModulus_ = addField(required, "youngsModulus", "Youngs Modulus (psi)", Beside(780),
+                            &NaturalFrequency::ChangeYoungsModulus);
+  inertia_ = addField(required, "momentOfInertia", "Moment of Inertia (in^4)", Beside(1200),
+                      &NaturalFrequency::ChangeInertia);
+  length_ = addField(required, "totalLength", "Total Length (ft)", Beside(1620),
+                     &NaturalFrequency::ChangeLength);
 
   // Concentrated masses.
   massPanel_ = MakeNamedPanel(required, "massPanel", "Consentrated Weight Input");
   PlaceAt(massPanel_, 3720, 240, 2985, 2760);
-  auto* previous = MakeButton(massPanel_, "previousMass", "<");
+  auto* previous =
+      MakeButton(massPanel_, "previousMass", "<", Act(model_, &NaturalFrequency::PreviousMass));
   previous->setAccessibleName("Previous mass");
   PlaceAt(previous, 120, 330, 495, 375);
   massNumber_ = MakeValueBox(massPanel_, "massNumber", "Mass number");
   massNumber_->setAlignment(Qt::AlignCenter);
   PlaceAt(massNumber_, 675, 330, 615, 375);
-  auto* next = MakeButton(massPanel_, "nextMass", ">");
+  auto* next = MakeButton(massPanel_, "nextMass", ">", Act(model_, &NaturalFrequency::NextMass));
   next->setAccessibleName("Next mass");
   PlaceAt(next, 1350, 330, 495, 375);
-  distance_ = AddField(massPanel_, "distanceFromLeft", "Distance from left (ft)", 840, false);
-  weight_ = AddField(massPanel_, "massWeight", "Weight (lbs)", 1500, false);
-  auto* enter = MakeButton(massPanel_, "enterMass", "Enter");
-  PlaceAt(enter, 120, 2220, 1320, 390);
-  auto* clearAll = MakeButton(massPanel_, "clearAll", "Clear All");
-  PlaceAt(clearAll, 1545, 2220, 1320, 390);
+  distance_ = addField(massPanel_, "distanceFromLeft", "Distance from left (ft)", Above(840),
+                       &NaturalFrequency::ChangeDistance);
+  weight_ = addField(massPanel_, "massWeight", "Weight (lbs)", Above(1500),
+                     &NaturalFrequency::ChangeWeight);
+  PlaceAt(MakeButton(massPanel_, "enterMass", "Enter", Act(model_, &NaturalFrequency::EnterMass)),
+          120, 2220, 1320, 390);
+  PlaceAt(MakeButton(massPanel_, "clearAll", "Clear All", Act(model_, &NaturalFrequency::ClearAll)),
+          1545, 2220, 1320, 390);
 
   // Runs, then the combination and results lists (creation order is the tab order).
-  auto* runSpecific = MakeButton(c, "runSpecificFrequency", "Run Specific Frequency");
-  PlaceAt(runSpecific, 3855, 1440, 3090, 345);
-  auto* addToList = MakeButton(c, "addToCombinationList", "Add to Combination List");
-  PlaceAt(addToList, 3855, 1815, 3090, 345);
-  auto* runSystem = MakeButton(c, "runSystemFrequency", "Run System Frequency");
-  PlaceAt(runSystem, 3855, 2190, 3090, 345);
+  PlaceAt(MakeButton(c, "runSpecificFrequency", "Run Specific Frequency",
+                     Act(model_, &NaturalFrequency::RunSpecificFrequency)),
+          3855, 1440, 3090, 345);
+  PlaceAt(MakeButton(c, "addToCombinationList", "Add to Combination List",
+                     Act(model_, &NaturalFrequency::AddToCombinationList)),
+          3855, 1815, 3090, 345);
+  PlaceAt(MakeButton(c, "runSystemFrequency", "Run System Frequency",
+                     Act(model_, &NaturalFrequency::RunSystemFrequency)),
+          3855, 2190, 3090, 345);
   QLabel* combinationLabel =
       MakeLabel(c, "combinationLabel", "Comb. List for System Freq. (dbl click to delete)");
   combinationLabel->setWordWrap(true);
@@ -152,9 +163,9 @@ FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
   QMenu* info = AddMenu("&Get Info from AISC D.B.", "aisc");
   QMenu* axis = info->addMenu("Axis");
   axis->setObjectName("axis");
-  strong_ = AddMenuItem(axis, "Strong", [this] { Do([&] { model_.SelectAxis(true); }); }, "strong");
+  strong_ = AddMenuItem(axis, "Strong", Act([this] { model_.SelectAxis(true); }), "strong");
   strong_->setCheckable(true);
-  weak_ = AddMenuItem(axis, "Weak", [this] { Do([&] { model_.SelectAxis(false); }); }, "weak");
+  weak_ = AddMenuItem(axis, "Weak", Act([this] { model_.SelectAxis(false); }), "weak");
   weak_->setCheckable(true);
   AddMenuItem(info, "Show D.B.", [this] { context_.openTool(ToolId::ShapeBrowser); }, "showDb");
 
@@ -162,37 +173,17 @@ FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
   // A case is chosen whenever its button becomes checked, whatever checked it
   // (a click, an assistive tool's Toggle), and again by a click on the case
   // already chosen.
+  const auto selectCase = Act(model_, &NaturalFrequency::SelectCase);
   connect(cases_, &QButtonGroup::idPressed, this, [this](int) { caseToggled_ = false; });
-  connect(cases_, &QButtonGroup::idToggled, this, [this](int beamCase, bool checked) {
+  connect(cases_, &QButtonGroup::idToggled, this, [this, selectCase](int beamCase, bool checked) {
     if (!checked) return;
     caseToggled_ = true;
-    Do([&] { model_.SelectCase(beamCase); });
+    selectCase(beamCase);
   });
-  connect(cases_, &QButtonGroup::idClicked, this, [this](int beamCase) {
-    if (!caseToggled_) Do([&] { model_.SelectCase(beamCase); });
+  connect(cases_, &QButtonGroup::idClicked, this, [this, selectCase](int beamCase) {
+    if (!caseToggled_) selectCase(beamCase);
     caseToggled_ = false;
   });
-  const auto onText = [this](QLineEdit* box, void (NaturalFrequency::*change)(const std::string&)) {
-    connect(box, &QLineEdit::textChanged, this,
-            [this, change](const QString& text) { Do([&] { (model_.*change)(FromQt(text)); }); });
-  };
-  onText(uniformWeight_, &NaturalFrequency::ChangeUniformWeight);
-  onText(youngsModulus_, &NaturalFrequency::ChangeYoungsModulus);
-  onText(inertia_, &NaturalFrequency::ChangeInertia);
-  onText(length_, &NaturalFrequency::ChangeLength);
-  onText(distance_, &NaturalFrequency::ChangeDistance);
-  onText(weight_, &NaturalFrequency::ChangeWeight);
-  const auto onClick = [this](QPushButton* button, void (NaturalFrequency::*action)()) {
-    connect(button, &QPushButton::clicked, this,
-            [this, action] { Do([&] { (model_.*action)(); }); });
-  };
-  onClick(previous, &NaturalFrequency::PreviousMass);
-  onClick(next, &NaturalFrequency::NextMass);
-  onClick(enter, &NaturalFrequency::EnterMass);
-  onClick(clearAll, &NaturalFrequency::ClearAll);
-  onClick(runSpecific, &NaturalFrequency::RunSpecificFrequency);
-  onClick(addToList, &NaturalFrequency::AddToCombinationList);
-  onClick(runSystem, &NaturalFrequency::RunSystemFrequency);
   combinationList_->viewport()->installEventFilter(this);
   combinationList_->installEventFilter(this);
 
@@ -202,7 +193,7 @@ FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
 }
 
 bool FrequencyWindow::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) Do([&] { model_.Activate(); });
+  if (event->type() == QEvent::WindowActivate) Act(model_, &NaturalFrequency::Activate)();
   return ToolWindow::event(event);
 }
 
@@ -210,15 +201,13 @@ bool FrequencyWindow::eventFilter(QObject* watched, QEvent* event) {
   // A double click deletes the row under the pointer; the Delete key the current row.
   if (watched == combinationList_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
     const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-    const int row = combinationList_->indexAt(at).row();
-    Do([&] { model_.DeleteCombinationEntry(row); });
+    Act(model_, &NaturalFrequency::DeleteCombinationEntry)(combinationList_->indexAt(at).row());
     return true;
   }
   if (watched == combinationList_ && event->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete &&
       combinationList_->currentRow() >= 0) {
-    const int row = combinationList_->currentRow();
-    Do([&] { model_.DeleteCombinationEntry(row); });
+    Act(model_, &NaturalFrequency::DeleteCombinationEntry)(combinationList_->currentRow());
     return true;
   }
   return ToolWindow::eventFilter(watched, event);

@@ -26,13 +26,7 @@ class FrequencyWindow : public ToolWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Runs a model event, then shows the model.
-  template <class Event>
-  void Do(Event&& event) {
-    event();
-    Render();
-  }
-  void Render();
+  void Render() override;
 
   NaturalFrequency model_;
   QButtonGroup* cases_ = nullptr;

@@ -58,16 +58,18 @@ const BarRow& BarTable(int index) {
   return kBarTable[index];
 }
 
-BarData::BarData(Services& services, ProgramState& state) : services_(services), state_(state) {
+BarData::BarData(Services& services, ProgramState& state) : services_(services), state_(state) {}
+
+void BarData::Load() {
   state_.printerFont.size = 10;
   for (BarOption option : {BarOption::StraightBar, BarOption::TopBars, BarOption::CoverUnder3,
                            BarOption::SpacingUnder6, BarOption::NotBundled, BarOption::NotTieBars,
                            BarOption::LowStress, BarOption::FractionMore}) {
     Select(option);
   }
-  screen_.barList.Add(" ");
-  for (int i = 1; i < kBarRowCount; ++i) screen_.barList.Add(std::string(kBarTable[i].name));
-  screen_.barList.selected = 1;
+  barList_.Add(" ");
+  for (int i = 1; i < kBarRowCount; ++i) barList_.Add(std::string(kBarTable[i].name));
+  barList_.selected = 1;
   UpdateBarResults();
   barEndMode_ = 1;
   state_.printerFont.name = "ARIAL";
@@ -77,14 +79,14 @@ BarData::BarData(Services& services, ProgramState& state) : services_(services),
 void BarData::Select(BarOption option) {
   const int panel = kPanelOf[Index(option)];
   for (int i = 0; i < kBarOptionCount; ++i) {
-    if (kPanelOf[i] == panel) screen_.options[i] = false;
+    if (kPanelOf[i] == panel) options_[i] = false;
   }
-  screen_.options[Index(option)] = true;
+  options_[Index(option)] = true;
 }
 
 void BarData::ClickBar(int position) {
-  if (position < 0 || position >= screen_.barList.count()) return;
-  screen_.barList.selected = position;
+  if (position < 0 || position >= barList_.count()) return;
+  barList_.selected = position;
   UpdateBarResults();
 }
 
@@ -96,12 +98,12 @@ void BarData::ClickOption(BarOption option) {
 }
 
 void BarData::SetFyText(std::string text) {
-  screen_.fyText = std::move(text);
+  fyText_ = std::move(text);
   UpdateBarResults();
 }
 
 void BarData::SetFcText(std::string text) {
-  screen_.fcText = std::move(text);
+  fcText_ = std::move(text);
   UpdateBarResults();
 }
 
@@ -112,12 +114,12 @@ void BarData::ChooseFonts() { ChoosePrinterFont(services_, state_.printerFont, f
 void BarData::OpenPicker(int target, std::string caption,
                          std::initializer_list<const char*> entries) {
   pickerTarget_ = target;
-  screen_.pickerList.Clear();
-  screen_.pickerCaption = std::move(caption);
-  screen_.pickerList.Add("");
-  for (const char* entry : entries) screen_.pickerList.Add(entry);
-  screen_.pickerList.selected = 3;
-  screen_.pickerVisible = true;
+  pickerList_.Clear();
+  pickerCaption_ = std::move(caption);
+  pickerList_.Add("");
+  for (const char* entry : entries) pickerList_.Add(entry);
+  pickerList_.selected = 3;
+  pickerVisible_ = true;
 }
 
 void BarData::OpenFyPicker() {
@@ -130,34 +132,34 @@ void BarData::OpenFcPicker() {
 }
 
 void BarData::ClickPickerEntry(int position) {
-  if (position >= 0 && position < screen_.pickerList.count()) screen_.pickerList.selected = position;
+  if (position >= 0 && position < pickerList_.count()) pickerList_.selected = position;
 }
 
 void BarData::Accept() {
-  if (!screen_.pickerVisible) return;
-  (pickerTarget_ == 0 ? screen_.fyText : screen_.fcText) = screen_.pickerList.SelectedText();
+  if (!pickerVisible_) return;
+  (pickerTarget_ == 0 ? fyText_ : fcText_) = pickerList_.SelectedText();
   UpdateBarResults();
-  screen_.pickerVisible = false;
+  pickerVisible_ = false;
 }
 
 void BarData::Cancel() {
-  screen_.pickerList.Clear();
-  screen_.pickerVisible = false;
+  pickerList_.Clear();
+  pickerVisible_ = false;
 }
 
 // Recalculation.
 
 void BarData::ShowBarDetails() {
   const BarRow& bar = BarTable(selectedBar_);
-  screen_.weight = FormatFixed(bar.weight, 3);
-  screen_.diameter = FormatFixed(bar.diameter, 3);
-  screen_.area = FormatFixed(bar.area, 3);
-  screen_.perimeter = FormatFixed(bar.perimeter, 3);
+  weightText_ = FormatFixed(bar.weight, 3);
+  diameterText_ = FormatFixed(bar.diameter, 3);
+  areaText_ = FormatFixed(bar.area, 3);
+  perimeterText_ = FormatFixed(bar.perimeter, 3);
 }
 
 void BarData::ReadStrengths() {
-  fy_ = LeadingNumber(screen_.fyText);
-  fc_ = LeadingNumber(screen_.fcText);
+  fy_ = LeadingNumber(fyText_);
+  fc_ = LeadingNumber(fcText_);
 }
 
 double BarData::HookCoefficient() const {
@@ -173,8 +175,8 @@ void BarData::UpdateBarResults() {
   ErrorReport errors(services_);
   // A failed step stops the routine: the steps after it would work on stale
   // values and show lengths that belong to no input.
-  selectedBar_ = screen_.barList.selected;
-  screen_.title = " FOR BAR SIZE " + screen_.barList.SelectedText();
+  selectedBar_ = barList_.selected;
+  title_ = " FOR BAR SIZE " + barList_.SelectedText();
   if (!errors.Run([&] { ShowBarDetails(); })) return;
   if (!errors.Run([&] { ReadStrengths(); })) return;
   if (fc_ <= 0.0) {
@@ -196,15 +198,15 @@ void BarData::UpdateBarResults() {
   }
 
   const bool high = IsSelected(BarOption::HighStress);
-  screen_.fractionLess = std::string("Less than ") + (high ? "1/2" : "3/4") +
+  fractionLessCaption_ = std::string("Less than ") + (high ? "1/2" : "3/4") +
                          " of the bars, within lap length are lapped.";
-  screen_.fractionMore = std::string("More than ") + (high ? "1/2" : "3/4") +
+  fractionMoreCaption_ = std::string("More than ") + (high ? "1/2" : "3/4") +
                          " of the bars, within lap length are lapped.";
 
   // The lap rests on the straight bar, whatever the bar end mode.
   double lap = 0.0;
   if (!errors.Run([&] {
-        fy_ = LeadingNumber(screen_.fyText);
+        fy_ = LeadingNumber(fyText_);
         ComputeDevelopmentLength();
         lap = LapLength();
       })) {
@@ -212,10 +214,10 @@ void BarData::UpdateBarResults() {
   }
 
   // The length boxes change together, so they never mix old and new inputs.
-  screen_.developmentInches = FormatFixed(development, 2);
-  screen_.developmentFeet = FormatFixed(development / 12.0, 2);
-  screen_.lapInches = FormatFixed(lap, 2);
-  screen_.lapFeet = FormatFixed(lap / 12.0, 2);
+  developmentInchesText_ = FormatFixed(development, 2);
+  developmentFeetText_ = FormatFixed(development / 12.0, 2);
+  lapInchesText_ = FormatFixed(lap, 2);
+  lapFeetText_ = FormatFixed(lap / 12.0, 2);
 }
 
 void BarData::ComputeDevelopmentLength() {
@@ -255,7 +257,7 @@ double BarData::LapLength() const {
 void BarData::PrintBarReport(ReportOutput how) {
   ErrorReport errors(services_);
   const bool printed = errors.Run([&] {
-    const BarRow& bar = BarTable(screen_.barList.selected);
+    const BarRow& bar = BarTable(barList_.selected);
     const auto is = [this](BarOption option) { return IsSelected(option); };
     const bool high = is(BarOption::HighStress);
     const bool less = is(BarOption::FractionLess);
@@ -283,8 +285,8 @@ void BarData::PrintBarReport(ReportOutput how) {
     report.EmptyLine();
     report.AtZone("PLACEMENT CONDITION");
     report.EmptyLine();
-    report.AtZone("Bar yield strength = " + screen_.fyText + " psi");
-    report.AtZone("Concrete compressive strength = " + screen_.fcText + " psi");
+    report.AtZone("Bar yield strength = " + fyText_ + " psi");
+    report.AtZone("Concrete compressive strength = " + fcText_ + " psi");
     report.AtZone(is(BarOption::StraightBar)
                       ? "For the development length shown, bars are considered straight!"
                       : " For the development length shown, bars are considered Hooked!");
@@ -302,7 +304,7 @@ void BarData::PrintBarReport(ReportOutput how) {
       report.AtZone("Bars are bundled in 4 bar groups.");
     }
     report.EmptyLine();
-    boldLine("Minimum Bar development length (Ld) = " + screen_.developmentFeet + " ft");
+    boldLine("Minimum Bar development length (Ld) = " + developmentFeetText_ + " ft");
     report.EmptyLine();
     report.AtZone("BAR LAP LENGTH DATA");
     report.EmptyLine();
@@ -311,9 +313,9 @@ void BarData::PrintBarReport(ReportOutput how) {
     report.AtZone(high ? "Bars are located in high stress area, i.e. greater than 50% of bar yield."
                        : "Bars are located in low stress area, i.e. less than 50% of bar yield.");
     report.AtZone(std::string(less ? "Less" : "More") + " than " + (high ? "1/2" : "3/4") +
-                  " of the bars, within " + screen_.lapFeet + " ft" + " are lapped.");
+                  " of the bars, within " + lapFeetText_ + " ft" + " are lapped.");
     report.EmptyLine();
-    boldLine("Minimum bar lap length = " + screen_.lapFeet + " ft");
+    boldLine("Minimum bar lap length = " + lapFeetText_ + " ft");
     const std::string name(bar.name);
     const bool chosen = name.find_first_not_of(' ') != std::string::npos;
     report.SetJob(ReportTitle(ToolId::BarData, chosen ? name : ""),

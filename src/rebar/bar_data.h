@@ -42,33 +42,13 @@ enum class BarOption {
 };
 inline constexpr int kBarOptionCount = 17;
 
-// Everything the window shows, as ready-to-show text.
-struct BarDataScreen {
-  ListState barList;  // List1: " ", then the bar names
-  std::string fyText = "50000";
-  std::string fcText = "3500";
-  std::array<bool, kBarOptionCount> options{};  // selected state, by BarOption
-
-  std::string title;  // " FOR BAR SIZE #8"
-  std::string weight, diameter, area, perimeter;  // "BAR DETAILS", "0.000"
-  std::string developmentInches, developmentFeet;  // "0.00"
-  std::string lapInches, lapFeet;                  // "0.00"
-  std::string fractionLess, fractionMore;          // captions of the fraction options
-
-  // The strength picker panel.
-  bool pickerVisible = false;
-  std::string pickerCaption;
-  ListState pickerList;
-};
-
 class BarData {
  public:
-  // Runs the window's load step: fills the bar list, selects "#3", computes,
-  // and sets the printer font to "ARIAL" size 9.
   BarData(Services& services, ProgramState& state);
 
-  const BarDataScreen& screen() const { return screen_; }
-  bool IsSelected(BarOption option) const { return screen_.options[Index(option)]; }
+  // The load step: fills the bar list, selects "#3", computes, and sets the
+  // printer font to "ARIAL" size 9.
+  void Load();
 
   // Events.
   void ClickBar(int position);
@@ -81,6 +61,30 @@ class BarData {
   void Accept();
   void Cancel();
   void ChooseFonts();
+
+  // What the window shows, as ready-to-show text.
+  const ListState& barList() const { return barList_; }  // List1: " ", then the bar names
+  const std::string& fyText() const { return fyText_; }
+  const std::string& fcText() const { return fcText_; }
+  bool IsSelected(BarOption option) const { return options_[Index(option)]; }
+  const std::string& title() const { return title_; }  // " FOR BAR SIZE #8"
+  // "BAR DETAILS", "0.000".
+  const std::string& weightText() const { return weightText_; }
+  const std::string& diameterText() const { return diameterText_; }
+  const std::string& areaText() const { return areaText_; }
+  const std::string& perimeterText() const { return perimeterText_; }
+  // The lengths, "0.00".
+  const std::string& developmentInchesText() const { return developmentInchesText_; }
+  const std::string& developmentFeetText() const { return developmentFeetText_; }
+  const std::string& lapInchesText() const { return lapInchesText_; }
+  const std::string& lapFeetText() const { return lapFeetText_; }
+  // The captions of the fraction options.
+  const std::string& fractionLessCaption() const { return fractionLessCaption_; }
+  const std::string& fractionMoreCaption() const { return fractionMoreCaption_; }
+  // The strength picker panel.
+  bool pickerVisible() const { return pickerVisible_; }
+  const std::string& pickerCaption() const { return pickerCaption_; }
+  const ListState& pickerList() const { return pickerList_; }
 
   // Recomputes every output from the inputs on screen. A missing strength
   // shows its message and leaves the length outputs as they were.
@@ -104,7 +108,18 @@ class BarData {
 
   Services& services_;
   ProgramState& state_;
-  BarDataScreen screen_;
+
+  ListState barList_;
+  std::string fyText_ = "50000";
+  std::string fcText_ = "3500";
+  std::array<bool, kBarOptionCount> options_{};  // selected state, by BarOption
+  std::string title_;
+  std::string weightText_, diameterText_, areaText_, perimeterText_;
+  std::string developmentInchesText_, developmentFeetText_, lapInchesText_, lapFeetText_;
+  std::string fractionLessCaption_, fractionMoreCaption_;
+  bool pickerVisible_ = false;
+  std::string pickerCaption_;
+  ListState pickerList_;
 
   int selectedBar_ = 0;            // selected bar index
   double fy_ = 0.0;                // Fy (psi)

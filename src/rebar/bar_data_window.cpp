@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <tuple>
 
 #include "common/qt/report_menu.h"
 #include "common/qt/twips.h"
@@ -64,25 +65,72 @@ QToolButton* MakeStrengthButton(QWidget* parent, const QString& objectName, cons
   return button;
 }
 
+// The option panels of the placement and lap parts (AddOptionPanel).
+struct OptionPanelPlace {
+  const char* objectName;
+  const char* accessibleName;
+  QRect twips;
+  int optionWidth;
+};
+const OptionPanelPlace kPlacementPanels[] = {
+    {"positionPanel", "Bar position", {120, 120, 1740, 780}, 1560},
+    {"coverPanel", "Concrete cover", {1980, 120, 1740, 780}, 1560},
+    {"spacingPanel", "Bar spacing", {120, 1020, 1740, 780}, 1560},
+    {"bundlePanel", "Bundling", {1980, 1020, 1740, 1080}, 1650},
+};
+const OptionPanelPlace kLapPanels[] = {
+    {"tiePanel", "Tie bars", {120, 360, 1380, 855}, 1230},
+    {"stressPanel", "Stress area", {1560, 360, 2025, 855}, 1980},
+    {"fractionPanel", "Fraction of bars lapped", {3600, 360, 4695, 855}, 4560},
+};
+
+// Every option, in its panel's order, with its top in the panel (twips). The
+// fraction options take their captions from the model.
+struct OptionPlace {
+  const char* panel;
+  BarOption option;
+  const char* objectName;
+  const char* caption;
+  int top;
+};
+using O = BarOption;
+const OptionPlace kOptions[] = {
+    {"barEndPanel", O::StraightBar, "straightBar", "Straight Bar", 105},
+    {"barEndPanel", O::HookedBar, "hookedBar", "Hooked Bar", 405},
+    {"positionPanel", O::TopBars, "topBars", "Top Bars", 150},
+    {"positionPanel", O::OtherBars, "otherBars", "Other", 450},
+    {"coverPanel", O::CoverUnder3, "coverUnder3", "Cover < 3\"", 150},
+    {"coverPanel", O::CoverOver3, "coverOver3", "Cover > 3\"", 450},
+    {"spacingPanel", O::SpacingUnder6, "spacingUnder6", "Spacing < 6\"", 150},
+    {"spacingPanel", O::SpacingOver6, "spacingOver6", "Spacing > 6\"", 450},
+    {"bundlePanel", O::NotBundled, "notBundled", "Bars not bundled", 150},
+    {"bundlePanel", O::Bundle3, "bundle3", "3 Bundle group", 450},
+    {"bundlePanel", O::Bundle4, "bundle4", "4 Bundle group", 750},
+    {"tiePanel", O::TieBars, "tieBars", "Tie Bars", 150},
+    {"tiePanel", O::NotTieBars, "notTieBars", "Not Tie Bars", 480},
+    {"stressPanel", O::HighStress, "highStress", "Bars in high stress area", 150},
+    {"stressPanel", O::LowStress, "lowStress", "Bars in low stress area", 480},
+    {"fractionPanel", O::FractionLess, "fractionLess", "", 150},
+    {"fractionPanel", O::FractionMore, "fractionMore", "", 480},
+};
+
 }  // namespace
 
 BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
     : ToolWindow(context, ToolId::BarData, 8595, 6165, parent),
       model_(context.services, context.state) {
   QMenu* print = AddMenu("&Print", "prt");
-  AddMenuItem(print, "Fonts", [this] { model_.ChooseFonts(); }, "fnt");
-  AddReportItems(print, AddMenuItem(print, "Print", [this] { model_.PrintBarReport(); }, "prtt"),
-                 [this](ReportOutput how) { model_.PrintBarReport(how); });
+  AddMenuItem(print, "Fonts", Act(model_, &BarData::ChooseFonts), "fnt");
+  AddReportItems(print,
+                 AddMenuItem(print, "Print", Act([this] { model_.PrintBarReport(); }), "prtt"),
+                 Act(model_, &BarData::PrintBarReport));
   AddHelpItem();
 
   QWidget* c = client();
 
   QGroupBox* bar = MakeNamedPanel(c, "barPanel", "Bar");
   PlaceAt(bar, 120, 120, 1215, 3135);
-  barList_ = MakeList(bar, "List1", "Bar size", [this](int row) {
-    model_.ClickBar(row);
-    Render();
-  });
+  barList_ = MakeList(bar, "List1", "Bar size", Act(model_, &BarData::ClickBar));
   PlaceAt(barList_, 120, 300, 975, 2715);
 
   // Development length.
@@ -92,56 +140,82 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
   title_->setStyleSheet("QLabel { background: rgb(192, 255, 255); color: black; "
                         "border: 1px solid #808080; padding-left: 2px; }");
   PlaceAt(title_, 120, 480, 2175, 375);
-
-  QGroupBox* barEnd = MakeNamedPanel(dev, "barEndPanel", "", "Bar end");
-  PlaceAt(barEnd, 2400, 120, 1455, 735);
-  MakeOption(barEnd, BarOption::StraightBar, "straightBar", "Straight Bar", 105, 1300);
-  MakeOption(barEnd, BarOption::HookedBar, "hookedBar", "Hooked Bar", 405, 1300);
-
-  QToolButton* fyButton = MakeStrengthButton(dev, "fyButton", "Fy", false,
-                                              "Pick the bar yield strength Fy from a list");
-  PlaceAt(fyButton, 3960, 120, 555, 555);
-  QToolButton* fcButton = MakeStrengthButton(
-      dev, "fcButton", "Fc'", true, "Pick the concrete compressive strength Fc' from a list");
-  PlaceAt(fcButton, 4560, 120, 555, 555);
-
-  QLabel* fcLabel = MakeLabel(dev, "fcLabel", "Fc' (psi)");
-  PlaceAt(fcLabel, 120, 960, 1050, 285);
-  fcText_ = MakeTextBox(dev, "fcText", "Fc' (psi)", fcLabel);
-  PlaceAt(fcText_, 1200, 930, 1095, 315);
-  QLabel* fyLabel = MakeLabel(dev, "fyLabel", "Fy (psi)");
-  PlaceAt(fyLabel, 120, 1320, 1050, 285);
-  fyText_ = MakeTextBox(dev, "fyText", "Fy (psi)", fyLabel);
-  PlaceAt(fyText_, 1200, 1290, 1095, 315);
-
-  PlaceAt(MakeLabel(dev, "developmentInchesLabel", "Development Length (in)"), 2400, 960, 1890, 285);
-  developmentInches_ = MakeValueBox(dev, "developmentInches", "Development Length (in)");
-  PlaceAt(developmentInches_, 4290, 930, 855, 315);
-  PlaceAt(MakeLabel(dev, "developmentFeetLabel", "Development length (ft)"), 2400, 1320, 1890, 285);
-  developmentFeet_ = MakeValueBox(dev, "developmentFeet", "Development length (ft)");
-  PlaceAt(developmentFeet_, 4290, 1290, 855, 315);
-
+  AddOptionPanel(dev, "barEndPanel", "Bar end", {2400, 120, 1455, 735}, 1300);
+  AddStrengthButton(dev, "fyButton", "Fy", false, "Pick the bar yield strength Fy from a list",
+                    3960, &BarData::OpenFyPicker);
+  AddStrengthButton(dev, "fcButton", "Fc'", true,
+                    "Pick the concrete compressive strength Fc' from a list", 4560,
+                    &BarData::OpenFcPicker);
+  fcText_ = AddLabelledTextBox(dev, "fcText", "fcLabel", "Fc' (psi)", {120, 960, 1050, 285},
+                               {1200, 930, 1095, 315});
+  fyText_ = AddLabelledTextBox(dev, "fyText", "fyLabel", "Fy (psi)", {120, 1320, 1050, 285},
+                               {1200, 1290, 1095, 315});
+  connect(fcText_, &QLineEdit::textChanged, this, Act(model_, &BarData::SetFcText));
+  connect(fyText_, &QLineEdit::textChanged, this, Act(model_, &BarData::SetFyText));
+  developmentInches_ =
+      AddLabelledValueBox(dev, "developmentInches", "developmentInchesLabel",
+                          "Development Length (in)", {2400, 960, 1890, 285}, {4290, 930, 855, 315});
+  developmentFeet_ =
+      AddLabelledValueBox(dev, "developmentFeet", "developmentFeetLabel", "Development length (ft)",
+                          {2400, 1320, 1890, 285}, {4290, 1290, 855, 315});
   QGroupBox* placement = MakeNamedPanel(dev, "placementPanel", "", "Bar placement");
   PlaceAt(placement, 240, 1680, 3840, 2280);
-  QGroupBox* position = MakeNamedPanel(placement, "positionPanel", "", "Bar position");
-  PlaceAt(position, 120, 120, 1740, 780);
-  MakeOption(position, BarOption::TopBars, "topBars", "Top Bars", 150, 1560);
-  MakeOption(position, BarOption::OtherBars, "otherBars", "Other", 450, 1560);
-  QGroupBox* cover = MakeNamedPanel(placement, "coverPanel", "", "Concrete cover");
-  PlaceAt(cover, 1980, 120, 1740, 780);
-  MakeOption(cover, BarOption::CoverUnder3, "coverUnder3", "Cover < 3\"", 150, 1560);
-  MakeOption(cover, BarOption::CoverOver3, "coverOver3", "Cover > 3\"", 450, 1560);
-  QGroupBox* spacing = MakeNamedPanel(placement, "spacingPanel", "", "Bar spacing");
-  PlaceAt(spacing, 120, 1020, 1740, 780);
-  MakeOption(spacing, BarOption::SpacingUnder6, "spacingUnder6", "Spacing < 6\"", 150, 1560);
-  MakeOption(spacing, BarOption::SpacingOver6, "spacingOver6", "Spacing > 6\"", 450, 1560);
-  QGroupBox* bundle = MakeNamedPanel(placement, "bundlePanel", "", "Bundling");
-  PlaceAt(bundle, 1980, 1020, 1740, 1080);
-  MakeOption(bundle, BarOption::NotBundled, "notBundled", "Bars not bundled", 150, 1650);
-  MakeOption(bundle, BarOption::Bundle3, "bundle3", "3 Bundle group", 450, 1650);
-  MakeOption(bundle, BarOption::Bundle4, "bundle4", "4 Bundle group", 750, 1650);
+  for (const OptionPanelPlace& p : kPlacementPanels) {
+    AddOptionPanel(placement, p.objectName, p.accessibleName, p.twips, p.optionWidth);
+  }
+  AddBarDetails(dev);
+  AddStrengthPicker(dev);
 
-  QGroupBox* details = MakeNamedPanel(dev, "barDetailsPanel", "BAR DETAILS");
+  // Lap splice length.
+  QGroupBox* lap = MakeNamedPanel(c, "lapPanel", "Lap Length Data");
+  PlaceAt(lap, 120, 4200, 8415, 1815);
+  for (const OptionPanelPlace& p : kLapPanels) {
+    AddOptionPanel(lap, p.objectName, p.accessibleName, p.twips, p.optionWidth);
+  }
+  for (BarOption option : {O::HighStress, O::LowStress}) {
+    QFont narrow = c->font();  // the captions are a little wide for their panel
+    narrow.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
+    options_[static_cast<int>(option)]->setFont(narrow);
+  }
+  lapInches_ = AddLabelledValueBox(lap, "lapInches", "lapInchesLabel", "Lap Length (in)",
+                                   {120, 1350, 1380, 285}, {1560, 1320, 900, 315});
+  lapFeet_ = AddLabelledValueBox(lap, "lapFeet", "lapFeetLabel", "Lap Length (ft)",
+                                 {3600, 1350, 1380, 285}, {5040, 1320, 900, 315});
+
+  model_.Load();
+  Render();
+}
+
+void BarDataWindow::AddOptionPanel(QWidget* parent, const QString& objectName,
+                                   const QString& accessibleName, const QRect& twips,
+                                   int optionWidth) {
+  QGroupBox* panel = MakeNamedPanel(parent, objectName, "", accessibleName);
+  PlaceAt(panel, twips.x(), twips.y(), twips.width(), twips.height());
+  for (const OptionPlace& o : kOptions) {
+    if (objectName != o.panel) continue;
+    options_[static_cast<int>(o.option)] =
+        AddOption(panel, o.objectName, o.caption, {30, o.top, optionWidth, 285},
+                  [this, option = o.option] { model_.ClickOption(option); });
+  }
+}
+
+// The picker takes the focus while it is open and gives it back to the button
+// that opened it.
+void BarDataWindow::AddStrengthButton(QWidget* panel, const QString& objectName,
+                                      const QString& letters, bool concrete,
+                                      const QString& description, int left,
+                                      void (BarData::*open)()) {
+  QToolButton* button = MakeStrengthButton(panel, objectName, letters, concrete, description);
+  PlaceAt(button, left, 120, 555, 555);
+  connect(button, &QToolButton::clicked, this, [this, button, openPicker = Act(model_, open)] {
+    openPicker();
+    pickerOpener_ = button;
+    pickerList_->setFocus();
+  });
+}
+
+void BarDataWindow::AddBarDetails(QWidget* panel) {
+  QGroupBox* details = MakeNamedPanel(panel, "barDetailsPanel", "BAR DETAILS");
   PlaceAt(details, 4200, 2040, 2655, 1815);
   const struct {
     const char* name;
@@ -156,11 +230,14 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
   };
   int top = 360;
   for (const auto& row : rows) {
-    QLabel* label = MakeLabel(details, QString(row.name) + "Label", row.caption);
-    if (row.caption != QString(row.description)) label->setAccessibleName(row.description);
-    PlaceAt(label, 120, top + 30, 1560, 285);
-    *row.box = MakeValueBox(details, row.name, row.description);
-    PlaceAt(*row.box, 1740, top, 795, 315);
+    const QString labelName = QString(row.name) + "Label";
+    *row.box = AddLabelledValueBox(details, row.name, labelName, row.caption,
+                                   {120, top + 30, 1560, 285}, {1740, top, 795, 315});
+    // A caption that cannot show its exponent is named as it reads.
+    if (row.caption != QString(row.description)) {
+      details->findChild<QLabel*>(labelName)->setAccessibleName(row.description);
+      (*row.box)->setAccessibleDescription(row.description);
+    }
     top += 360;
   }
   // The exponent of "Bar Area (in   )", raised over the gap.
@@ -168,123 +245,61 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
   QFont small = exponent->font();
   small.setPointSize(6);
   exponent->setFont(small);
-  const int gap = QFontMetrics(c->font()).horizontalAdvance("Bar Area (in");
+  const int gap = QFontMetrics(client()->font()).horizontalAdvance("Bar Area (in");
   exponent->setGeometry(TwipsToPixels(120) + gap + 1, TwipsToPixels(1080), 8, 12);
+}
 
-  picker_ = MakeNamedPanel(dev, "pickerPanel", "", "Strength picker");
+void BarDataWindow::AddStrengthPicker(QWidget* panel) {
+  picker_ = MakeNamedPanel(panel, "pickerPanel", "", "Strength picker");
   picker_->setAutoFillBackground(true);  // shown over the development panel's edge
   PlaceAt(picker_, 5160, 0, 2055, 1935);
   pickerCaption_ = MakeLabel(picker_, "pickerCaption", "");
   pickerCaption_->setWordWrap(true);
   PlaceAt(pickerCaption_, 90, 60, 1875, 420);
-  pickerList_ = MakeList(picker_, "pickerList", "Strengths", [this](int row) {
-    model_.ClickPickerEntry(row);
-    Render();
-  });
+  pickerList_ =
+      MakeList(picker_, "pickerList", "Strengths", Act(model_, &BarData::ClickPickerEntry));
   PlaceAt(pickerList_, 90, 480, 1875, 1005);
-  QPushButton* accept = MakeButton(picker_, "acceptButton", "Accept");
-  PlaceAt(accept, 90, 1545, 900, 315);
-  QPushButton* cancel = MakeButton(picker_, "cancelButton", "Cancel");
-  PlaceAt(cancel, 1065, 1545, 900, 315);
-
-  // Lap splice length.
-  QGroupBox* lap = MakeNamedPanel(c, "lapPanel", "Lap Length Data");
-  PlaceAt(lap, 120, 4200, 8415, 1815);
-  QGroupBox* tie = MakeNamedPanel(lap, "tiePanel", "", "Tie bars");
-  PlaceAt(tie, 120, 360, 1380, 855);
-  MakeOption(tie, BarOption::TieBars, "tieBars", "Tie Bars", 150, 1230);
-  MakeOption(tie, BarOption::NotTieBars, "notTieBars", "Not Tie Bars", 480, 1230);
-  QGroupBox* stress = MakeNamedPanel(lap, "stressPanel", "", "Stress area");
-  PlaceAt(stress, 1560, 360, 2025, 855);
-  for (QRadioButton* button :
-       {MakeOption(stress, BarOption::HighStress, "highStress", "Bars in high stress area", 150, 1980),
-        MakeOption(stress, BarOption::LowStress, "lowStress", "Bars in low stress area", 480, 1980)}) {
-    QFont narrow = c->font();  // the captions are a little wide for their panel
-    narrow.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
-    button->setFont(narrow);
+  for (const auto& [name, caption, left, close] :
+       {std::tuple{"acceptButton", "Accept", 90, &BarData::Accept},
+        {"cancelButton", "Cancel", 1065, &BarData::Cancel}}) {
+    QPushButton* button =
+        MakeButton(picker_, name, caption, [this, closePicker = Act(model_, close)] {
+          closePicker();
+          if (pickerOpener_) pickerOpener_->setFocus();
+        });
+    PlaceAt(button, left, 1545, 900, 315);
   }
-  QGroupBox* fraction = MakeNamedPanel(lap, "fractionPanel", "", "Fraction of bars lapped");
-  PlaceAt(fraction, 3600, 360, 4695, 855);
-  MakeOption(fraction, BarOption::FractionLess, "fractionLess", "", 150, 4560);
-  MakeOption(fraction, BarOption::FractionMore, "fractionMore", "", 480, 4560);
-
-  PlaceAt(MakeLabel(lap, "lapInchesLabel", "Lap Length (in)"), 120, 1350, 1380, 285);
-  lapInches_ = MakeValueBox(lap, "lapInches", "Lap Length (in)");
-  PlaceAt(lapInches_, 1560, 1320, 900, 315);
-  PlaceAt(MakeLabel(lap, "lapFeetLabel", "Lap Length (ft)"), 3600, 1350, 1380, 285);
-  lapFeet_ = MakeValueBox(lap, "lapFeet", "Lap Length (ft)");
-  PlaceAt(lapFeet_, 5040, 1320, 900, 315);
-
-  connect(fcText_, &QLineEdit::textChanged, this, [this](const QString& text) {
-    model_.SetFcText(FromQt(text));
-    Render();
-  });
-  connect(fyText_, &QLineEdit::textChanged, this, [this](const QString& text) {
-    model_.SetFyText(FromQt(text));
-    Render();
-  });
-  // The picker takes the focus while it is open and gives it back to the
-  // button that opened it.
-  for (const auto& [button, open] :
-       {std::pair{fyButton, &BarData::OpenFyPicker}, {fcButton, &BarData::OpenFcPicker}}) {
-    connect(button, &QToolButton::clicked, this, [this, button = button, open = open] {
-      (model_.*open)();
-      Render();
-      pickerOpener_ = button;
-      pickerList_->setFocus();
-    });
-  }
-  for (const auto& [button, close] :
-       {std::pair{accept, &BarData::Accept}, {cancel, &BarData::Cancel}}) {
-    connect(button, &QPushButton::clicked, this, [this, close = close] {
-      (model_.*close)();
-      Render();
-      if (pickerOpener_) pickerOpener_->setFocus();
-    });
-  }
-  Render();
-}
-
-QRadioButton* BarDataWindow::MakeOption(QGroupBox* panel, BarOption option,
-                                        const QString& objectName, const QString& caption,
-                                        int top, int width) {
-  QRadioButton* button = qrv::MakeOption(panel, objectName, caption, [this, option] {
-    model_.ClickOption(option);
-    Render();
-  });
-  PlaceAt(button, 30, top, width, 285);
-  options_[static_cast<int>(option)] = button;
-  return button;
 }
 
 void BarDataWindow::Render() {
-  const BarDataScreen& s = model_.screen();
-  ShowList(barList_, s.barList);
-  SetText(title_, s.title);
-  SetTextQuietly(fcText_, s.fcText);
-  SetTextQuietly(fyText_, s.fyText);
-  ShowResult(developmentInches_, s.developmentInches);
-  ShowResult(developmentFeet_, s.developmentFeet);
-  SetText(weight_, s.weight);
-  SetText(diameter_, s.diameter);
-  SetText(area_, s.area);
-  SetText(perimeter_, s.perimeter);
-  ShowResult(lapInches_, s.lapInches);
-  ShowResult(lapFeet_, s.lapFeet);
+  ShowList(barList_, model_.barList());
+  SetText(title_, model_.title());
+  SetTextQuietly(fcText_, model_.fcText());
+  SetTextQuietly(fyText_, model_.fyText());
+  ShowResult(developmentInches_, model_.developmentInchesText());
+  ShowResult(developmentFeet_, model_.developmentFeetText());
+  SetText(weight_, model_.weightText());
+  SetText(diameter_, model_.diameterText());
+  SetText(area_, model_.areaText());
+  SetText(perimeter_, model_.perimeterText());
+  ShowResult(lapInches_, model_.lapInchesText());
+  ShowResult(lapFeet_, model_.lapFeetText());
   // Tab enters an option panel at its selected option; arrows move within it.
   for (int i = 0; i < kBarOptionCount; ++i) {
+    const bool selected = model_.IsSelected(static_cast<BarOption>(i));
     const QSignalBlocker blocker(options_[i]);
-    options_[i]->setChecked(s.options[i]);
-    options_[i]->setFocusPolicy(s.options[i] ? Qt::StrongFocus : Qt::ClickFocus);
+    options_[i]->setChecked(selected);
+    options_[i]->setFocusPolicy(selected ? Qt::StrongFocus : Qt::ClickFocus);
   }
-  options_[static_cast<int>(BarOption::FractionLess)]->setText(ToQt(s.fractionLess));
-  options_[static_cast<int>(BarOption::FractionMore)]->setText(ToQt(s.fractionMore));
+  options_[static_cast<int>(BarOption::FractionLess)]->setText(ToQt(model_.fractionLessCaption()));
+  options_[static_cast<int>(BarOption::FractionMore)]->setText(ToQt(model_.fractionMoreCaption()));
 
-  picker_->setVisible(s.pickerVisible);
-  if (s.pickerVisible) picker_->raise();
-  SetText(pickerCaption_, s.pickerCaption);
-  if (!s.pickerCaption.empty()) pickerList_->setAccessibleName(ToQt(s.pickerCaption));
-  ShowList(pickerList_, s.pickerList);
+  const bool pickerVisible = model_.pickerVisible();
+  picker_->setVisible(pickerVisible);
+  if (pickerVisible) picker_->raise();
+  SetText(pickerCaption_, model_.pickerCaption());
+  if (!model_.pickerCaption().empty()) pickerList_->setAccessibleName(ToQt(model_.pickerCaption()));
+  ShowList(pickerList_, model_.pickerList());
   for (QListWidget* list : {barList_, pickerList_}) {
     if (list->currentItem()) list->scrollToItem(list->currentItem());
   }

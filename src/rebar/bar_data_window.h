@@ -24,10 +24,17 @@ class BarDataWindow : public ToolWindow {
   explicit BarDataWindow(ToolContext& context, QWidget* parent = nullptr);
 
  private:
-  QRadioButton* MakeOption(QGroupBox* panel, BarOption option, const QString& objectName,
-                           const QString& caption, int top, int width);
-  // Copies the model's screen into the controls.
-  void Render();
+  // An uncaptioned panel of options, in twips, with its options, each
+  // `optionWidth` twips wide.
+  void AddOptionPanel(QWidget* parent, const QString& objectName, const QString& accessibleName,
+                      const QRect& twips, int optionWidth);
+  // A picture button (Fy, Fc') that runs `open` and puts the focus in the picker.
+  void AddStrengthButton(QWidget* panel, const QString& objectName, const QString& letters,
+                         bool concrete, const QString& description, int left,
+                         void (BarData::*open)());
+  void AddBarDetails(QWidget* panel);  // "BAR DETAILS"
+  void AddStrengthPicker(QWidget* panel);
+  void Render() override;
 
   BarData model_;
   QListWidget* barList_;

@@ -254,6 +254,7 @@ TEST_F(ExecutableTest, FrequencyAndMixPrintWhatTheWindowsShow) {
   EXPECT_EQ(frequency.out, Joined(beam.results().entries));
 
   qrv::ConcreteMix mix(services, state);
+  mix.Load();
   mix.ClickSizeList(3);  // 1 in
   mix.SelectExposure(qrv::Exposure::Moderate);
   mix.ClickStrengthList(2);

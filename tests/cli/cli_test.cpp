@@ -276,6 +276,7 @@ TEST(CliMatchesWindow, RebarShowsTheWindowsBoxesForTheWorkedBars) {
     test::RecordingServices services;
     ProgramState state;
     BarData window(services, state);
+    window.Load();
     for (BarOption option : {O::OtherBars, O::FractionLess}) window.ClickOption(option);
     for (BarOption option : c.options) window.ClickOption(option);
     const auto arg = [&](const char* name, const char* fallback) {
@@ -287,21 +288,23 @@ TEST(CliMatchesWindow, RebarShowsTheWindowsBoxesForTheWorkedBars) {
     window.SetFcText(arg("--fc", "3500"));
     window.SetFyText(arg("--fy", "50000"));
     const std::string bar = c.args[0][0] == '#' ? c.args[0] : "#" + c.args[0];
-    const auto& entries = window.screen().barList.entries;
+    const auto& entries = window.barList().entries;
     window.ClickBar(static_cast<int>(std::find(entries.begin(), entries.end(), bar) - entries.begin()));
-    const BarDataScreen& s = window.screen();
-    EXPECT_EQ(s.developmentInches, c.development) << bar;
-    EXPECT_EQ(s.lapInches, c.lap) << bar;
+    EXPECT_EQ(window.developmentInchesText(), c.development) << bar;
+    EXPECT_EQ(window.lapInchesText(), c.lap) << bar;
 
     Strings args = c.args;
     args.insert(args.begin(), "rebar");
-    EXPECT_EQ(Lines(args),
-              (Strings{"Bar size = " + s.title, "Fy (psi) = " + s.fyText, "Fc' (psi) = " + s.fcText,
-                       "Bar Weight (lbs/ft) = " + s.weight, "Bar Diameter (in) = " + s.diameter,
-                       "Bar Area (in\u00b2) = " + s.area, "Bar Perimeter (in) = " + s.perimeter,
-                       "Development Length (in) = " + s.developmentInches,
-                       "Development length (ft) = " + s.developmentFeet,
-                       "Lap Length (in) = " + s.lapInches, "Lap Length (ft) = " + s.lapFeet}))
+    EXPECT_EQ(Lines(args), (Strings{"Bar size = " + window.title(), "Fy (psi) = " + window.fyText(),
+                                    "Fc' (psi) = " + window.fcText(),
+                                    "Bar Weight (lbs/ft) = " + window.weightText(),
+                                    "Bar Diameter (in) = " + window.diameterText(),
+                                    "Bar Area (in\u00b2) = " + window.areaText(),
+                                    "Bar Perimeter (in) = " + window.perimeterText(),
+                                    "Development Length (in) = " + window.developmentInchesText(),
+                                    "Development length (ft) = " + window.developmentFeetText(),
+                                    "Lap Length (in) = " + window.lapInchesText(),
+                                    "Lap Length (ft) = " + window.lapFeetText()}))
         << bar;
 
     window.PrintBarReport();
@@ -450,6 +453,7 @@ TEST(CliMatchesWindow, MixPrintsTheWindowsReportList) {
     test::RecordingServices services;
     ProgramState state;
     ConcreteMix window(services, state);
+    window.Load();
     window.ClickSizeList(c.size);
     window.SelectExposure(c.exposure);
     window.ClickStrengthList(c.strength);

@@ -48,6 +48,8 @@ Lines Concat(std::initializer_list<Lines> parts) {
 
 class ConcreteMixTest : public ::testing::Test {
  protected:
+  void SetUp() override { mix.Load(); }
+
   // The report line that starts with `prefix`; empty when there is none.
   std::string ReportLine(const std::string& prefix) const {
     for (const std::string& line : mix.reportList().entries) {
@@ -105,6 +107,10 @@ TEST(ConcreteMixLoad, SetsThePrinterFontSizeToTenAndKeepsTheRest) {
   ProgramState state;
   state.printerFont = {"Courier New", 14, true, true, false, false};
   ConcreteMix mix(services, state);
+  // Making the model loads nothing: its window loads it once its controls exist.
+  EXPECT_EQ(state.printerFont.size, 14);
+  EXPECT_EQ(mix.sizeList().count(), 0);
+  mix.Load();
   EXPECT_EQ(state.printerFont, (PrinterFont{"Courier New", 10, true, true, false, false}));
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -162,6 +165,45 @@ TEST_F(FrequencyWindowTest, MassPanelEntersAndBrowsesMasses) {
   EXPECT_EQ(Box("distanceFromLeft")->text(), "");
   Click("clearAll");
   EXPECT_EQ(Find<QLabel>("massNumber")->text(), "1");
+}
+
+// With a mass on a beam of no length the sketch cannot place the mass, and
+// says so each time a case is chosen and the model draws the sketch again.
+TEST_F(FrequencyWindowTest, ACaseIsChosenByAClickByAToggleAndAgainByAClickOnIt) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  Type("totalLength", "20");
+  Type("distanceFromLeft", "5");
+  Type("massWeight", "1000");
+  Click("enterMass");
+  Box("totalLength")->clear();
+  ASSERT_TRUE(services.messages.empty());
+  const auto toggle = [this](const char* name) {
+    QAccessible::queryAccessibleInterface(Find<QPushButton>(name))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::toggleAction());
+  };
+  const struct {
+    const char* how;
+    const char* button;
+    std::function<void()> choose;
+  } ways[] = {
+      {"click", "caseButton2", [this] { Click("caseButton2"); }},
+      {"click on the chosen case", "caseButton2", [this] { Click("caseButton2"); }},
+      {"assistive Toggle", "caseButton3", [&] { toggle("caseButton3"); }},
+      {"click after a Toggle", "caseButton3", [this] { Click("caseButton3"); }},
+  };
+  std::size_t draws = 0;
+  for (const auto& way : ways) {
+    way.choose();
+    EXPECT_TRUE(Find<QPushButton>(way.button)->isChecked()) << way.how;
+    EXPECT_EQ(services.messages.size(), ++draws) << way.how;
+  }
+  EXPECT_EQ(services.messages.back(), "Division by zero");
+
+  toggle("caseButton5");
+  EXPECT_TRUE(Find<QPushButton>("caseButton5")->isChecked());
+  EXPECT_TRUE(Find<QGroupBox>("massPanel")->isHidden());
 }
 
 TEST_F(FrequencyWindowTest, ZeroUniformWeightEmptiesTheFieldAndTheSketchShowsTheBeam) {

@@ -18,7 +18,7 @@ using O = BarOption;
 
 // The list position of a bar name ("#8"), or of the blank entry (" ").
 int Position(const BarData& model, const std::string& name) {
-  const auto& entries = model.screen().barList.entries;
+  const auto& entries = model.barList().entries;
   for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
     if (entries[i] == name) return i;
   }
@@ -41,8 +41,8 @@ struct Lengths {
 };
 
 Lengths LengthsOf(const BarData& model) {
-  const BarDataScreen& s = model.screen();
-  return {s.developmentInches, s.developmentFeet, s.lapInches, s.lapFeet};
+  return {model.developmentInchesText(), model.developmentFeetText(), model.lapInchesText(),
+          model.lapFeetText()};
 }
 
 std::ostream& operator<<(std::ostream& out, const Lengths& l) {
@@ -60,23 +60,30 @@ class BarDataTest : public ::testing::Test {
 
 TEST_F(BarDataTest, LoadFillsTheListSelectsNumberThreeAndShowsTheDefaults) {
   state.printerFont.bold = true;
+  const PrinterFont before = state.printerFont;
   BarData model(services, state);
-  const BarDataScreen& s = model.screen();
-  EXPECT_EQ(s.barList.entries, (std::vector<std::string>{" ", "#3", "#4", "#5", "#6", "#7", "#8",
-                                                         "#9", "#10", "#11", "#14", "#18"}));
-  EXPECT_EQ(s.barList.selected, 1);
-  EXPECT_EQ(s.title, " FOR BAR SIZE #3");
-  EXPECT_EQ(s.weight, "0.376");
-  EXPECT_EQ(s.diameter, "0.375");
-  EXPECT_EQ(s.area, "0.110");
-  EXPECT_EQ(s.perimeter, "1.178");
-  EXPECT_EQ(s.fyText, "50000");
-  EXPECT_EQ(s.fcText, "3500");
+  // Making the model loads nothing: its window loads it once its controls exist.
+  EXPECT_EQ(state.printerFont, before);
+  EXPECT_EQ(model.barList().count(), 0);
+  model.Load();
+  EXPECT_EQ(model.barList().entries,
+            (std::vector<std::string>{" ", "#3", "#4", "#5", "#6", "#7", "#8", "#9", "#10", "#11",
+                                      "#14", "#18"}));
+  EXPECT_EQ(model.barList().selected, 1);
+  EXPECT_EQ(model.title(), " FOR BAR SIZE #3");
+  EXPECT_EQ(model.weightText(), "0.376");
+  EXPECT_EQ(model.diameterText(), "0.375");
+  EXPECT_EQ(model.areaText(), "0.110");
+  EXPECT_EQ(model.perimeterText(), "1.178");
+  EXPECT_EQ(model.fyText(), "50000");
+  EXPECT_EQ(model.fcText(), "3500");
   // 0.04 x 0.11 x 50000 / 3500^0.5 = 3.72, x 1.4 = 5.21: raised to 12 in.
   EXPECT_EQ(LengthsOf(model), (Lengths{"12.00", "1.00", "15.60", "1.30"}));
-  EXPECT_EQ(s.fractionLess, "Less than 3/4 of the bars, within lap length are lapped.");
-  EXPECT_EQ(s.fractionMore, "More than 3/4 of the bars, within lap length are lapped.");
-  EXPECT_FALSE(s.pickerVisible);
+  EXPECT_EQ(model.fractionLessCaption(),
+            "Less than 3/4 of the bars, within lap length are lapped.");
+  EXPECT_EQ(model.fractionMoreCaption(),
+            "More than 3/4 of the bars, within lap length are lapped.");
+  EXPECT_FALSE(model.pickerVisible());
   EXPECT_TRUE(services.messages.empty());
 
   const std::vector<BarOption> selected{O::StraightBar, O::TopBars,    O::CoverUnder3,
@@ -121,14 +128,14 @@ TEST_F(BarDataTest, EachListEntryShowsItsTableRow) {
       {"#18", " FOR BAR SIZE #18", "13.600", "2.257", "4.000", "7.090"},
   };
   BarData model(services, state);
+  model.Load();
   for (const DetailCase& c : cases) {
     model.ClickBar(Position(model, c.entry));
-    const BarDataScreen& s = model.screen();
-    EXPECT_EQ(s.title, c.title) << c.entry;
-    EXPECT_EQ(s.weight, c.weight) << c.entry;
-    EXPECT_EQ(s.diameter, c.diameter) << c.entry;
-    EXPECT_EQ(s.area, c.area) << c.entry;
-    EXPECT_EQ(s.perimeter, c.perimeter) << c.entry;
+    EXPECT_EQ(model.title(), c.title) << c.entry;
+    EXPECT_EQ(model.weightText(), c.weight) << c.entry;
+    EXPECT_EQ(model.diameterText(), c.diameter) << c.entry;
+    EXPECT_EQ(model.areaText(), c.area) << c.entry;
+    EXPECT_EQ(model.perimeterText(), c.perimeter) << c.entry;
   }
   EXPECT_TRUE(services.messages.empty());
 }
@@ -149,10 +156,11 @@ TEST(BarTableTest, RowZeroIsBlankAndRowsOutsideTheTableRaise) {
 
 TEST_F(BarDataTest, BlankEntryShowsZerosAndTheTwelveInchMinimum) {
   BarData model(services, state);
+  model.Load();
   Enter(model, "#8", "60000", "4000", {O::OtherBars});
   model.ClickBar(0);
-  EXPECT_EQ(model.screen().title, " FOR BAR SIZE  ");
-  EXPECT_EQ(model.screen().area, "0.000");
+  EXPECT_EQ(model.title(), " FOR BAR SIZE  ");
+  EXPECT_EQ(model.areaText(), "0.000");
   EXPECT_EQ(LengthsOf(model), (Lengths{"12.00", "1.00", "15.60", "1.30"}));
   EXPECT_TRUE(services.messages.empty());
 }
@@ -202,10 +210,11 @@ TEST_F(BarDataTest, DevelopmentLengthAppliesEveryFactor) {
     RecordingServices recorder;
     ProgramState programState;
     BarData model(recorder, programState);
+    model.Load();
     for (BarOption option : c.options) model.ClickOption(option);
     Enter(model, c.bar, c.fy, c.fc);
-    EXPECT_EQ(model.screen().developmentInches, c.inches) << c.name;
-    EXPECT_EQ(model.screen().developmentFeet, c.feet) << c.name;
+    EXPECT_EQ(model.developmentInchesText(), c.inches) << c.name;
+    EXPECT_EQ(model.developmentFeetText(), c.feet) << c.name;
     EXPECT_TRUE(recorder.messages.empty()) << c.name;
   }
 }
@@ -246,8 +255,9 @@ TEST_F(BarDataTest, HookTableByBarSizeFyAndTopBars) {
     RecordingServices recorder;
     ProgramState programState;
     BarData model(recorder, programState);
+    model.Load();
     Enter(model, c.bar, c.fy, "4000", {O::HookedBar, O::Bundle4, c.position});
-    EXPECT_EQ(model.screen().developmentInches, c.inches) << c.name;
+    EXPECT_EQ(model.developmentInchesText(), c.inches) << c.name;
   }
 }
 
@@ -275,39 +285,46 @@ TEST_F(BarDataTest, LapMultipliersForNumberEight) {
     RecordingServices recorder;
     ProgramState programState;
     BarData model(recorder, programState);
+    model.Load();
     Enter(model, "#8", "60000", "4000", {O::OtherBars});
     for (BarOption option : c.options) model.ClickOption(option);
-    EXPECT_EQ(model.screen().lapInches, c.inches) << c.name;
-    EXPECT_EQ(model.screen().lapFeet, c.feet) << c.name;
-    EXPECT_EQ(model.screen().developmentInches, "29.98") << c.name;
+    EXPECT_EQ(model.lapInchesText(), c.inches) << c.name;
+    EXPECT_EQ(model.lapFeetText(), c.feet) << c.name;
+    EXPECT_EQ(model.developmentInchesText(), "29.98") << c.name;
   }
 }
 
 TEST_F(BarDataTest, TieBarsDoubleTheDefaultLength) {
   BarData model(services, state);
+  model.Load();
   model.ClickOption(O::TieBars);
   EXPECT_EQ(LengthsOf(model), (Lengths{"12.00", "1.00", "24.00", "2.00"}));
 }
 
 TEST_F(BarDataTest, StressOptionRelabelsTheFractionOptionsWithoutMovingTheSelection) {
   BarData model(services, state);
+  model.Load();
   Enter(model, "#8", "60000", "4000", {O::OtherBars});
-  EXPECT_EQ(model.screen().lapInches, "38.97");  // low stress, more than: 1.3
+  EXPECT_EQ(model.lapInchesText(), "38.97");  // low stress, more than: 1.3
 
   model.ClickOption(O::HighStress);
-  EXPECT_EQ(model.screen().fractionLess, "Less than 1/2 of the bars, within lap length are lapped.");
-  EXPECT_EQ(model.screen().fractionMore, "More than 1/2 of the bars, within lap length are lapped.");
+  EXPECT_EQ(model.fractionLessCaption(),
+            "Less than 1/2 of the bars, within lap length are lapped.");
+  EXPECT_EQ(model.fractionMoreCaption(),
+            "More than 1/2 of the bars, within lap length are lapped.");
   EXPECT_TRUE(model.IsSelected(O::FractionMore));
   EXPECT_FALSE(model.IsSelected(O::FractionLess));
-  EXPECT_EQ(model.screen().lapInches, "50.96");  // now 1.7
+  EXPECT_EQ(model.lapInchesText(), "50.96");  // now 1.7
 
   model.ClickOption(O::LowStress);
-  EXPECT_EQ(model.screen().fractionMore, "More than 3/4 of the bars, within lap length are lapped.");
+  EXPECT_EQ(model.fractionMoreCaption(),
+            "More than 3/4 of the bars, within lap length are lapped.");
   EXPECT_TRUE(model.IsSelected(O::FractionMore));
 }
 
 TEST_F(BarDataTest, HookedLapRestsOnTheStraightLength) {
   BarData model(services, state);
+  model.Load();
   Enter(model, "#8", "60000", "4000", {O::TopBars, O::HookedBar});
   // Hooked: 15.93 in shown; the lap is 1.3 x the straight 41.97 in.
   EXPECT_EQ(LengthsOf(model), (Lengths{"15.93", "1.33", "54.56", "4.55"}));
@@ -341,6 +358,7 @@ TEST_F(BarDataTest, MissingStrengthShowsItsMessageAndKeepsTheLengths) {
     RecordingServices recorder;
     ProgramState programState;
     BarData model(recorder, programState);
+    model.Load();
     Enter(model, "#8", "60000", "4000", {O::OtherBars});
     const Lengths before = LengthsOf(model);
     recorder.messages.clear();
@@ -355,20 +373,23 @@ TEST_F(BarDataTest, MissingStrengthShowsItsMessageAndKeepsTheLengths) {
     recorder.messages.clear();
     model.ClickBar(Position(model, "#14"));
     EXPECT_EQ(recorder.messages, std::vector<std::string>{c.message}) << c.name;
-    EXPECT_EQ(model.screen().title, " FOR BAR SIZE #14") << c.name;
-    EXPECT_EQ(model.screen().area, "2.250") << c.name;
+    EXPECT_EQ(model.title(), " FOR BAR SIZE #14") << c.name;
+    EXPECT_EQ(model.areaText(), "2.250") << c.name;
     EXPECT_EQ(LengthsOf(model), before) << c.name;
   }
 }
 
 TEST_F(BarDataTest, StoppedUpdateLeavesTheFractionCaptionsAsTheyWere) {
   BarData model(services, state);
+  model.Load();
   model.SetFyText("");
   model.ClickOption(O::HighStress);
   EXPECT_EQ(services.messages.back(), "ENTER A VALUE FOR Fy");
-  EXPECT_EQ(model.screen().fractionMore, "More than 3/4 of the bars, within lap length are lapped.");
+  EXPECT_EQ(model.fractionMoreCaption(),
+            "More than 3/4 of the bars, within lap length are lapped.");
   model.SetFyText("60000");
-  EXPECT_EQ(model.screen().fractionMore, "More than 1/2 of the bars, within lap length are lapped.");
+  EXPECT_EQ(model.fractionMoreCaption(),
+            "More than 1/2 of the bars, within lap length are lapped.");
 }
 
 struct OverflowCase {
@@ -395,6 +416,7 @@ TEST_F(BarDataTest, OverflowShowsOneMessageAndKeepsEveryLength) {
     RecordingServices recorder;
     ProgramState programState;
     BarData model(recorder, programState);
+    model.Load();
     Enter(model, c.bar, "60000", "4000", {O::OtherBars});
     for (BarOption option : c.options) model.ClickOption(option);
     model.SetFcText(c.fc);
@@ -409,6 +431,7 @@ TEST_F(BarDataTest, OverflowShowsOneMessageAndKeepsEveryLength) {
 
 TEST_F(BarDataTest, FcTooLargeForADoubleKeepsTheEarlierResults) {
   BarData model(services, state);
+  model.Load();
   Enter(model, "#8", "60000", "4000", {O::OtherBars});
   model.SetFcText("1e400");
   EXPECT_EQ(services.messages, std::vector<std::string>{"Overflow"});
@@ -421,46 +444,49 @@ TEST_F(BarDataTest, FcTooLargeForADoubleKeepsTheEarlierResults) {
 
 TEST_F(BarDataTest, PickersListTheirStrengthsWithTheThirdEntrySelected) {
   BarData model(services, state);
+  model.Load();
   model.OpenFyPicker();
-  EXPECT_TRUE(model.screen().pickerVisible);
-  EXPECT_EQ(model.screen().pickerCaption, "Bar Yield Strength Fy");
-  EXPECT_EQ(model.screen().pickerList.entries,
+  EXPECT_TRUE(model.pickerVisible());
+  EXPECT_EQ(model.pickerCaption(), "Bar Yield Strength Fy");
+  EXPECT_EQ(model.pickerList().entries,
             (std::vector<std::string>{"", "40000", "50000", "60000", "70000", "80000"}));
-  EXPECT_EQ(model.screen().pickerList.SelectedText(), "60000");
+  EXPECT_EQ(model.pickerList().SelectedText(), "60000");
 
   model.OpenFcPicker();
-  EXPECT_EQ(model.screen().pickerCaption, "Conc. Compressive Strength Fc'");
-  EXPECT_EQ(model.screen().pickerList.entries,
+  EXPECT_EQ(model.pickerCaption(), "Conc. Compressive Strength Fc'");
+  EXPECT_EQ(model.pickerList().entries,
             (std::vector<std::string>{"", "2000", "2500", "3000", "3500", "4000", "4500", "5000",
                                       "5500", "6000"}));
-  EXPECT_EQ(model.screen().pickerList.SelectedText(), "3000");
+  EXPECT_EQ(model.pickerList().SelectedText(), "3000");
   EXPECT_TRUE(services.messages.empty());
 }
 
 TEST_F(BarDataTest, AcceptWritesTheEntryIntoItsBoxAndRecomputes) {
   BarData model(services, state);
+  model.Load();
   Enter(model, "#8", "50000", "3000", {O::OtherBars});
   model.OpenFyPicker();
   model.Accept();  // 60000
   model.OpenFcPicker();
   model.ClickPickerEntry(5);  // 4000
   model.Accept();
-  EXPECT_EQ(model.screen().fyText, "60000");
-  EXPECT_EQ(model.screen().fcText, "4000");
+  EXPECT_EQ(model.fyText(), "60000");
+  EXPECT_EQ(model.fcText(), "4000");
   EXPECT_EQ(LengthsOf(model), (Lengths{"29.98", "2.50", "38.97", "3.25"}));
-  EXPECT_FALSE(model.screen().pickerVisible);
-  EXPECT_EQ(model.screen().pickerList.count(), 10);  // Accept keeps the list
+  EXPECT_FALSE(model.pickerVisible());
+  EXPECT_EQ(model.pickerList().count(), 10);  // Accept keeps the list
   EXPECT_TRUE(services.messages.empty());
 }
 
 TEST_F(BarDataTest, CancelEmptiesThePickerAndLeavesTheBoxes) {
   BarData model(services, state);
+  model.Load();
   model.OpenFcPicker();
   model.ClickPickerEntry(9);
   model.Cancel();
-  EXPECT_FALSE(model.screen().pickerVisible);
-  EXPECT_EQ(model.screen().pickerList.count(), 0);
-  EXPECT_EQ(model.screen().fcText, "3500");
+  EXPECT_FALSE(model.pickerVisible());
+  EXPECT_EQ(model.pickerList().count(), 0);
+  EXPECT_EQ(model.fcText(), "3500");
   EXPECT_EQ(LengthsOf(model), (Lengths{"12.00", "1.00", "15.60", "1.30"}));
 }
 
@@ -473,10 +499,11 @@ TEST_F(BarDataTest, AcceptingTheEmptyEntryEmptiesTheBoxAndShowsItsMessage) {
     RecordingServices recorder;
     ProgramState programState;
     BarData model(recorder, programState);
+    model.Load();
     c.fy ? model.OpenFyPicker() : model.OpenFcPicker();
     model.ClickPickerEntry(0);
     model.Accept();
-    EXPECT_EQ(c.fy ? model.screen().fyText : model.screen().fcText, "") << c.message;
+    EXPECT_EQ(c.fy ? model.fyText() : model.fcText(), "") << c.message;
     EXPECT_EQ(recorder.messages, std::vector<std::string>{c.message});
     EXPECT_EQ(LengthsOf(model), (Lengths{"12.00", "1.00", "15.60", "1.30"})) << c.message;
   }
@@ -484,15 +511,16 @@ TEST_F(BarDataTest, AcceptingTheEmptyEntryEmptiesTheBoxAndShowsItsMessage) {
 
 TEST_F(BarDataTest, PickerIgnoresClicksOutsideItsListAndAcceptWhenHidden) {
   BarData model(services, state);
+  model.Load();
   model.SetFyText("65000");
   model.OpenFyPicker();
   model.ClickPickerEntry(-1);  // out of the list: ignored
   model.ClickPickerEntry(6);   // out of the list: ignored
-  EXPECT_EQ(model.screen().pickerList.SelectedText(), "60000");
+  EXPECT_EQ(model.pickerList().SelectedText(), "60000");
 
   model.Cancel();
   model.Accept();  // hidden picker: nothing to accept
-  EXPECT_EQ(model.screen().fyText, "65000");
+  EXPECT_EQ(model.fyText(), "65000");
   EXPECT_TRUE(services.messages.empty());
 }
 
@@ -523,6 +551,7 @@ std::vector<ReportLine> PrintedLines(const Report& report) {
 
 TEST_F(BarDataTest, ReportForNumberEightLineByLine) {
   BarData model(services, state);
+  model.Load();
   Enter(model, "#8", "60000", "4000", {O::OtherBars});
   model.PrintBarReport();
   ASSERT_EQ(services.reports.size(), 1u);
@@ -577,6 +606,7 @@ TEST_F(BarDataTest, ReportForNumberEightLineByLine) {
 
 TEST_F(BarDataTest, ReportFollowsTheOptionsAndPrintsTheBoxesAsShown) {
   BarData model(services, state);
+  model.Load();
   Enter(model, "#18", "75000 psi", "5e3",
         {O::HookedBar, O::TopBars, O::CoverOver3, O::SpacingOver6, O::Bundle3, O::HighStress,
          O::FractionLess});
@@ -618,6 +648,7 @@ TEST_F(BarDataTest, ReportFollowsTheOptionsAndPrintsTheBoxesAsShown) {
 
 TEST_F(BarDataTest, ReportPrintsTheLengthsOnScreenAfterAStop) {
   BarData model(services, state);
+  model.Load();
   Enter(model, "#8", "60000", "4000", {O::OtherBars});
   model.SetFyText("");
   model.PrintBarReport();
@@ -630,6 +661,7 @@ TEST_F(BarDataTest, ReportPrintsTheLengthsOnScreenAfterAStop) {
 
 TEST_F(BarDataTest, ReportWithABoldPrinterFontLeavesBoldOff) {
   BarData model(services, state);
+  model.Load();
   state.printerFont.bold = true;
   model.PrintBarReport();
   const std::vector<ReportLine> printed = PrintedLines(services.reports.back());
@@ -641,6 +673,7 @@ TEST_F(BarDataTest, ReportWithABoldPrinterFontLeavesBoldOff) {
 
 TEST_F(BarDataTest, FontsMakesTheChosenFontThePrinterFont) {
   BarData model(services, state);
+  model.Load();
   PrinterFont chosen{"Courier New", 12, true, true, true, true};
   services.fontAnswers = {std::nullopt, chosen};
   model.ChooseFonts();  // Cancel

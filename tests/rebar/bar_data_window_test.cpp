@@ -368,16 +368,17 @@ TEST_F(BarDataWindowTest, ALengthTooLongForItsBoxKeepsItsDigitsWithinReach) {
     RecordingServices recorder;
     ProgramState programState;
     BarData model(recorder, programState);
+    model.Load();
     model.ClickOption(BarOption::TieBars);
     model.SetFyText(c.fy);
     model.ClickBar(11);
     const struct {
       const char* name;
       std::string text;
-    } boxes[] = {{"developmentInches", model.screen().developmentInches},
-                 {"developmentFeet", model.screen().developmentFeet},
-                 {"lapInches", model.screen().lapInches},
-                 {"lapFeet", model.screen().lapFeet}};
+    } boxes[] = {{"developmentInches", model.developmentInchesText()},
+                 {"developmentFeet", model.developmentFeetText()},
+                 {"lapInches", model.lapInchesText()},
+                 {"lapFeet", model.lapFeetText()}};
     for (const auto& b : boxes) {
       auto* box = Find<QLabel>(b.name);
       const QString full = QString::fromStdString(b.text);
