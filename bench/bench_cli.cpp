@@ -28,7 +28,8 @@ std::vector<Segment> Ring(int corners, double outer, double inner) {
   const auto point = [&](int i) {
     const double r = i % 2 == 0 ? outer : inner;
     const double t = 2 * 3.141592653589793 * (i % corners) / corners;
-    return std::pair{qrv::FormatGeneral(5 + r * std::cos(t)), qrv::FormatGeneral(5 + r * std::sin(t))};
+    return std::pair{qrv::FormatGeneral(5 + r * std::cos(t)),
+                     qrv::FormatGeneral(5 + r * std::sin(t))};
   };
   std::vector<Segment> segments;
   for (int i = 0; i < corners; ++i) {
@@ -100,9 +101,9 @@ const bool registered = [] {
   } rows[] = {{"polygon/40", 40, 4.5}, {"star/100", 100, 2.5}};
   for (const auto& row : rows) {
     const std::string name = std::string("SectionCommand/") + row.name + "/N:100000";
-    benchmark::RegisterBenchmark(name.c_str(), [row](benchmark::State& state) {
-      CommandAgainstModel(state, row.corners, row.inner);
-    })
+    benchmark::RegisterBenchmark(
+        name.c_str(),
+        [row](benchmark::State& state) { CommandAgainstModel(state, row.corners, row.inner); })
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(20);

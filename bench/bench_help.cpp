@@ -51,7 +51,8 @@ long PlainScan(const std::vector<std::string>& texts, const std::vector<std::str
     bool every = true;
     for (const std::string& word : words) {
       long hits = 0;
-      for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++hits;
+      for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+        ++hits;
       every = every && hits > 0;
       topicHits += hits;
     }
@@ -68,7 +69,8 @@ void BM_SearchAllTopics(benchmark::State& state) {
   std::vector<std::string> texts;
   for (const auto& topic : Topics()) {
     std::string text = topic.title + "\n" + topic.text;
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     texts.push_back(std::move(text));
   }
   const std::vector<std::string> words = qrv::HelpWords(query);
@@ -77,7 +79,8 @@ void BM_SearchAllTopics(benchmark::State& state) {
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     const auto found = search.Find(query);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     benchmark::DoNotOptimize(found.data());
     hits = found.size();
     start = std::chrono::steady_clock::now();
@@ -102,7 +105,8 @@ void BM_SearchPastedTopic(benchmark::State& state) {
   std::vector<std::string> texts;
   for (const auto& t : Topics()) {
     std::string text = t.title + "\n" + t.text;
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     texts.push_back(std::move(text));
   }
   const std::vector<std::string> words = qrv::HelpWords(query);
@@ -111,7 +115,8 @@ void BM_SearchPastedTopic(benchmark::State& state) {
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     const auto found = search.Find(query);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     hits = found.size();
     start = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(PlainScan(texts, words));
@@ -140,10 +145,12 @@ void BM_KeystrokeInViewer(benchmark::State& state) {
     const QString& text = typed[i++ % 2];
     auto start = std::chrono::steady_clock::now();
     box->setText(text);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     start = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(search.Find(text.toStdString()).data());
-    searchSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    searchSeconds +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     keySeconds += seconds;
     state.SetIterationTime(seconds);
   }

@@ -73,7 +73,11 @@ void BM_PrintListAdditions(benchmark::State& state) {
   state.counters["ratio_last_to_100"] = nearLast / near100;
   state.counters["clear_ms"] = clearSeconds * 1e3;
 }
-BENCHMARK(BM_PrintListAdditions)->Arg(10000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintListAdditions)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_PrintListAdditionsPaintedOnce(benchmark::State& state) {
   App();
@@ -119,6 +123,10 @@ void BM_PrintListAdditionsPaintedOnce(benchmark::State& state) {
   state.counters["per_press_ms"] = Median(perPress) * 1e3;
   state.counters["ratio_per_press_to_one_press"] = Median(perPress) / Median(single);
 }
-BENCHMARK(BM_PrintListAdditionsPaintedOnce)->Arg(10000)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintListAdditionsPaintedOnce)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

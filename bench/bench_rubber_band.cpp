@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "common/qt/drawing_area.h"
 #include "common/number_text.h"
 #include "common/program_state.h"
+#include "common/qt/drawing_area.h"
 #include "common/tool_context.h"
 #include "section_calc/section_calc_window.h"
 #include "support/recording_services.h"
@@ -64,7 +64,8 @@ double BandMoves(Area kind, int moves) {
   const auto pixel = [&](double x, double y) { return area->ToPixel(x, y).toPoint(); };
   const auto button = [&](QEvent::Type type, QPoint at) {
     QMouseEvent event(type, at, area->mapToGlobal(at), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
     QApplication::sendEvent(area, &event);
   };
   button(QEvent::MouseButtonPress, pixel(1, 1));
@@ -97,7 +98,8 @@ void BM_RubberBandMove(benchmark::State& state) {
     uncached = BandMoves(Area::Uncached, kMoves);
     state.SetIterationTime(cached);
   }
-  if (none < 0 || cached < 0 || uncached < 0) state.SkipWithError("no band, or the run did not give its hatching");
+  if (none < 0 || cached < 0 || uncached < 0)
+    state.SkipWithError("no band, or the run did not give its hatching");
   state.counters["no_hatching_ms"] = none * 1e3;
   state.counters["cached_ms"] = cached * 1e3;
   state.counters["uncached_ms"] = uncached * 1e3;

@@ -20,9 +20,9 @@
 #include <thread>
 #include <vector>
 
-#include "common/qt/drawing_area.h"
 #include "common/number_text.h"
 #include "common/program_state.h"
+#include "common/qt/drawing_area.h"
 #include "common/services.h"
 #include "section_calc/section_calc.h"
 #include "section_outlines.h"
@@ -84,7 +84,8 @@ void SectionRun(benchmark::State& state, const Outline& outline, long n) {
     state.SetIterationTime(allCoresSeconds.back());
     const auto start = std::chrono::steady_clock::now();
     qrv::PaintDrawing(allCores.drawing(), area);
-    paintSeconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    paintSeconds.push_back(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   if (!services.messages.empty() || allCores.resultsList().count() != 16) {
     state.SkipWithError("the run did not complete");
@@ -123,7 +124,8 @@ double ParallelArithmetic(unsigned threads, long steps) {
   {
     std::vector<std::jthread> workers;
     for (unsigned t = 0; t < threads; ++t) {
-      workers.emplace_back([&sums, t, steps, threads] { sums[t] = ArithmeticLoop(steps / threads, t); });
+      workers.emplace_back(
+          [&sums, t, steps, threads] { sums[t] = ArithmeticLoop(steps / threads, t); });
     }
   }
   double total = 0.0;
@@ -138,10 +140,12 @@ void BM_ParallelArithmeticReference(benchmark::State& state) {
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(ParallelArithmetic(1, kSteps));
-    oneCoreSeconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    oneCoreSeconds.push_back(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     start = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(ParallelArithmetic(cores, kSteps));
-    allCoresSeconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    allCoresSeconds.push_back(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     state.SetIterationTime(allCoresSeconds.back());
   }
   state.counters["one_core_ms"] = Median(oneCoreSeconds) * 1e3;
@@ -149,18 +153,23 @@ void BM_ParallelArithmeticReference(benchmark::State& state) {
   state.counters["cores_speedup"] = Median(oneCoreSeconds) / Median(allCoresSeconds);
   state.counters["cores"] = cores;
 }
-BENCHMARK(BM_ParallelArithmeticReference)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ParallelArithmeticReference)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 const bool registered = [] {
   for (const Outline& outline : Outlines()) {
     for (long n : {500L, 100000L, 1000000L}) {
-      const std::string name = std::string("SectionRun/") + outline.name + "/N:" + std::to_string(n);
-      benchmark::RegisterBenchmark(name.c_str(), [&outline, n](benchmark::State& state) {
-        SectionRun(state, outline, n);
-      })
+      const std::string name =
+          std::string("SectionRun/") + outline.name + "/N:" + std::to_string(n);
+      benchmark::RegisterBenchmark(
+          name.c_str(), [&outline, n](benchmark::State& state) { SectionRun(state, outline, n); })
           ->UseManualTime()
           ->Unit(benchmark::kMillisecond)
-          ->Iterations(n <= 500 ? 200 : n <= 100000 ? 5 : 3);
+          ->Iterations(n <= 500      ? 200
+                       : n <= 100000 ? 5
+                                     : 3);
     }
   }
   return true;

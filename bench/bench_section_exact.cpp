@@ -107,7 +107,8 @@ void FollowAfterEachLine(benchmark::State& state, const Outline& outline) {
     const auto start = std::chrono::steady_clock::now();
     full.Run();
     scanSeconds += Since(start);
-    if (view.section().status != qrv::ExactStatus::Closed) state.SkipWithError("the outline did not close");
+    if (view.section().status != qrv::ExactStatus::Closed)
+      state.SkipWithError("the outline did not close");
   }
   const double perLine = static_cast<double>(state.iterations()) * full.lineCount();
   state.counters["follow_us"] = followSeconds / perLine * 1e6;
@@ -119,18 +120,18 @@ void FollowAfterEachLine(benchmark::State& state, const Outline& outline) {
 const bool registered = [] {
   for (const Outline& outline : Outlines()) {
     for (long n : {500L, 1000000L}) {
-      const std::string name = std::string("ExactAgainstScan/") + outline.name + "/N:" + std::to_string(n);
-      benchmark::RegisterBenchmark(name.c_str(), [&outline, n](benchmark::State& state) {
-        ExactAgainstScan(state, outline, n);
-      })
+      const std::string name =
+          std::string("ExactAgainstScan/") + outline.name + "/N:" + std::to_string(n);
+      benchmark::RegisterBenchmark(
+          name.c_str(),
+          [&outline, n](benchmark::State& state) { ExactAgainstScan(state, outline, n); })
           ->UseManualTime()
           ->Unit(benchmark::kMicrosecond)
           ->Iterations(n <= 500 ? 50 : 1);
     }
     const std::string name = std::string("FollowAfterEachLine/") + outline.name;
-    benchmark::RegisterBenchmark(name.c_str(), [&outline](benchmark::State& state) {
-      FollowAfterEachLine(state, outline);
-    })
+    benchmark::RegisterBenchmark(
+        name.c_str(), [&outline](benchmark::State& state) { FollowAfterEachLine(state, outline); })
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond)
         ->Iterations(20);

@@ -29,11 +29,13 @@ namespace {
 // Writes "I.CSV" with `shapes` shapes - four fifths W, the rest shared by M,
 // S and HP - into a temporary folder of its own; returns the folder.
 std::string WriteShapeFile(long shapes) {
-  const auto path = std::filesystem::temp_directory_path() / ("qrv_bench_shapes_" + std::to_string(shapes));
+  const auto path =
+      std::filesystem::temp_directory_path() / ("qrv_bench_shapes_" + std::to_string(shapes));
   std::filesystem::create_directories(path);
   std::ofstream file(path / "I.CSV");
   const long w = shapes * 4 / 5;
-  const long counts[] = {w, (shapes - w) / 3, (shapes - w) / 3, shapes - w - 2 * ((shapes - w) / 3)};
+  const long counts[] = {w, (shapes - w) / 3, (shapes - w) / 3,
+                         shapes - w - 2 * ((shapes - w) / 3)};
   for (int k = 0; k < 4; ++k) {
     file << counts[k];
     if (k == 0) file << ",AREA,D,Tw,Bf,Tf,Rt,Ix,Sx,Rx,Iy,Sy,Ry,Zx,Zy";
@@ -57,7 +59,8 @@ void BM_LoadIShapes(benchmark::State& state) {
     browser.LoadIShapes();
     benchmark::DoNotOptimize(browser.list(1).count());
   }
-  if (browser.list(1).count() != WShapes(state.range(0)) + 1) state.SkipWithError("the file did not load");
+  if (browser.list(1).count() != WShapes(state.range(0)) + 1)
+    state.SkipWithError("the file did not load");
 }
 BENCHMARK(BM_LoadIShapes)->Arg(3000)->Arg(32000)->Unit(benchmark::kMillisecond);
 
@@ -144,6 +147,10 @@ void BM_PressToPaintedLists(benchmark::State& state) {
   state.counters["load_alone_ms"] = aloneMedian * 1e3;
   state.counters["ratio"] = windowMedian / aloneMedian;
 }
-BENCHMARK(BM_PressToPaintedLists)->Arg(3000)->Arg(32000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PressToPaintedLists)
+    ->Arg(3000)
+    ->Arg(32000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

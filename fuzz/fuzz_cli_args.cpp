@@ -72,9 +72,9 @@ struct Fixtures {
   static qrv::ShapeDatabase SmallDatabase() {
     qrv::ShapeDatabase database;
     const auto families = qrv::ShapeFamilies();
-    const char* names[qrv::kFamilyCount][2] = {{"W10X12", "W8X10"},   {"C6X8.2", "C4X5.4"},
-                                               {"L4X4X1/2", "L3X2X1/4"}, {"WT5X6", "WT4X5"},
-                                               {"P2STD", "P3STD"},      {"HSS4X4X1/4", "HSS3X3X1/8"}};
+    const char* names[qrv::kFamilyCount][2] = {
+        {"W10X12", "W8X10"}, {"C6X8.2", "C4X5.4"}, {"L4X4X1/2", "L3X2X1/4"},
+        {"WT5X6", "WT4X5"},  {"P2STD", "P3STD"},   {"HSS4X4X1/4", "HSS3X3X1/8"}};
     for (int f = 0; f < qrv::kFamilyCount; ++f) {
       for (std::size_t k = 0; k < families[f].captions.size(); ++k) {
         for (int r = 0; r < (k == 0 ? 2 : 1); ++r) {
@@ -117,7 +117,8 @@ std::string Safe(const std::string& word, const Fixtures& fixtures) {
   if (equals != std::string::npos) {
     const std::string value = word.substr(equals + 1);
     if (value.starts_with("@") || ReachesOut(value)) {
-      return word.substr(0, equals + 1) + Safe(value.starts_with("@") ? value : "@missing", fixtures);
+      return word.substr(0, equals + 1) +
+             Safe(value.starts_with("@") ? value : "@missing", fixtures);
     }
   }
   return ReachesOut(word) ? fixtures.Path("missing") : word;
@@ -125,8 +126,8 @@ std::string Safe(const std::string& word, const Fixtures& fixtures) {
 
 // Removes what a command left in the fixtures' folder.
 void Tidy(const Fixtures& fixtures) {
-  static const std::set<std::string> kKept = {"outline", "masses", "frequencies", "large",
-                                                    "database.csv", "tables"};
+  static const std::set<std::string> kKept = {"outline", "masses",       "frequencies",
+                                              "large",   "database.csv", "tables"};
   std::error_code error;
   std::vector<fs::path> left;
   for (const auto& entry : fs::directory_iterator(fixtures.base, error)) {
@@ -200,7 +201,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (json && result.exitCode == 0) {
     const nlohmann::json parsed = nlohmann::json::parse(result.out, nullptr, false);
-    Check(!parsed.is_discarded() && parsed.is_object(), "--json printed no JSON object: " + result.out);
+    Check(!parsed.is_discarded() && parsed.is_object(),
+          "--json printed no JSON object: " + result.out);
   }
   return 0;
 }

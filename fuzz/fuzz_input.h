@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -65,7 +65,10 @@ inline void Check(bool condition, const std::string& what) {
 // counting the messages and reports.
 class QuietServices : public HeadlessServices {
  public:
-  void ShowMessage(const std::string& text) override { ++messages; lastMessage = text; }
+  void ShowMessage(const std::string& text) override {
+    ++messages;
+    lastMessage = text;
+  }
   OutputResult Print(const Report&) override {
     ++reports;
     return {};

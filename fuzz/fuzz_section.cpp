@@ -34,11 +34,15 @@ constexpr int kMaxFuzzRuns = 3;
 // Texts as a user types them: numbers written out most of the time.
 std::string NumberText(qrv::fuzz::Input& input) {
   switch (input.Choice(4)) {
-    case 0: return std::to_string(input.Choice(21) * 0.5);
-    case 1: return std::to_string(static_cast<int>(input.Byte()) - 128) + "." +
-                   std::to_string(input.Byte());
-    case 2: return std::to_string(input.Raw<float>());
-    default: return input.Text(12);
+    case 0:
+      return std::to_string(input.Choice(21) * 0.5);
+    case 1:
+      return std::to_string(static_cast<int>(input.Byte()) - 128) + "." +
+             std::to_string(input.Byte());
+    case 2:
+      return std::to_string(input.Raw<float>());
+    default:
+      return input.Text(12);
   }
 }
 
@@ -104,11 +108,11 @@ void CheckScanArea(const qrv::SectionCalc& calc, qrv::ScanDirection direction) {
   double uMin = INFINITY, uMax = -INFINITY, vMin = INFINITY, vMax = -INFINITY, moves = 0.0;
   for (const qrv::PreparedLine& p : prepared) {
     const qrv::OutlineLine& o = p.line;
-    ScanLine l = horizontal ? ScanLine{o.X1, o.Y1, o.X2, o.Y2, p.a, p.b, p.c, p.vertical, p.horizontal}
-                            : ScanLine{o.Y1, o.X1, o.Y2, o.X2, p.b, p.a, p.c, p.horizontal, p.vertical};
+    ScanLine l = horizontal
+                     ? ScanLine{o.X1, o.Y1, o.X2, o.Y2, p.a, p.b, p.c, p.vertical, p.horizontal}
+                     : ScanLine{o.Y1, o.X1, o.Y2, o.X2, p.b, p.a, p.c, p.horizontal, p.vertical};
     // Coefficients rounded below the normal range lose their relative precision.
-    if (!l.fixed && !l.never &&
-        (std::fabs(l.across) < 0x1p-100 || std::fabs(l.along) < 0x1p-100)) {
+    if (!l.fixed && !l.never && (std::fabs(l.across) < 0x1p-100 || std::fabs(l.along) < 0x1p-100)) {
       return;
     }
     ++ends[{o.X1, o.Y1}];
@@ -127,7 +131,8 @@ void CheckScanArea(const qrv::SectionCalc& calc, qrv::ScanDirection direction) {
   const qrv::ExactSection exact = qrv::ComputeExactSection(qrv::ToLines(&calc.line(1), n));
   if (exact.status != qrv::ExactStatus::Closed) return;
 
-  const std::vector<qrv::Strip>& strips = horizontal ? calc.horizontalStrips() : calc.verticalStrips();
+  const std::vector<qrv::Strip>& strips =
+      horizontal ? calc.horizontalStrips() : calc.verticalStrips();
   const long count = static_cast<long>(strips.size()) - 3;
   const double pitch = static_cast<double>(calc.workSpaceLimit()) / calc.iterationCount();
   if (count < 1 || !(pitch > 0)) return;
@@ -177,8 +182,8 @@ void CheckScanArea(const qrv::SectionCalc& calc, qrv::ScanDirection direction) {
     }
   }
   const double first = position(1) - pitch / 2, last = position(count) + pitch / 2;
-  const double outside = std::max(0.0, std::min(first, vMax) - vMin) +
-                         std::max(0.0, vMax - std::max(last, vMin));
+  const double outside =
+      std::max(0.0, std::min(first, vMax) - vMin) + std::max(0.0, vMax - std::max(last, vMin));
   bound += halfStrip * moves + width * outside;
   // The exact figures and this sum are in double precision.
   bound += 1e-9 * (width * (vMax - vMin) + pitch * sumAbs);
@@ -236,9 +241,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         });
         break;
       }
-      case 1: pair.Both([](qrv::SectionCalc& calc) { calc.CloseLine(); }); break;
-      case 2: pair.Both([](qrv::SectionCalc& calc) { calc.Undo(); }); break;
-      case 3: pair.Both([](qrv::SectionCalc& calc) { calc.ClearAll(); }); break;
+      case 1:
+        pair.Both([](qrv::SectionCalc& calc) { calc.CloseLine(); });
+        break;
+      case 2:
+        pair.Both([](qrv::SectionCalc& calc) { calc.Undo(); });
+        break;
+      case 3:
+        pair.Both([](qrv::SectionCalc& calc) { calc.ClearAll(); });
+        break;
       case 4: {  // a new limit, then CHANGE
         const std::string limit = NumberText(input);
         pair.Both([&](qrv::SectionCalc& calc) {
@@ -271,14 +282,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         });
         break;
       }
-      case 7: pair.Both([](qrv::SectionCalc& calc) { calc.Change(); }); break;
+      case 7:
+        pair.Both([](qrv::SectionCalc& calc) { calc.Change(); });
+        break;
       default: {
         if (++runs > kMaxFuzzRuns) break;
         const int messages = pair.services.messages;
         pair.Both([](qrv::SectionCalc& calc) { calc.Run(); });
         Check(pair.fast.horizontalStrips() == pair.reference.horizontalStrips(),
               "horizontal strips differ");
-        Check(pair.fast.verticalStrips() == pair.reference.verticalStrips(), "vertical strips differ");
+        Check(pair.fast.verticalStrips() == pair.reference.verticalStrips(),
+              "vertical strips differ");
         Check(SameResults(pair.fast.results(), pair.reference.results()), "results differ");
         Check(pair.fast.resultsList().entries == pair.reference.resultsList().entries,
               "results lists differ");

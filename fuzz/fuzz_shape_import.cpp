@@ -50,8 +50,7 @@ std::map<std::string, std::string> Contents(const fs::path& folder) {
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(folder, error)) {
     std::ifstream in(entry.path(), std::ios::binary);
-    files[entry.path().filename().string()] =
-        std::string(std::istreambuf_iterator<char>(in), {});
+    files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
   }
   return files;
 }
@@ -118,9 +117,9 @@ void CheckTablesReadBack(const qrv::ShapeDatabase& database, const std::string& 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   qrv::fuzz::Input input(data, size);
   const int mode = input.Choice(8);
-  const bool throughBrowser = mode & 1;   // else ImportShapeDatabase
-  const bool replace = mode & 2;          // the answer to "Replace them?"
-  const bool tablesThere = mode & 4;      // the folder already holds a table
+  const bool throughBrowser = mode & 1;  // else ImportShapeDatabase
+  const bool replace = mode & 2;         // the answer to "Replace them?"
+  const bool tablesThere = mode & 4;     // the folder already holds a table
 
   const fs::path csv = Base() / "database.csv";
   const fs::path folder = Base() / "tables";
@@ -163,13 +162,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!read.ok()) {
       Check(services.lastMessage == read.error, "the browser shows another message than the read");
     } else if (wrote) {
-      Check(services.lastMessage ==
-                qrv::ImportSummary(read.database, csv.string(), folderText),
+      Check(services.lastMessage == qrv::ImportSummary(read.database, csv.string(), folderText),
             "the browser's summary is not the import's");
     }
-    Check(wrote == (read.ok() && (replace || !tablesThere)), "the import wrote, or did not, unasked");
+    Check(wrote == (read.ok() && (replace || !tablesThere)),
+          "the import wrote, or did not, unasked");
     if (!read.ok()) {
-      Check(services.messages == 1 && !services.lastMessage.empty(), "a failed read shows no message");
+      Check(services.messages == 1 && !services.lastMessage.empty(),
+            "a failed read shows no message");
     }
     Check(!fs::exists(Base() / "documents" / "Quorvane shapes"),
           "the suggested folder, unused, was left behind");

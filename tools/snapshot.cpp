@@ -21,9 +21,9 @@
 #include <string>
 
 #include "common/program_state.h"
-#include "common/qt/widgets.h"
 #include "common/qt/qt_services.h"
 #include "common/qt/report_printer.h"
+#include "common/qt/widgets.h"
 #include "shell/main_menu_window.h"
 #include "shell/window_registry.h"
 #include "support/recording_services.h"
@@ -33,8 +33,9 @@ int main(int argc, char* argv[]) {
   const bool preview = argc == 4 && std::string(argv[1]) == "preview";
   const bool pdf = argc == 4 && std::string(argv[1]) == "pdf";
   if (argc != 3 && !help && !preview && !pdf) {
-    std::fprintf(stderr, "usage: qrv_snapshot <0-12|main|help N [words]|preview N> <out.png>\n"
-                         "       qrv_snapshot pdf N <out.pdf>\n");
+    std::fprintf(stderr,
+                 "usage: qrv_snapshot <0-12|main|help N [words]|preview N> <out.png>\n"
+                 "       qrv_snapshot pdf N <out.pdf>\n");
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -67,7 +68,9 @@ int main(int argc, char* argv[]) {
       if (!print) print = tool->findChild<QAction*>("prt");
       if (!print) return 1;
       print->trigger();
-      return !services.reports.empty() && qrv::PrintReportToPdf(services.reports.back(), argv[3]) ? 0 : 1;
+      return !services.reports.empty() && qrv::PrintReportToPdf(services.reports.back(), argv[3])
+                 ? 0
+                 : 1;
     }
     bool saved = false;
     QTimer::singleShot(1500, [&] {

@@ -12,9 +12,9 @@ namespace {
 // Qt's own options, which QApplication reads from the arguments itself:
 // accepted here, and left out of the help.
 void AddQtOptions(QCommandLineParser& parser) {
-  for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "display",
-                           "geometry", "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
-                           "style", "stylesheet"}) {
+  for (const char* name :
+       {"platform", "platformpluginpath", "platformtheme", "plugin", "display", "geometry",
+        "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "style", "stylesheet"}) {
     QCommandLineOption option(name, {}, "value");
     option.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(option);
@@ -29,8 +29,8 @@ void AddQtOptions(QCommandLineParser& parser) {
 CommandLine UsageError(const QString& message) {
   CommandLine result;
   result.exitCode = 2;
-  result.err = "quorvane: " + message.toStdString() +
-               "\nTry 'quorvane --help' for more information.\n";
+  result.err =
+      "quorvane: " + message.toStdString() + "\nTry 'quorvane --help' for more information.\n";
   return result;
 }
 
@@ -44,8 +44,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
   const QCommandLineOption tool(
-      "tool", "Open the tool window NAME instead of the main menu. NAME is one of: " +
-                  QString::fromStdString(ToolNameList()) + ".",
+      "tool",
+      "Open the tool window NAME instead of the main menu. NAME is one of: " +
+          QString::fromStdString(ToolNameList()) + ".",
       "NAME");
   const QCommandLineOption data("data", "Read the steel shape tables from FOLDER.", "FOLDER");
   const QCommandLineOption list(
@@ -76,8 +77,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QString name = parser.value(tool);
     result.tool = ToolFromName(name.toStdString());
     if (!result.tool) {
-      return UsageError("unknown tool '" + name + "'; the tools are: " +
-                        QString::fromStdString(ToolNameList()));
+      return UsageError("unknown tool '" + name +
+                        "'; the tools are: " + QString::fromStdString(ToolNameList()));
     }
   }
   if (parser.isSet(data)) {

@@ -17,9 +17,9 @@ struct CommandLine {
   std::string out;
   std::string err;
 
-  std::optional<ToolId> tool;      // --tool NAME: open this window instead of the main menu
-  std::string dataFolder;          // --data FOLDER, absolute and ending with "/"; else empty
-  bool listDataFolders = false;    // --list-data-folders
+  std::optional<ToolId> tool;    // --tool NAME: open this window instead of the main menu
+  std::string dataFolder;        // --data FOLDER, absolute and ending with "/"; else empty
+  bool listDataFolders = false;  // --list-data-folders
 };
 
 // `arguments` as QCoreApplication::arguments(), the program's name first.

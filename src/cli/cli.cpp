@@ -43,25 +43,27 @@ CLI::App* AddCommand(CLI::App& parent, const std::string& name, const std::strin
 
 void AddReferenceCommands(CLI::App& app, std::vector<Command>& commands) {
   auto units = std::make_shared<UnitsArgs>();
-  CLI::App* u = AddCommand(app, "units", "Convert a value from one unit to another",
-                           "Categories: length, force, moment, volume, pressure (Press./Stress),\n"
-                           "area, velocity, acceleration, mass, angle (Ang.), temperature (Temp.),\n"
-                           "case-insensitive. Units as the window lists them (in, ft-kip,\n"
-                           "Gallons(US), m^2 ...). Prints the print list line.\n\n"
-                           "Example:\n  quorvane-calc units length 12 in ft\n  12 in =  1 ft");
+  CLI::App* u =
+      AddCommand(app, "units", "Convert a value from one unit to another",
+                 "Categories: length, force, moment, volume, pressure (Press./Stress),\n"
+                 "area, velocity, acceleration, mass, angle (Ang.), temperature (Temp.),\n"
+                 "case-insensitive. Units as the window lists them (in, ft-kip,\n"
+                 "Gallons(US), m^2 ...). Prints the print list line.\n\n"
+                 "Example:\n  quorvane-calc units length 12 in ft\n  12 in =  1 ft");
   u->add_option("CATEGORY", units->category, "Category of quantity")->required();
   u->add_option("VALUE", units->value, "Value to convert")->required();
   u->add_option("FROM", units->from, "Unit of the value")->required();
   u->add_option("TO", units->to, "Unit of the result")->required();
-  commands.push_back({u, [units](ConsoleServices& s, std::istream&) { return RunUnits(*units, s); }});
+  commands.push_back(
+      {u, [units](ConsoleServices& s, std::istream&) { return RunUnits(*units, s); }});
 
   auto weight = std::make_shared<WeightArgs>();
-  CLI::App* w = AddCommand(
-      app, "weight", "Unit weight (lb/cf) or dead load (lb/sf) of a material",
-      "MATERIAL is \"Category, Material\" as the print list writes it, or a material\n"
-      "name found in one category only; --list prints every name.\n\n"
-      "Example:\n  quorvane-calc weight \"Ashlar masonry, Granite, Syenite, Gneiss\"\n"
-      "  Ashlar masonry, Granite, Syenite, Gneiss wt = 165.0000 lb/cf");
+  CLI::App* w =
+      AddCommand(app, "weight", "Unit weight (lb/cf) or dead load (lb/sf) of a material",
+                 "MATERIAL is \"Category, Material\" as the print list writes it, or a material\n"
+                 "name found in one category only; --list prints every name.\n\n"
+                 "Example:\n  quorvane-calc weight \"Ashlar masonry, Granite, Syenite, Gneiss\"\n"
+                 "  Ashlar masonry, Granite, Syenite, Gneiss wt = 165.0000 lb/cf");
   w->add_option("MATERIAL", weight->material, "Material name");
   w->add_flag("--list", weight->list, "List every material");
   commands.push_back({w, [weight](ConsoleServices& s, std::istream&) {
@@ -89,19 +91,21 @@ void AddReferenceCommands(CLI::App& app, std::vector<Command>& commands) {
 
 void AddSteelCommands(CLI::App& app, std::vector<Command>& commands) {
   auto bolt = std::make_shared<BoltArgs>();
-  CLI::App* b = AddCommand(app, "bolt", "Minimum edge distances of a bolt hole",
-                           "SIZE is a listed size (1/2, 5/8, 3/4, 7/8, 1, \"1 1/8\", \"1 1/4\") or a\n"
-                           "diameter in inches over 1 1/4 (1.5).\n\n"
-                           "Example:\n  quorvane-calc bolt 3/4 --angle-edge");
+  CLI::App* b =
+      AddCommand(app, "bolt", "Minimum edge distances of a bolt hole",
+                 "SIZE is a listed size (1/2, 5/8, 3/4, 7/8, 1, \"1 1/8\", \"1 1/4\") or a\n"
+                 "diameter in inches over 1 1/4 (1.5).\n\n"
+                 "Example:\n  quorvane-calc bolt 3/4 --angle-edge");
   b->add_option("SIZE", bolt->size, "Nominal bolt size (in)")->required();
   b->add_flag("--angle-edge", bolt->angleEdge, "Edge of a beam connection angle (\"Yes\")");
   commands.push_back({b, [bolt](ConsoleServices& s, std::istream&) { return RunBolt(*bolt, s); }});
 
   auto weld = std::make_shared<WeldArgs>();
-  CLI::App* wd = AddCommand(app, "weld", "Minimum fillet weld size for the thicker part joined",
-                            "ROW is 1 to 4 or the thickness range as the buttons read it\n"
-                            "(\"To 1/4\", \"Over 1/4 to 1/2\", \"Over 1/2 to 3/4\", \"Over 3/4\").\n\n"
-                            "Example:\n  quorvane-calc weld \"Over 1/2 to 3/4\"");
+  CLI::App* wd =
+      AddCommand(app, "weld", "Minimum fillet weld size for the thicker part joined",
+                 "ROW is 1 to 4 or the thickness range as the buttons read it\n"
+                 "(\"To 1/4\", \"Over 1/4 to 1/2\", \"Over 1/2 to 3/4\", \"Over 3/4\").\n\n"
+                 "Example:\n  quorvane-calc weld \"Over 1/2 to 3/4\"");
   wd->add_option("ROW", weld->row, "Thickness range")->required();
   commands.push_back({wd, [weld](ConsoleServices& s, std::istream&) { return RunWeld(*weld, s); }});
 
@@ -129,17 +133,19 @@ void AddSteelCommands(CLI::App& app, std::vector<Command>& commands) {
 
 void AddRebarCommand(CLI::App& app, std::vector<Command>& commands) {
   auto rebar = std::make_shared<RebarArgs>();
-  CLI::App* r = AddCommand(
-      app, "rebar", "Bar data, development and lap length of a rebar",
-      "BAR is #3 to #11, #14 or #18 (the # may be left out). Without a flag each panel\n"
-      "takes its other option: straight, other bars, cover < 3\", spacing < 6\", not\n"
-      "bundled, not tie bars, low stress area, less than the fraction lapped.\n\n"
-      "Example:\n  quorvane-calc rebar '#8' --fy 60000 --fc 4000");
+  CLI::App* r =
+      AddCommand(app, "rebar", "Bar data, development and lap length of a rebar",
+                 "BAR is #3 to #11, #14 or #18 (the # may be left out). Without a flag each panel\n"
+                 "takes its other option: straight, other bars, cover < 3\", spacing < 6\", not\n"
+                 "bundled, not tie bars, low stress area, less than the fraction lapped.\n\n"
+                 "Example:\n  quorvane-calc rebar '#8' --fy 60000 --fc 4000");
   r->add_option("BAR", rebar->bar, "Bar size")->required();
   r->add_option("--fy", rebar->fy, "Bar yield strength Fy (psi)")
-      ->type_name("PSI")->capture_default_str();
+      ->type_name("PSI")
+      ->capture_default_str();
   r->add_option("--fc", rebar->fc, "Concrete compressive strength Fc' (psi)")
-      ->type_name("PSI")->capture_default_str();
+      ->type_name("PSI")
+      ->capture_default_str();
   r->add_flag("--top", rebar->top, "Top bars");
   r->add_flag("--hooked", rebar->hooked, "Hooked bar");
   r->add_flag("--cover-over-3", rebar->coverOver3, "Concrete cover > 3\"");
@@ -160,18 +166,19 @@ void AddRebarCommand(CLI::App& app, std::vector<Command>& commands) {
 
 void AddMixCommand(CLI::App& app, std::vector<Command>& commands) {
   auto mix = std::make_shared<MixArgs>();
-  CLI::App* m = AddCommand(
-      app, "mix", "Concrete mix design report",
-      "--size is 1/2, 3/4, 1, \"1 1/2\" or 2 (or 0.75, 1.5); --strength one of the\n"
-      "strengths the window lists for the exposure; --aggregate 1 to 4 and --fines 1\n"
-      "to 3 add the gradations, in the order the window lists them.\n\n"
-      "Example:\n  quorvane-calc mix --size 3/4 --strength 4300 --exposure severe");
-  m->add_option("--size", mix->size, "Max. aggregate size (in)")
-      ->type_name("IN")->required();
+  CLI::App* m =
+      AddCommand(app, "mix", "Concrete mix design report",
+                 "--size is 1/2, 3/4, 1, \"1 1/2\" or 2 (or 0.75, 1.5); --strength one of the\n"
+                 "strengths the window lists for the exposure; --aggregate 1 to 4 and --fines 1\n"
+                 "to 3 add the gradations, in the order the window lists them.\n\n"
+                 "Example:\n  quorvane-calc mix --size 3/4 --strength 4300 --exposure severe");
+  m->add_option("--size", mix->size, "Max. aggregate size (in)")->type_name("IN")->required();
   m->add_option("--strength", mix->strength, "28 day compressive strength (psi)")
-      ->type_name("PSI")->required();
+      ->type_name("PSI")
+      ->required();
   m->add_option("--exposure", mix->exposure, "Exposure: none, moderate or severe")
-      ->type_name("EXPOSURE")->required();
+      ->type_name("EXPOSURE")
+      ->required();
   auto gradations = std::make_shared<std::array<std::optional<std::string>, 2>>();
   m->add_option("--aggregate", (*gradations)[0], "Aggregate gradation, 1 to 4")->type_name("N");
   m->add_option("--fines", (*gradations)[1], "Fines gradation, 1 to 3")->type_name("N");
@@ -194,8 +201,8 @@ void AddSectionCommand(CLI::App& app, std::vector<Command>& commands) {
       app, "section", "Area properties of a closed outline of straight lines",
       "FILE holds one line of the outline per text line, X1 Y1 X2 Y2 separated by\n"
       "blanks or commas (\"-\" reads standard input); blank lines and lines starting\n"
-      "with # are skipped. At most " + std::to_string(kMaxLines) +
-          " lines, a file of at most 1 MiB, and 1 to\n" +
+      "with # are skipped. At most " +
+          std::to_string(kMaxLines) + " lines, a file of at most 1 MiB, and 1 to\n" +
           std::to_string(static_cast<long>(kMaxIterations)) +
           " iterations; the window's first values are limit 10 and 500\niterations.\n\n"
           "--exact adds the exact figures of the outline after the scan's lines, as the\n"
@@ -205,41 +212,34 @@ void AddSectionCommand(CLI::App& app, std::vector<Command>& commands) {
           "Example:\n  quorvane-calc section outline.txt --iterations 5000\n"
           "  printf '0 0 4 0\\n4 0 4 6\\n4 6 0 6\\n0 6 0 0\\n' | quorvane-calc section - --exact");
   c->add_option("FILE", section->file, "Outline file, or - for standard input")->required();
-  c->add_option("--limit", section->limit, "Work space limit L")
-      ->type_name("L");
-  c->add_option("--iterations", section->iterations, "Iterations N")
-      ->type_name("N");
+  c->add_option("--limit", section->limit, "Work space limit L")->type_name("L");
+  c->add_option("--iterations", section->iterations, "Iterations N")->type_name("N");
   c->add_flag("--exact", section->exact, "Also print the exact figures");
   // More options of the section calculator are added here, beside these.
-  commands.push_back({c, [section](ConsoleServices& s, std::istream& in) {
-                        return RunSection(*section, s, in);
-                      }});
+  commands.push_back(
+      {c, [section](ConsoleServices& s, std::istream& in) { return RunSection(*section, s, in); }});
 }
 
 void AddFrequencyCommand(CLI::App& app, std::vector<Command>& commands) {
   auto frequency = std::make_shared<FrequencyArgs>();
-  CLI::App* f = AddCommand(
-      app, "frequency", "Fundamental natural frequency of a beam",
-      "Cases: 1 simply supported, 2 fixed at both ends, 3 fixed and pinned,\n"
-      "4 cantilever, 5 two or more spans. --mass WEIGHT@DISTANCE_FT adds a\n"
-      "concentrated weight (lb) at a distance from the left end (ft); at most\n"
-      "100 masses. --masses FILE reads more, WEIGHT DISTANCE_FT on each line\n"
-      "(\"-\" reads standard input). --e defaults to 30000000 psi, or to the\n"
-      "--material's.\n\n"
-      "Example:\n  quorvane-calc frequency --case 1 --i 100 --w 50 --length 20\n"
-      "  Fund. Natural freq. = 14.38 hz");
+  CLI::App* f =
+      AddCommand(app, "frequency", "Fundamental natural frequency of a beam",
+                 "Cases: 1 simply supported, 2 fixed at both ends, 3 fixed and pinned,\n"
+                 "4 cantilever, 5 two or more spans. --mass WEIGHT@DISTANCE_FT adds a\n"
+                 "concentrated weight (lb) at a distance from the left end (ft); at most\n"
+                 "100 masses. --masses FILE reads more, WEIGHT DISTANCE_FT on each line\n"
+                 "(\"-\" reads standard input). --e defaults to 30000000 psi, or to the\n"
+                 "--material's.\n\n"
+                 "Example:\n  quorvane-calc frequency --case 1 --i 100 --w 50 --length 20\n"
+                 "  Fund. Natural freq. = 14.38 hz");
   auto beamCase = std::make_shared<std::optional<std::string>>();
   f->add_option("--case", *beamCase, "Support case, 1 to 5 (1 when not given)")->type_name("N");
   f->add_option("--material", frequency->material, "Material, as the window lists it")
       ->type_name("MATERIAL");
-  f->add_option("--e", frequency->e, "Young's modulus E (psi)")
-      ->type_name("PSI");
-  f->add_option("--i", frequency->i, "Moment of inertia I (in^4)")
-      ->type_name("IN4");
-  f->add_option("--w", frequency->w, "Uniform weight (lb/ft)")
-      ->type_name("LB_PER_FT");
-  f->add_option("--length", frequency->length, "Length (ft)")
-      ->type_name("FT");
+  f->add_option("--e", frequency->e, "Young's modulus E (psi)")->type_name("PSI");
+  f->add_option("--i", frequency->i, "Moment of inertia I (in^4)")->type_name("IN4");
+  f->add_option("--w", frequency->w, "Uniform weight (lb/ft)")->type_name("LB_PER_FT");
+  f->add_option("--length", frequency->length, "Length (ft)")->type_name("FT");
   f->add_option("--mass", frequency->masses, "Concentrated weight (lb) at a distance (ft)")
       ->type_name("WEIGHT@DISTANCE_FT");
   f->add_option("--masses", frequency->massFile,
@@ -248,11 +248,12 @@ void AddFrequencyCommand(CLI::App& app, std::vector<Command>& commands) {
   f->require_subcommand(0, 1);
 
   auto system = std::make_shared<SystemArgs>();
-  CLI::App* y = AddCommand(*f, "system", "Combine natural frequencies into the system frequency",
-                           "Combines as the combination list does: 1 / f^2 is the sum of 1 / fi^2.\n"
-                           "At most 100 frequencies (Hz), on the command line or in a file of\n"
-                           "numbers separated by blanks, commas or lines (--file -: standard input).\n\n"
-                           "Example:\n  quorvane-calc frequency system 14.38 32.36");
+  CLI::App* y =
+      AddCommand(*f, "system", "Combine natural frequencies into the system frequency",
+                 "Combines as the combination list does: 1 / f^2 is the sum of 1 / fi^2.\n"
+                 "At most 100 frequencies (Hz), on the command line or in a file of\n"
+                 "numbers separated by blanks, commas or lines (--file -: standard input).\n\n"
+                 "Example:\n  quorvane-calc frequency system 14.38 32.36");
   y->add_option("F", system->frequencies, "Natural frequencies (Hz)");
   y->add_option("--file", system->file, "File of frequencies, or - for standard input")
       ->type_name("FILE");
@@ -271,22 +272,23 @@ void AddFrequencyCommand(CLI::App& app, std::vector<Command>& commands) {
 
 void AddShapesCommands(CLI::App& app, std::vector<Command>& commands) {
   auto shapes = std::make_shared<ShapesArgs>();
-  CLI::App* parent = AddCommand(
-      app, "shapes", "Steel shape tables",
-      "The tables are read from --data FOLDER, else from the current folder when it\n"
-      "holds I.CSV, else from the shipped sample (a few shapes, not a complete\n"
-      "table). A missing file is an error. `shapes import` writes the complete\n"
-      "tables from the published shapes database.\n\n"
-      "Example:\n  quorvane-calc shapes show W24X55\n"
-      "  quorvane-calc shapes --data ~/shapes find W --min Zx=100 --max D=16");
+  CLI::App* parent =
+      AddCommand(app, "shapes", "Steel shape tables",
+                 "The tables are read from --data FOLDER, else from the current folder when it\n"
+                 "holds I.CSV, else from the shipped sample (a few shapes, not a complete\n"
+                 "table). A missing file is an error. `shapes import` writes the complete\n"
+                 "tables from the published shapes database.\n\n"
+                 "Example:\n  quorvane-calc shapes show W24X55\n"
+                 "  quorvane-calc shapes --data ~/shapes find W --min Zx=100 --max D=16");
   parent->add_option("--data", shapes->dataFolder, "Folder of the shape data files")
       ->type_name("FOLDER");
   parent->require_subcommand(1);
 
-  CLI::App* list = AddCommand(*parent, "list", "List the shapes of a family, or of every family",
-                              "FAMILY is a list (W, M, S, HP, C, MC, L, WT, MT, ST, STANDARD, ...)\n"
-                              "or a family (I, channels, angles, tees, pipes, tubes).\n\n"
-                              "Example:\n  quorvane-calc shapes list HP");
+  CLI::App* list =
+      AddCommand(*parent, "list", "List the shapes of a family, or of every family",
+                 "FAMILY is a list (W, M, S, HP, C, MC, L, WT, MT, ST, STANDARD, ...)\n"
+                 "or a family (I, channels, angles, tees, pipes, tubes).\n\n"
+                 "Example:\n  quorvane-calc shapes list HP");
   list->add_option("FAMILY", shapes->family, "Family or list");
   list->add_option("--data", shapes->dataFolder, "Folder of the shape data files")
       ->type_name("FOLDER");
@@ -302,18 +304,18 @@ void AddShapesCommands(CLI::App& app, std::vector<Command>& commands) {
       {show, [shapes](ConsoleServices& s, std::istream&) { return RunShapesShow(*shapes, s); }});
 
   auto find = std::make_shared<ShapesFindArgs>();
-  CLI::App* f = AddCommand(
-      *parent, "find", "Select the shapes that meet required properties, lightest first",
-      "FAMILY is a list (W, C, HP, Pipe XS, HSS rectangular, ...) or a family (I,\n"
-      "channels, angles, tees, pipes, tubes; also as --family). Properties are named\n"
-      "as the browser labels them (AREA, D, Tw, Zx, Sx, WT(LB/FT), ...), in any case.\n"
-      "A shape is shown when each property lies within its --min and --max; the\n"
-      "rows give the designation, AREA and the properties asked about, lightest\n"
-      "(smallest AREA) first. When no shape meets them, nothing is printed and the\n"
-      "window's words say so on standard error, with status 0; a line there also\n"
-      "says when the tables are the sample shipped with the program.\n\n"
-      "Example:\n  quorvane-calc shapes find W --min Zx=100 --max D=16 --limit 3\n"
-      "  quorvane-calc shapes --data ~/shapes find I --min Ix=500 --min Sy=20 --json");
+  CLI::App* f =
+      AddCommand(*parent, "find", "Select the shapes that meet required properties, lightest first",
+                 "FAMILY is a list (W, C, HP, Pipe XS, HSS rectangular, ...) or a family (I,\n"
+                 "channels, angles, tees, pipes, tubes; also as --family). Properties are named\n"
+                 "as the browser labels them (AREA, D, Tw, Zx, Sx, WT(LB/FT), ...), in any case.\n"
+                 "A shape is shown when each property lies within its --min and --max; the\n"
+                 "rows give the designation, AREA and the properties asked about, lightest\n"
+                 "(smallest AREA) first. When no shape meets them, nothing is printed and the\n"
+                 "window's words say so on standard error, with status 0; a line there also\n"
+                 "says when the tables are the sample shipped with the program.\n\n"
+                 "Example:\n  quorvane-calc shapes find W --min Zx=100 --max D=16 --limit 3\n"
+                 "  quorvane-calc shapes --data ~/shapes find I --min Ix=500 --min Sy=20 --json");
   auto findFamily = std::make_shared<std::optional<std::string>>();
   auto findFamilyOption = std::make_shared<std::optional<std::string>>();
   f->add_option("FAMILY", *findFamily, "List or family");
@@ -328,17 +330,18 @@ void AddShapesCommands(CLI::App& app, std::vector<Command>& commands) {
   f->add_option("--limit", find->limit, "Print at most N shapes")->type_name("N");
   f->add_option("--data", shapes->dataFolder, "Folder of the shape data files")
       ->type_name("FOLDER");
-  commands.push_back({f, [shapes, find, findFamily, findFamilyOption](ConsoleServices& s, std::istream&) {
-                        Outcome outcome;
-                        if (*findFamily && *findFamilyOption && !SameName(**findFamily, **findFamilyOption)) {
-                          outcome.Refuse("FAMILY: give the family once, as FAMILY or as --family");
-                          outcome.exitCode = kUsageError;
-                          return outcome;
-                        }
-                        find->family = findFamily->value_or(findFamilyOption->value_or(""));
-                        find->dataFolder = shapes->dataFolder;
-                        return RunShapesFind(*find, s);
-                      }});
+  commands.push_back(
+      {f, [shapes, find, findFamily, findFamilyOption](ConsoleServices& s, std::istream&) {
+         Outcome outcome;
+         if (*findFamily && *findFamilyOption && !SameName(**findFamily, **findFamilyOption)) {
+           outcome.Refuse("FAMILY: give the family once, as FAMILY or as --family");
+           outcome.exitCode = kUsageError;
+           return outcome;
+         }
+         find->family = findFamily->value_or(findFamilyOption->value_or(""));
+         find->dataFolder = shapes->dataFolder;
+         return RunShapesFind(*find, s);
+       }});
 
   auto import = std::make_shared<ShapesImportArgs>();
   auto importFolder = std::make_shared<std::optional<std::string>>();
@@ -361,7 +364,8 @@ void AddShapesCommands(CLI::App& app, std::vector<Command>& commands) {
   commands.push_back({i, [import, importFolder, importTo](ConsoleServices& s, std::istream&) {
                         Outcome outcome;
                         if (*importFolder && *importTo && **importFolder != **importTo) {
-                          outcome.Refuse("FOLDER: give the folder once, as FOLDER or as --to FOLDER");
+                          outcome.Refuse(
+                              "FOLDER: give the folder once, as FOLDER or as --to FOLDER");
                           outcome.exitCode = kUsageError;
                           return outcome;
                         }
@@ -403,8 +407,9 @@ CliResult RunCli(std::vector<std::string> args, std::istream& in,
   CLI::App app("The calculators of Quorvane on the command line, for scripts and batch checks.",
                "quorvane-calc");
   app.set_version_flag("--version", std::string("quorvane-calc ") + QRV_VERSION);
-  app.footer("Exit status: 0 done, 1 input refused (the reason on standard error),\n"
-             "2 usage error. `quorvane-calc COMMAND --help` explains a command.");
+  app.footer(
+      "Exit status: 0 done, 1 input refused (the reason on standard error),\n"
+      "2 usage error. `quorvane-calc COMMAND --help` explains a command.");
   bool json = false;
   app.add_flag("--json", json, "Print the result as one JSON object");
   app.require_subcommand(1);
@@ -421,8 +426,9 @@ CliResult RunCli(std::vector<std::string> args, std::istream& in,
 
   CliResult result;
   // A first word that names no command: say so, rather than that a command is missing.
-  const auto word = std::find_if(args.begin(), args.end(),
-                                 [](const std::string& arg) { return arg.empty() || arg[0] != '-'; });
+  const auto word = std::find_if(args.begin(), args.end(), [](const std::string& arg) {
+    return arg.empty() || arg[0] != '-';
+  });
   std::vector<std::string> names;
   for (const CLI::App* command : app.get_subcommands({})) names.push_back(command->get_name());
   if (word != args.end() && std::find(names.begin(), names.end(), *word) == names.end()) {

@@ -10,8 +10,8 @@ namespace qrv::cli {
 
 namespace fs = std::filesystem;
 
-std::optional<std::string> ConsoleServices::InputBox(const std::string& prompt,
-                                                     const std::string&, const std::string&) {
+std::optional<std::string> ConsoleServices::InputBox(const std::string& prompt, const std::string&,
+                                                     const std::string&) {
   inputPrompts.push_back(prompt);
   return std::nullopt;
 }

@@ -15,7 +15,8 @@ namespace {
 std::optional<double> ResultFigure(const std::string& line) {
   const std::size_t equals = line.rfind("= ");
   const std::size_t unit = line.rfind(" hz");
-  if (equals == std::string::npos || unit == std::string::npos || unit < equals) return std::nullopt;
+  if (equals == std::string::npos || unit == std::string::npos || unit < equals)
+    return std::nullopt;
   return ShownNumber(line.substr(equals + 2, unit - equals - 2));
 }
 
@@ -37,9 +38,10 @@ Outcome RunFrequency(const FrequencyArgs& args, ConsoleServices& services, std::
     outcome.Refuse("--case: no case " + std::to_string(args.beamCase) + "; use 1 to 5");
     return outcome;
   }
-  const std::pair<const char*, const std::string*> fields[] = {
-      {"--e", args.e ? &*args.e : nullptr}, {"--i", &args.i}, {"--w", &args.w},
-      {"--length", &args.length}};
+  const std::pair<const char*, const std::string*> fields[] = {{"--e", args.e ? &*args.e : nullptr},
+                                                               {"--i", &args.i},
+                                                               {"--w", &args.w},
+                                                               {"--length", &args.length}};
   for (const auto& [field, text] : fields) {
     // An empty box is the window's to refuse.
     if (!text || Trimmed(*text).empty()) continue;
@@ -106,7 +108,8 @@ Outcome RunFrequency(const FrequencyArgs& args, ConsoleServices& services, std::
       names.push_back("\"" + materials.entries[r] + "\"");
     }
     if (row < 0) {
-      outcome.Refuse("--material: no material \"" + Shown(*args.material) + "\"; use " + OneOf(names));
+      outcome.Refuse("--material: no material \"" + Shown(*args.material) + "\"; use " +
+                     OneOf(names));
       return outcome;
     }
     model.ClickMaterial(row);

@@ -44,10 +44,12 @@ Outcome RunMix(const MixArgs& args, ConsoleServices& services) {
   }
   const std::pair<const char*, Exposure> exposures[] = {
       {"none", Exposure::None}, {"moderate", Exposure::Moderate}, {"severe", Exposure::Severe}};
-  const auto exposure = std::find_if(std::begin(exposures), std::end(exposures),
-                                     [&](const auto& e) { return SameName(e.first, args.exposure); });
+  const auto exposure =
+      std::find_if(std::begin(exposures), std::end(exposures),
+                   [&](const auto& e) { return SameName(e.first, args.exposure); });
   if (exposure == std::end(exposures)) {
-    outcome.Refuse("--exposure: no exposure \"" + Shown(args.exposure) + "\"; use none, moderate or severe");
+    outcome.Refuse("--exposure: no exposure \"" + Shown(args.exposure) +
+                   "\"; use none, moderate or severe");
     return outcome;
   }
   const int gradations = model.aggregateGradationList().count() - 1;

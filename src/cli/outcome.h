@@ -20,10 +20,10 @@ inline constexpr int kUsageError = 2;
 
 struct Outcome {
   int exitCode = kSuccess;
-  std::vector<std::string> lines;      // the text output, one entry per line
-  Json json = Json::object();          // the JSON output
-  std::vector<std::string> errors;     // for standard error
-  std::vector<std::string> notes;      // for standard error also on success ("no shape meets ...")
+  std::vector<std::string> lines;   // the text output, one entry per line
+  Json json = Json::object();       // the JSON output
+  std::vector<std::string> errors;  // for standard error
+  std::vector<std::string> notes;   // for standard error also on success ("no shape meets ...")
 
   // A value box: the line "caption = text", and under `key` its caption, its
   // text and, when the text is a number, the number.

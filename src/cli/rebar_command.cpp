@@ -26,7 +26,8 @@ Outcome RunRebar(const RebarArgs& args, ConsoleServices& services) {
     return outcome;
   }
   if (args.bundle != 0 && args.bundle != 3 && args.bundle != 4) {
-    outcome.Refuse("--bundle: a bundle group holds 3 or 4 bars, not " + std::to_string(args.bundle));
+    outcome.Refuse("--bundle: a bundle group holds 3 or 4 bars, not " +
+                   std::to_string(args.bundle));
     return outcome;
   }
   for (const auto& [field, text] : {std::pair{"--fy", args.fy}, {"--fc", args.fc}}) {
@@ -66,13 +67,20 @@ Outcome RunRebar(const RebarArgs& args, ConsoleServices& services) {
   outcome.Value("lapFeet", "Lap Length (ft)", model.lapFeetText());
   // The options as their captions read.
   const std::pair<O, const char*> captions[] = {
-      {O::StraightBar, "Straight Bar"},     {O::HookedBar, "Hooked Bar"},
-      {O::TopBars, "Top Bars"},             {O::OtherBars, "Other"},
-      {O::CoverUnder3, "Cover < 3\""},      {O::CoverOver3, "Cover > 3\""},
-      {O::SpacingUnder6, "Spacing < 6\""},  {O::SpacingOver6, "Spacing > 6\""},
-      {O::NotBundled, "Bars not bundled"},  {O::Bundle3, "3 Bundle group"},
-      {O::Bundle4, "4 Bundle group"},       {O::TieBars, "Tie Bars"},
-      {O::NotTieBars, "Not Tie Bars"},      {O::HighStress, "Bars in high stress area"},
+      {O::StraightBar, "Straight Bar"},
+      {O::HookedBar, "Hooked Bar"},
+      {O::TopBars, "Top Bars"},
+      {O::OtherBars, "Other"},
+      {O::CoverUnder3, "Cover < 3\""},
+      {O::CoverOver3, "Cover > 3\""},
+      {O::SpacingUnder6, "Spacing < 6\""},
+      {O::SpacingOver6, "Spacing > 6\""},
+      {O::NotBundled, "Bars not bundled"},
+      {O::Bundle3, "3 Bundle group"},
+      {O::Bundle4, "4 Bundle group"},
+      {O::TieBars, "Tie Bars"},
+      {O::NotTieBars, "Not Tie Bars"},
+      {O::HighStress, "Bars in high stress area"},
       {O::LowStress, "Bars in low stress area"},
   };
   Json options = Json::array();

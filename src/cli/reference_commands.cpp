@@ -83,7 +83,8 @@ Outcome RunUnits(const UnitsArgs& args, ConsoleServices& services) {
   const int category = FindCategory(args.category);
   if (category == 0) {
     std::vector<std::string> names(kCategoryWords.begin(), kCategoryWords.end());
-    outcome.Refuse("CATEGORY: unknown category \"" + Shown(args.category) + "\"; use " + OneOf(names));
+    outcome.Refuse("CATEGORY: unknown category \"" + Shown(args.category) + "\"; use " +
+                   OneOf(names));
     return outcome;
   }
   const std::vector<std::string> names = UnitNames(category);
@@ -159,8 +160,8 @@ Outcome RunWeight(const WeightArgs& args, ConsoleServices&) {
     std::vector<std::string> names;
     names.reserve(matches.size());
     for (const WeightEntry* entry : matches) names.push_back("\"" + entry->name + "\"");
-    outcome.Refuse("MATERIAL: \"" + Shown(args.material) + "\" is listed more than once; give one of " +
-                   OneOf(names));
+    outcome.Refuse("MATERIAL: \"" + Shown(args.material) +
+                   "\" is listed more than once; give one of " + OneOf(names));
     return outcome;
   }
 

@@ -11,7 +11,8 @@ namespace qrv::cli {
 
 Outcome RunSection(const SectionArgs& args, ConsoleServices& services, std::istream& in) {
   Outcome outcome;
-  for (const auto& [field, text] : {std::pair{"--limit", args.limit}, {"--iterations", args.iterations}}) {
+  for (const auto& [field, text] :
+       {std::pair{"--limit", args.limit}, {"--iterations", args.iterations}}) {
     if (!text) continue;
     if (const auto error = NumberError(field, *text)) {
       outcome.Refuse(*error);
@@ -86,22 +87,24 @@ Outcome RunSection(const SectionArgs& args, ConsoleServices& services, std::istr
     for (int f = 0; f < kExactFigureCount; ++f) {
       const ComparisonRow& row = exact.rows()[f];
       Json figure = {{"label", row.label}, {"text", row.exact}};
-      if (!row.exact.empty()) figure["value"] = FigureValue(exact.section(), static_cast<ExactFigure>(f));
+      if (!row.exact.empty())
+        figure["value"] = FigureValue(exact.section(), static_cast<ExactFigure>(f));
       if (const auto scan = ShownNumber(row.scan)) {
         figure["scan"] = *scan;
         figure["scanText"] = row.scan;
       }
       // "+0.25": the sign the window writes before a positive error.
       const std::string_view shownError = row.error.starts_with('+')
-                                               ? std::string_view(row.error).substr(1)
-                                               : std::string_view(row.error);
+                                              ? std::string_view(row.error).substr(1)
+                                              : std::string_view(row.error);
       if (const auto percent = ShownNumber(shownError)) {
         figure["scanErrorPercent"] = *percent;
         figure["scanErrorText"] = row.error;
       }
       figures.push_back(std::move(figure));
     }
-    outcome.json["exact"] = {{"lines", lines}, {"figures", std::move(figures)}, {"note", exact.note()}};
+    outcome.json["exact"] = {
+        {"lines", lines}, {"figures", std::move(figures)}, {"note", exact.note()}};
   }
   return outcome;
 }

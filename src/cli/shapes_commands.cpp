@@ -71,7 +71,8 @@ std::optional<std::vector<ListChoice>> ChooseLists(const std::string& name) {
   }
   for (int f = 0; f < static_cast<int>(families.size()); ++f) {
     for (int k = 0; k < static_cast<int>(families[f].captions.size()); ++k) {
-      if (SameName(ListName(families[f].captions[k]), name) || SameName(families[f].listNames[k], name)) {
+      if (SameName(ListName(families[f].captions[k]), name) ||
+          SameName(families[f].listNames[k], name)) {
         return std::vector{ListChoice{f, k + 1}};
       }
     }
@@ -230,8 +231,9 @@ Outcome RunShapesFind(const ShapesFindArgs& args, ConsoleServices& services) {
       Trimmed(args.family).empty() ? std::nullopt : ChooseLists(args.family);
   if (!choices) {
     outcome.Refuse("FAMILY: " +
-                   (Trimmed(args.family).empty() ? std::string("give a shape list or family")
-                                                 : "no shape family \"" + Shown(args.family) + "\"") +
+                   (Trimmed(args.family).empty()
+                        ? std::string("give a shape list or family")
+                        : "no shape family \"" + Shown(args.family) + "\"") +
                    "; use " + OneOf(FamilyNames()));
     return outcome;
   }
@@ -290,12 +292,15 @@ Outcome RunShapesFind(const ShapesFindArgs& args, ConsoleServices& services) {
   for (int k = first; k <= last; ++k) empty = empty && tables.lists[k - 1].size() <= 1;
   std::string status;
   if (empty) {
-    status = "The " + listNames + (first == last ? " list holds no shapes." : " lists hold no shapes.");
+    status =
+        "The " + listNames + (first == last ? " list holds no shapes." : " lists hold no shapes.");
   } else if (count == 0) {
     status = "No " + listNames + " shape meets these requirements.";
   } else {
     status = std::to_string(count) + " " + listNames + (count == 1 ? " shape" : " shapes") +
-             (requirements->empty() ? "" : count == 1 ? " meets these requirements" : " meet these requirements") +
+             (requirements->empty() ? ""
+              : count == 1          ? " meets these requirements"
+                                    : " meet these requirements") +
              (count == 1 ? "." : ", lightest first.");
   }
   if (count == 0) outcome.notes.push_back(status);
@@ -350,7 +355,8 @@ Outcome RunShapesImport(const ShapesImportArgs& args, ConsoleServices& services)
   std::string folder = args.folder;
   if (folder.back() != '/') folder += '/';
   if (IsSampleFolder(services, folder)) {
-    outcome.Refuse(folder + " holds the sample shipped with the program. "
+    outcome.Refuse(folder +
+                   " holds the sample shipped with the program. "
                    "Choose another folder for the complete tables.");
     return outcome;
   }
@@ -396,7 +402,8 @@ Outcome RunShapesList(const ShapesArgs& args, ConsoleServices& services) {
   Outcome outcome;
   const std::optional<std::vector<ListChoice>> choices = ChooseLists(args.family);
   if (!choices) {
-    outcome.Refuse("FAMILY: no shape family \"" + Shown(args.family) + "\"; use " + OneOf(FamilyNames()));
+    outcome.Refuse("FAMILY: no shape family \"" + Shown(args.family) + "\"; use " +
+                   OneOf(FamilyNames()));
     return outcome;
   }
   ProgramState state;
@@ -415,7 +422,8 @@ Outcome RunShapesList(const ShapesArgs& args, ConsoleServices& services) {
       if (!lines.empty()) lines.emplace_back();
       lines.push_back(browser.listCaption(k));
       lines.insert(lines.end(), shapes.begin(), shapes.end());
-      lists.push_back({{"family", family.buttonCaption}, {"caption", browser.listCaption(k)},
+      lists.push_back({{"family", family.buttonCaption},
+                       {"caption", browser.listCaption(k)},
                        {"shapes", shapes}});
     }
   }
@@ -461,8 +469,9 @@ Outcome RunShapesShow(const ShapesArgs& args, ConsoleServices& services) {
       }
     }
   }
-  outcome.Refuse("DESIGNATION: no shape \"" + Shown(args.designation) + "\" in the tables of " +
-                 (browser.dataFolder().empty() ? std::string("the current folder") : browser.dataFolder()));
+  outcome.Refuse(
+      "DESIGNATION: no shape \"" + Shown(args.designation) + "\" in the tables of " +
+      (browser.dataFolder().empty() ? std::string("the current folder") : browser.dataFolder()));
   return outcome;
 }
 

@@ -31,8 +31,8 @@ Outcome RunBolt(const BoltArgs& args, ConsoleServices& services) {
     if (NumberError("SIZE", args.size)) {
       std::vector<std::string> sizes;
       for (int n = 1; n < kOverSizeButton; ++n) sizes.push_back("\"" + BoltEdge::Caption(n) + "\"");
-      outcome.Refuse("SIZE: \"" + Shown(args.size) + "\" is neither a listed size (" + OneOf(sizes) +
-                     ") nor a diameter in inches over 1 1/4 (\"1.5\")");
+      outcome.Refuse("SIZE: \"" + Shown(args.size) + "\" is neither a listed size (" +
+                     OneOf(sizes) + ") nor a diameter in inches over 1 1/4 (\"1.5\")");
       return outcome;
     }
     button = kOverSizeButton;
@@ -45,8 +45,8 @@ Outcome RunBolt(const BoltArgs& args, ConsoleServices& services) {
   if (button == kOverSizeButton) model.DiameterChanged(args.size);
   if (RefuseOnMessages(services, outcome)) return outcome;
 
-  const std::string size =
-      button == kOverSizeButton ? std::string(Trimmed(model.diameterText())) : BoltEdge::Caption(button);
+  const std::string size = button == kOverSizeButton ? std::string(Trimmed(model.diameterText()))
+                                                     : BoltEdge::Caption(button);
   outcome.json["command"] = "bolt";
   outcome.Value("boltSize", "Nominal Bolt Size", size);
   outcome.json["angleEdge"] = model.yesSelected();
@@ -85,8 +85,8 @@ Outcome RunGage(const GageArgs& args, ConsoleServices&) {
   int system = 0;
   std::vector<std::string> systems;
   for (int s = 1; s <= kGageSystemCount; ++s) {
-    if (SameName(Gages::SystemCaption(s), args.system) || SameName(kSystemWords[s - 1], args.system) ||
-        SameName(std::to_string(s), args.system)) {
+    if (SameName(Gages::SystemCaption(s), args.system) ||
+        SameName(kSystemWords[s - 1], args.system) || SameName(std::to_string(s), args.system)) {
       system = s;
     }
     systems.push_back(std::string(kSystemWords[s - 1]) + " (" + Gages::SystemCaption(s) + ")");
@@ -104,8 +104,8 @@ Outcome RunGage(const GageArgs& args, ConsoleServices&) {
     if (SameName(gages[p], args.gage)) position = p;
   }
   if (position < 0) {
-    outcome.Refuse("GAGE: no gage \"" + Shown(args.gage) + "\" in the " + Gages::SystemCaption(system) +
-                   "; use " + gages.front() + " to " + gages.back());
+    outcome.Refuse("GAGE: no gage \"" + Shown(args.gage) + "\" in the " +
+                   Gages::SystemCaption(system) + "; use " + gages.front() + " to " + gages.back());
     return outcome;
   }
   model.ClickGage(position);

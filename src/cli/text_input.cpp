@@ -173,7 +173,8 @@ bool ForEachRecord(const std::string& text, const std::string& fileName, std::si
     if (content.empty() || content.front() == '#') continue;
     ListRecord record{fileName + ", line " + std::to_string(number), Fields(content)};
     if (record.fields.size() != count) {
-      error = record.where + ": expected " + expected + ", found " + std::to_string(record.fields.size()) +
+      error = record.where + ": expected " + expected + ", found " +
+              std::to_string(record.fields.size()) +
               (record.fields.size() == 1 ? " field" : " fields");
       return false;
     }

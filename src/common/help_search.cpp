@@ -46,7 +46,8 @@ std::string Folded(std::string word) {
   // "bars" and "bar", "splices" and "splice" are one word; "modulus",
   // "glass" and "basis" keep their "s".
   const size_t n = word.size();
-  if (n > 3 && word[n - 1] == 's' && word[n - 2] != 's' && word[n - 2] != 'u' && word[n - 2] != 'i') {
+  if (n > 3 && word[n - 1] == 's' && word[n - 2] != 's' && word[n - 2] != 'u' &&
+      word[n - 2] != 'i') {
     word.pop_back();
   }
   return word;
@@ -64,8 +65,9 @@ void ForEachWord(std::string_view text, Emit emit) {
     while (i < text.size()) {
       size_t next = i;
       c = NextChar(text, next);
-      const bool pointInNumber = c == '.' && end > start && IsDigit(static_cast<unsigned char>(text[end - 1])) &&
-                                 next < text.size() && IsDigit(static_cast<unsigned char>(text[next]));
+      const bool pointInNumber =
+          c == '.' && end > start && IsDigit(static_cast<unsigned char>(text[end - 1])) &&
+          next < text.size() && IsDigit(static_cast<unsigned char>(text[next]));
       if (!IsWordChar(c) && !pointInNumber) break;
       i = end = next;
     }
@@ -81,8 +83,8 @@ std::string Trimmed(std::string_view s) {
 }
 
 bool IsNameChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(static_cast<unsigned char>(c)) ||
-         c == '-' || c == '_';
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+         IsDigit(static_cast<unsigned char>(c)) || c == '-' || c == '_';
 }
 
 bool WellFormedTarget(const std::string& target) {
@@ -121,13 +123,15 @@ std::vector<HelpIndexEntry> ParseHelpIndex(std::string_view text) {
     if (line.empty() || line[0] == '#') continue;
     const size_t bar = line.rfind('|');
     if (bar == std::string::npos) continue;
-    HelpIndexEntry entry{Trimmed(std::string_view(line).substr(0, bar)), Trimmed(std::string_view(line).substr(bar + 1))};
+    HelpIndexEntry entry{Trimmed(std::string_view(line).substr(0, bar)),
+                         Trimmed(std::string_view(line).substr(bar + 1))};
     if (entry.term.empty() || !WellFormedTarget(entry.target)) continue;
     entries.push_back(std::move(entry));
   }
-  std::stable_sort(entries.begin(), entries.end(), [](const HelpIndexEntry& a, const HelpIndexEntry& b) {
-    return Lower(a.term) < Lower(b.term);
-  });
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const HelpIndexEntry& a, const HelpIndexEntry& b) {
+                     return Lower(a.term) < Lower(b.term);
+                   });
   return entries;
 }
 
@@ -172,7 +176,8 @@ void HelpSearch::AddIndexTerms(const std::vector<HelpIndexEntry>& entries) {
 
 std::vector<char> HelpSearch::Matching(const std::string& prefix) const {
   std::vector<char> match(vocabulary_.size(), 0);
-  for (auto it = vocabulary_.lower_bound(prefix); it != vocabulary_.end() && StartsWith(it->first, prefix); ++it) {
+  for (auto it = vocabulary_.lower_bound(prefix);
+       it != vocabulary_.end() && StartsWith(it->first, prefix); ++it) {
     match[it->second] = 1;
   }
   return match;
@@ -183,7 +188,8 @@ std::vector<HelpSearchHit> HelpSearch::Find(std::string_view query) const {
   // search at once.
   std::vector<std::string> words;
   for (std::string& word : HelpWords(query)) {
-    if (std::find(words.begin(), words.end(), word) == words.end()) words.push_back(std::move(word));
+    if (std::find(words.begin(), words.end(), word) == words.end())
+      words.push_back(std::move(word));
   }
   if (words.empty()) return {};
   std::vector<std::vector<char>> match;
@@ -194,7 +200,8 @@ std::vector<HelpSearchHit> HelpSearch::Find(std::string_view query) const {
   const size_t k = words.size();
 
   auto count = [&](const std::vector<int>& ids, size_t q) {
-    return static_cast<int>(std::count_if(ids.begin(), ids.end(), [&](int id) { return match[q][id]; }));
+    return static_cast<int>(
+        std::count_if(ids.begin(), ids.end(), [&](int id) { return match[q][id]; }));
   };
 
   std::vector<HelpSearchHit> hits;
@@ -239,8 +246,9 @@ std::vector<HelpSearchHit> HelpSearch::Find(std::string_view query) const {
     const size_t offset = first < 0 ? 0 : static_cast<size_t>(topic.offsets[first]);
     hits.push_back({topic.page, topic.title, HelpPassage(topic.text, offset), score});
   }
-  std::stable_sort(hits.begin(), hits.end(),
-                   [](const HelpSearchHit& a, const HelpSearchHit& b) { return a.score > b.score; });
+  std::stable_sort(hits.begin(), hits.end(), [](const HelpSearchHit& a, const HelpSearchHit& b) {
+    return a.score > b.score;
+  });
   return hits;
 }
 

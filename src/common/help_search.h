@@ -74,8 +74,8 @@ class HelpSearch {
     std::string page;
     std::string title;
     std::string text;
-    std::vector<int> words;     // word ids of the text, in order
-    std::vector<int> offsets;   // byte offset in `text` of each word
+    std::vector<int> words;    // word ids of the text, in order
+    std::vector<int> offsets;  // byte offset in `text` of each word
     std::vector<int> titleWords;
     std::vector<int> headingWords;
     std::vector<std::vector<int>> terms;  // word ids of each index term naming it
@@ -93,6 +93,7 @@ class HelpSearch {
 // The passage of `text` around byte `offset`: about `before` bytes before it
 // and `after` after it, cut at blanks, line breaks made blanks, with "…"
 // where text was cut off.
-std::string HelpPassage(std::string_view text, size_t offset, size_t before = 40, size_t after = 110);
+std::string HelpPassage(std::string_view text, size_t offset, size_t before = 40,
+                        size_t after = 110);
 
 }  // namespace qrv

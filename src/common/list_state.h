@@ -10,7 +10,10 @@ struct ListState {
   std::vector<std::string> entries;
   int selected = -1;  // -1: nothing selected
 
-  void Clear() { entries.clear(); selected = -1; }
+  void Clear() {
+    entries.clear();
+    selected = -1;
+  }
   void Add(std::string entry) { entries.push_back(std::move(entry)); }
   int count() const { return static_cast<int>(entries.size()); }
   // The selected entry's text; empty when nothing is selected.

@@ -77,10 +77,16 @@ double LeadingNumber(std::string_view text) {
   std::string number;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) number.push_back(text[i++]);
   bool digits = false;
-  while (i < text.size() && IsDigit(text[i])) { number.push_back(text[i++]); digits = true; }
+  while (i < text.size() && IsDigit(text[i])) {
+    number.push_back(text[i++]);
+    digits = true;
+  }
   if (i < text.size() && text[i] == '.') {
     number.push_back(text[i++]);
-    while (i < text.size() && IsDigit(text[i])) { number.push_back(text[i++]); digits = true; }
+    while (i < text.size() && IsDigit(text[i])) {
+      number.push_back(text[i++]);
+      digits = true;
+    }
   }
   if (!digits) return 0.0;
 

@@ -117,7 +117,6 @@ Decimal RoundedForm(double value, int significant) {
   return d;
 }
 
-
 // The general format with up to `significant` digits of the value's decimal
 // form of `form` digits.
 std::string General(double value, int significant, int form) {
@@ -194,8 +193,9 @@ std::string ShortenNumber(const std::string& text, int significant) {
     i = end - text.data();
   }
   if (i < text.size() && text[i] != ' ') return text;
-  std::string shortened =
-      d.digits.empty() ? std::string(" 0") : GeneralText(negative, d, std::clamp(significant, 1, 15));
+  std::string shortened = d.digits.empty()
+                              ? std::string(" 0")
+                              : GeneralText(negative, d, std::clamp(significant, 1, 15));
   if (start == 0 && shortened.front() == ' ') shortened.erase(0, 1);
   return shortened + text.substr(i);
 }

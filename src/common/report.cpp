@@ -50,7 +50,8 @@ std::vector<std::string> Report::Lines() const {
   std::vector<std::string> lines;
   for (const ReportStep& step : steps_) {
     if (step.kind == ReportStep::Kind::EmptyLine) lines.emplace_back();
-    if (step.kind == ReportStep::Kind::Text) lines.push_back((step.zone == 1 ? "\t" : "") + step.text);
+    if (step.kind == ReportStep::Kind::Text)
+      lines.push_back((step.zone == 1 ? "\t" : "") + step.text);
   }
   return lines;
 }

@@ -12,12 +12,12 @@ namespace qrv {
 
 struct ReportStep {
   enum class Kind {
-    EmptyLine,  // an empty line
-    Text,       // `text` at print zone `zone`
-    Bold,       // bold attribute := `on`
-    FontSize,   // font size := `size`
-    DrawLine,   // a line from (x1, y1) to (x2, y2), twips from the printable area's top left
-    MoveDownTo, // print position := `y1` twips from the top
+    EmptyLine,   // an empty line
+    Text,        // `text` at print zone `zone`
+    Bold,        // bold attribute := `on`
+    FontSize,    // font size := `size`
+    DrawLine,    // a line from (x1, y1) to (x2, y2), twips from the printable area's top left
+    MoveDownTo,  // print position := `y1` twips from the top
   };
   Kind kind = Kind::EmptyLine;
   std::string text;

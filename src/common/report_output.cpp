@@ -46,7 +46,8 @@ std::string ReportTitle(ToolId tool, const std::string& subject) {
 }
 
 std::string OutputFailureText(const OutputResult& result) {
-  const std::string printer = result.target.empty() ? "The printer" : "The printer " + Quoted(result.target);
+  const std::string printer =
+      result.target.empty() ? "The printer" : "The printer " + Quoted(result.target);
   switch (result.status) {
     case OutputResult::Status::Done:
       return {};
@@ -79,7 +80,8 @@ bool ExportReportPdf(Services& services, const Report& report, const std::string
 
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) {
-    services.ShowMessage(Quoted(path) + " is a folder. Give the PDF file a name. The report was not saved.");
+    services.ShowMessage(Quoted(path) +
+                         " is a folder. Give the PDF file a name. The report was not saved.");
     return false;
   }
   if (!HasPdfEnding(path)) {

@@ -8,18 +8,30 @@ namespace qrv {
 
 const char* Describe(ErrorCode code) {
   switch (code) {
-    case ErrorCode::Overflow: return "Overflow";
-    case ErrorCode::DivisionByZero: return "Division by zero";
-    case ErrorCode::SubscriptOutOfRange: return "Subscript out of range";
-    case ErrorCode::InputPastEndOfFile: return "Input past end of file";
-    case ErrorCode::FileNotFound: return "File not found";
-    case ErrorCode::PathNotFound: return "Path not found";
-    case ErrorCode::BadFileNameOrNumber: return "Bad file name or number";
-    case ErrorCode::TypeMismatch: return "Type mismatch";
-    case ErrorCode::IllegalFunctionCall: return "Illegal function call";
-    case ErrorCode::OutOfMemory: return "Out of memory";
-    case ErrorCode::PermissionDenied: return "Permission denied";
-    case ErrorCode::OutOfStringSpace: return "Out of string space";
+    case ErrorCode::Overflow:
+      return "Overflow";
+    case ErrorCode::DivisionByZero:
+      return "Division by zero";
+    case ErrorCode::SubscriptOutOfRange:
+      return "Subscript out of range";
+    case ErrorCode::InputPastEndOfFile:
+      return "Input past end of file";
+    case ErrorCode::FileNotFound:
+      return "File not found";
+    case ErrorCode::PathNotFound:
+      return "Path not found";
+    case ErrorCode::BadFileNameOrNumber:
+      return "Bad file name or number";
+    case ErrorCode::TypeMismatch:
+      return "Type mismatch";
+    case ErrorCode::IllegalFunctionCall:
+      return "Illegal function call";
+    case ErrorCode::OutOfMemory:
+      return "Out of memory";
+    case ErrorCode::PermissionDenied:
+      return "Permission denied";
+    case ErrorCode::OutOfStringSpace:
+      return "Out of string space";
   }
   return "Unexpected error";
 }

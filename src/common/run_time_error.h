@@ -66,15 +66,16 @@ class ErrorReport {
 };
 
 // Checked arithmetic: raise where the original arithmetic would trap.
-double Finite(double value);                    // Overflow unless finite
+double Finite(double value);                          // Overflow unless finite
 double Divide(double numerator, double denominator);  // Division by zero; 0/0 is Overflow
 // Overflow beyond single precision range; inline for loops over many values.
 inline float ToSingle(double value) {
   const auto single = static_cast<float>(value);
-  if (!std::isfinite(single)) [[unlikely]] throw RunTimeError(ErrorCode::Overflow);
+  if (!std::isfinite(single)) [[unlikely]]
+    throw RunTimeError(ErrorCode::Overflow);
   return single;
 }
-int ToInteger(double value);                    // rounds half to even; Overflow outside 16-bit range
-long ToLong(double value);                      // rounds half to even; Overflow outside 32-bit range
+int ToInteger(double value);  // rounds half to even; Overflow outside 16-bit range
+long ToLong(double value);    // rounds half to even; Overflow outside 32-bit range
 
 }  // namespace qrv

@@ -64,8 +64,8 @@ constexpr std::array<std::array<float, 3>, 6> kAirContent{{
 }};
 
 // By strength position.
-constexpr std::array<float, 8> kWaterCementRatio{0, 0.40f, 0.45f, 0.50f, 0.55f,
-                                                 0.60f, 0.65f, 0.70f};
+constexpr std::array<float, 8> kWaterCementRatio{0,     0.40f, 0.45f, 0.50f,
+                                                 0.55f, 0.60f, 0.65f, 0.70f};
 
 // By strength position; column 1 air-entrained, column 2 not.
 constexpr std::array<std::array<float, 3>, 8> kStrengthTable{{
@@ -105,8 +105,8 @@ const std::array<Lines, 5> kAggregateGradationLines{{
      "35-70 % passing 3/4 in. sieve", "10-30 % passing 3/8 in. sieve", "0-3 % passing # 4 sieve"},
     {"100 % passing 1 1/2 in. sieve", "95-100 % passing 1 in. sieve",
      "25-60 % passing 1/2 in. sieve", "0-8 % passing # 4 sieve", "0-3 % passing # 10 sieve"},
-    {"100 % passing 1 in. sieve", "90-100 % passing 3/4 in. sieve",
-     "15-45 % passing 3/8 in. sieve", "0-5 % passing # 4 sieve"},
+    {"100 % passing 1 in. sieve", "90-100 % passing 3/4 in. sieve", "15-45 % passing 3/8 in. sieve",
+     "0-5 % passing # 4 sieve"},
     {"100 % passing 3/4 in. sieve", "80-100 % passing 1/2 in. sieve",
      "40-70 % passing 3/8 in. sieve", "0-10 % passing # 4 sieve", "0-3 % passing # 10 sieve"},
 }};
@@ -183,8 +183,8 @@ std::string JoinCells(const std::vector<std::string>& cells, const std::vector<i
   for (std::size_t i = 0; i < cells.size(); ++i) {
     line += cells[i];
     if (i + 1 < cells.size()) {
-      line += std::string(std::max<int>(0, widths[i] - static_cast<int>(cells[i].size())) +
-                              kColumnGap, ' ');
+      line += std::string(
+          std::max<int>(0, widths[i] - static_cast<int>(cells[i].size())) + kColumnGap, ' ');
     }
   }
   line.erase(line.find_last_not_of(' ') + 1);
@@ -387,22 +387,23 @@ void ConcreteMix::BuildMixReport() {
     if (c >= 1 && c <= 3) mixClassLetter_ = kClassLetters[c];
     add("Mix Class = " + mixClassLetter_);
   });
-  errors.Run([&] { add("Bags of cement per cy of concrete = " + FormatFixed(CementBags(s, c), 2)); });
+  errors.Run(
+      [&] { add("Bags of cement per cy of concrete = " + FormatFixed(CementBags(s, c), 2)); });
   errors.Run([&] {
     const float sand = airEntrained_ == 0 ? SandPlain(s, c) : SandAirEntrained(s, c);
     add("Pounds of sand per bag of cement = " + FormatFixed(sand, 0) + " lbs");
   });
   errors.Run([&] {
-    add("Pounds of Aggregate per bag of cement = " + FormatFixed(CoarseAggregate(s, c), 0) + " lbs");
+    add("Pounds of Aggregate per bag of cement = " + FormatFixed(CoarseAggregate(s, c), 0) +
+        " lbs");
   });
   // 90 lb of cement to the bag here, not 94; 8.342 lb of water to the gallon.
   errors.Run([&] {
     waterPerBag_ = Finite(WaterCementRatio(k) * 90.0 / 8.342);
     add("Gallons of water per bag of cement = " + FormatFixed(waterPerBag_, 2));
   });
-  errors.Run([&] {
-    add("(Water/Cement) ratio, by weight = " + FormatFixed(WaterCementRatio(k), 2));
-  });
+  errors.Run(
+      [&] { add("(Water/Cement) ratio, by weight = " + FormatFixed(WaterCementRatio(k), 2)); });
   errors.Run([&] {
     slump_ = RecommendedSlump(waterPerBag_, airEntrained_ == 1);
     add("Recommended Maximum Slump = " + FormatFixed(slump_, 2) + " in");
@@ -452,6 +453,8 @@ void ConcreteMix::PrintMixReport(ReportOutput how) {
   SendReport(services_, report, how);
 }
 
-void ConcreteMix::ChoosePrinterFont() { qrv::ChoosePrinterFont(services_, state_.printerFont, false); }
+void ConcreteMix::ChoosePrinterFont() {
+  qrv::ChoosePrinterFont(services_, state_.printerFont, false);
+}
 
 }  // namespace qrv

@@ -21,14 +21,14 @@ enum class Exposure { None = 0, Severe = 1, Moderate = 2 };
 // reads as 0; an index outside a table raises "Subscript out of range".
 // s: aggregate size position 1-5; c: mix class 1-3 (A, B, C); k: strength
 // position 1-7; e: exposure column 1-2 (Severe, Moderate).
-float CementBags(int s, int c);        // bags of cement per cubic yard
-float SandAirEntrained(int s, int c);  // lb per bag, exposure Severe or Moderate
-float SandPlain(int s, int c);         // lb per bag, exposure None
-float CoarseAggregate(int s, int c);   // lb per bag
-float AirContent(int s, int e);        // percent by volume
-float WaterCementRatio(int k);         // by weight
+float CementBags(int s, int c);          // bags of cement per cubic yard
+float SandAirEntrained(int s, int c);    // lb per bag, exposure Severe or Moderate
+float SandPlain(int s, int c);           // lb per bag, exposure None
+float CoarseAggregate(int s, int c);     // lb per bag
+float AirContent(int s, int e);          // percent by volume
+float WaterCementRatio(int k);           // by weight
 float StrengthTable(int k, int column);  // psi; column 1 air-entrained, 2 not
-std::string AggregateSizes(int s);     // inches, "1/2" ... "2"; "" for 0
+std::string AggregateSizes(int s);       // inches, "1/2" ... "2"; "" for 0
 
 // Recommended maximum slump (in) for `waterPerBag` gallons of water per bag:
 // piecewise linear with limits 5.25, 5.75, 7.0 when air-entrained and 5.75,
@@ -99,15 +99,17 @@ class ConcreteMix {
   void ChoosePrinterFont();
 
   // What the window shows.
-  const ListState& sizeList() const { return sizeList_; }                  // List1
-  const ListState& strengthList() const { return strengthList_; }          // List2
-  const ListState& reportList() const { return reportList_; }              // List3
+  const ListState& sizeList() const { return sizeList_; }                              // List1
+  const ListState& strengthList() const { return strengthList_; }                      // List2
+  const ListState& reportList() const { return reportList_; }                          // List3
   const ListState& aggregateGradationList() const { return aggregateGradationList_; }  // List4
   const ListState& finesGradationList() const { return finesGradationList_; }          // List5
-  const std::string& sizeLabel() const { return sizeLabel_; }              // Label3
-  const std::string& strengthLabel() const { return strengthLabel_; }      // Label4
-  const std::string& aggregateGradationLabel() const { return aggregateGradationLabel_; }  // Label24
-  const std::string& finesGradationLabel() const { return finesGradationLabel_; }          // Label27
+  const std::string& sizeLabel() const { return sizeLabel_; }                          // Label3
+  const std::string& strengthLabel() const { return strengthLabel_; }                  // Label4
+  const std::string& aggregateGradationLabel() const {
+    return aggregateGradationLabel_;
+  }                                                                                // Label24
+  const std::string& finesGradationLabel() const { return finesGradationLabel_; }  // Label27
   Exposure exposure() const { return static_cast<Exposure>(exposureLevel_); }
   bool sizeHelpVisible() const { return sizeHelpVisible_; }
   bool strengthHelpVisible() const { return strengthHelpVisible_; }

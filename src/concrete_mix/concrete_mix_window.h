@@ -33,8 +33,8 @@ class ConcreteMixWindow : public ToolWindow {
   // heading above the list describes it.
   QLabel* AddEcho(const QString& objectName, const QString& heading, const QRect& twips);
   // A hidden guide panel with its texts and its DONE button, which runs `done`.
-  QGroupBox* MakeHelpPanel(const QString& objectName, const HelpPanelText& help, int left,
-                           int top, int width, int height, const QString& doneName, int doneLeft,
+  QGroupBox* MakeHelpPanel(const QString& objectName, const HelpPanelText& help, int left, int top,
+                           int width, int height, const QString& doneName, int doneLeft,
                            int doneTop, std::function<void()> done);
   void ShowHelpPanel(QGroupBox* panel, bool visible, QPushButton* opener);
   // Copies the model's outputs into the controls.

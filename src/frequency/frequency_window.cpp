@@ -167,7 +167,8 @@ FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
   strong_->setCheckable(true);
   weak_ = AddMenuItem(axis, "Weak", Act([this] { model_.SelectAxis(false); }), "weak");
   weak_->setCheckable(true);
-  AddMenuItem(info, "Show D.B.", [this] { context_.openTool(ToolId::ShapeBrowser); }, "showDb");
+  AddMenuItem(
+      info, "Show D.B.", [this] { context_.openTool(ToolId::ShapeBrowser); }, "showDb");
 
   // Events.
   // A case is chosen whenever its button becomes checked, whatever checked it

@@ -19,14 +19,10 @@ struct Material {
 };
 
 constexpr Material kMaterials[] = {
-    {"Carbon Steel", "30000000", 0.283},
-    {"Stainless Steel", "28000000", 0.284},
-    {"Cast Iron", "26400000", 0.266},
-    {"Aluminum", "10000000", 0.098},
-    {"Copper", "17000000", 0.323},
-    {"Douglas Fir", "1700000", 0.02},
-    {"Red Oak", "1800000", 0.025},
-    {"Glass", "10000000", 0.15},
+    {"Carbon Steel", "30000000", 0.283}, {"Stainless Steel", "28000000", 0.284},
+    {"Cast Iron", "26400000", 0.266},    {"Aluminum", "10000000", 0.098},
+    {"Copper", "17000000", 0.323},       {"Douglas Fir", "1700000", 0.02},
+    {"Red Oak", "1800000", 0.025},       {"Glass", "10000000", 0.15},
     {"Concrete", "2000000", 0.087},
 };
 
@@ -91,14 +87,18 @@ class Pen {
 double PointStiffness(int beamCase, double E, double I, double L, double a) {
   const double b = L - a;
   switch (beamCase) {
-    case kSimplySupported: return Divide(Finite(3.0 * E * I * L), Finite(Square(a) * Square(b)));
-    case kFixedBothEnds: return Divide(Finite(3.0 * E * I * Cube(L)), Finite(Cube(a) * Cube(b)));
+    case kSimplySupported:
+      return Divide(Finite(3.0 * E * I * L), Finite(Square(a) * Square(b)));
+    case kFixedBothEnds:
+      return Divide(Finite(3.0 * E * I * Cube(L)), Finite(Cube(a) * Cube(b)));
     case kFixedPinned:
       // Fixed at a = 0, pinned at a = L: the propped cantilever's deflection
       // under the load is P a^3 b^2 (3 L + b) / (12 E I L^3).
       return Divide(Finite(12.0 * E * I * Cube(L)), Finite(Cube(a) * Square(b) * (3.0 * L + b)));
-    case kCantilever: return Divide(Finite(3.0 * E * I), Finite(Cube(a)));
-    default: throw RunTimeError(ErrorCode::SubscriptOutOfRange);
+    case kCantilever:
+      return Divide(Finite(3.0 * E * I), Finite(Cube(a)));
+    default:
+      throw RunTimeError(ErrorCode::SubscriptOutOfRange);
   }
 }
 
@@ -106,13 +106,18 @@ double UniformBeamOmega(int beamCase, double E, double I, double L, double mu) {
   const double root = std::sqrt(Divide(Finite(E * I), mu));
   const double pi2 = kPi * kPi;
   switch (beamCase) {
-    case kSimplySupported: return Finite(Divide(pi2, Finite(L * L)) * root);
-    case kFixedBothEnds: return Finite(Divide(pi2 * 1.5 * 1.5, Finite(L * L)) * root);
-    case kFixedPinned: return Finite(Divide(pi2 * 1.25 * 1.25, Finite(L * L)) * root);
-    case kCantilever: return Finite(Divide(Square(kPi * 0.597), Finite(L * L)) * root);
+    case kSimplySupported:
+      return Finite(Divide(pi2, Finite(L * L)) * root);
+    case kFixedBothEnds:
+      return Finite(Divide(pi2 * 1.5 * 1.5, Finite(L * L)) * root);
+    case kFixedPinned:
+      return Finite(Divide(pi2 * 1.25 * 1.25, Finite(L * L)) * root);
+    case kCantilever:
+      return Finite(Divide(Square(kPi * 0.597), Finite(L * L)) * root);
     case kContinuousSpans:
       return std::sqrt(Divide(Finite(E * I * pi2 * pi2), Finite(mu * Finite(Square(L * L)))));
-    default: throw RunTimeError(ErrorCode::SubscriptOutOfRange);
+    default:
+      throw RunTimeError(ErrorCode::SubscriptOutOfRange);
   }
 }
 
@@ -368,7 +373,7 @@ void NaturalFrequency::RunSpecificFrequency() {
     if (beamFrequency_ > 0.0) S += InverseSquare(beamFrequency_);
     S = Finite(S);
     if (S == 0.0) {
-      if (!beamRan) return;  // its error is shown; the earlier result stays
+      if (!beamRan) return;                     // its error is shown; the earlier result stays
       throw RunTimeError(ErrorCode::Overflow);  // frequencies too high to combine
     }
     const int slot = combinationList_.count() + 1;

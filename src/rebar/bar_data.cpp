@@ -29,8 +29,8 @@ constexpr int kBar14 = 10;
 constexpr int kBar18 = 11;
 
 // The panel each option button belongs to, by BarOption.
-constexpr std::array<int, kBarOptionCount> kPanelOf{0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 4,
-                                                    5, 5, 6, 6, 7, 7};
+constexpr std::array<int, kBarOptionCount> kPanelOf{0, 0, 1, 1, 2, 2, 3, 3, 4,
+                                                    4, 4, 5, 5, 6, 6, 7, 7};
 
 // Hook coefficient xi (psi per root psi) by bar index, for Fy >= 60000 with
 // top bars, Fy >= 60000 other bars, and Fy < 60000.

@@ -31,14 +31,23 @@ const BarRow& BarTable(int index);
 
 // Every option button of the window. Buttons of one panel are exclusive.
 enum class BarOption {
-  StraightBar, HookedBar,        // bar end
-  TopBars, OtherBars,            // placement
-  CoverUnder3, CoverOver3,       // concrete cover
-  SpacingUnder6, SpacingOver6,   // bar spacing
-  NotBundled, Bundle3, Bundle4,  // bundling
-  TieBars, NotTieBars,           // lap: tie bars
-  HighStress, LowStress,         // lap: stress area
-  FractionLess, FractionMore,    // lap: fraction of the bars lapped
+  StraightBar,
+  HookedBar,  // bar end
+  TopBars,
+  OtherBars,  // placement
+  CoverUnder3,
+  CoverOver3,  // concrete cover
+  SpacingUnder6,
+  SpacingOver6,  // bar spacing
+  NotBundled,
+  Bundle3,
+  Bundle4,  // bundling
+  TieBars,
+  NotTieBars,  // lap: tie bars
+  HighStress,
+  LowStress,  // lap: stress area
+  FractionLess,
+  FractionMore,  // lap: fraction of the bars lapped
 };
 inline constexpr int kBarOptionCount = 17;
 
@@ -121,12 +130,12 @@ class BarData {
   std::string pickerCaption_;
   ListState pickerList_;
 
-  int selectedBar_ = 0;            // selected bar index
-  double fy_ = 0.0;                // Fy (psi)
-  double fc_ = 0.0;                // Fc' (psi)
-  double developmentLength_ = 0.0; // in
-  int barEndMode_ = 0;             // 1 straight, 2 hooked
-  int pickerTarget_ = 0;           // 0 Fy box, 1 Fc' box
+  int selectedBar_ = 0;             // selected bar index
+  double fy_ = 0.0;                 // Fy (psi)
+  double fc_ = 0.0;                 // Fc' (psi)
+  double developmentLength_ = 0.0;  // in
+  int barEndMode_ = 0;              // 1 straight, 2 hooked
+  int pickerTarget_ = 0;            // 0 Fy box, 1 Fc' box
 };
 
 }  // namespace qrv

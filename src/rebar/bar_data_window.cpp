@@ -137,8 +137,9 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
   QGroupBox* dev = MakeNamedPanel(c, "developmentPanel", "Bar Development Length");
   PlaceAt(dev, 1320, 120, 7215, 4095);
   title_ = MakeValueBox(dev, "titleBox", "Bar size");
-  title_->setStyleSheet("QLabel { background: rgb(192, 255, 255); color: black; "
-                        "border: 1px solid #808080; padding-left: 2px; }");
+  title_->setStyleSheet(
+      "QLabel { background: rgb(192, 255, 255); color: black; "
+      "border: 1px solid #808080; padding-left: 2px; }");
   PlaceAt(title_, 120, 480, 2175, 375);
   AddOptionPanel(dev, "barEndPanel", "Bar end", {2400, 120, 1455, 735}, 1300);
   AddStrengthButton(dev, "fyButton", "Fy", false, "Pick the bar yield strength Fy from a list",

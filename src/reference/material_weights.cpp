@@ -73,12 +73,9 @@ constexpr Material kGeneral7[] = {
     {"Sand, Gravel, wet", 119.0f},
 };
 constexpr Material kGeneral8[] = {
-    {"Sand or Gravel", 60.0f},
-    {"Sand or Gravel and Clay", 65.0f},
-    {"Clay", 80.0f},
-    {"River Mud", 90.0f},
-    {"Soil", 70.0f},
-    {"Stone Riprap", 65.0f},
+    {"Sand or Gravel", 60.0f}, {"Sand or Gravel and Clay", 65.0f},
+    {"Clay", 80.0f},           {"River Mud", 90.0f},
+    {"Soil", 70.0f},           {"Stone Riprap", 65.0f},
 };
 constexpr Material kGeneral9[] = {
     {"Asbestos", 153.0f},
@@ -131,10 +128,8 @@ constexpr Material kGeneral11[] = {
     {"Tar, Bituminous", 75.0f},
 };
 constexpr Material kGeneral12[] = {
-    {"Coal, Anthracite", 53.0f},
-    {"Coal, Bituminous, Lignite", 47.0f},
-    {"Coal, Peat, Turf", 23.0f},
-    {"Coal, Charcoal", 12.0f},
+    {"Coal, Anthracite", 53.0f}, {"Coal, Bituminous, Lignite", 47.0f},
+    {"Coal, Peat, Turf", 23.0f}, {"Coal, Charcoal", 12.0f},
     {"Coal, Coke", 28.0f},
 };
 constexpr Material kGeneral13[] = {
@@ -237,15 +232,9 @@ constexpr Material kGeneral16[] = {
     {"Water, Sea Water", 64.0f},
 };
 constexpr Material kGeneral17[] = {
-    {"Air, 0 deg. C", 0.08071f},
-    {"Ammonia", 0.0478f},
-    {"Carbon dioxide", 0.1234f},
-    {"Carbon Monoxide", 0.07821f},
-    {"Gas, Illuminating", 0.032f},
-    {"Gas, Natural", 0.0385f},
-    {"Hydrogen", 0.00559f},
-    {"Nitrogen", 0.0784f},
-    {"Oxygen", 0.0892f},
+    {"Air, 0 deg. C", 0.08071f},   {"Ammonia", 0.0478f},          {"Carbon dioxide", 0.1234f},
+    {"Carbon Monoxide", 0.07821f}, {"Gas, Illuminating", 0.032f}, {"Gas, Natural", 0.0385f},
+    {"Hydrogen", 0.00559f},        {"Nitrogen", 0.0784f},         {"Oxygen", 0.0892f},
 };
 
 constexpr std::array<Category, kGeneralCategoryCount> kGeneralCategories{{
@@ -270,12 +259,9 @@ constexpr std::array<Category, kGeneralCategoryCount> kGeneralCategories{{
 
 // Building materials, lb per square foot, by category; 0 shows as "VARIES".
 constexpr Material kBuilding1[] = {
-    {"Channel and suspended system", 1.0f},
-    {"Plaster cement, 1 in.", 10.0f},
-    {"Plaster gypsum, 1 in.", 5.0f},
-    {"Lathing, metal", 0.5f},
-    {"Lathing, gypsum board 1/2 in.", 2.0f},
-    {"Acoustical fiber tile", 1.0f},
+    {"Channel and suspended system", 1.0f},  {"Plaster cement, 1 in.", 10.0f},
+    {"Plaster gypsum, 1 in.", 5.0f},         {"Lathing, metal", 0.5f},
+    {"Lathing, gypsum board 1/2 in.", 2.0f}, {"Acoustical fiber tile", 1.0f},
 };
 constexpr Material kBuilding2[] = {
     {"Steel deck", 0.0f},
@@ -312,22 +298,14 @@ constexpr Material kBuilding3[] = {
     {"Insulation, rigid", 1.5f},
 };
 constexpr Material kBuilding4[] = {
-    {"Clay tile 3 in.", 17.0f},
-    {"Clay tile 4 in.", 18.0f},
-    {"Clay tile 6 in.", 28.0f},
-    {"Clay tile 8 in.", 34.0f},
-    {"Clay tile 10 in.", 40.0f},
-    {"Gypsum block 2 in.", 9.5f},
-    {"Gypsum block 3 in.", 10.5f},
-    {"Gypsum block 4 in.", 12.5f},
-    {"Gypsum block 5 in.", 14.0f},
-    {"Gypsum block 6 in.", 18.5f},
-    {"Wood studs, 12-16 o.c.", 2.0f},
-    {"Steel partitions", 4.0f},
-    {"Plaster cement, 1 in.", 10.0f},
-    {"Plaster gypsum, 1 in.", 5.0f},
-    {"Lathing, metal", 0.5f},
-    {"Lathing, gypsum board 1/2 in.", 2.0f},
+    {"Clay tile 3 in.", 17.0f},       {"Clay tile 4 in.", 18.0f},
+    {"Clay tile 6 in.", 28.0f},       {"Clay tile 8 in.", 34.0f},
+    {"Clay tile 10 in.", 40.0f},      {"Gypsum block 2 in.", 9.5f},
+    {"Gypsum block 3 in.", 10.5f},    {"Gypsum block 4 in.", 12.5f},
+    {"Gypsum block 5 in.", 14.0f},    {"Gypsum block 6 in.", 18.5f},
+    {"Wood studs, 12-16 o.c.", 2.0f}, {"Steel partitions", 4.0f},
+    {"Plaster cement, 1 in.", 10.0f}, {"Plaster gypsum, 1 in.", 5.0f},
+    {"Lathing, metal", 0.5f},         {"Lathing, gypsum board 1/2 in.", 2.0f},
 };
 constexpr Material kBuilding5[] = {
     {"Brick 4 in.", 40.0f},

@@ -28,18 +28,18 @@ MaterialWeightsWindow::MaterialWeightsWindow(ToolContext& context, QWidget* pare
                generalMaterialHeading);
   auto* generalWeightPanel = MakeNamedPanel(general, "Panel3D2", "Weight lb/cf");
   generalWeight_ = MakeValueBox(generalWeightPanel, "Label3", "Weight lb/cf");
-  auto* addGeneral = printList_.MakeAddButton(
-      general, "Command3D1", Act(model_, &MaterialWeights::AddGeneralToPrintList));
+  auto* addGeneral = printList_.MakeAddButton(general, "Command3D1",
+                                              Act(model_, &MaterialWeights::AddGeneralToPrintList));
 
   auto* building = MakeNamedPanel(w, "Panel3D3", "Building Materials");
   auto* buildingCategoryHeading = MakeLabel(building, "Label6", "Category");
   buildingCategories_ =
-      MakeList(building, "List3", "Category",
-               Act(model_, &MaterialWeights::ClickBuildingCategory), buildingCategoryHeading);
+      MakeList(building, "List3", "Category", Act(model_, &MaterialWeights::ClickBuildingCategory),
+               buildingCategoryHeading);
   auto* buildingMaterialHeading = MakeLabel(building, "Label5", "Material");
   buildingMaterials_ =
-      MakeList(building, "List4", "Material",
-               Act(model_, &MaterialWeights::ClickBuildingMaterial), buildingMaterialHeading);
+      MakeList(building, "List4", "Material", Act(model_, &MaterialWeights::ClickBuildingMaterial),
+               buildingMaterialHeading);
   auto* buildingWeightPanel = MakeNamedPanel(building, "Panel3D4", "Weight lb/sf");
   buildingWeight_ = MakeValueBox(buildingWeightPanel, "Label4", "Weight lb/sf");
   auto* addBuilding = printList_.MakeAddButton(

@@ -24,7 +24,8 @@ Report PrintListReport(const PrintList& list, const PrinterFont& font, ToolId to
   for (const char c : SettingsOf(tool).buttonCaption) {
     fileName += c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   }
-  report.SetJob(ReportTitle(tool, "print list"), PdfFileName(fileName + "-print-list", "print-list"));
+  report.SetJob(ReportTitle(tool, "print list"),
+                PdfFileName(fileName + "-print-list", "print-list"));
   return report;
 }
 

@@ -10,8 +10,7 @@
 
 namespace qrv {
 
-void PrintListView::MakeList(QWidget* parent, const QString& headingName,
-                             const QString& listName) {
+void PrintListView::MakeList(QWidget* parent, const QString& headingName, const QString& listName) {
   heading = MakeLabel(parent, headingName, "Print List");
   list = qrv::MakeList(parent, listName, "Print List", nullptr, heading);
   CopyAsLines(list);

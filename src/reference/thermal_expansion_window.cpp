@@ -43,11 +43,10 @@ ThermalExpansionWindow::ThermalExpansionWindow(ToolContext& context, QWidget* pa
   newLengthCaption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
   coefficientCaption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
   coefficient_ = MakeValueBox(output, "coefficient", "Coef. of Exp. in/in (per 100 deg.)");
-  auto* recalc =
-      MakeButton(w, "recalc", "RECALC", Act(model_, &ThermalExpansion::RecalcExpansion));
+  auto* recalc = MakeButton(w, "recalc", "RECALC", Act(model_, &ThermalExpansion::RecalcExpansion));
   printList_.MakeList(w, "printListHeading", "printList");
-  auto* add = printList_.MakeAddButton(w, "addToPrintList",
-                                       Act(model_, &ThermalExpansion::AddToPrintList));
+  auto* add =
+      printList_.MakeAddButton(w, "addToPrintList", Act(model_, &ThermalExpansion::AddToPrintList));
   printList_.MakeClearButton(w, "clearPrintList", Act(model_, &ThermalExpansion::ClearPrintList));
 
   PlaceAt(materialHeading, 120, 120, 3255, 255);

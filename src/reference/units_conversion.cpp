@@ -28,11 +28,14 @@ const Unit kLength[] = {
     {"ft", [](double x) { return x; }, [](double x) { return x; }},
     {"yd", [](double x) { return x * 3; }, [](double x) { return x / 3; }},
     {"mile", [](double x) { return x * 5280; }, [](double x) { return x / 5280; }},
-    {"mm", [](double x) { return x * 3.28084 / 1000; }, [](double x) { return x / 3.28084 * 1000; }},
+    {"mm", [](double x) { return x * 3.28084 / 1000; },
+     [](double x) { return x / 3.28084 * 1000; }},
     {"cm", [](double x) { return x * 3.28084 / 100; }, [](double x) { return x / 3.28084 * 100; }},
     {"m", [](double x) { return x * 3.28084; }, [](double x) { return x / 3.28084; }},
-    {"km", [](double x) { return x * 3.28084 * 1000; }, [](double x) { return x / 3.28084 / 1000; }},
-    {"Rod", [](double x) { return x * (3.28084 * 5.0292); }, [](double x) { return x / (3.28084 * 5.0292); }},
+    {"km", [](double x) { return x * 3.28084 * 1000; },
+     [](double x) { return x / 3.28084 / 1000; }},
+    {"Rod", [](double x) { return x * (3.28084 * 5.0292); },
+     [](double x) { return x / (3.28084 * 5.0292); }},
 };
 
 // Force, base lb.
@@ -49,7 +52,8 @@ const Unit kMoment[] = {
     {"ft-lb", [](double x) { return x; }, [](double x) { return x; }},
     {"in-kip", [](double x) { return x / 12 * 1000; }, [](double x) { return x * 12 / 1000; }},
     {"ft-kip", [](double x) { return x * 1000; }, [](double x) { return x / 1000; }},
-    {"N-m", [](double x) { return x / 4.448222 * 3.28084; }, [](double x) { return x * 4.448222 / 3.28084; }},
+    {"N-m", [](double x) { return x / 4.448222 * 3.28084; },
+     [](double x) { return x * 4.448222 / 3.28084; }},
 };
 
 // Volume, base ft^3.
@@ -57,16 +61,23 @@ const Unit kVolume[] = {
     {"in^3", [](double x) { return x / P(12, 3); }, [](double x) { return x * P(12, 3); }},
     {"ft^3", [](double x) { return x; }, [](double x) { return x; }},
     {"yd^3", [](double x) { return x * P(3, 3); }, [](double x) { return x / P(3, 3); }},
-    {"mm^3", [](double x) { return x * P(3.28084 / 1000, 3); }, [](double x) { return x / P(3.28084 / 1000, 3); }},
-    {"cm^3", [](double x) { return x * P(3.28084 / 100, 3); }, [](double x) { return x / P(3.28084 / 100, 3); }},
+    {"mm^3", [](double x) { return x * P(3.28084 / 1000, 3); },
+     [](double x) { return x / P(3.28084 / 1000, 3); }},
+    {"cm^3", [](double x) { return x * P(3.28084 / 100, 3); },
+     [](double x) { return x / P(3.28084 / 100, 3); }},
     {"m^3", [](double x) { return x * P(3.28084, 3); }, [](double x) { return x / P(3.28084, 3); }},
-    {"km^3", [](double x) { return x * P(3.28084 * 1000, 3); }, [](double x) { return x / P(3.28084 * 1000, 3); }},
+    {"km^3", [](double x) { return x * P(3.28084 * 1000, 3); },
+     [](double x) { return x / P(3.28084 * 1000, 3); }},
     {"Gallons(US)", [](double x) { return x * 0.1336816; }, [](double x) { return x / 0.1336816; }},
     {"Liter", [](double x) { return x * 0.0353157; }, [](double x) { return x / 0.0353157; }},
-    {"ounce", [](double x) { return x * 1.804688 / 1728; }, [](double x) { return x / 1.804688 * 1728; }},
-    {"pint", [](double x) { return x * 0.473163 * 0.0353157; }, [](double x) { return x / 0.473163 / 0.0353157; }},
-    {"quart(dry)", [](double x) { return x * 1.10119 * 0.0353157; }, [](double x) { return x / 1.10119 / 0.0353157; }},
-    {"quart(liquid)", [](double x) { return x * 0.946326 * 0.0353157; }, [](double x) { return x / 0.946326 / 0.0353157; }},
+    {"ounce", [](double x) { return x * 1.804688 / 1728; },
+     [](double x) { return x / 1.804688 * 1728; }},
+    {"pint", [](double x) { return x * 0.473163 * 0.0353157; },
+     [](double x) { return x / 0.473163 / 0.0353157; }},
+    {"quart(dry)", [](double x) { return x * 1.10119 * 0.0353157; },
+     [](double x) { return x / 1.10119 / 0.0353157; }},
+    {"quart(liquid)", [](double x) { return x * 0.946326 * 0.0353157; },
+     [](double x) { return x / 0.946326 / 0.0353157; }},
 };
 
 // Pressure and stress, base psi.
@@ -82,24 +93,31 @@ const Unit kArea[] = {
     {"ft^2", [](double x) { return x; }, [](double x) { return x; }},
     {"yd^2", [](double x) { return x * 9; }, [](double x) { return x / 9; }},
     {"mile^2", [](double x) { return x * P(5280, 2); }, [](double x) { return x / P(5280, 2); }},
-    {"acre", [](double x) { return x * (4.356 * P(10, 4)); }, [](double x) { return x / (4.356 * P(10, 4)); }},
-    {"mm^2", [](double x) { return x * P(3.28084 / 1000, 2); }, [](double x) { return x / P(3.28084 / 1000, 2); }},
-    {"cm^2", [](double x) { return x * P(3.28084 / 100, 2); }, [](double x) { return x / P(3.28084 / 100, 2); }},
+    {"acre", [](double x) { return x * (4.356 * P(10, 4)); },
+     [](double x) { return x / (4.356 * P(10, 4)); }},
+    {"mm^2", [](double x) { return x * P(3.28084 / 1000, 2); },
+     [](double x) { return x / P(3.28084 / 1000, 2); }},
+    {"cm^2", [](double x) { return x * P(3.28084 / 100, 2); },
+     [](double x) { return x / P(3.28084 / 100, 2); }},
     {"m^2", [](double x) { return x * P(3.28084, 2); }, [](double x) { return x / P(3.28084, 2); }},
-    {"km^2", [](double x) { return x * P(3.28084 * 1000, 2); }, [](double x) { return x / P(3.28084 * 1000, 2); }},
-    {"hectare", [](double x) { return x * (1.07639 * P(10, 5)); }, [](double x) { return x / (1.07639 * P(10, 5)); }},
+    {"km^2", [](double x) { return x * P(3.28084 * 1000, 2); },
+     [](double x) { return x / P(3.28084 * 1000, 2); }},
+    {"hectare", [](double x) { return x * (1.07639 * P(10, 5)); },
+     [](double x) { return x / (1.07639 * P(10, 5)); }},
 };
 
 // Velocity, base ft/sec.
 const Unit kVelocity[] = {
     {"in/sec", [](double x) { return x / 12; }, [](double x) { return x * 12; }},
     {"ft/sec", [](double x) { return x; }, [](double x) { return x; }},
-    {"mile/hr", [](double x) { return x * 5280 / P(60, 2); }, [](double x) { return x / 5280 * P(60, 2); }},
+    {"mile/hr", [](double x) { return x * 5280 / P(60, 2); },
+     [](double x) { return x / 5280 * P(60, 2); }},
     {"mm/sec", [](double x) { return x / 304.8; }, [](double x) { return x * 304.8; }},
     {"cm/sec", [](double x) { return x / 30.48; }, [](double x) { return x * 30.48; }},
     {"m/sec", [](double x) { return x / 0.3048; }, [](double x) { return x * 0.3048; }},
     {"km/sec", [](double x) { return x / 0.0003048; }, [](double x) { return x * 0.0003048; }},
-    {"km/hr", [](double x) { return x / 0.0003048 / P(60, 2); }, [](double x) { return x * 0.0003048 * P(60, 2); }},
+    {"km/hr", [](double x) { return x / 0.0003048 / P(60, 2); },
+     [](double x) { return x * 0.0003048 * P(60, 2); }},
 };
 
 // Acceleration, base ft/sec^2.
@@ -113,7 +131,8 @@ const Unit kMass[] = {
     {"lb(av)", [](double x) { return x; }, [](double x) { return x; }},
     {"g", [](double x) { return x / 453.59237; }, [](double x) { return x * 453.59237; }},
     {"kg", [](double x) { return x / 0.45359237; }, [](double x) { return x * 0.45359237; }},
-    {"ounce(av)", [](double x) { return x / 453.59237 * 28.349523; }, [](double x) { return x * 453.59237 / 28.349523; }},
+    {"ounce(av)", [](double x) { return x / 453.59237 * 28.349523; },
+     [](double x) { return x * 453.59237 / 28.349523; }},
 };
 
 // Angle, base deg.

@@ -66,13 +66,13 @@ class UnitsConversion {
   int fromUnit_ = 0;
   int toUnit_ = 0;
   double conversionValue_ = 0.0;
-  ListState fromList_;          // List1
-  ListState toList_;            // List2
-  std::string fromLabel_;       // Label3, the chosen "From" unit
-  std::string toLabel_;         // Label4, the chosen "To" unit
+  ListState fromList_;           // List1
+  ListState toList_;             // List2
+  std::string fromLabel_;        // Label3, the chosen "From" unit
+  std::string toLabel_;          // Label4, the chosen "To" unit
   std::string valueText_ = "1";  // Text1
-  std::string resultText_;      // Label5
-  PrintList printList_;         // List3
+  std::string resultText_;       // Label5
+  PrintList printList_;          // List3
 };
 
 }  // namespace qrv

@@ -19,7 +19,8 @@ constexpr const char* kNotClosed = "YOUR MEMBER IS NOT A CLOSED SHAPE,  !";
 constexpr const char* kTooManyLines = "The outline can have at most 100 lines!";
 constexpr const char* kNoLinesToUndo = "There are no lines to undo!";
 constexpr const char* kNoLinesToClose = "There are no lines to close!";
-constexpr const char* kNoLinesToRun = "There are no lines to run! Enter or draw a closed shape first.";
+constexpr const char* kNoLinesToRun =
+    "There are no lines to run! Enter or draw a closed shape first.";
 constexpr const char* kIterationsRange =
     "Iterations must be a number from 1 to 1000000! Larger counts would take too long.";
 constexpr const char* kIterationsText =
@@ -70,12 +71,12 @@ struct AxisNames {
   const char* radius;
 };
 
-constexpr AxisNames kAboutX{"AREA = ",           "YOUR AREA IS 0",       "Y loc. of CG = ",
-                            "IX = ",             "C, right side = ",     "C, left side = ",
-                            "SX, to left side = ", "SX, to right side = ", "Rx = "};
-constexpr AxisNames kAboutY{nullptr,            "YOUR AREA IS 0!",       "X loc. of CG = ",
-                            "IY = ",            "C, bottom side = ",     "C, top side = ",
-                            "SY, to top side = ", "SY, to bottom side = ", "Ry = "};
+constexpr AxisNames kAboutX{
+    "AREA = ",         "YOUR AREA IS 0",      "Y loc. of CG = ",      "IX = ", "C, right side = ",
+    "C, left side = ", "SX, to left side = ", "SX, to right side = ", "Rx = "};
+constexpr AxisNames kAboutY{
+    nullptr,          "YOUR AREA IS 0!",    "X loc. of CG = ",       "IY = ", "C, bottom side = ",
+    "C, top side = ", "SY, to top side = ", "SY, to bottom side = ", "Ry = "};
 
 struct AxisValues {
   float& area;
@@ -223,8 +224,8 @@ void SectionCalc::RefreshLineList() {
     OutlineLine& l = lines_[i];
     l.LEN = Length(l.X1, l.Y1, l.X2, l.Y2);  // finite: checked when the line was added
     lineList_.Add("Line " + FormatGeneral(static_cast<double>(i)) + " ,(" + Fixed2(l.X1) + "," +
-                  Fixed2(l.Y1) + ")-(" + Fixed2(l.X2) + "," + Fixed2(l.Y2) + ") LEN = " +
-                  Fixed2(l.LEN));
+                  Fixed2(l.Y1) + ")-(" + Fixed2(l.X2) + "," + Fixed2(l.Y2) +
+                  ") LEN = " + Fixed2(l.LEN));
   }
 }
 
@@ -309,8 +310,14 @@ PointF SectionCalc::Snap(double x, double y) const {
 // inverted: drawing the new band and drawing the old one again leaves only
 // the new one, so the display list holds just that.
 void SectionCalc::DrawBand(PointF end) {
-  DrawItem band{.kind = DrawItem::Kind::Line, .x1 = anchorPoint_.x, .y1 = anchorPoint_.y,
-                .x2 = end.x, .y2 = end.y, .colour = kBlack, .width = 1, .invert = true};
+  DrawItem band{.kind = DrawItem::Kind::Line,
+                .x1 = anchorPoint_.x,
+                .y1 = anchorPoint_.y,
+                .x2 = end.x,
+                .y2 = end.y,
+                .colour = kBlack,
+                .width = 1,
+                .invert = true};
   if (bandItem_ >= 0) {
     drawing_.items()[bandItem_] = band;
   } else {
@@ -337,7 +344,8 @@ bool SectionCalc::Step(StepBody&& body) {
 bool SectionCalc::ClosureTest() const {
   const OutlineLine& first = lines_[1];
   const OutlineLine& last = lines_[lineCount_];
-  return (last.X1 == first.X1 || last.X2 == first.X1) && (last.Y1 == first.Y1 || last.Y2 == first.Y1);
+  return (last.X1 == first.X1 || last.X2 == first.X1) &&
+         (last.Y1 == first.Y1 || last.Y2 == first.Y1);
 }
 
 void SectionCalc::AddResult(const char* label, float value) {
@@ -359,8 +367,11 @@ void SectionCalc::Run() {
     return;
   }
   stop_ = std::stop_source();
-  earlier_ = {.resultsList = std::move(resultsList_), .results = results_,
-              .drawing = std::move(drawing_), .bandItem = bandItem_, .runHalted = runHalted_};
+  earlier_ = {.resultsList = std::move(resultsList_),
+              .results = results_,
+              .drawing = std::move(drawing_),
+              .bandItem = bandItem_,
+              .runHalted = runHalted_};
   drawing_.SetScale(earlier_.drawing.scale());
   try {
     RunSteps();
@@ -400,7 +411,8 @@ void SectionCalc::RunSteps() {
   ++drawingChanges_;
   Step([&] {
     float perimeter = 0.0f;
-    for (int i = 1; i <= lineCount_; ++i) perimeter = ToSingle(static_cast<double>(perimeter) + lines_[i].LEN);
+    for (int i = 1; i <= lineCount_; ++i)
+      perimeter = ToSingle(static_cast<double>(perimeter) + lines_[i].LEN);
     results_.perimeter = perimeter;
     AddResult("Perimeter = ", perimeter);
   });
@@ -408,8 +420,12 @@ void SectionCalc::RunSteps() {
 
 ScanGrid SectionCalc::Grid() const {
   const long count = ToLong(iterationCount_);
-  return {workSpaceLimit_, iterationCount_, count, (count + kHatchedScanLines - 1) / kHatchedScanLines,
-          0, stop_.get_token()};
+  return {workSpaceLimit_,
+          iterationCount_,
+          count,
+          (count + kHatchedScanLines - 1) / kHatchedScanLines,
+          0,
+          stop_.get_token()};
 }
 
 void SectionCalc::ScanHorizontal(const std::vector<PreparedLine>& prepared) {
@@ -439,7 +455,8 @@ void SectionCalc::Scan(ScanDirection direction, const std::vector<PreparedLine>&
     replaced = std::move(table);
     table = std::move(out.strips);
     if (!out.hatching.empty()) {
-      drawing_.Add({.kind = DrawItem::Kind::Segments, .colour = kRed, .points = std::move(out.hatching)});
+      drawing_.Add(
+          {.kind = DrawItem::Kind::Segments, .colour = kRed, .points = std::move(out.hatching)});
     }
     ++drawingChanges_;
   });
@@ -468,10 +485,9 @@ void SectionCalc::PropertiesAboutY() { Properties(false); }
 void SectionCalc::Properties(bool aboutX) {
   const AxisNames& names = aboutX ? kAboutX : kAboutY;
   SectionResults& r = results_;
-  const AxisValues v = aboutX ? AxisValues{r.area, r.ycg, r.ix, r.cTop, r.cBottom, r.sxTop,
-                                           r.sxBottom, r.rx}
-                              : AxisValues{r.areaY, r.xcg, r.iy, r.cLeft, r.cRight, r.syLeft,
-                                           r.syRight, r.ry};
+  const AxisValues v =
+      aboutX ? AxisValues{r.area, r.ycg, r.ix, r.cTop, r.cBottom, r.sxTop, r.sxBottom, r.rx}
+             : AxisValues{r.areaY, r.xcg, r.iy, r.cLeft, r.cRight, r.syLeft, r.syRight, r.ry};
   const std::vector<Strip>& rows = aboutX ? horizontalStrips_ : verticalStrips_;
   const long count = static_cast<long>(rows.size()) - 3;
   const double limit = workSpaceLimit_;
@@ -594,7 +610,8 @@ void SectionCalc::PrintSectionReport(ReportOutput how) {
     report.EmptyLine();
     report.AtZone("EXACT FIGURES");
     report.EmptyLine();
-    for (const std::string& line : ExactLines(ComputeExactSection(ToLines(&lines_[1], lineCount_)))) {
+    for (const std::string& line :
+         ExactLines(ComputeExactSection(ToLines(&lines_[1], lineCount_)))) {
       report.AtZone(line);
     }
   }

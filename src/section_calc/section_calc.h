@@ -35,8 +35,8 @@ struct PointF {
 
 // Stored results; a run overwrites those it reaches, the others keep their values.
 struct SectionResults {
-  float area = 0.0f;       // A, from the horizontal strips
-  float areaY = 0.0f;      // A', from the vertical strips
+  float area = 0.0f;   // A, from the horizontal strips
+  float areaY = 0.0f;  // A', from the vertical strips
   float perimeter = 0.0f;
   float xcg = 0.0f, ycg = 0.0f;
   float ix = 0.0f, iy = 0.0f;
@@ -116,7 +116,9 @@ class SectionCalc {
   unsigned outlineChanges() const { return outlineChanges_; }
   // Whether the results list is of the outline as it stands (no line added
   // or undone since the run that filled it), and that run's N.
-  bool ResultsOfTheOutline() const { return !resultsList_.entries.empty() && ranOutline_ == outlineChanges_; }
+  bool ResultsOfTheOutline() const {
+    return !resultsList_.entries.empty() && ranOutline_ == outlineChanges_;
+  }
   float ranIterations() const { return ranIterations_; }
   bool orthoMode() const { return orthoMode_; }
   bool rubberBandActive() const { return rubberBandActive_; }

@@ -77,7 +77,8 @@ SectionCalcWindow::SectionCalcWindow(ToolContext& context, QWidget* parent)
   QWidget* c = client();
   AddHelpItem();
   AddBarItem("&What are iterations", Act(model_, &SectionCalc::WhatAreIterations), "iterations");
-  AddReportItems(menuBar(), AddBarItem("&Print", Act([this] { model_.PrintSectionReport(); }), "prt"),
+  AddReportItems(menuBar(),
+                 AddBarItem("&Print", Act([this] { model_.PrintSectionReport(); }), "prt"),
                  Act(model_, &SectionCalc::PrintSectionReport), "Export P&DF...");
   AddBarItem("&Exact Figures", Act([this] { ShowExactFigures(); }), "exact");
 
@@ -165,10 +166,11 @@ SectionCalcWindow::SectionCalcWindow(ToolContext& context, QWidget* parent)
           Act([this](double x, double y, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
             model_.MouseDown(ToButton(button), x, y, modifiers.testFlag(Qt::ShiftModifier));
           }));
-  connect(outline_, &DrawingArea::moved, this, [this](double x, double y, Qt::MouseButtons, Qt::KeyboardModifiers) {
-    model_.MouseMove(x, y);
-    RenderBand();
-  });
+  connect(outline_, &DrawingArea::moved, this,
+          [this](double x, double y, Qt::MouseButtons, Qt::KeyboardModifiers) {
+            model_.MouseMove(x, y);
+            RenderBand();
+          });
   connect(outline_, &DrawingArea::released, this,
           Act([this](double x, double y, Qt::MouseButton button, Qt::KeyboardModifiers) {
             model_.MouseUp(ToButton(button), x, y);
@@ -185,7 +187,8 @@ SectionCalcWindow::SectionCalcWindow(ToolContext& context, QWidget* parent)
     running_ = true;
     std::jthread scans([&] {
       work();
-      QMetaObject::invokeMethod(&loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
     });
     loop.exec();
     running_ = false;

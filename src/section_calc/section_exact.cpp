@@ -242,7 +242,9 @@ void CheckClosure(const std::vector<Line>& lines, ExactSection& s) {
   }
 }
 
-double Clean(double value, double scale) { return std::fabs(value) <= kNoise * scale ? 0.0 : value; }
+double Clean(double value, double scale) {
+  return std::fabs(value) <= kNoise * scale ? 0.0 : value;
+}
 
 void ComputeFigures(const std::vector<Line>& lines, ExactSection& s) {
   // Integrals about the middle of the outline keep their digits far from the origin.
@@ -408,7 +410,8 @@ std::string ShortNumber(double value) {
 std::vector<Line> ToLines(const OutlineLine* lines, int count) {
   std::vector<Line> out;
   out.reserve(count > 0 ? count : 0);
-  for (int i = 0; i < count; ++i) out.push_back({lines[i].X1, lines[i].Y1, lines[i].X2, lines[i].Y2});
+  for (int i = 0; i < count; ++i)
+    out.push_back({lines[i].X1, lines[i].Y1, lines[i].X2, lines[i].Y2});
   return out;
 }
 
@@ -449,7 +452,8 @@ std::string ExactNote(const ExactSection& section) {
 std::vector<std::string> ExactLines(const ExactSection& section) {
   if (section.status != ExactStatus::Closed) return {ExactNote(section)};
   std::vector<std::string> lines;
-  for (const ExactRow& row : FormatExactRows(section)) lines.push_back(row.label + " = " + row.value);
+  for (const ExactRow& row : FormatExactRows(section))
+    lines.push_back(row.label + " = " + row.value);
   return lines;
 }
 

@@ -71,7 +71,8 @@ struct ExactSection {
 // cross one another inside a band add the band's pairs.
 ExactSection ComputeExactSection(const std::vector<Line>& lines);
 
-// Six significant digits without trailing zeros, for numbers in notes: "0", "10", "2.5", "1.25E+09".
+// Six significant digits without trailing zeros, for numbers in notes: "0", "10", "2.5",
+// "1.25E+09".
 std::string ShortNumber(double value);
 
 // The calculator's outline lines[0 .. count-1].
@@ -79,10 +80,30 @@ std::vector<Line> ToLines(const OutlineLine* lines, int count);
 
 // The figures in the order they are shown; FormatExactRows gives one row for each.
 enum class ExactFigure {
-  Area, Xcg, Ycg, IX, IY, IXY,
-  CTop, CBottom, CLeft, CRight,
-  SXTop, SXBottom, SYLeft, SYRight,
-  Rx, Ry, I1, I2, Angle, ZX, ZY, ShapeX, ShapeY, Polar,
+  Area,
+  Xcg,
+  Ycg,
+  IX,
+  IY,
+  IXY,
+  CTop,
+  CBottom,
+  CLeft,
+  CRight,
+  SXTop,
+  SXBottom,
+  SYLeft,
+  SYRight,
+  Rx,
+  Ry,
+  I1,
+  I2,
+  Angle,
+  ZX,
+  ZY,
+  ShapeX,
+  ShapeY,
+  Polar,
 };
 inline constexpr int kExactFigureCount = static_cast<int>(ExactFigure::Polar) + 1;
 

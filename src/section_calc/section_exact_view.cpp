@@ -48,7 +48,8 @@ std::string ScanErrorText(double scan, double exact) {
   if (exact == 0.0) return "";
   const double percent = (scan - exact) / std::fabs(exact) * 100.0;
   if (!std::isfinite(percent)) return "";
-  std::string text = std::fabs(percent) < 1e5 ? FormatFixed(percent, 2) : FormatSignificant(percent);
+  std::string text =
+      std::fabs(percent) < 1e5 ? FormatFixed(percent, 2) : FormatSignificant(percent);
   if (text[0] != '-' && text != "0.00") text.insert(text.begin(), '+');
   return text;
 }
@@ -64,7 +65,8 @@ void SectionExactView::Follow(const SectionCalc& calc) {
     computed_ = true;
   }
   std::vector<ComparisonRow> rows;
-  for (const ExactRow& row : FormatExactRows(section_)) rows.push_back({row.label, "", row.value, ""});
+  for (const ExactRow& row : FormatExactRows(section_))
+    rows.push_back({row.label, "", row.value, ""});
 
   std::vector<std::string> notes;
   const bool closed = section_.status == ExactStatus::Closed;
@@ -80,16 +82,18 @@ void SectionExactView::Follow(const SectionCalc& calc) {
     notes.push_back("Scan: the last RUN, with " + ShortNumber(calc.ranIterations()) +
                     " scan lines each way.");
   } else if (closed) {
-    notes.push_back(calc.resultsList().entries.empty()
-                        ? "Press RUN in the calculator to compare with the scan."
-                        : "The outline has changed since the last RUN: press RUN to compare with the scan.");
+    notes.push_back(
+        calc.resultsList().entries.empty()
+            ? "Press RUN in the calculator to compare with the scan."
+            : "The outline has changed since the last RUN: press RUN to compare with the scan.");
   }
   const float limit = calc.workSpaceLimit();
-  if (calc.lineCount() > 0 &&
-      (section_.xMin < 0.0 || section_.yMin < 0.0 || section_.xMax > limit || section_.yMax > limit)) {
-    notes.push_back("Part of the outline lies outside the work space (0 to " + ShortNumber(limit) +
-                    "): the scan lines cover only that square, so the scan's figures are not of the whole "
-                    "outline.");
+  if (calc.lineCount() > 0 && (section_.xMin < 0.0 || section_.yMin < 0.0 ||
+                               section_.xMax > limit || section_.yMax > limit)) {
+    notes.push_back(
+        "Part of the outline lies outside the work space (0 to " + ShortNumber(limit) +
+        "): the scan lines cover only that square, so the scan's figures are not of the whole "
+        "outline.");
   }
   std::string note;
   for (const std::string& line : notes) note += (note.empty() ? "" : "\n") + line;

@@ -18,11 +18,12 @@ constexpr const char* kHeadings[kColumns] = {"Figure", "Scan", "Exact", "Scan er
 }  // namespace
 
 SectionExactWindow::SectionExactWindow(ToolContext& context, QWidget* parent)
-    : ToolWindow(context, ToolId::SectionCalc, "Exact Section Figures", kExactFiguresHelpContext, 0, 0,
-                 parent) {
+    : ToolWindow(context, ToolId::SectionCalc, "Exact Section Figures", kExactFiguresHelpContext, 0,
+                 0, parent) {
   setObjectName("sectionExactWindow");
   AddHelpItem();
-  AddBarItem("&Copy", [this] { services_.SetClipboardText(view_.ClipboardText()); }, "copy");
+  AddBarItem(
+      "&Copy", [this] { services_.SetClipboardText(view_.ClipboardText()); }, "copy");
 
   QWidget* area = client();
   auto* layout = new QVBoxLayout(area);
@@ -30,7 +31,8 @@ SectionExactWindow::SectionExactWindow(ToolContext& context, QWidget* parent)
   table_ = new QTableWidget(static_cast<int>(view_.rows().size()), kColumns, area);
   table_->setObjectName("figureTable");
   table_->setAccessibleName("Exact figures");
-  table_->setAccessibleDescription("The scan's value, the exact value and the scan's error of each figure");
+  table_->setAccessibleDescription(
+      "The scan's value, the exact value and the scan's error of each figure");
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -44,7 +46,8 @@ SectionExactWindow::SectionExactWindow(ToolContext& context, QWidget* parent)
     corner->setAccessibleName("Table corner");
   }
   table_->verticalHeader()->setDefaultSectionSize(TwipsToPixels(270));
-  for (int c = 0; c < kColumns; ++c) table_->setHorizontalHeaderItem(c, new QTableWidgetItem(kHeadings[c]));
+  for (int c = 0; c < kColumns; ++c)
+    table_->setHorizontalHeaderItem(c, new QTableWidgetItem(kHeadings[c]));
   table_->horizontalHeader()->setHighlightSections(false);
   const int widths[kColumns] = {2700, 1560, 1560, 1380};
   int width = 0;
@@ -88,7 +91,8 @@ void SectionExactWindow::Render() {
   shown_ = view_.changes();
   const std::vector<ComparisonRow>& rows = view_.rows();
   for (int r = 0; r < static_cast<int>(rows.size()) && r < table_->rowCount(); ++r) {
-    const std::string* texts[kColumns] = {&rows[r].label, &rows[r].scan, &rows[r].exact, &rows[r].error};
+    const std::string* texts[kColumns] = {&rows[r].label, &rows[r].scan, &rows[r].exact,
+                                          &rows[r].error};
     for (int c = 0; c < kColumns; ++c) table_->item(r, c)->setText(ToQt(*texts[c]));
   }
   note_->setText(ToQt(view_.note()));

@@ -87,8 +87,8 @@ void ReadAt(Place&& place, Read&& read) {
 // record's number in it and its designation where it has one.
 std::string RecordPlace(const std::string& fileName, std::string_view list, std::size_t number,
                         const std::string& designation) {
-  std::string place = "In " + fileName + ": record " + std::to_string(number) + " of " +
-                      std::string(list);
+  std::string place =
+      "In " + fileName + ": record " + std::to_string(number) + " of " + std::string(list);
   if (!designation.empty()) place += " (\"" + designation + "\")";
   return place;
 }
@@ -270,13 +270,16 @@ void ShapeBrowser::PrintShape(ReportOutput how) {
   SendReport(services_, report, how);
 }
 
-void ShapeBrowser::ChoosePrinterFont() { qrv::ChoosePrinterFont(services_, state_.printerFont, true); }
+void ShapeBrowser::ChoosePrinterFont() {
+  qrv::ChoosePrinterFont(services_, state_.printerFont, true);
+}
 
 void ShapeBrowser::Done() { state_.shapeReady = true; }
 
 bool ShapeBrowser::ImportDatabase() {
-  const std::optional<std::string> csv = services_.ChooseOpenFile(
-      "Import shapes database", services_.DocumentsFolder(), "CSV files (*.csv *.CSV);;All files (*)");
+  const std::optional<std::string> csv =
+      services_.ChooseOpenFile("Import shapes database", services_.DocumentsFolder(),
+                               "CSV files (*.csv *.CSV);;All files (*)");
   if (!csv) return false;
   ShapeDatabaseRead read;
   {
@@ -293,11 +296,13 @@ bool ShapeBrowser::ImportDatabase() {
   std::error_code ignored;
   const bool made = std::filesystem::create_directories(suggestion, ignored);
   const RemovedIfEmpty unused(made ? suggestion : "");
-  const std::optional<std::string> chosen = services_.ChooseFolder("Folder for the shape tables", suggestion);
+  const std::optional<std::string> chosen =
+      services_.ChooseFolder("Folder for the shape tables", suggestion);
   if (!chosen) return false;
   const std::string folder = AsFolder(*chosen);
   if (IsSampleFolder(services_, folder)) {
-    services_.ShowMessage(folder + " holds the sample shipped with the program. "
+    services_.ShowMessage(folder +
+                          " holds the sample shipped with the program. "
                           "Choose another folder for the complete tables.");
     return false;
   }
@@ -330,7 +335,8 @@ void ShapeBrowser::ShowPick(int family, int k, int position, const std::string& 
   const auto holds = [&] {
     const ShapeSection& shapes = sections_[k - 1];
     return shapeFamily_ == families[family].code && position >= 1 &&
-           position < static_cast<int>(shapes.size()) && shapes[position].designation == designation;
+           position < static_cast<int>(shapes.size()) &&
+           shapes[position].designation == designation;
   };
   if (!holds()) PressFamily(family);
   if (holds()) {

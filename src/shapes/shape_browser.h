@@ -57,7 +57,7 @@ class ShapeBrowser {
   void ShowShape(int k);
   void PrintShape(ReportOutput how = ReportOutput::Printer);
   void ChoosePrinterFont();  // "Fonts": the printer font, with effects
-  void Done();         // "DONE": sets shapeReady; the window then closes
+  void Done();               // "DONE": sets shapeReady; the window then closes
 
   // Imports the published shapes database: asks for its file, then for the
   // folder to write the family files into (asking before replacing any),

@@ -101,8 +101,10 @@ void PlaceBeside(QWidget* window, const QWidget* anchor) {
   const QRect a = anchor->frameGeometry();
   const QSize f = window->frameGeometry().size();
   constexpr int kGap = 8;
-  const QPoint sides[] = {{a.right() + 1 + kGap, a.top()}, {a.left() - kGap - f.width(), a.top()},
-                          {a.left(), a.top() - kGap - f.height()}, {a.left(), a.bottom() + 1 + kGap}};
+  const QPoint sides[] = {{a.right() + 1 + kGap, a.top()},
+                          {a.left() - kGap - f.width(), a.top()},
+                          {a.left(), a.top() - kGap - f.height()},
+                          {a.left(), a.bottom() + 1 + kGap}};
   QPoint best;
   long long hidden = -1;
   for (const QPoint side : sides) {
@@ -144,9 +146,9 @@ ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
     button->setFocusPolicy(Qt::StrongFocus);
     PlaceAt(button, kButtonLeft[f], 120, kButtonWidth[f], 735);
     connect(button, &QToolButton::clicked, this, Act([this, f] {
-      model_.PressFamily(f);
-      SyncSelection(false);  // the folder prompt may have changed the folder
-    }));
+              model_.PressFamily(f);
+              SyncSelection(false);  // the folder prompt may have changed the folder
+            }));
   }
 
   constexpr int kPanelLeft[] = {360, 3000, 4800, 6600};
@@ -171,8 +173,9 @@ ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
   AddHelpItem();
   QMenu* tables = AddMenu("&Tables", "tables");
   AddMenuItem(tables, "Import shapes database...", Act([this] {
-    if (model_.ImportDatabase()) SyncSelection(true);
-  }), "importShapes");
+                if (model_.ImportDatabase()) SyncSelection(true);
+              }),
+              "importShapes");
   AddMenuItem(tables, "Select by properties...", Act([this] { OpenSelection(); }), "selectShapes");
 
   model_.Load();
@@ -210,7 +213,8 @@ void ShapeBrowserWindow::Render() {
   const bool reloaded = shownLoad_ != model_.loadCount();
   shownLoad_ = model_.loadCount();
   for (int k = 0; k < kShapeLists; ++k) {
-    NameList(listPanels_[k], lists_[k], model_.listCaption(k + 1), QString("Shape list %1").arg(k + 1));
+    NameList(listPanels_[k], lists_[k], model_.listCaption(k + 1),
+             QString("Shape list %1").arg(k + 1));
     const ListState& list = model_.list(k + 1);
     if (reloaded) {
       ShowList(lists_[k], list);

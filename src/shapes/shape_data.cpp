@@ -5,32 +5,32 @@ namespace {
 
 constexpr std::string_view kICaptions[] = {"'W' MEMBERS", "'M' MEMBERS", "'S' MEMBERS",
                                            "'HP' MEMBERS"};
-constexpr std::string_view kILabels[] = {"AREA = ", "D = ",  "Tw = ", "Bf = ", "Tf = ",
-                                         "Rt = ",   "Ix = ", "Sx = ", "Rx = ", "Iy = ",
-                                         "Sy = ",   "Ry = ", "Zx = ", "Zy = "};
+constexpr std::string_view kILabels[] = {
+    "AREA = ", "D = ",  "Tw = ", "Bf = ", "Tf = ", "Rt = ", "Ix = ",
+    "Sx = ",   "Rx = ", "Iy = ", "Sy = ", "Ry = ", "Zx = ", "Zy = "};
 
 constexpr std::string_view kChannelCaptions[] = {"'C' MEMBERS", "'MC' MEMBERS"};
-constexpr std::string_view kChannelLabels[] = {"AREA = ", "D = ",  "Tw = ", "Bf = ", "Tf = ",
-                                               "Xb = ",   "E0 = ", "Ix = ", "Sx = ", "Rx = ",
-                                               "Iy = ",   "Sy = ", "Ry = "};
+constexpr std::string_view kChannelLabels[] = {
+    "AREA = ", "D = ",  "Tw = ", "Bf = ", "Tf = ", "Xb = ", "E0 = ",
+    "Ix = ",   "Sx = ", "Rx = ", "Iy = ", "Sy = ", "Ry = "};
 
 constexpr std::string_view kAngleCaptions[] = {"'L' MEMBERS"};
-constexpr std::string_view kAngleLabels[] = {"AREA = ", "D = ",  "Bf = ", "T = ",  "WT(LB/FT) = ",
-                                             "X = ",    "Y = ",  "Ix = ", "Sx = ", "Rx = ",
-                                             "Iy = ",   "Sy = ", "Ry = ", "Rz = "};
+constexpr std::string_view kAngleLabels[] = {
+    "AREA = ", "D = ",  "Bf = ", "T = ",  "WT(LB/FT) = ", "X = ",  "Y = ",
+    "Ix = ",   "Sx = ", "Rx = ", "Iy = ", "Sy = ",        "Ry = ", "Rz = "};
 
 constexpr std::string_view kTeeCaptions[] = {"'WT' MEMBERS", "'MT' MEMBERS", "'ST' MEMBERS"};
 constexpr std::string_view kTeeLabels[] = {"AREA = ", "D = ",  "Tw = ", "Bf = ", "Tf = ", "Y = ",
                                            "Ix = ",   "Sx = ", "Rx = ", "Iy = ", "Sy = ", "Ry = "};
 
 constexpr std::string_view kPipeCaptions[] = {"STANDARD", "EXTRA STRONG", "DBL. EX. STRONG"};
-constexpr std::string_view kPipeLabels[] = {"AREA = ", "OD = ", "ID = ", "T = ",
-                                            "WT(lb/ft) = ", "I = ", "S = ", "R = "};
+constexpr std::string_view kPipeLabels[] = {
+    "AREA = ", "OD = ", "ID = ", "T = ", "WT(lb/ft) = ", "I = ", "S = ", "R = "};
 
 constexpr std::string_view kTubeCaptions[] = {"SQUARE TUBING", "RECT. TUBING"};
-constexpr std::string_view kTubeLabels[] = {"AREA = ", "D = ",  "T = ",  "Bf = ", "WT(lb/ft) = ",
-                                            "J = ",    "Ix = ", "Sx = ", "Rx = ", "Iy = ",
-                                            "Sy = ",   "Ry = ", "Zx = ", "Zy = "};
+constexpr std::string_view kTubeLabels[] = {
+    "AREA = ", "D = ",  "T = ",  "Bf = ", "WT(lb/ft) = ", "J = ",  "Ix = ",
+    "Sx = ",   "Rx = ", "Iy = ", "Sy = ", "Ry = ",        "Zx = ", "Zy = "};
 
 constexpr std::string_view kINames[] = {"W", "M", "S", "HP"};
 constexpr std::string_view kChannelNames[] = {"C", "MC"};

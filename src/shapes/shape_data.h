@@ -26,12 +26,12 @@ struct ShapeRecord {
 using ShapeSection = std::vector<ShapeRecord>;
 
 struct ShapeFamily {
-  std::string_view code;           // shapeFamily: "W", "C", "A", "T", "P", "ST"
-  std::string_view buttonCaption;  // "W,M,S,HP" ...
-  std::string_view fileName;       // in the data folder: "I.CSV" ...
-  std::span<const std::string_view> captions;  // one per list filled, in list order
-  std::span<const std::string_view> labels;    // the property lines, in file order
-  int ix, iy, area;                // properties handed over as SelectedShape
+  std::string_view code;                        // shapeFamily: "W", "C", "A", "T", "P", "ST"
+  std::string_view buttonCaption;               // "W,M,S,HP" ...
+  std::string_view fileName;                    // in the data folder: "I.CSV" ...
+  std::span<const std::string_view> captions;   // one per list filled, in list order
+  std::span<const std::string_view> labels;     // the property lines, in file order
+  int ix, iy, area;                             // properties handed over as SelectedShape
   std::span<const std::string_view> listNames;  // short names of the lists ("W", "Pipe XS" ...)
 };
 

@@ -149,7 +149,8 @@ void ShapeFile::Open(const std::string& name) {
   buffer_.resize(kBufferSize);
 
   // A byte order mark, as spreadsheet programs write, is no part of the first field.
-  if (Fill() && size_ >= 3 && buffer_[0] == '\xEF' && buffer_[1] == '\xBB' && buffer_[2] == '\xBF') {
+  if (Fill() && size_ >= 3 && buffer_[0] == '\xEF' && buffer_[1] == '\xBB' &&
+      buffer_[2] == '\xBF') {
     position_ = 3;
   }
 }

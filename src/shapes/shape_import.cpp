@@ -20,7 +20,7 @@ namespace qrv {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr int kMaxListShapes = 32767;   // a list's count is a 16-bit integer
+constexpr int kMaxListShapes = 32767;  // a list's count is a 16-bit integer
 constexpr std::size_t kMaxDesignation = 40;
 constexpr std::string_view kTypeColumn = "Type";
 constexpr std::string_view kLabelColumn = "AISC_Manual_Label";
@@ -50,8 +50,8 @@ struct TypeTarget {
   int family, list;
 };
 constexpr TypeTarget kTargets[] = {
-    {"W", 0, 0},  {"M", 0, 1},  {"S", 0, 2},  {"HP", 0, 3}, {"C", 1, 0},     {"MC", 1, 1},
-    {"L", 2, 0},  {"WT", 3, 0}, {"MT", 3, 1}, {"ST", 3, 2}, {"PIPE", 4, -1}, {"HSS", 5, -1},
+    {"W", 0, 0}, {"M", 0, 1},  {"S", 0, 2},  {"HP", 0, 3}, {"C", 1, 0},     {"MC", 1, 1},
+    {"L", 2, 0}, {"WT", 3, 0}, {"MT", 3, 1}, {"ST", 3, 2}, {"PIPE", 4, -1}, {"HSS", 5, -1},
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -88,8 +88,7 @@ std::string Upper(std::string_view text) {
 // next row is read.
 class CsvRows {
  public:
-  CsvRows(std::string_view text, char separator)
-      : text_(text), separator_(separator) {}
+  CsvRows(std::string_view text, char separator) : text_(text), separator_(separator) {}
 
   // The next row; false at the end of the text. Raises TypeMismatch for a
   // quote that is never closed.
@@ -185,7 +184,8 @@ class DatabaseReader {
     const std::string text = ReadBytes();
     std::string_view rest(text);
     if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);
-    if (rest.find_first_not_of(" \t\r\n,;") == std::string_view::npos) Fail(path_ + " is empty. Nothing was imported.");
+    if (rest.find_first_not_of(" \t\r\n,;") == std::string_view::npos)
+      Fail(path_ + " is empty. Nothing was imported.");
 
     CsvRows rows(rest, SeparatorOf(rest));
     std::vector<std::string_view> fields;
@@ -206,8 +206,9 @@ class DatabaseReader {
       ReadShape(fields, database);
     }
     if (database.written() == 0) {
-      Fail(path_ + " holds no shapes of the browser's lists (W, M, S, HP, C, MC, L, WT, MT, ST, "
-                   "PIPE, HSS). Nothing was imported.");
+      Fail(path_ +
+           " holds no shapes of the browser's lists (W, M, S, HP, C, MC, L, WT, MT, ST, "
+           "PIPE, HSS). Nothing was imported.");
     }
     return database;
   }
@@ -297,8 +298,8 @@ class DatabaseReader {
     const std::string_view label = Field(fields, labelColumn_);
     if (label.empty()) FailAt(kLabelColumn, "no designation");
     if (label.size() > kMaxDesignation) {
-      FailAt(kLabelColumn, "the designation is longer than " + std::to_string(kMaxDesignation) +
-                               " characters");
+      FailAt(kLabelColumn,
+             "the designation is longer than " + std::to_string(kMaxDesignation) + " characters");
     }
     if (label.find_first_of("\"\r\n") != std::string_view::npos) {
       FailAt(kLabelColumn, "the designation holds a quote or a line break");
@@ -315,7 +316,10 @@ class DatabaseReader {
     int list = target->list;
     if (type == "PIPE") {
       const std::string upper = Upper(label);
-      list = EndsWith(upper, "XXS") ? 2 : EndsWith(upper, "XS") ? 1 : EndsWith(upper, "STD") ? 0 : -1;
+      list = EndsWith(upper, "XXS")   ? 2
+             : EndsWith(upper, "XS")  ? 1
+             : EndsWith(upper, "STD") ? 0
+                                      : -1;
       if (list < 0) {
         ++database.leftOut["PIPE other than STD, XS, XXS"];
         return;
@@ -347,7 +351,8 @@ class DatabaseReader {
   // Rt from the record's D, Bf, Tf and Tw, to three significant digits as
   // the tables give their values.
   float Rt(const ShapeRecord& record) const {
-    const double rt = ComputeRt(record.values[1], record.values[3], record.values[4], record.values[2]);
+    const double rt =
+        ComputeRt(record.values[1], record.values[3], record.values[4], record.values[2]);
     if (!(rt > 0) || !std::isfinite(rt)) {
       FailAt("d", "Rt cannot be computed from d, bf, tf and tw");
     }
@@ -460,7 +465,8 @@ std::string WriteShapeTables(const ShapeDatabase& database, const std::string& f
   }
   const auto removeTemps = [&] {
     std::error_code ignored;
-    for (const ShapeFamily& family : families) fs::remove(TempName(folder, family.fileName), ignored);
+    for (const ShapeFamily& family : families)
+      fs::remove(TempName(folder, family.fileName), ignored);
     if (created) fs::remove(folder, ignored);  // only removed while empty
   };
 
@@ -484,7 +490,8 @@ std::string WriteShapeTables(const ShapeDatabase& database, const std::string& f
   const auto undo = [&](const std::string& name, const std::string& reason) {
     std::error_code ignored;
     for (const std::string& done : renamed) fs::remove(folder + done, ignored);
-    for (const std::string& old : movedAside) fs::rename(BackupName(folder, old), folder + old, ignored);
+    for (const std::string& old : movedAside)
+      fs::rename(BackupName(folder, old), folder + old, ignored);
     removeTemps();
     return folder + name + " cannot be replaced: " + reason + ". Nothing was imported.";
   };
@@ -528,8 +535,9 @@ ImportResult ImportShapeDatabase(const std::string& csvPath, const std::string& 
 std::string ImportSummary(const ShapeDatabase& database, const std::string& csvPath,
                           const std::string& folder) {
   std::ostringstream text;
-  text << "Imported " << database.written() << (database.written() == 1 ? " shape" : " shapes") << " from " << csvPath << " into "
-       << (folder.empty() ? "the current folder" : folder) << ":\n";
+  text << "Imported " << database.written() << (database.written() == 1 ? " shape" : " shapes")
+       << " from " << csvPath << " into " << (folder.empty() ? "the current folder" : folder)
+       << ":\n";
   const auto families = ShapeFamilies();
   for (std::size_t f = 0; f < families.size(); ++f) {
     text << families[f].fileName << ":";

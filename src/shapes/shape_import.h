@@ -35,7 +35,7 @@ struct ShapeDatabase {
   // Shapes that have no list in the browser, by kind ("round HSS", "2L" ...).
   std::map<std::string, int> leftOut;
 
-  int written() const;     // shapes in the lists
+  int written() const;  // shapes in the lists
   int leftOutCount() const;
 };
 
@@ -72,8 +72,8 @@ std::string WriteShapeTables(const ShapeDatabase& database, const std::string& f
 
 struct ImportResult {
   ShapeDatabase database;
-  std::string error;               // empty on success
-  bool replaceRefused = false;     // the folder holds tables and replacing was not allowed
+  std::string error;            // empty on success
+  bool replaceRefused = false;  // the folder holds tables and replacing was not allowed
   bool ok() const { return error.empty(); }
 };
 

@@ -65,7 +65,8 @@ FamilyTables ReadFamilyTables(const std::string& folder, int familyIndex) {
     tables.error = name + ": " + error.what();
     if (error.code() != ErrorCode::FileNotFound && error.code() != ErrorCode::PathNotFound &&
         error.code() != ErrorCode::BadFileNameOrNumber) {
-      tables.error += record == 0 ? " in the count of the " : " in record " + std::to_string(record) + " of the ";
+      tables.error += record == 0 ? " in the count of the "
+                                  : " in record " + std::to_string(record) + " of the ";
       tables.error += std::string(family.listNames[k]) + " list";
     }
     tables.error += ".";
@@ -74,7 +75,8 @@ FamilyTables ReadFamilyTables(const std::string& folder, int familyIndex) {
   return tables;
 }
 
-std::string RequirementProblem(const ShapeFamily& family, std::span<const Requirement> requirements) {
+std::string RequirementProblem(const ShapeFamily& family,
+                               std::span<const Requirement> requirements) {
   for (const Requirement& r : requirements) {
     if (r.property < 0 || r.property >= static_cast<int>(family.labels.size())) {
       return "These shapes have no property " + std::to_string(r.property) + ".";
@@ -88,16 +90,18 @@ std::string RequirementProblem(const ShapeFamily& family, std::span<const Requir
   return "";
 }
 
-std::vector<int> SelectShapes(const ShapeSection& section, std::span<const Requirement> requirements,
-                              int areaProperty) {
+std::vector<int> SelectShapes(const ShapeSection& section,
+                              std::span<const Requirement> requirements, int areaProperty) {
   std::vector<int> positions;
   for (int i = 1; i < static_cast<int>(section.size()); ++i) {
     const ShapeRecord& shape = section[i];
-    const bool meets = std::all_of(requirements.begin(), requirements.end(), [&](const Requirement& r) {
-      if (r.property < 0 || r.property >= kMaxProperties) return false;
-      const float value = shape.values[r.property];
-      return (!r.minimum || value >= Single(*r.minimum)) && (!r.maximum || value <= Single(*r.maximum));
-    });
+    const bool meets =
+        std::all_of(requirements.begin(), requirements.end(), [&](const Requirement& r) {
+          if (r.property < 0 || r.property >= kMaxProperties) return false;
+          const float value = shape.values[r.property];
+          return (!r.minimum || value >= Single(*r.minimum)) &&
+                 (!r.maximum || value <= Single(*r.maximum));
+        });
     if (meets) positions.push_back(i);
   }
   std::stable_sort(positions.begin(), positions.end(), [&](int a, int b) {
@@ -106,10 +110,12 @@ std::vector<int> SelectShapes(const ShapeSection& section, std::span<const Requi
   return positions;
 }
 
-std::vector<int> ShownProperties(const ShapeFamily& family, std::span<const Requirement> requirements) {
+std::vector<int> ShownProperties(const ShapeFamily& family,
+                                 std::span<const Requirement> requirements) {
   std::vector<int> shown = {family.area};
   for (const Requirement& r : requirements) {
-    if (std::find(shown.begin(), shown.end(), r.property) == shown.end()) shown.push_back(r.property);
+    if (std::find(shown.begin(), shown.end(), r.property) == shown.end())
+      shown.push_back(r.property);
   }
   return shown;
 }
@@ -145,7 +151,8 @@ std::vector<ShapeListRef> SelectableLists() {
   std::vector<ShapeListRef> lists;
   const auto families = ShapeFamilies();
   for (int f = 0; f < static_cast<int>(families.size()); ++f) {
-    for (int k = 1; k <= static_cast<int>(families[f].captions.size()); ++k) lists.push_back({f, k});
+    for (int k = 1; k <= static_cast<int>(families[f].captions.size()); ++k)
+      lists.push_back({f, k});
   }
   return lists;
 }
@@ -162,7 +169,8 @@ void ShapeSelection::Load() { SetDataFolder(dataFolder_, isSample_); }
 void ShapeSelection::SetDataFolder(std::string dataFolder, bool isSample) {
   dataFolder_ = std::move(dataFolder);
   isSample_ = isSample;
-  source_ = "Tables from " + (dataFolder_.empty() ? std::string("the current folder") : dataFolder_);
+  source_ =
+      "Tables from " + (dataFolder_.empty() ? std::string("the current folder") : dataFolder_);
   if (isSample_) source_ += ": the sample shipped with the program, not a complete table";
   loadedFamily_ = -1;
   Update();
@@ -264,7 +272,9 @@ void ShapeSelection::Update() {
                                   : "No " + listName + " shape meets these requirements.";
   } else {
     status_ = std::to_string(count) + " " + listName + (count == 1 ? " shape" : " shapes") +
-              (requirements.empty() ? "" : count == 1 ? " meets these requirements" : " meet these requirements") +
+              (requirements.empty() ? ""
+               : count == 1         ? " meets these requirements"
+                                    : " meet these requirements") +
               (count == 1 ? "." : ", lightest first.");
   }
 

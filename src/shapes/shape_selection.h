@@ -6,7 +6,8 @@
 //
 //   FamilyTables tables = ReadFamilyTables("/home/me/shapes/", 0);  // I.CSV
 //   const Requirement needs[] = {{12, 100.0, std::nullopt}, {1, std::nullopt, 16.0}};
-//   for (int i : SelectShapes(tables.lists[0], needs)) puts(tables.lists[0][i].designation.c_str());
+//   for (int i : SelectShapes(tables.lists[0], needs))
+//   puts(tables.lists[0][i].designation.c_str());
 
 #include <array>
 #include <map>
@@ -44,17 +45,19 @@ struct Requirement {
 // Why no shape can meet `requirements` (a minimum above its maximum, a
 // property the family does not have), naming the property by its label;
 // empty when they can be met.
-std::string RequirementProblem(const ShapeFamily& family, std::span<const Requirement> requirements);
+std::string RequirementProblem(const ShapeFamily& family,
+                               std::span<const Requirement> requirements);
 
 // The positions in `section` (1 and up; 0 is the blank entry) of the shapes
 // that meet every requirement, lightest first: by AREA (property
 // `areaProperty`), equal areas in list order.
-std::vector<int> SelectShapes(const ShapeSection& section, std::span<const Requirement> requirements,
-                              int areaProperty = 0);
+std::vector<int> SelectShapes(const ShapeSection& section,
+                              std::span<const Requirement> requirements, int areaProperty = 0);
 
 // The properties a selection shows beside each designation: AREA, then each
 // property with a requirement, in the requirements' order, each once.
-std::vector<int> ShownProperties(const ShapeFamily& family, std::span<const Requirement> requirements);
+std::vector<int> ShownProperties(const ShapeFamily& family,
+                                 std::span<const Requirement> requirements);
 
 // The rows as the selection window lists them: the designation, then "AREA = 17.9"
 // and each shown property, each column padded to its widest entry.
@@ -133,7 +136,7 @@ class ShapeSelection {
   int loadedFamily_ = -1;
   FamilyTables tables_;
   std::map<std::string, std::string> minimum_, maximum_;  // by property name
-  std::vector<int> positions_;  // the rows' positions in the chosen list
+  std::vector<int> positions_;                            // the rows' positions in the chosen list
   ListState results_;
   std::string status_;
   std::string source_;

@@ -27,7 +27,8 @@ ShapeSelectionWindow::ShapeSelectionWindow(ToolContext& context, const std::stri
   listLabel->setBuddy(listChoice_);
   for (const ShapeListRef ref : SelectableLists()) listChoice_->addItem(ToQt(ListName(ref)));
   PlaceAt(listChoice_, 840, 135, 2160, 345);
-  connect(listChoice_, &QComboBox::currentIndexChanged, this, Act(model_, &ShapeSelection::ChooseList));
+  connect(listChoice_, &QComboBox::currentIndexChanged, this,
+          Act(model_, &ShapeSelection::ChooseList));
 
   QGroupBox* requirements = MakeNamedPanel(client(), "RequirementsPanel", "Requirements");
   PlaceAt(requirements, 120, 600, 3000, 4500);
@@ -50,9 +51,10 @@ ShapeSelectionWindow::ShapeSelectionWindow(ToolContext& context, const std::stri
   QGroupBox* shapes = MakeNamedPanel(client(), "ResultsPanel", "Shapes, lightest first");
   PlaceAt(shapes, 3240, 600, 5640, 4500);
   results_ = MakeList(shapes, "Results", "Shapes, lightest first", Act([this](int row) {
-    model_.ClickResult(row);
-    if (const std::optional<ShapePick> pick = model_.Pick(row); pick && onPick_) onPick_(*pick);
-  }));
+                        model_.ClickResult(row);
+                        if (const std::optional<ShapePick> pick = model_.Pick(row); pick && onPick_)
+                          onPick_(*pick);
+                      }));
   // Fixed-pitch, so that the columns of the rows line up.
   QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   fixed.setPointSize(client()->font().pointSize());

@@ -19,8 +19,8 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   auto* name = new QLabel("<b>Quorvane</b>, version 1.0", this);
   name->setObjectName("aboutName");
-  auto* description = new QLabel(
-      "Calculators and reference tables for structural and civil engineers.", this);
+  auto* description =
+      new QLabel("Calculators and reference tables for structural and civil engineers.", this);
   description->setObjectName("aboutDescription");
   description->setWordWrap(true);
 

@@ -31,9 +31,19 @@ inline constexpr std::array<MenuButtonPlace, kToolCount> kMenuButtonPlaces{{
 
 // Order in which closing the main window closes the open windows.
 inline constexpr std::array<ToolId, kToolCount + 1> kClosingOrder{{
-    ToolId::ShapeBrowser, ToolId::About, ToolId::BarData, ToolId::BoltEdge, ToolId::ConcreteMix,
-    ToolId::SectionCalc, ToolId::ThermalExpansion, ToolId::KValues, ToolId::WeldSizes,
-    ToolId::UnitsConversion, ToolId::MaterialWeights, ToolId::Gages, ToolId::Frequency,
+    ToolId::ShapeBrowser,
+    ToolId::About,
+    ToolId::BarData,
+    ToolId::BoltEdge,
+    ToolId::ConcreteMix,
+    ToolId::SectionCalc,
+    ToolId::ThermalExpansion,
+    ToolId::KValues,
+    ToolId::WeldSizes,
+    ToolId::UnitsConversion,
+    ToolId::MaterialWeights,
+    ToolId::Gages,
+    ToolId::Frequency,
 }};
 
 }  // namespace qrv

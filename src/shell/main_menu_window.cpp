@@ -40,8 +40,8 @@ MainMenuWindow::MainMenuWindow(ToolContext& context, WindowRegistry& registry, Q
   for (std::size_t n = 0; n < kTools.size(); ++n) {
     const ToolSettings& tool = kTools[n];
     const MenuButtonPlace& place = kMenuButtonPlaces[n];
-    auto* button = new QPushButton(QString::fromUtf8(tool.buttonCaption.data(),
-                                                     tool.buttonCaption.size()), client);
+    auto* button = new QPushButton(
+        QString::fromUtf8(tool.buttonCaption.data(), tool.buttonCaption.size()), client);
     button->setObjectName(QString("Command3D%1").arg(n + 1));
     PlaceAt(button, place.left, place.top, 2415, 375);
     const ToolId id = tool.id;

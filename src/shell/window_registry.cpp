@@ -1,7 +1,7 @@
 #include "shell/window_registry.h"
 
-#include "common/tool_names.h"
 #include "common/qt/tool_window.h"
+#include "common/tool_names.h"
 #include "shell/main_menu_layout.h"
 
 namespace qrv {

@@ -9,20 +9,17 @@ namespace qrv {
 namespace {
 
 struct EdgeRow {
-  const char* boltSize;     // nominal, inches
-  const char* sheared;      // sheared edge, "No" selected
-  const char* shearedAngle; // sheared edge at the end of a beam connection angle ("Yes")
-  const char* rolled;       // rolled, gas cut or saw cut edge
+  const char* boltSize;      // nominal, inches
+  const char* sheared;       // sheared edge, "No" selected
+  const char* shearedAngle;  // sheared edge at the end of a beam connection angle ("Yes")
+  const char* rolled;        // rolled, gas cut or saw cut edge
 };
 
 // Rows 1 to 7; row 8 is computed from the typed diameter.
 constexpr EdgeRow kEdgeRows[kBoltButtonCount - 1] = {
-    {"1/2", "7/8", "7/8", "3/4"},
-    {"5/8", "1 1/8", "1 1/8", "7/8"},
-    {"3/4", "1 1/4", "1 1/4", "1"},
-    {"7/8", "1 1/2", "1 1/4", "1 1/8"},
-    {"1", "1 3/4", "1 1/4", "1 1/4"},
-    {"1 1/8", "2", "2", "1 1/2"},
+    {"1/2", "7/8", "7/8", "3/4"},         {"5/8", "1 1/8", "1 1/8", "7/8"},
+    {"3/4", "1 1/4", "1 1/4", "1"},       {"7/8", "1 1/2", "1 1/4", "1 1/8"},
+    {"1", "1 3/4", "1 1/4", "1 1/4"},     {"1 1/8", "2", "2", "1 1/2"},
     {"1 1/4", "2 1/4", "2 1/4", "1 5/8"},
 };
 

@@ -23,9 +23,9 @@ BoltEdgeWindow::BoltEdgeWindow(ToolContext& context, QWidget* parent)
   auto* sizePanel = new Panel3D(c, "boltSizePanel", "Nominal Bolt Size");
   PlaceAt(sizePanel, 0, 0, 2175, 3975);
   for (int n = 1; n <= kBoltButtonCount; ++n) {
-    QPushButton* button = MakeButton(sizePanel, QString("bolt%1").arg(n),
-                                     ToQt(BoltEdge::Caption(n)),
-                                     Act([this, n] { model_.ClickBoltButton(n); }));
+    QPushButton* button =
+        MakeButton(sizePanel, QString("bolt%1").arg(n), ToQt(BoltEdge::Caption(n)),
+                   Act([this, n] { model_.ClickBoltButton(n); }));
     if (n == kOverSizeButton) {
       PlaceAt(button, 360, 2880, 1095, 375);
     } else {

@@ -10,18 +10,18 @@ namespace {
 
 // Thicknesses in inches, in the order of each system's gage list.
 constexpr double kSteelWireGage[] = {
-    0.49,  0.462, 0.43,  0.394, 0.362, 0.331, 0.306,  // 7/0 to 1/0
+    0.49,  0.462, 0.43,  0.394, 0.362, 0.331, 0.306,                       // 7/0 to 1/0
     0.283, 0.262, 0.244, 0.225, 0.207, 0.192, 0.177, 0.162, 0.148, 0.135,  // 1 to 10
     0.12,  0.106, 0.092, 0.08,  0.072, 0.062, 0.054, 0.048, 0.041, 0.035,  // 11 to 20
 };
 constexpr double kUncoatedSheetGage[] = {
-    0.2391, 0.2242, 0.2092, 0.1943, 0.1793, 0.1644, 0.1495, 0.1345,  // 3 to 10
+    0.2391, 0.2242, 0.2092, 0.1943, 0.1793, 0.1644, 0.1495, 0.1345,                  // 3 to 10
     0.1196, 0.1046, 0.0897, 0.0747, 0.0673, 0.0598, 0.0538, 0.0478, 0.0418, 0.0359,  // 11 to 20
-    0.0329, 0.0299, 0.0269, 0.0239, 0.0209, 0.0179, 0.0164, 0.0149,  // 21 to 28
+    0.0329, 0.0299, 0.0269, 0.0239, 0.0209, 0.0179, 0.0164, 0.0149,                  // 21 to 28
 };
 constexpr double kGalvanizedSheetGage[] = {
-    0.1681, 0.1532, 0.1382,  // 8 to 10
-    0.1233, 0.1084, 0.0934, 0.0785, 0.071, 0.0635, 0.0575, 0.0516, 0.0456, 0.0396,  // 11 to 20
+    0.1681, 0.1532, 0.1382,                                                          // 8 to 10
+    0.1233, 0.1084, 0.0934, 0.0785, 0.071,  0.0635, 0.0575, 0.0516, 0.0456, 0.0396,  // 11 to 20
     0.0366, 0.0336, 0.0306, 0.0276, 0.0247, 0.0217, 0.0202, 0.0187, 0.0172, 0.0157,  // 21 to 30
 };
 
@@ -30,9 +30,9 @@ constexpr const char* kWireAughtGages[] = {"7/0", "6/0", "5/0", "4/0", "3/0", "2
 struct System {
   const char* caption;
   std::span<const double> thickness;
-  bool aughtGages;               // the list starts with "7/0" ... "1/0"
-  int firstNumber, lastNumber;   // whole gage numbers that follow
-  int decimals;                  // of the thickness shown
+  bool aughtGages;              // the list starts with "7/0" ... "1/0"
+  int firstNumber, lastNumber;  // whole gage numbers that follow
+  int decimals;                 // of the thickness shown
 
   constexpr std::size_t listSize() const {
     return (aughtGages ? std::size(kWireAughtGages) : 0) + (lastNumber - firstNumber + 1);

@@ -24,10 +24,9 @@ GagesWindow::GagesWindow(ToolContext& context, QWidget* parent)
   auto* typePanel = new Panel3D(c, "materialTypePanel", "Material Type");
   PlaceAt(typePanel, 840, 120, 2895, 1215);
   for (int system = 1; system <= kGageSystemCount; ++system) {
-    systemOptions_[system - 1] =
-        AddOption(typePanel, QString("system%1").arg(system), ToQt(Gages::SystemCaption(system)),
-                  QRect(240, 120 + 240 * system, 2535, 255),
-                  [this, system] { model_.SelectSystem(system); });
+    systemOptions_[system - 1] = AddOption(
+        typePanel, QString("system%1").arg(system), ToQt(Gages::SystemCaption(system)),
+        QRect(240, 120 + 240 * system, 2535, 255), [this, system] { model_.SelectSystem(system); });
   }
   auto* thicknessLabel = MakeLabel(c, "thicknessLabel", "Equiv. thickness (inches)");
   thicknessLabel->setAlignment(Qt::AlignCenter);

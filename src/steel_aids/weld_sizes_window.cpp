@@ -13,12 +13,13 @@ WeldSizesWindow::WeldSizesWindow(ToolContext& context, QWidget* parent)
   AddHelpItem();
   QWidget* c = client();
 
-  auto* thicknessPanel = new Panel3D(c, "thicknessPanel", "Material Thickness of Thicker Part Joined");
+  auto* thicknessPanel =
+      new Panel3D(c, "thicknessPanel", "Material Thickness of Thicker Part Joined");
   PlaceAt(thicknessPanel, 120, 120, 2415, 2295);
   for (int row = 1; row <= kWeldRowCount; ++row) {
-    QPushButton* button = MakeButton(thicknessPanel, QString("thickness%1").arg(row),
-                                     ToQt(WeldSizes::Caption(row)),
-                                     Act([this, row] { model_.ShowWeldSize(row); }));
+    QPushButton* button =
+        MakeButton(thicknessPanel, QString("thickness%1").arg(row), ToQt(WeldSizes::Caption(row)),
+                   Act([this, row] { model_.ShowWeldSize(row); }));
     PlaceAt(button, 480, 720 + 360 * (row - 1), 1575, 255);
     rowButtons_[row - 1] = button;
   }
@@ -26,8 +27,9 @@ WeldSizesWindow::WeldSizesWindow(ToolContext& context, QWidget* parent)
   PlaceAt(sizePanel, 2640, 360, 1455, 1455);
   legSize_ = MakeValueBox(sizePanel, "legSize", "Min. Leg Size of Fillet Weld");
   legSize_->setAlignment(Qt::AlignCenter);
-  legSize_->setStyleSheet("QLabel { background: white; color: rgb(255, 0, 0); "
-                          "border: 1px solid #808080; }");
+  legSize_->setStyleSheet(
+      "QLabel { background: white; color: rgb(255, 0, 0); "
+      "border: 1px solid #808080; }");
   PlaceAt(legSize_, 240, 720, 975, 255);
 
   model_.Load();

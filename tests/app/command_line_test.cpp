@@ -33,8 +33,8 @@ TEST(CommandLine, VersionAndHelpPrintAndEndWithoutError) {
     const CommandLine line = Parse({option, "--tool", "nonsense"});
     EXPECT_EQ(line.exitCode, 0) << option;
     EXPECT_EQ(line.err, "");
-    for (const char* text : {"--tool <NAME>", "--data <FOLDER>", "--list-data-folders",
-                             "--version", "units", "shapes", "gage"}) {
+    for (const char* text : {"--tool <NAME>", "--data <FOLDER>", "--list-data-folders", "--version",
+                             "units", "shapes", "gage"}) {
       EXPECT_NE(line.out.find(text), std::string::npos) << option << " lacks " << text;
     }
     // Qt's own options are accepted but not offered.
@@ -47,12 +47,18 @@ TEST(CommandLine, EveryToolNameOpensItsWindow) {
     const char* name;
     ToolId tool;
   } cases[] = {
-      {"units", ToolId::UnitsConversion}, {"rebar", ToolId::BarData},
-      {"bolt", ToolId::BoltEdge},         {"weld", ToolId::WeldSizes},
-      {"gage", ToolId::Gages},            {"kvalue", ToolId::KValues},
-      {"weight", ToolId::MaterialWeights}, {"expansion", ToolId::ThermalExpansion},
-      {"mix", ToolId::ConcreteMix},       {"section", ToolId::SectionCalc},
-      {"frequency", ToolId::Frequency},   {"shapes", ToolId::ShapeBrowser},
+      {"units", ToolId::UnitsConversion},
+      {"rebar", ToolId::BarData},
+      {"bolt", ToolId::BoltEdge},
+      {"weld", ToolId::WeldSizes},
+      {"gage", ToolId::Gages},
+      {"kvalue", ToolId::KValues},
+      {"weight", ToolId::MaterialWeights},
+      {"expansion", ToolId::ThermalExpansion},
+      {"mix", ToolId::ConcreteMix},
+      {"section", ToolId::SectionCalc},
+      {"frequency", ToolId::Frequency},
+      {"shapes", ToolId::ShapeBrowser},
   };
   for (const auto& c : cases) {
     const CommandLine line = Parse({"--tool", c.name});
@@ -72,8 +78,9 @@ TEST(CommandLine, UsageErrorsEndWithStatusTwoAndSayWhatIsWrong) {
     QStringList arguments;
     std::string message;
   } cases[] = {
-      {{"--tool", "Units"}, "unknown tool 'Units'; the tools are: shapes, section, kvalue, weld, "
-                            "bolt, frequency, mix, rebar, units, weight, expansion, gage"},
+      {{"--tool", "Units"},
+       "unknown tool 'Units'; the tools are: shapes, section, kvalue, weld, "
+       "bolt, frequency, mix, rebar, units, weight, expansion, gage"},
       {{"--tool", ""}, "unknown tool ''"},
       {{"--tool", "about"}, "unknown tool 'about'"},
       {{"--tool"}, "Missing value after '--tool'"},
@@ -104,9 +111,9 @@ TEST(CommandLine, TheDataFolderIsMadeAbsoluteAndEndsWithOneSlash) {
   const std::string expected = QDir(temp.filePath("my shapes")).canonicalPath().toStdString() + "/";
   const QString saved = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(QDir(temp.path()).canonicalPath()));
-  for (const QString& given : {temp.filePath("my shapes"), temp.filePath("my shapes/"),
-                               temp.filePath("my shapes//"), QString("my shapes"),
-                               QString("./my shapes/../my shapes")}) {
+  for (const QString& given :
+       {temp.filePath("my shapes"), temp.filePath("my shapes/"), temp.filePath("my shapes//"),
+        QString("my shapes"), QString("./my shapes/../my shapes")}) {
     const CommandLine line = Parse({"--data", given});
     EXPECT_FALSE(line.exitCode) << given.toStdString() << ": " << line.err;
     EXPECT_EQ(QDir(QString::fromStdString(line.dataFolder)).canonicalPath().toStdString() + "/",
@@ -122,9 +129,8 @@ TEST(CommandLine, TheDataFolderIsMadeAbsoluteAndEndsWithOneSlash) {
 }
 
 TEST(CommandLine, QtOptionsAreLeftToQtAndOthersCombine) {
-  const CommandLine line =
-      Parse({"-platform", "offscreen", "-style", "fusion", "--reverse", "--tool", "gage",
-             "--list-data-folders"});
+  const CommandLine line = Parse({"-platform", "offscreen", "-style", "fusion", "--reverse",
+                                  "--tool", "gage", "--list-data-folders"});
   EXPECT_FALSE(line.exitCode) << line.err;
   EXPECT_EQ(line.tool, ToolId::Gages);
   EXPECT_TRUE(line.listDataFolders);

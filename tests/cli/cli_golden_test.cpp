@@ -132,8 +132,10 @@ Ran RunProgram(const std::vector<std::string>& args, const std::string& input,
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, input.empty() ? "/dev/null" : input.c_str(),
                                    O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
   std::vector<std::string> all = {QRV_CALC};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -248,8 +250,8 @@ TEST_F(ExecutableTest, FrequencyAndMixPrintWhatTheWindowsShow) {
   // f = (1.25 pi)^2 / (2 pi) (E I g / (w L^4))^0.5 with w = 80 / 12 lb/in, L = 288 in and
   // g = 386.4 in/s^2.
   EXPECT_EQ(beam.results().entries[0], "Fund. Natural freq. = 19.18 hz");
-  const Ran frequency = Calc({"frequency", "--case", "3", "--e", "29000000", "--i", "250", "--w",
-                              "80", "--length", "24"});
+  const Ran frequency = Calc(
+      {"frequency", "--case", "3", "--e", "29000000", "--i", "250", "--w", "80", "--length", "24"});
   EXPECT_EQ(frequency.exitCode, 0) << frequency.err;
   EXPECT_EQ(frequency.out, Joined(beam.results().entries));
 
@@ -262,8 +264,8 @@ TEST_F(ExecutableTest, FrequencyAndMixPrintWhatTheWindowsShow) {
   mix.BuildMixReport();
   ASSERT_TRUE(services.messages.empty());
   const std::string strength = mix.strengthList().entries[2];
-  const Ran report = Calc({"mix", "--size", "1", "--strength", strength, "--exposure", "moderate",
-                           "--aggregate", "2"});
+  const Ran report = Calc(
+      {"mix", "--size", "1", "--strength", strength, "--exposure", "moderate", "--aggregate", "2"});
   EXPECT_EQ(report.exitCode, 0) << report.err;
   EXPECT_EQ(report.out, Joined(mix.reportList().entries));
 }
@@ -277,9 +279,14 @@ TEST_F(ExecutableTest, BadStreamsAreRefusedWithoutOutput) {
     std::string err;
   } cases[] = {
       {{"section", "-"}, "/dev/zero", "standard input: larger than 1024 KiB, not read\n"},
-      {{"section", "-"}, "/dev/null", "There are no lines to run! Enter or draw a closed shape first.\n"},
-      {{"frequency", "system", "--file", "-"}, "/dev/null", "standard input: no frequencies in it\n"},
-      {{"frequency", "--i", "100", "--length", "20", "--masses", "-"}, "/dev/zero",
+      {{"section", "-"},
+       "/dev/null",
+       "There are no lines to run! Enter or draw a closed shape first.\n"},
+      {{"frequency", "system", "--file", "-"},
+       "/dev/null",
+       "standard input: no frequencies in it\n"},
+      {{"frequency", "--i", "100", "--length", "20", "--masses", "-"},
+       "/dev/zero",
        "standard input: larger than 1024 KiB, not read\n"},
   };
   for (const auto& c : cases) {
@@ -344,14 +351,16 @@ TEST_F(ExecutableTest, ShapesFindPrintsTheSelectionWindowsRows) {
   const std::string folder = std::string(QRV_GOLDEN_FOLDER) + "shapes_fixture/";
   qrv::ShapeSelection window(folder, false);
   window.Load();
-  window.ChooseList(0);  // W
+  window.ChooseList(0);          // W
   window.SetMinimum(12, "100");  // Zx
   window.SetMaximum(1, "16");    // D
   ASSERT_EQ(window.results().count(), 2) << window.status();
-  const Ran ran = Calc({"shapes", "--data", folder, "find", "W", "--min", "Zx=100", "--max", "D=16"});
+  const Ran ran =
+      Calc({"shapes", "--data", folder, "find", "W", "--min", "Zx=100", "--max", "D=16"});
   EXPECT_EQ(ran.exitCode, 0) << ran.err;
   EXPECT_EQ(ran.out, Joined(window.results().entries));
-  const Ran json = Calc({"--json", "shapes", "--data", folder, "find", "W", "--max", "D=16", "--min", "Zx=100"});
+  const Ran json =
+      Calc({"--json", "shapes", "--data", folder, "find", "W", "--max", "D=16", "--min", "Zx=100"});
   EXPECT_EQ(nlohmann::json::parse(json.out)["status"], window.status());
 }
 
@@ -360,8 +369,9 @@ TEST_F(ExecutableTest, ShapesFindSaysWhenItReadsTheSample) {
   ASSERT_EQ(ran.exitCode, 0) << ran.err;
   EXPECT_EQ(ran.out.substr(0, ran.out.find('\n')), "W18X35   AREA =  10.3   Zx =  66.5");
   EXPECT_TRUE(ran.err.starts_with("Tables from ")) << ran.err;
-  EXPECT_TRUE(ran.err.ends_with("share/quorvane/data/: the sample shipped with the program, "
-                                "not a complete table\n"))
+  EXPECT_TRUE(
+      ran.err.ends_with("share/quorvane/data/: the sample shipped with the program, "
+                        "not a complete table\n"))
       << ran.err;
   const Ran json = Calc({"--json", "shapes", "find", "W", "--min", "Zx=50"});
   EXPECT_EQ(nlohmann::json::parse(json.out)["sample"], true);
@@ -375,24 +385,29 @@ TEST_F(ExecutableTest, ImportsThePublishedDatabaseAndFindsTheLightestShape) {
   const Ran ran = Calc({"shapes", "import", QRV_SHAPES_DATABASE, "--to", tables});
   ASSERT_EQ(ran.exitCode, 0) << ran.err;
   EXPECT_EQ(ran.err, "");
-  EXPECT_EQ(ran.out, "Imported 1324 shapes from " QRV_SHAPES_DATABASE " into " + tables + "/:\n"
-                     "I.CSV: W 283, M 18, S 28, HP 22\n"
-                     "C.CSV: C 32, MC 40\n"
-                     "L.CSV: L 137\n"
-                     "T.CSV: WT 283, MT 14, ST 28\n"
-                     "PIPE.CSV: Pipe STD 21, Pipe XS 21, Pipe XXS 9\n"
-                     "TUBE.CSV: HSS square 107, HSS rectangular 281\n"
-                     "Left out, having no list in the browser: 639 2L, 128 round HSS.\n"
-                     "The shape commands read them with --data " + tables + "/.\n");
+  EXPECT_EQ(ran.out, "Imported 1324 shapes from " QRV_SHAPES_DATABASE " into " + tables +
+                         "/:\n"
+                         "I.CSV: W 283, M 18, S 28, HP 22\n"
+                         "C.CSV: C 32, MC 40\n"
+                         "L.CSV: L 137\n"
+                         "T.CSV: WT 283, MT 14, ST 28\n"
+                         "PIPE.CSV: Pipe STD 21, Pipe XS 21, Pipe XXS 9\n"
+                         "TUBE.CSV: HSS square 107, HSS rectangular 281\n"
+                         "Left out, having no list in the browser: 639 2L, 128 round HSS.\n"
+                         "The shape commands read them with --data " +
+                         tables + "/.\n");
 
   // W14X61 (A 17.9, d 13.9, Zx 102) is lighter than any other I-shape that meets them:
   // W12X65 (Zx 96.8) and W16X57 (d 16.4) just miss.
-  const Ran found = Calc({"shapes", "--data", tables, "find", "I", "--min", "Zx=100", "--max", "D=16", "--limit", "2"});
+  const Ran found = Calc({"shapes", "--data", tables, "find", "I", "--min", "Zx=100", "--max",
+                          "D=16", "--limit", "2"});
   ASSERT_EQ(found.exitCode, 0) << found.err;
   EXPECT_EQ(found.err, "") << "complete tables carry no note";
-  EXPECT_EQ(found.out, "W14X61   AREA =  17.9   D =  13.9   Zx =  102\n"
-                       "W14X68   AREA =  20     D =  14     Zx =  115\n");
-  const Ran json = Calc({"--json", "shapes", "--data", tables, "find", "W", "--min", "zx=100", "--max", "d=16"});
+  EXPECT_EQ(found.out,
+            "W14X61   AREA =  17.9   D =  13.9   Zx =  102\n"
+            "W14X68   AREA =  20     D =  14     Zx =  115\n");
+  const Ran json =
+      Calc({"--json", "shapes", "--data", tables, "find", "W", "--min", "zx=100", "--max", "d=16"});
   const auto result = nlohmann::json::parse(json.out);
   EXPECT_EQ(result["shapes"][0]["designation"], "W14X61");
   EXPECT_EQ(result["shapes"][0]["values"]["Zx"], 102.0);
@@ -403,10 +418,12 @@ TEST_F(ExecutableTest, ImportsThePublishedDatabaseAndFindsTheLightestShape) {
   const Ran again = Calc({"shapes", "import", QRV_SHAPES_DATABASE, tables});
   EXPECT_EQ(again.exitCode, 1);
   EXPECT_EQ(again.out, "");
-  EXPECT_EQ(again.err, tables + "/ already holds I.CSV, C.CSV, L.CSV, T.CSV, PIPE.CSV, TUBE.CSV; "
-                       "they were left as they were. Add --replace to replace them.\n");
+  EXPECT_EQ(again.err, tables +
+                           "/ already holds I.CSV, C.CSV, L.CSV, T.CSV, PIPE.CSV, TUBE.CSV; "
+                           "they were left as they were. Add --replace to replace them.\n");
   EXPECT_EQ(ReadFile(tables + "/I.CSV"), before);
-  const Ran replaced = Calc({"--json", "shapes", "import", QRV_SHAPES_DATABASE, "--to", tables, "--replace"});
+  const Ran replaced =
+      Calc({"--json", "shapes", "import", QRV_SHAPES_DATABASE, "--to", tables, "--replace"});
   ASSERT_EQ(replaced.exitCode, 0) << replaced.err;
   EXPECT_EQ(ReadFile(tables + "/I.CSV"), before);
   const auto summary = nlohmann::json::parse(replaced.out);
@@ -425,18 +442,19 @@ TEST_F(ExecutableTest, ImportFaultsAreRefusedAndWriteNothing) {
   };
   const std::string empty = write("empty.csv", "");
   std::string noise(4096, '\0');
-  for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919 + 13) % 256);
+  for (std::size_t i = 0; i < noise.size(); ++i)
+    noise[i] = static_cast<char>((i * 7919 + 13) % 256);
   const std::string binary = write("binary.csv", noise);
   // Two W shapes of an invented database; the second has a word for its Zx.
-  const std::string badField = write(
-      "bad.csv",
-      "Type,AISC_Manual_Label,A,d,tw,bf,tf,Ix,Zx,Sx,rx,Iy,Zy,Sy,ry\n"
-      "W,W8X1,3,8,.2,5,.3,40,11,10,3.3,5,3,2,1.2\n"
-      "W,W8X2,3.5,8.1,.2,5,.35,45,twelve,11,3.4,6,3.2,2.2,1.25\n");
+  const std::string badField = write("bad.csv",
+                                     "Type,AISC_Manual_Label,A,d,tw,bf,tf,Ix,Zx,Sx,rx,Iy,Zy,Sy,ry\n"
+                                     "W,W8X1,3,8,.2,5,.3,40,11,10,3.3,5,3,2,1.2\n"
+                                     "W,W8X2,3.5,8.1,.2,5,.35,45,twelve,11,3.4,6,3.2,2.2,1.25\n");
   const std::string afile = write("afile", "not a folder");
   const std::string tables = (scratch_ / "tables").string();
   const std::string missing = (scratch_ / "no-such.csv").string();
-  const std::string sample = (fs::path(QRV_CALC).parent_path().parent_path() / "share/quorvane/data/").string();
+  const std::string sample =
+      (fs::path(QRV_CALC).parent_path().parent_path() / "share/quorvane/data/").string();
   const struct {
     std::vector<std::string> args;
     std::string err;
@@ -444,15 +462,19 @@ TEST_F(ExecutableTest, ImportFaultsAreRefusedAndWriteNothing) {
       {{missing, "--to", tables}, missing + " was not found."},
       {{scratch_.string(), "--to", tables}, scratch_.string() + " is no file."},
       {{empty, "--to", tables}, empty + " is empty. Nothing was imported."},
-      {{binary, "--to", tables}, binary + " has no column Type: it is not a shapes database. Nothing was imported."},
+      {{binary, "--to", tables},
+       binary + " has no column Type: it is not a shapes database. Nothing was imported."},
       {{badField, "--to", tables}, ""},  // checked below: names row 3 and column Zx
-      {{QRV_SHAPES_DATABASE, "--to", afile}, "The folder " + afile + "/ cannot be made: File exists. Nothing was imported."},
+      {{QRV_SHAPES_DATABASE, "--to", afile},
+       "The folder " + afile + "/ cannot be made: File exists. Nothing was imported."},
       {{QRV_SHAPES_DATABASE, "--to", afile + "/sub"},
        "The folder " + afile + "/sub/ cannot be made: Not a directory. Nothing was imported."},
       {{QRV_SHAPES_DATABASE, "--to", "/proc/1"},
-       "The shape tables cannot be written in /proc/1/: No such file or directory. Nothing was imported."},
-      {{QRV_SHAPES_DATABASE, "--to", sample}, sample + " holds the sample shipped with the program. "
-                                                       "Choose another folder for the complete tables."},
+       "The shape tables cannot be written in /proc/1/: No such file or directory. Nothing was "
+       "imported."},
+      {{QRV_SHAPES_DATABASE, "--to", sample},
+       sample + " holds the sample shipped with the program. "
+                "Choose another folder for the complete tables."},
       {{QRV_SHAPES_DATABASE}, "FOLDER: give the folder for the shape tables with --to FOLDER"},
   };
   for (const auto& c : cases) {

@@ -62,8 +62,8 @@ TEST(CliProgram, VersionIsTheProjectVersion) {
 }
 
 TEST(CliProgram, HelpListsEveryCommandAndEachCommandHelpHasAnExample) {
-  const Strings commands = {"units", "weight", "expansion", "bolt",      "weld",  "gage",
-                            "kvalue", "rebar", "mix",       "section",   "frequency", "shapes"};
+  const Strings commands = {"units",  "weight", "expansion", "bolt",    "weld",      "gage",
+                            "kvalue", "rebar",  "mix",       "section", "frequency", "shapes"};
   const CliResult help = Calc({"--help"});
   EXPECT_EQ(help.exitCode, 0);
   for (const std::string& command : commands) {
@@ -71,9 +71,8 @@ TEST(CliProgram, HelpListsEveryCommandAndEachCommandHelpHasAnExample) {
   }
   Strings subcommands;
   for (const std::string& command : commands) subcommands.push_back(command);
-  for (const Strings& args : std::vector<Strings>{{"frequency", "system"},
-                                                  {"shapes", "list"},
-                                                  {"shapes", "show"}}) {
+  for (const Strings& args :
+       std::vector<Strings>{{"frequency", "system"}, {"shapes", "list"}, {"shapes", "show"}}) {
     subcommands.push_back(args[0] + " " + args[1]);
   }
   for (const std::string& command : subcommands) {
@@ -96,8 +95,9 @@ TEST(CliProgram, UsageErrorsExitWithTwoAndSayWhy) {
     const char* says;
   } cases[] = {
       {{}, "A subcommand is required"},
-      {{"furlongs"}, "Unknown command \"furlongs\"; use units, weight, expansion, bolt, weld, "
-                     "gage, kvalue, rebar, mix, section, frequency or shapes\n"},
+      {{"furlongs"},
+       "Unknown command \"furlongs\"; use units, weight, expansion, bolt, weld, "
+       "gage, kvalue, rebar, mix, section, frequency or shapes\n"},
       {{"--json", "furlongs", "--help"}, "Unknown command \"furlongs\""},
       {{"units", "length", "12", "in"}, "TO is required"},
       {{"rebar", "#8", "--colour", "red"}, "--colour"},
@@ -136,50 +136,93 @@ TEST(CliProgram, HostileInputIsRefusedWithAClearMessage) {
       {"1e400", {"units", "length", "1e400", "in", "ft"}, "", "Overflow\n"},
       {"nan", {"units", "length", "nan", "in", "ft"}, "", "VALUE: \"nan\" is not a number\n"},
       {"inf", {"rebar", "8", "--fy", "inf"}, "", "--fy: \"inf\" is not a number\n"},
-      {"trailing words", {"rebar", "8", "--fc", "4000 psi"}, "",
+      {"trailing words",
+       {"rebar", "8", "--fc", "4000 psi"},
+       "",
        "--fc: \"4000 psi\" is not a number\n"},
       {"a long number",
        {"units", "length", std::string(100, '9'), "in", "ft"},
        "",
        "VALUE: the number is longer than 64 characters\n"},
-      {"unknown unit", {"units", "length", "1", "in", "parsec"}, "",
+      {"unknown unit",
+       {"units", "length", "1", "in", "parsec"},
+       "",
        "TO: unknown unit \"parsec\" for Length; use in, ft, yd, mile, mm, cm, m, km or Rod\n"},
-      {"unknown category", {"units", "luminosity", "1", "in", "ft"}, "",
+      {"unknown category",
+       {"units", "luminosity", "1", "in", "ft"},
+       "",
        "CATEGORY: unknown category \"luminosity\"; use length, force, moment, volume, pressure, "
        "area, velocity, acceleration, mass, angle or temperature\n"},
-      {"10 MB outline", {"section", "-"}, outline, "standard input: larger than 1024 KiB, not read\n"},
-      {"1e9 iterations", {"section", "-", "--iterations", "1e9"}, "0 0 1 0\n1 0 1 1\n1 1 0 0\n",
+      {"10 MB outline",
+       {"section", "-"},
+       outline,
+       "standard input: larger than 1024 KiB, not read\n"},
+      {"1e9 iterations",
+       {"section", "-", "--iterations", "1e9"},
+       "0 0 1 0\n1 0 1 1\n1 1 0 0\n",
        "Iterations must be a number from 1 to 1000000! Larger counts would take too long.\n"},
-      {"101 outline lines", {"section", "-"}, hundredAndOne,
+      {"101 outline lines",
+       {"section", "-"},
+       hundredAndOne,
        "The outline can have at most 100 lines!\n(standard input, line 101)\n"},
-      {"three fields", {"section", "-"}, "0 0 1\n",
+      {"three fields",
+       {"section", "-"},
+       "0 0 1\n",
        "standard input, line 1: expected four numbers X1 Y1 X2 Y2, found 3 fields\n"},
-      {"a word in the outline", {"section", "-"}, "\n# a square\n0 0 1 zero\n",
+      {"a word in the outline",
+       {"section", "-"},
+       "\n# a square\n0 0 1 zero\n",
        "standard input, line 3: Y2: \"zero\" is not a number\n"},
       {"101 frequencies", manyFrequencies, "",
        "NO MORE THAN 100 ENTRIES FIT IN THE COMBINATION LIST\n"},
-      {"a frequency of 0", {"frequency", "system", "10", "0"}, "",
+      {"a frequency of 0",
+       {"frequency", "system", "10", "0"},
+       "",
        "frequency: 0 Hz; a natural frequency is a number greater than 0\n"},
       {"101 masses", manyMasses, "", "NO MORE THAN 100 MASSES CAN BE ENTERED\n(--mass 10@10)\n"},
-      {"binary outline", {"section", "-"}, std::string("\x7f" "ELF\x02\x01\x00\x00 1 2 3\n", 15),
+      {"binary outline",
+       {"section", "-"},
+       std::string("\x7f"
+                   "ELF\x02\x01\x00\x00 1 2 3\n",
+                   15),
        "standard input, line 1: X1: \"\\x7FELF\\x02\\x01\\x00\\x00\" is not a number\n"},
-      {"empty outline", {"section", "-"}, "", "There are no lines to run! Enter or draw a closed shape first.\n"},
-      {"one field", {"section", "-"}, "0\n", "standard input, line 1: expected four numbers X1 Y1 X2 Y2, found 1 field\n"},
-      {"a missing file", {"section", "no-such-outline.txt"}, "", "no-such-outline.txt: the file cannot be opened\n"},
-      {"a mass without @", {"frequency", "--i", "100", "--length", "20", "--mass", "10"}, "",
+      {"empty outline",
+       {"section", "-"},
+       "",
+       "There are no lines to run! Enter or draw a closed shape first.\n"},
+      {"one field",
+       {"section", "-"},
+       "0\n",
+       "standard input, line 1: expected four numbers X1 Y1 X2 Y2, found 1 field\n"},
+      {"a missing file",
+       {"section", "no-such-outline.txt"},
+       "",
+       "no-such-outline.txt: the file cannot be opened\n"},
+      {"a mass without @",
+       {"frequency", "--i", "100", "--length", "20", "--mass", "10"},
+       "",
        "--mass 10: write the mass as WEIGHT@DISTANCE_FT, e.g. 1000@10\n"},
       {"a word for a case", {"kvalue", "one"}, "", "CASE: \"one\" is not a whole number\n"},
-      {"a huge case", {"frequency", "--case", "99999999999999", "--i", "100"}, "",
+      {"a huge case",
+       {"frequency", "--case", "99999999999999", "--i", "100"},
+       "",
        "--case: 99999999999999 is out of range\n"},
-      {"a word for a bundle", {"rebar", "#8", "--bundle", "three"}, "",
+      {"a word for a bundle",
+       {"rebar", "#8", "--bundle", "three"},
+       "",
        "--bundle: \"three\" is not a whole number\n"},
-      {"1e400 gradation", {"mix", "--size", "1", "--strength", "3500", "--exposure", "none",
-                           "--aggregate", "1e400"}, "",
+      {"1e400 gradation",
+       {"mix", "--size", "1", "--strength", "3500", "--exposure", "none", "--aggregate", "1e400"},
+       "",
        "--aggregate: \"1e400\" is not a whole number\n"},
       {"a huge bolt", {"bolt", "1e400"}, "", "Overflow\n"},
-      {"an unknown bar", {"rebar", "#12"}, "",
+      {"an unknown bar",
+       {"rebar", "#12"},
+       "",
        "BAR: no bar size \"#12\"; use #3, #4, #5, #6, #7, #8, #9, #10, #11, #14 or #18\n"},
-      {"a missing shape file", {"shapes", "--data", "/nonexistent", "list"}, "",
+      {"a missing shape file",
+       {"shapes", "--data", "/nonexistent", "list"},
+       "",
        "/nonexistent/I.CSV: File not found (give the folder of the shape files with --data "
        "FOLDER)\n"},
   };
@@ -263,12 +306,18 @@ TEST(CliMatchesWindow, RebarShowsTheWindowsBoxesForTheWorkedBars) {
       {{"8", "--fy", "60000", "--fc", "4000"}, {}, "29.98", "29.98"},
       {{"#8", "--fy", "60000", "--fc", "4000", "--top"}, {O::TopBars}, "41.97", "41.97"},
       {{"8", "--fy", "60000", "--fc", "4000", "--top", "--hooked"},
-       {O::TopBars, O::HookedBar}, "15.93", "41.97"},
+       {O::TopBars, O::HookedBar},
+       "15.93",
+       "41.97"},
       {{"18", "--fy", "75000", "--fc", "5000", "--spacing-over-6", "--cover-over-3"},
-       {O::SpacingOver6, O::CoverOver3}, "112.01", "112.01"},
+       {O::SpacingOver6, O::CoverOver3},
+       "112.01",
+       "112.01"},
       {{"8", "--fy", "60000", "--fc", "4000", "--bundle", "4"}, {O::Bundle4}, "39.87", "39.87"},
       {{"8", "--fy", "60000", "--fc", "4000", "--high-stress", "--more-than-lapped"},
-       {O::HighStress, O::FractionMore}, "29.98", "50.96"},
+       {O::HighStress, O::FractionMore},
+       "29.98",
+       "50.96"},
       {{"8", "--fy", "60000", "--fc", "4000", "--tie"}, {O::TieBars}, "29.98", "59.96"},
       {{"3"}, {}, "12.00", "12.00"},
   };
@@ -289,7 +338,8 @@ TEST(CliMatchesWindow, RebarShowsTheWindowsBoxesForTheWorkedBars) {
     window.SetFyText(arg("--fy", "50000"));
     const std::string bar = c.args[0][0] == '#' ? c.args[0] : "#" + c.args[0];
     const auto& entries = window.barList().entries;
-    window.ClickBar(static_cast<int>(std::find(entries.begin(), entries.end(), bar) - entries.begin()));
+    window.ClickBar(
+        static_cast<int>(std::find(entries.begin(), entries.end(), bar) - entries.begin()));
     EXPECT_EQ(window.developmentInchesText(), c.development) << bar;
     EXPECT_EQ(window.lapInchesText(), c.lap) << bar;
 
@@ -326,10 +376,10 @@ TEST(CliProgram, RebarJsonGivesNumbersAndTheChosenOptions) {
   EXPECT_DOUBLE_EQ(j["developmentInches"]["value"].get<double>(), 15.93);
   EXPECT_DOUBLE_EQ(j["lapInches"]["value"].get<double>(), 41.97);
   EXPECT_DOUBLE_EQ(j["area"]["value"].get<double>(), 0.79);
-  EXPECT_EQ(j["options"], json::array({"Hooked Bar", "Top Bars", "Cover < 3\"", "Spacing < 6\"",
-                                       "Bars not bundled", "Not Tie Bars",
-                                       "Bars in low stress area",
-                                       "Less than 3/4 of the bars, within lap length are lapped."}));
+  EXPECT_EQ(j["options"],
+            json::array({"Hooked Bar", "Top Bars", "Cover < 3\"", "Spacing < 6\"",
+                         "Bars not bundled", "Not Tie Bars", "Bars in low stress area",
+                         "Less than 3/4 of the bars, within lap length are lapped."}));
 }
 
 TEST(CliMatchesWindow, BoltWeldGageAndKValueShowTheWindowsBoxes) {
@@ -346,7 +396,8 @@ TEST(CliMatchesWindow, BoltWeldGageAndKValueShowTheWindowsBoxes) {
                 (Strings{"Nominal Bolt Size = " + BoltEdge::Caption(n),
                          "Min. Edge Distance for Sheared Edge = " + window.shearedEdge(),
                          "Min. Edge Distance for Plates, Shapes or Bars - rolled, Gas Cut or Saw "
-                         "Cut Edge = " + window.rolledEdge()}));
+                         "Cut Edge = " +
+                             window.rolledEdge()}));
     }
   }
   // Over 1 1/4: 1.75 d sheared, 1.25 d rolled.
@@ -357,8 +408,9 @@ TEST(CliMatchesWindow, BoltWeldGageAndKValueShowTheWindowsBoxes) {
     WeldSizes window;
     window.Load();
     window.ShowWeldSize(row);
-    const Strings expected = {"Material Thickness of Thicker Part Joined = " + WeldSizes::Caption(row),
-                              "Min. Leg Size of Fillet Weld = " + window.legSize()};
+    const Strings expected = {
+        "Material Thickness of Thicker Part Joined = " + WeldSizes::Caption(row),
+        "Min. Leg Size of Fillet Weld = " + window.legSize()};
     EXPECT_EQ(Lines({"weld", std::to_string(row)}), expected);
     EXPECT_EQ(Lines({"weld", WeldSizes::Caption(row)}), expected);
   }
@@ -442,12 +494,25 @@ TEST(CliMatchesWindow, MixPrintsTheWindowsReportList) {
     Exposure exposure;
     int aggregate, fines;
   } cases[] = {
-      {{"--size", "3/4", "--strength", "4300", "--exposure", "severe"}, 2, 1, Exposure::Severe, 0, 0},
+      {{"--size", "3/4", "--strength", "4300", "--exposure", "severe"},
+       2,
+       1,
+       Exposure::Severe,
+       0,
+       0},
       {{"--size", "1.5", "--strength", "3000", "--exposure", "none", "--aggregate", "4", "--fines",
         "2"},
-       4, 6, Exposure::None, 4, 2},
-      {{"--size", "2", "--strength", "2200", "--exposure", "Moderate", "--fines", "3"}, 5, 7,
-       Exposure::Moderate, 0, 3},
+       4,
+       6,
+       Exposure::None,
+       4,
+       2},
+      {{"--size", "2", "--strength", "2200", "--exposure", "Moderate", "--fines", "3"},
+       5,
+       7,
+       Exposure::Moderate,
+       0,
+       3},
   };
   for (const auto& c : cases) {
     test::RecordingServices services;
@@ -464,7 +529,8 @@ TEST(CliMatchesWindow, MixPrintsTheWindowsReportList) {
     args.insert(args.begin(), "mix");
     EXPECT_EQ(Lines(args), window.reportList().entries) << c.args[1];
   }
-  const CliResult wrong = Calc({"mix", "--size", "3/4", "--strength", "5400", "--exposure", "severe"});
+  const CliResult wrong =
+      Calc({"mix", "--size", "3/4", "--strength", "5400", "--exposure", "severe"});
   EXPECT_EQ(wrong.exitCode, 1);
   EXPECT_EQ(wrong.err,
             "--strength: no strength \"5400\" psi for exposure severe; use \"4300\", \"3900\", "
@@ -492,10 +558,10 @@ TEST(CliMatchesWindow, SectionPrintsTheSixteenResultLinesOfTheRun) {
   window.Run();
   EXPECT_EQ(lines, window.resultsList().entries);
   ASSERT_EQ(lines.size(), 16u);
-  EXPECT_EQ(lines[0], "AREA = 24.00");       // 4 x 6
-  EXPECT_EQ(lines[2], "IX = 72.00");         // 4 x 6^3 / 12
-  EXPECT_EQ(lines[7], "Rx = 1.73");          // (72 / 24)^0.5
-  EXPECT_EQ(lines[9], "IY = 32.00");         // 6 x 4^3 / 12
+  EXPECT_EQ(lines[0], "AREA = 24.00");                 // 4 x 6
+  EXPECT_EQ(lines[2], "IX = 72.00");                   // 4 x 6^3 / 12
+  EXPECT_EQ(lines[7], "Rx = 1.73");                    // (72 / 24)^0.5
+  EXPECT_EQ(lines[9], "IY = 32.00");                   // 6 x 4^3 / 12
   EXPECT_EQ(lines[13], "SY, to bottom side = 16.00");  // 32 / 2
   EXPECT_EQ(lines[15], "Perimeter = 20.00");
 
@@ -517,7 +583,9 @@ TEST(CliMatchesWindow, FrequencyPrintsTheResultLineOfTheRun) {
       {{"--case", "2"}, 2, {}, "Fund. Natural freq. = 32.36 hz"},
       {{"--case", "4"}, 4, {}, "Fund. Natural freq. = 5.13 hz"},
       {{"--case", "5"}, 5, {}, "Fund. Natural freq. = 14.38 hz"},
-      {{"--mass", "1000@10", "--mass", "500@5"}, 1, {"1000", "10", "500", "5"},
+      {{"--mass", "1000@10", "--mass", "500@5"},
+       1,
+       {"1000", "10", "500", "5"},
        "Fund. Natural freq. = 7.58 hz"},
       {{"--case", "4", "--mass", "1000@20"}, 4, {"1000", "20"}, ""},
   };
@@ -552,8 +620,9 @@ TEST(CliMatchesWindow, FrequencyPrintsTheResultLineOfTheRun) {
   EXPECT_DOUBLE_EQ(j["frequency"].get<double>(), 14.38);
   // The material's modulus is the window's: aluminum is a third as stiff, so
   // the frequency is 14.38 / 3^0.5 = 8.30 hz.
-  EXPECT_EQ(Lines({"frequency", "--material", "aluminum", "--i", "100", "--w", "50", "--length", "20"}),
-            Strings{"Fund. Natural freq. = 8.30 hz"});
+  EXPECT_EQ(
+      Lines({"frequency", "--material", "aluminum", "--i", "100", "--w", "50", "--length", "20"}),
+      Strings{"Fund. Natural freq. = 8.30 hz"});
 }
 
 // 1 / f^2 = 1 / 10^2 + 1 / 10^2: f = 10 / 2^0.5 = 7.07 Hz.
@@ -599,7 +668,8 @@ TEST(CliMatchesWindow, ShapesShowAndListWhatTheBrowserShows) {
   const int position = static_cast<int>(std::find(w.begin(), w.end(), "W24X55") - w.begin());
   window.ClickList(1, position);
   Strings shown = {window.propertyCaption()};
-  shown.insert(shown.end(), window.propertyList().entries.begin(), window.propertyList().entries.end());
+  shown.insert(shown.end(), window.propertyList().entries.begin(),
+               window.propertyList().entries.end());
   EXPECT_EQ(Lines({"shapes", "show", "w24x55"}), shown);
   EXPECT_EQ(shown[1], "AREA =  16.2");
 
@@ -635,10 +705,10 @@ TEST(CliPieces, TheCommandsArePlainFunctions) {
   EXPECT_EQ(outcome.json["result"]["value"], 12.0);
 
   const Outcome refused = RunBolt({"1", false}, services);
-  EXPECT_EQ(refused.lines, (Strings{"Nominal Bolt Size = 1",
-                                    "Min. Edge Distance for Sheared Edge = 1 3/4",
-                                    "Min. Edge Distance for Plates, Shapes or Bars - rolled, Gas Cut "
-                                    "or Saw Cut Edge = 1 1/4"}));
+  EXPECT_EQ(refused.lines,
+            (Strings{"Nominal Bolt Size = 1", "Min. Edge Distance for Sheared Edge = 1 3/4",
+                     "Min. Edge Distance for Plates, Shapes or Bars - rolled, Gas Cut "
+                     "or Saw Cut Edge = 1 1/4"}));
   const Outcome small = RunBolt({"1.2", false}, services);
   EXPECT_EQ(small.exitCode, 1);
   EXPECT_TRUE(small.lines.empty());

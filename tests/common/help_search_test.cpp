@@ -27,7 +27,10 @@ TEST(HelpWords, SplitFoldAndKeepNumbers) {
       {"Line\u00a0\u00a01,(0.00,0.00)", {"line", "1", "0.00", "0.00"}},
       {"Fc' Dunkerley's", {"fc", "dunkerley", "s"}},
       {"caf\u00e9 \u00c9COLE", {"caf\u00e9", "\u00c9cole"}},
-      {"\xff\xfe" "abc\xc3" "def\xe2\x80", {"abc", "def"}},
+      {"\xff\xfe"
+       "abc\xc3"
+       "def\xe2\x80",
+       {"abc", "def"}},
       {"", {}},
       {" .,;:!?/\\-", {}},
   };
@@ -56,7 +59,8 @@ TEST(HelpPassage, NeverSplitsACharacter) {
   EXPECT_EQ(static_cast<unsigned char>(inner[0]), 0xC3);
 }
 
-HelpTopicText Topic(std::string page, std::string title, std::string text, std::vector<std::string> headings = {}) {
+HelpTopicText Topic(std::string page, std::string title, std::string text,
+                    std::vector<std::string> headings = {}) {
   return {std::move(page), std::move(title), std::move(headings), std::move(text)};
 }
 
@@ -76,15 +80,15 @@ TEST(HelpSearch, FindsTheTopicsThatHoldEveryWord) {
     Words pages;
   } cases[] = {
       {"lap splice", {"a.html"}},
-      {"LAP", {"c.html", "a.html"}},          // a hit in the title "Laps" first
-      {"dunk", {"b.html"}},                    // an unfinished word
-      {"splices", {"a.html"}},                 // a plural finds the singular
-      {"lap dunkerley", {}},                   // no topic holds both
-      {"frequency method", {"b.html"}},        // one word in the title, one in the text
+      {"LAP", {"c.html", "a.html"}},     // a hit in the title "Laps" first
+      {"dunk", {"b.html"}},              // an unfinished word
+      {"splices", {"a.html"}},           // a plural finds the singular
+      {"lap dunkerley", {}},             // no topic holds both
+      {"frequency method", {"b.html"}},  // one word in the title, one in the text
       {"", {}},
       {"  ,;/ ", {}},
       {"xyz", {}},
-      {"lap lap splice LAP", {"a.html"}},       // a word typed twice counts once
+      {"lap lap splice LAP", {"a.html"}},  // a word typed twice counts once
       {"lap xyz", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(Pages(search.Find(c.query)), c.pages) << c.query;
@@ -120,12 +124,14 @@ TEST(HelpSearch, EqualScoresKeepTheOrderTopicsWereAdded) {
 // until the index says which topic explains it.
 TEST(HelpSearch, TheTopicAnIndexTermNamesComesFirst) {
   HelpSearch search;
-  search.AddTopic(Topic("shapes.html", "Steel Shapes", "Zx, Zy: the plastic modulus about each axis."));
-  search.AddTopic(Topic("exact.html", "Exact Figures", "plastic modulus, plastic modulus, plastic modulus",
-                        {"Plastic modulus"}));
+  search.AddTopic(
+      Topic("shapes.html", "Steel Shapes", "Zx, Zy: the plastic modulus about each axis."));
+  search.AddTopic(Topic("exact.html", "Exact Figures",
+                        "plastic modulus, plastic modulus, plastic modulus", {"Plastic modulus"}));
   EXPECT_EQ(Pages(search.Find("plastic modulus")), (Words{"exact.html", "shapes.html"}));
 
-  search.AddIndexTerms({{"plastic modulus", "shapes.html#plastic"}, {"exact figures", "exact.html"}});
+  search.AddIndexTerms(
+      {{"plastic modulus", "shapes.html#plastic"}, {"exact figures", "exact.html"}});
   EXPECT_EQ(Pages(search.Find("plastic modulus")), (Words{"shapes.html", "exact.html"}));
   EXPECT_EQ(Pages(search.Find("plastic mod")), (Words{"shapes.html", "exact.html"}));
   // Part of a term finds the term's topic first too.
@@ -141,7 +147,8 @@ TEST(HelpSearch, AHitCarriesItsTitleAndThePassageOfTheFirstHit) {
   const auto hits = search.Find("dunkerley");
   ASSERT_EQ(hits.size(), 1u);
   EXPECT_EQ(hits[0].title, "Natural Frequency");
-  EXPECT_NE(hits[0].passage.find("the Dunkerley method combines"), std::string::npos) << hits[0].passage;
+  EXPECT_NE(hits[0].passage.find("the Dunkerley method combines"), std::string::npos)
+      << hits[0].passage;
   EXPECT_EQ(hits[0].passage.rfind("\u2026", 0), 0u) << "cut before the hit";
   EXPECT_LT(hits[0].passage.size(), 200u);
   // A hit in the title alone shows the start of the text.
@@ -156,7 +163,8 @@ TEST(HelpSearch, ThePassageShowsTheWordsWhereTheyStandSideBySide) {
   search.AddTopic(Topic("1100.html", "Material Weights", text));
   const auto together = search.Find("print list");
   ASSERT_EQ(together.size(), 1u);
-  EXPECT_NE(together[0].passage.find("The print list holds"), std::string::npos) << together[0].passage;
+  EXPECT_NE(together[0].passage.find("The print list holds"), std::string::npos)
+      << together[0].passage;
   // Not side by side anywhere: the first hit of either word.
   const auto apart = search.Find("list print");
   ASSERT_EQ(apart.size(), 1u);

@@ -77,7 +77,8 @@ const GeneralCase kGeneralCases[] = {
 };
 
 TEST(NumberText, GeneralFormatForDoubles) {
-  for (const GeneralCase& c : kGeneralCases) EXPECT_EQ(FormatGeneral(c.value), c.expected) << c.name;
+  for (const GeneralCase& c : kGeneralCases)
+    EXPECT_EQ(FormatGeneral(c.value), c.expected) << c.name;
 }
 
 TEST(NumberText, GeneralFormatForSingles) {
@@ -124,15 +125,15 @@ TEST(NumberText, GeneralFormatWithFewerDigitsRoundsAndMovesToTheExponentForm) {
       {6.21371212121212e-7, 5, " 6.2137E-07"},
       {6.21371212121212e-7, 1, " 6E-07"},
       {-6.21371212121212e-7, 3, "-6.21E-07"},
-      {9.9996e-7, 4, " 1E-06"},                 // the carry moves the exponent
-      {1234567.0, 3, " 1.23E+06"},              // too many whole digits
+      {9.9996e-7, 4, " 1E-06"},     // the carry moves the exponent
+      {1234567.0, 3, " 1.23E+06"},  // too many whole digits
       {123.456, 3, " 123"},
       {999.5, 3, " 1E+03"},
       {0.123456789, 4, " .1235"},
-      {2.675, 3, " 2.68"},                      // on the decimal form, not the binary one
+      {2.675, 3, " 2.68"},  // on the decimal form, not the binary one
       {1.75e21, 15, " 1.75E+21"},
-      {0.5, 0, " .5"},                          // at least one digit
-      {16.500000528, 40, " 16.500000528"},      // at most fifteen
+      {0.5, 0, " .5"},                      // at least one digit
+      {16.500000528, 40, " 16.500000528"},  // at most fifteen
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FormatGeneral(c.value, c.significant), c.expected)
@@ -147,7 +148,7 @@ TEST(NumberText, ShortenNumberKeepsTheExponentAndWhatFollowsTheNumber) {
     const char* expected;
   } cases[] = {
       {" 6.21371212121212E-07", 5, " 6.2137E-07"},
-      {"1750000000000000000000.00", 3, "1.75E+21"},   // no blank added
+      {"1750000000000000000000.00", 3, "1.75E+21"},  // no blank added
       {"1.79769313486232E+308 in", 2, "1.8E+308 in"},
       {"-.000123456", 2, "-.00012"},
       {"0.0000123456", 2, "1.2E-05"},
@@ -155,7 +156,7 @@ TEST(NumberText, ShortenNumberKeepsTheExponentAndWhatFollowsTheNumber) {
       {"62161.43", 4, "6.216E+04"},
       {"VARIES", 2, "VARIES"},
       {"", 2, ""},
-      {"12.5ft", 2, "12.5ft"},                         // no blank: not a number and a unit
+      {"12.5ft", 2, "12.5ft"},  // no blank: not a number and a unit
       {"+5.25", 2, "+5.25"},
       {" Inf", 2, " Inf"},
       {"NaN", 2, "NaN"},
@@ -181,7 +182,8 @@ TEST(NumberText, TheUsersDecimalCommaChangesNoNumber) {
   for (const FixedCase& c : kFixedCases) {
     EXPECT_EQ(FormatFixed(c.value, c.decimals), c.expected) << c.name;
   }
-  for (const GeneralCase& c : kGeneralCases) EXPECT_EQ(FormatGeneral(c.value), c.expected) << c.name;
+  for (const GeneralCase& c : kGeneralCases)
+    EXPECT_EQ(FormatGeneral(c.value), c.expected) << c.name;
   EXPECT_EQ(FormatFixed(2.675f, 2), "2.68");
   EXPECT_EQ(FormatGeneral(12345678.0f), " 1.234568E+07");
   EXPECT_EQ(FormatGeneral(-0.23f), "-.23");

@@ -95,15 +95,18 @@ TEST(SendReport, APrintFromThePreviewThatFailsIsShown) {
   services.previewAnswers.push_back({Status::Failed, "Office"});
   EXPECT_FALSE(SendReport(services, SampleReport(), ReportOutput::Preview));
   EXPECT_EQ(services.messages,
-            std::vector<std::string>{"The printer \"Office\" failed while printing. The report may be incomplete."});
+            std::vector<std::string>{
+                "The printer \"Office\" failed while printing. The report may be incomplete."});
 }
 
 TEST(SendReport, APrintToAFileFromThePreviewThatFailsNamesTheFile) {
   test::RecordingServices services;
   services.previewAnswers.push_back({Status::Failed, "/readonly/out.pdf", "", true});
   EXPECT_FALSE(SendReport(services, SampleReport(), ReportOutput::Preview));
-  EXPECT_EQ(services.messages,
-            std::vector<std::string>{"The PDF file \"/readonly/out.pdf\" could not be written. The report was not saved."});
+  EXPECT_EQ(
+      services.messages,
+      std::vector<std::string>{
+          "The PDF file \"/readonly/out.pdf\" could not be written. The report was not saved."});
 }
 
 TEST(SendReport, WithoutAPrinterTheReportGoesToAPdfFileTheUserNames) {
@@ -187,8 +190,8 @@ TEST(ExportReportPdf, AsksBeforeReplacingAFileTheDialogDidNotAskAbout) {
     services.fileAnswers.push_back(folder / "shape");
     services.yesNoAnswers.push_back(replace);
     EXPECT_EQ(ExportReportPdf(services, SampleReport(), "Export PDF"), replace);
-    EXPECT_EQ(services.questions,
-              std::vector<std::string>{"The file \"" + (folder / "shape.pdf") + "\" already exists. Replace it?"});
+    EXPECT_EQ(services.questions, std::vector<std::string>{"The file \"" + (folder / "shape.pdf") +
+                                                           "\" already exists. Replace it?"});
     EXPECT_EQ(services.pdfFiles.size(), replace ? 1u : 0u);
     EXPECT_TRUE(services.messages.empty());
   }
@@ -218,7 +221,8 @@ TEST(ExportReportPdf, AFileThatCannotBeWrittenIsShownNamingTheFileAndTheReason) 
   EXPECT_EQ(services.messages,
             std::vector<std::string>{"The PDF file \"/readonly/W14X90.pdf\" could not be written "
                                      "(Permission denied). The report was not saved."});
-  EXPECT_EQ(PdfFailureText("/x.pdf", ""), "The PDF file \"/x.pdf\" could not be written. The report was not saved.");
+  EXPECT_EQ(PdfFailureText("/x.pdf", ""),
+            "The PDF file \"/x.pdf\" could not be written. The report was not saved.");
 }
 
 }  // namespace

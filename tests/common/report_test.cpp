@@ -27,17 +27,14 @@ TEST(Report, LinesKeepOrderZonesAndEmptyLines) {
 
 TEST(PdfFileName, KeepsWhatAFileNameMayHoldAndAppendsTheEnding) {
   const std::pair<const char*, const char*> cases[] = {
-      {"W14X90", "W14X90.pdf"},
-      {"bar-report-#8", "bar-report-#8.pdf"},
-      {"L4X4X1/2", "L4X4X1-2.pdf"},
-      {"a:b*c?d\"e<f>g|h\\i", "a-b-c-d-e-f-g-h-i.pdf"},
-      {"  W8X31 . ", "W8X31.pdf"},
-      {"", "fallback.pdf"},
-      {" ", "fallback.pdf"},
-      {"...", "fallback.pdf"},
+      {"W14X90", "W14X90.pdf"},      {"bar-report-#8", "bar-report-#8.pdf"},
+      {"L4X4X1/2", "L4X4X1-2.pdf"},  {"a:b*c?d\"e<f>g|h\\i", "a-b-c-d-e-f-g-h-i.pdf"},
+      {"  W8X31 . ", "W8X31.pdf"},   {"", "fallback.pdf"},
+      {" ", "fallback.pdf"},         {"...", "fallback.pdf"},
       {"tab\there", "tab-here.pdf"},
   };
-  for (const auto& [name, expected] : cases) EXPECT_EQ(PdfFileName(name, "fallback"), expected) << name;
+  for (const auto& [name, expected] : cases)
+    EXPECT_EQ(PdfFileName(name, "fallback"), expected) << name;
 }
 
 }  // namespace

@@ -15,7 +15,10 @@ TEST(ErrorReport, ShowsTheDescriptionAndCarriesOnWithTheNextStep) {
   ErrorReport report(services);
   std::vector<int> done;
   EXPECT_TRUE(report.Run([&] { done.push_back(1); }));
-  EXPECT_FALSE(report.Run([&] { Divide(1.0, 0.0); done.push_back(2); }));
+  EXPECT_FALSE(report.Run([&] {
+    Divide(1.0, 0.0);
+    done.push_back(2);
+  }));
   EXPECT_FALSE(report.Run([&] { throw RunTimeError(ErrorCode::SubscriptOutOfRange); }));
   EXPECT_TRUE(report.Run([&] { done.push_back(3); }));
   EXPECT_EQ(done, (std::vector<int>{1, 3}));

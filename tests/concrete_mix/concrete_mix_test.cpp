@@ -79,10 +79,10 @@ TEST_F(ConcreteMixTest, LoadFillsTheListsAndChoosesNothing) {
                    "Pavements, If pavement is less than 6 in thk., or hand finishing is allowed",
                    "Structures, For Grade B or C concrete (Medium Strength)",
                    "Structures, For Grade A concrete (High Strength)"}));
-  EXPECT_EQ(mix.finesGradationList().entries,
-            (Lines{"", "All types except angular chert sand and manufactured sand",
-                   "Angular chert sand",
-                   "Manufactured Sand (Grinding of lint chat, igneous rock or chert gravel)"}));
+  EXPECT_EQ(
+      mix.finesGradationList().entries,
+      (Lines{"", "All types except angular chert sand and manufactured sand", "Angular chert sand",
+             "Manufactured Sand (Grinding of lint chat, igneous rock or chert gravel)"}));
   for (const ListState* list : {&mix.sizeList(), &mix.strengthList(), &mix.aggregateGradationList(),
                                 &mix.finesGradationList(), &mix.reportList()}) {
     EXPECT_EQ(list->selected, -1);
@@ -125,7 +125,12 @@ TEST(ConcreteMixTables, MixTablesHoldTheirRowsByAggregateSize) {
       {"1/2", {7.0f, 6.9f, 6.8f}, {235, 225, 225}, {245, 235, 235}, {170, 190, 205}, {7.0f, 5.5f}},
       {"3/4", {6.6f, 6.4f, 6.3f}, {225, 225, 215}, {235, 235, 225}, {225, 245, 265}, {6.0f, 5.0f}},
       {"1", {6.4f, 6.2f, 6.1f}, {225, 215, 205}, {235, 225, 215}, {245, 275, 290}, {6.0f, 4.5f}},
-      {"1 1/2", {6.0f, 5.8f, 5.7f}, {225, 215, 205}, {235, 225, 215}, {290, 320, 345}, {5.5f, 4.5f}},
+      {"1 1/2",
+       {6.0f, 5.8f, 5.7f},
+       {225, 215, 205},
+       {235, 225, 215},
+       {290, 320, 345},
+       {5.5f, 4.5f}},
       {"2", {5.7f, 5.6f, 5.4f}, {225, 215, 205}, {235, 225, 215}, {330, 360, 380}, {5.0f, 4.0f}},
   };
   for (int s = 1; s <= 5; ++s) {
@@ -204,16 +209,15 @@ TEST(ConcreteMixTables, IndexesOutsideATableAreSubscriptErrors) {
 
 TEST_F(ConcreteMixTest, ReportStraightAfterLoadReadsZerosAndStops) {
   mix.BuildMixReport();
-  EXPECT_EQ(mix.reportList().entries,
-            (Lines{"CONCRETE MIX DESIGN SPECIFICATION", kHyphens35, "Mix Class = ",
-                   "Bags of cement per cy of concrete = 0.00",
-                   "Pounds of sand per bag of cement = 0 lbs",
-                   "Pounds of Aggregate per bag of cement = 0 lbs",
-                   "Gallons of water per bag of cement = 0.00",
-                   "(Water/Cement) ratio, by weight = 0.00", "Recommended Maximum Slump = 0.00 in",
-                   "Estimated 7 day compressive strength = 0 psi",
-                   "Estimated 28 day compressive strength = 0 psi",
-                   "Recommended Air content, percent by volume = 0.00"}));
+  EXPECT_EQ(
+      mix.reportList().entries,
+      (Lines{"CONCRETE MIX DESIGN SPECIFICATION", kHyphens35, "Mix Class = ",
+             "Bags of cement per cy of concrete = 0.00", "Pounds of sand per bag of cement = 0 lbs",
+             "Pounds of Aggregate per bag of cement = 0 lbs",
+             "Gallons of water per bag of cement = 0.00", "(Water/Cement) ratio, by weight = 0.00",
+             "Recommended Maximum Slump = 0.00 in", "Estimated 7 day compressive strength = 0 psi",
+             "Estimated 28 day compressive strength = 0 psi",
+             "Recommended Air content, percent by volume = 0.00"}));
   EXPECT_EQ(mix.reportList().selected, -1);
   EXPECT_TRUE(services.messages.empty());
 }
@@ -224,16 +228,16 @@ TEST_F(ConcreteMixTest, ThreeQuarterInch4300PsiNoExposure) {
   mix.BuildMixReport();
   EXPECT_EQ(mix.sizeLabel(), "3/4");
   EXPECT_EQ(mix.strengthLabel(), "4300");
-  EXPECT_EQ(mix.reportList().entries,
-            (Lines{"CONCRETE MIX DESIGN SPECIFICATION", kHyphens35, "Mix Class = A",
-                   "Bags of cement per cy of concrete = 6.60",
-                   "Pounds of sand per bag of cement = 235 lbs",
-                   "Pounds of Aggregate per bag of cement = 225 lbs",
-                   "Gallons of water per bag of cement = 5.39",
-                   "(Water/Cement) ratio, by weight = 0.50", "Recommended Maximum Slump = 2.81 in",
-                   "Estimated 7 day compressive strength = 2732 psi",
-                   "Estimated 28 day compressive strength = 4300 psi",
-                   "Recommended Air content, percent by volume = 0.00"}));
+  EXPECT_EQ(
+      mix.reportList().entries,
+      (Lines{
+          "CONCRETE MIX DESIGN SPECIFICATION", kHyphens35, "Mix Class = A",
+          "Bags of cement per cy of concrete = 6.60", "Pounds of sand per bag of cement = 235 lbs",
+          "Pounds of Aggregate per bag of cement = 225 lbs",
+          "Gallons of water per bag of cement = 5.39", "(Water/Cement) ratio, by weight = 0.50",
+          "Recommended Maximum Slump = 2.81 in", "Estimated 7 day compressive strength = 2732 psi",
+          "Estimated 28 day compressive strength = 4300 psi",
+          "Recommended Air content, percent by volume = 0.00"}));
 }
 
 TEST_F(ConcreteMixTest, SevereExposureWithOneAndAHalfInch) {
@@ -244,16 +248,16 @@ TEST_F(ConcreteMixTest, SevereExposureWithOneAndAHalfInch) {
   EXPECT_EQ(mix.strengthList().selected, 1);
   EXPECT_EQ(mix.strengthLabel(), "4300");
   mix.BuildMixReport();
-  EXPECT_EQ(mix.reportList().entries,
-            (Lines{"CONCRETE MIX DESIGN SPECIFICATION", kHyphens35, "Mix Class = A",
-                   "Bags of cement per cy of concrete = 6.00",
-                   "Pounds of sand per bag of cement = 225 lbs",
-                   "Pounds of Aggregate per bag of cement = 290 lbs",
-                   "Gallons of water per bag of cement = 4.32",
-                   "(Water/Cement) ratio, by weight = 0.40", "Recommended Maximum Slump = 2.47 in",
-                   "Estimated 7 day compressive strength = 2732 psi",
-                   "Estimated 28 day compressive strength = 4300 psi",
-                   "Recommended Air content, percent by volume = 5.50"}));
+  EXPECT_EQ(
+      mix.reportList().entries,
+      (Lines{
+          "CONCRETE MIX DESIGN SPECIFICATION", kHyphens35, "Mix Class = A",
+          "Bags of cement per cy of concrete = 6.00", "Pounds of sand per bag of cement = 225 lbs",
+          "Pounds of Aggregate per bag of cement = 290 lbs",
+          "Gallons of water per bag of cement = 4.32", "(Water/Cement) ratio, by weight = 0.40",
+          "Recommended Maximum Slump = 2.47 in", "Estimated 7 day compressive strength = 2732 psi",
+          "Estimated 28 day compressive strength = 4300 psi",
+          "Recommended Air content, percent by volume = 5.50"}));
 }
 
 TEST_F(ConcreteMixTest, ExposureReadsItsSandTableAndAirColumn) {
@@ -301,7 +305,8 @@ TEST_F(ConcreteMixTest, WaterPerBagAndSlumpForTheSevenRatios) {
       SCOPED_TRACE("ratio " + std::string(c.ratio) + (airEntrained ? " air-entrained" : " plain"));
       mix.ClickStrengthList(c.k);
       mix.BuildMixReport();
-      EXPECT_EQ(ReportLine("Gallons"), std::string("Gallons of water per bag of cement = ") + c.water);
+      EXPECT_EQ(ReportLine("Gallons"),
+                std::string("Gallons of water per bag of cement = ") + c.water);
       EXPECT_EQ(ReportLine("(Water"), std::string("(Water/Cement) ratio, by weight = ") + c.ratio);
       EXPECT_EQ(ReportLine("Recommended Maximum"),
                 std::string("Recommended Maximum Slump = ") +
@@ -452,7 +457,8 @@ TEST_F(ConcreteMixTest, BlankStrengthEntryBeforeAnyChoiceReadsZero) {
 TEST_F(ConcreteMixTest, BlankGradationEntryClearsTheGradation) {
   mix.ClickAggregateGradationList(3);
   mix.ClickFinesGradationList(2);
-  EXPECT_EQ(mix.aggregateGradationLabel(), "Structures, For Grade B or C concrete (Medium Strength)");
+  EXPECT_EQ(mix.aggregateGradationLabel(),
+            "Structures, For Grade B or C concrete (Medium Strength)");
   EXPECT_EQ(mix.finesGradationLabel(), "Angular chert sand");
   mix.ClickAggregateGradationList(0);
   mix.ClickFinesGradationList(0);
@@ -541,17 +547,21 @@ TEST_F(ConcreteMixTest, EveryGradationWritesItsSieveLines) {
     Lines finesLines;
   };
   const Case cases[] = {
-      {1, 2,
+      {1,
+       2,
        {"100 % passing 2 in. sieve", "95-100 % passing 1 1/2 in. sieve",
-        "35-70 % passing 3/4 in. sieve", "10-30 % passing 3/8 in. sieve", "0-3 % passing # 4 sieve"},
+        "35-70 % passing 3/4 in. sieve", "10-30 % passing 3/8 in. sieve",
+        "0-3 % passing # 4 sieve"},
        {"100 % passing # 4 sieve", "80-100 % passing # 10 sieve", "45-75 % passing #20 sieve",
         "5-30 % passing #50 sieve", "0-10 % passing # 100 sieve"}},
-      {2, 3,
+      {2,
+       3,
        {"100 % passing 1 1/2 in. sieve", "95-100 % passing 1 in. sieve",
         "25-60 % passing 1/2 in. sieve", "0-8 % passing # 4 sieve", "0-3 % passing # 10 sieve"},
        {"100 % passing # 4 sieve", "80-100 % passing # 10 sieve", "50-75 % passing #20 sieve",
         "15-30 % passing #50 sieve", "2-10 % passing # 100 sieve"}},
-      {4, 1,
+      {4,
+       1,
        {"100 % passing 3/4 in. sieve", "80-100 % passing 1/2 in. sieve",
         "40-70 % passing 3/8 in. sieve", "0-10 % passing # 4 sieve", "0-3 % passing # 10 sieve"},
        {"100 % passing 3/8 in. sieve", "95-100 % passing # 4 sieve", "40-75 % passing #20 sieve",
@@ -561,8 +571,10 @@ TEST_F(ConcreteMixTest, EveryGradationWritesItsSieveLines) {
     mix.ClickAggregateGradationList(c.aggregate);
     mix.ClickFinesGradationList(c.fines);
     mix.BuildMixReport();
-    EXPECT_EQ(ReportTail(), Concat({{"", "AGGREGATE GRADATION", kHyphens25}, c.aggregateLines,
-                                    {"", "FINES GRADATION", kHyphens25}, c.finesLines,
+    EXPECT_EQ(ReportTail(), Concat({{"", "AGGREGATE GRADATION", kHyphens25},
+                                    c.aggregateLines,
+                                    {"", "FINES GRADATION", kHyphens25},
+                                    c.finesLines,
                                     kDeleteriousBlocks}))
         << "aggregate " << c.aggregate << ", fines " << c.fines;
   }
@@ -632,7 +644,8 @@ TEST_F(ConcreteMixTest, HelpPanelsShowAndHide) {
 
 std::string Trimmed(const std::string& text) {
   const std::size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
+  return first == std::string::npos ? ""
+                                    : text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 std::string Spoken(const Lines& cells) {
@@ -669,7 +682,8 @@ void ExpectAligned(const GuideTable& table, const std::vector<Lines>& rows) {
       if (col > 0 && line.size() > starts[col]) {
         EXPECT_EQ(line.compare(starts[col] - 2, 2, "  "), 0) << "no gap before column " << col;
       }
-      const std::string cell = line.size() > starts[col] ? Trimmed(line.substr(starts[col], end - starts[col])) : "";
+      const std::string cell =
+          line.size() > starts[col] ? Trimmed(line.substr(starts[col], end - starts[col])) : "";
       if (!cell.empty()) heading += (heading.empty() ? "" : " ") + cell;
     }
     EXPECT_EQ(heading, table.headings[col]);
@@ -681,9 +695,8 @@ TEST(ConcreteMixHelp, AggregateSizeGuideIsAlignedInColumns) {
   EXPECT_EQ(help.caption, "Help for Max. Aggregate Size");
   EXPECT_EQ(help.guide,
             "Use the following table as a guide to help select your max. aggregate size.");
-  EXPECT_EQ(help.table.headings,
-            (Lines{"Min. Dia. of member", "Rein. Beam, Col. or Wall", "Heavy Reinf. Slab",
-                   "Light Reinf. Slab"}));
+  EXPECT_EQ(help.table.headings, (Lines{"Min. Dia. of member", "Rein. Beam, Col. or Wall",
+                                        "Heavy Reinf. Slab", "Light Reinf. Slab"}));
   EXPECT_EQ(help.table.headingLines, (Lines{"           Rein. Beam,  Heavy       Light",
                                             "Min. Dia.  Col. or      Reinf.      Reinf.",
                                             "of member  Wall         Slab        Slab"}));

@@ -88,7 +88,8 @@ TEST_F(ConcreteMixWindowTest, ControlsSitAtTheirPlacesWithTheirCaptions) {
 
 TEST_F(ConcreteMixWindowTest, LoadShowsTheListsWithNothingChosen) {
   EXPECT_EQ(Entries("List1"), (QStringList{"", "1/2", "3/4", "1", "1 1/2", "2"}));
-  EXPECT_EQ(Entries("List2"), (QStringList{"", "5400", "4900", "4300", "3800", "3400", "3000", "2700"}));
+  EXPECT_EQ(Entries("List2"),
+            (QStringList{"", "5400", "4900", "4300", "3800", "3400", "3000", "2700"}));
   EXPECT_EQ(List("List4")->count(), 5);
   EXPECT_EQ(List("List5")->count(), 4);
   EXPECT_EQ(List("List3")->count(), 0);
@@ -139,7 +140,8 @@ TEST_F(ConcreteMixWindowTest, ExposureOptionRefillsTheStrengthList) {
   Click("Option3D1");
   EXPECT_TRUE(Find<QRadioButton>("Option3D1")->isChecked());
   EXPECT_FALSE(Find<QRadioButton>("Option3D3")->isChecked());
-  EXPECT_EQ(Entries("List2"), (QStringList{"", "4300", "3900", "3500", "3100", "2700", "2400", "2200"}));
+  EXPECT_EQ(Entries("List2"),
+            (QStringList{"", "4300", "3900", "3500", "3100", "2700", "2400", "2200"}));
   EXPECT_EQ(List("List2")->currentRow(), 1);
   EXPECT_TRUE(List("List2")->item(1)->isSelected());
   EXPECT_EQ(Text("Label4"), "4300");
@@ -155,7 +157,8 @@ TEST_F(ConcreteMixWindowTest, AClickOnTheSelectedExposureChoosesTheFirstStrength
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   Click("Option3D3");
   EXPECT_TRUE(Find<QRadioButton>("Option3D3")->isChecked());
-  EXPECT_EQ(Entries("List2"), (QStringList{"", "5400", "4900", "4300", "3800", "3400", "3000", "2700"}));
+  EXPECT_EQ(Entries("List2"),
+            (QStringList{"", "5400", "4900", "4300", "3800", "3400", "3000", "2700"}));
   EXPECT_EQ(List("List2")->currentRow(), 1);
   EXPECT_TRUE(List("List2")->item(1)->isSelected());
   EXPECT_EQ(Text("Label4"), "5400");
@@ -169,7 +172,8 @@ TEST_F(ConcreteMixWindowTest, HelpButtonsShowThePanelsAndTheMessage) {
   EXPECT_TRUE(Find<QWidget>("Panel3D2")->isHidden());
   Click("Command3D3");
   EXPECT_FALSE(Find<QWidget>("Panel3D3")->isHidden());
-  EXPECT_EQ(Find<QLabel>("Panel3D3Row1")->text(), QString::fromStdString(StrengthHelp().table.rowLines[0]));
+  EXPECT_EQ(Find<QLabel>("Panel3D3Row1")->text(),
+            QString::fromStdString(StrengthHelp().table.rowLines[0]));
   EXPECT_EQ(Find<QLabel>("Panel3D3Footnote")->text(), "** - Means use Air entrainment");
   Click("Command3D6");
   EXPECT_TRUE(Find<QWidget>("Panel3D3")->isHidden());
@@ -225,9 +229,10 @@ TEST_F(ConcreteMixWindowTest, ScreenReadersFindNamesAndDescriptions) {
     const char* name;
     const char* description;
   };
-  for (const Echo& e : {Echo{"Label3", "Max. Aggregate Size (in)"},
-                        Echo{"Label4", "28 Day Compressive Strength (psi)"},
-                        Echo{"Label24", "Aggregate Gradation"}, Echo{"Label27", "Fines Gradation"}}) {
+  for (const Echo& e :
+       {Echo{"Label3", "Max. Aggregate Size (in)"},
+        Echo{"Label4", "28 Day Compressive Strength (psi)"}, Echo{"Label24", "Aggregate Gradation"},
+        Echo{"Label27", "Fines Gradation"}}) {
     EXPECT_TRUE(Find<QLabel>(e.name)->accessibleName().isEmpty()) << e.name;
     EXPECT_EQ(Find<QLabel>(e.name)->accessibleDescription(), e.description);
   }
@@ -249,8 +254,10 @@ TEST_F(ConcreteMixWindowTest, ScreenReadersHearBlankEntriesAndGuideCells) {
   EXPECT_EQ(test::SpokenEntry(List("List3"), 13), "AGGREGATE GRADATION");
   EXPECT_EQ(test::AccessibleName(Find<QLabel>("Panel3D2Headings")),
             "Min. Dia. of member; Rein. Beam, Col. or Wall; Heavy Reinf. Slab; Light Reinf. Slab");
-  EXPECT_EQ(test::AccessibleName(Find<QLabel>("Panel3D2Row1")), "5 or less; ------; 3/4 -1 1/2; 3/4-1 1/2");
-  EXPECT_EQ(test::AccessibleName(Find<QLabel>("Panel3D3Row3")), "Severe; 2500 **; 2500 **; 3000 **; 3500 **");
+  EXPECT_EQ(test::AccessibleName(Find<QLabel>("Panel3D2Row1")),
+            "5 or less; ------; 3/4 -1 1/2; 3/4-1 1/2");
+  EXPECT_EQ(test::AccessibleName(Find<QLabel>("Panel3D3Row3")),
+            "Severe; 2500 **; 2500 **; 3000 **; 3500 **");
 }
 
 // The gradation entries carry their whole text as a tip of their own: every
@@ -267,7 +274,8 @@ TEST_F(ConcreteMixWindowTest, EveryGradationEntryShowsItsTip) {
       QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
       QApplication::sendEvent(list->viewport(), &help);
       EXPECT_EQ(QToolTip::text(), item->text()) << name << ", row " << row;
-      narrow += list->fontMetrics().horizontalAdvance(item->text()) < list->viewport()->width() - 20;
+      narrow +=
+          list->fontMetrics().horizontalAdvance(item->text()) < list->viewport()->width() - 20;
       QToolTip::hideText();
     }
   }
@@ -336,7 +344,6 @@ TEST_F(ConcreteMixWindowTest, EchoLabelsShowTheLongestChoiceWhole) {
   }
 }
 
-
 TEST_F(ConcreteMixWindowTest, TheMixReportPreviewsAndExportsUnderItsClass) {
   ClickRow("List1", 2);
   ClickRow("List2", 3);
@@ -354,7 +361,8 @@ TEST_F(ConcreteMixWindowTest, TheMixReportPreviewsAndExportsUnderItsClass) {
   EXPECT_EQ(services.fileDialogs[0].folder, dir.filePath("mix-report-class-A.pdf").toStdString());
   EXPECT_EQ(services.pdfFiles[0].path, dir.filePath("mix.pdf").toStdString());
   EXPECT_EQ(services.pdfFiles[0].report.Lines(), report.Lines());
-  ASSERT_TRUE(PrintReportToPdf(services.pdfFiles[0].report, QString::fromStdString(services.pdfFiles[0].path)));
+  ASSERT_TRUE(PrintReportToPdf(services.pdfFiles[0].report,
+                               QString::fromStdString(services.pdfFiles[0].path)));
   EXPECT_EQ(test::FirstLineMissing(services.pdfFiles[0].path, report.Lines()), "");
 }
 

@@ -55,8 +55,12 @@ TEST_F(FrequencyWindowTest, ControlsCarryTheirCaptionsAndNames) {
       {"runSpecificFrequency", "Run Specific Frequency"},
       {"addToCombinationList", "Add to Combination List"},
       {"runSystemFrequency", "Run System Frequency"},
-      {"previousMass", "<"}, {"nextMass", ">"}, {"enterMass", "Enter"}, {"clearAll", "Clear All"},
-      {"caseButton1", ""}, {"caseButton5", ""},
+      {"previousMass", "<"},
+      {"nextMass", ">"},
+      {"enterMass", "Enter"},
+      {"clearAll", "Clear All"},
+      {"caseButton1", ""},
+      {"caseButton5", ""},
   };
   for (const auto& [name, caption] : buttons) EXPECT_EQ(Find<QPushButton>(name)->text(), caption);
   EXPECT_EQ(Find<QPushButton>("caseButton1")->accessibleName(), "Simply supported");
@@ -66,7 +70,7 @@ TEST_F(FrequencyWindowTest, ControlsCarryTheirCaptionsAndNames) {
   EXPECT_TRUE(Find<QPushButton>("caseButton1")->isChecked());
 
   const std::pair<const char*, const char*> boxes[] = {
-      {"uniformWeight", "Uniform weight (lbs/ft)"}, {"youngsModulus", "Youngs Modulus (psi)"},
+      {"uniformWeight", "Uniform weight (lbs/ft)"},    {"youngsModulus", "Youngs Modulus (psi)"},
       {"momentOfInertia", "Moment of Inertia (in^4)"}, {"totalLength", "Total Length (ft)"},
       {"distanceFromLeft", "Distance from left (ft)"}, {"massWeight", "Weight (lbs)"},
   };
@@ -120,7 +124,8 @@ TEST_F(FrequencyWindowTest, TypedBeamRunsAndCollectsItsResults) {
   DoubleClick(list, list->visualItemRect(list->item(0)).center());
   EXPECT_EQ(Entries("combinationList"), QStringList{"Nat. Freq. = 32.36"});
   DoubleClick(list, QPoint(10, list->viewport()->height() - 5));  // below the last row
-  EXPECT_EQ(services.messages, std::vector<std::string>{"DOUBLE CLICK THE ENTRY YOU WANT TO DELETE"});
+  EXPECT_EQ(services.messages,
+            std::vector<std::string>{"DOUBLE CLICK THE ENTRY YOU WANT TO DELETE"});
   EXPECT_EQ(Entries("combinationList"), QStringList{"Nat. Freq. = 32.36"});
 
   list->setCurrentRow(0);
@@ -304,7 +309,8 @@ TEST_F(FrequencyWindowTest, MenuItemsOpenTheBrowserAndTheHelpTopic) {
   EXPECT_EQ(opened, std::vector<ToolId>{ToolId::ShapeBrowser});
   Action("hlp")->trigger();
   ASSERT_EQ(services.helpCalls.size(), 1u);
-  EXPECT_EQ(services.helpCalls[0], (test::HelpCall{test::HelpCall::Kind::Context, "QRVsw.HLP", 700}));
+  EXPECT_EQ(services.helpCalls[0],
+            (test::HelpCall{test::HelpCall::Kind::Context, "QRVsw.HLP", 700}));
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "common/number_text.h"
@@ -141,8 +141,8 @@ TEST_F(NaturalFrequencyTest, PointStiffnessOfEachCaseMatchesTheTextbookCoefficie
       // Off midspan: 12 EI L^3 / (a^3 b^2 (3 L + b)), b = L - a.
       {"fixed and pinned, 5 ft from the fixed end", kFixedPinned, 60, 6400000.0 / 81.0,
        "Fund. Natural freq. = 27.81 hz"},
-      {"fixed and pinned, 5 ft from the pinned end", kFixedPinned, 180, 12.0 * EI * L3 / 1.6376256e13,
-       "Fund. Natural freq. = 17.25 hz"},
+      {"fixed and pinned, 5 ft from the pinned end", kFixedPinned, 180,
+       12.0 * EI * L3 / 1.6376256e13, "Fund. Natural freq. = 17.25 hz"},
       {"cantilever, free end", kCantilever, 240, 3 * EI / L3, "Fund. Natural freq. = 2.52 hz"},
       {"cantilever, midspan", kCantilever, 120, 24 * EI / L3, "Fund. Natural freq. = 7.14 hz"},
   };
@@ -232,13 +232,16 @@ TEST_F(NaturalFrequencyTest, FieldTooLargeToReadStopsTheRunAfterItsMessage) {
     void (NaturalFrequency::*change)(const std::string&);
     Strings messages;
   } cases[] = {
-      {"inertia", &NaturalFrequency::ChangeInertia,
+      {"inertia",
+       &NaturalFrequency::ChangeInertia,
        {"Overflow", "YOU NEED A VALUE FOR MOMENT OF INERTIA"}},
-      {"modulus", &NaturalFrequency::ChangeYoungsModulus,
+      {"modulus",
+       &NaturalFrequency::ChangeYoungsModulus,
        {"Overflow", "YOU NEED A VALUE FOR YOUNGS MODULUS"}},
       // The uniform weight and the length: once on typing, once when the run reads them.
       {"uniform weight", &NaturalFrequency::ChangeUniformWeight, {"Overflow", "Overflow"}},
-      {"length", &NaturalFrequency::ChangeLength,
+      {"length",
+       &NaturalFrequency::ChangeLength,
        {"Overflow", "Overflow", "YOU NEED A VALUE FOR LENGTH"}},
   };
   for (const auto& c : cases) {
@@ -346,8 +349,12 @@ TEST_F(NaturalFrequencyTest, EnteredMassIsDrawnAtItsShareOfTheLength) {
   EnterMass("5", "1000");
   ASSERT_EQ(Circles(), 1);
   const DrawItem& circle = model.sketch().items().back();
-  EXPECT_EQ(circle, (DrawItem{.kind = DrawItem::Kind::Circle, .x1 = 3167.0 * 60 / 240,
-                              .y1 = 509, .x2 = 100, .colour = kGreen, .width = 3}));
+  EXPECT_EQ(circle, (DrawItem{.kind = DrawItem::Kind::Circle,
+                              .x1 = 3167.0 * 60 / 240,
+                              .y1 = 509,
+                              .x2 = 100,
+                              .colour = kGreen,
+                              .width = 3}));
 }
 
 TEST_F(NaturalFrequencyTest, ArrowsMoveBetweenMassesButNotPastAnEmptySlot) {
@@ -500,7 +507,12 @@ TEST_F(NaturalFrequencyTest, NonPositiveUniformWeightEmptiesItsField) {
 }
 
 DrawItem L(double x1, double y1, double x2, double y2, Rgb colour, int width) {
-  return {.kind = DrawItem::Kind::Line, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .colour = colour,
+  return {.kind = DrawItem::Kind::Line,
+          .x1 = x1,
+          .y1 = y1,
+          .x2 = x2,
+          .y2 = y2,
+          .colour = colour,
           .width = width};
 }
 
@@ -528,17 +540,28 @@ TEST_F(NaturalFrequencyTest, SketchDrawsEachCaseFromItsFixedCoordinates) {
       L(3267, 355, 3267, 679, kRed, 1), L(3282, 370, 3418, 432, kRed, 1),
       L(3297, 463, 3403, 524, kRed, 1), L(3282, 586, 3403, 648, kRed, 1),
       L(3282, 663, 3418, 740, kRed, 1)};
-  std::vector<DrawItem> load = {{.kind = DrawItem::Kind::Rect, .x1 = 106, .y1 = 401, .x2 = 3237,
-                                 .y2 = 478, .colour = kMagenta, .width = 1}};
-  for (double x : {363, 741, 1134, 1543, 2042, 2541}) load.push_back(L(x, 401, x, 478, kMagenta, 1));
+  std::vector<DrawItem> load = {{.kind = DrawItem::Kind::Rect,
+                                 .x1 = 106,
+                                 .y1 = 401,
+                                 .x2 = 3237,
+                                 .y2 = 478,
+                                 .colour = kMagenta,
+                                 .width = 1}};
+  for (double x : {363, 741, 1134, 1543, 2042, 2541})
+    load.push_back(L(x, 401, x, 478, kMagenta, 1));
   load.push_back(L(2995, 401, 2995, 494, kMagenta, 1));
 
   std::vector<DrawItem> spans = {L(514, 524, 3418, 524, kBlue, 2)};
   Append(spans, Triangle({{514, 540}, {454, 663}, {605, 663}, {529, 540}}, 2));
   Append(spans, Triangle({{3388, 524}, {3312, 663}, {3464, 663}, {3388, 540}}, 2));
   Append(spans, Triangle({{1906, 540}, {1830, 663}, {1997, 663}, {1906, 524}}, 2));
-  spans.push_back({.kind = DrawItem::Kind::Rect, .x1 = 529, .y1 = 432, .x2 = 3388, .y2 = 494,
-                   .colour = kMagenta, .width = 2});
+  spans.push_back({.kind = DrawItem::Kind::Rect,
+                   .x1 = 529,
+                   .y1 = 432,
+                   .x2 = 3388,
+                   .y2 = 494,
+                   .colour = kMagenta,
+                   .width = 2});
   for (double x : {847, 1286, 1770, 2223, 2662}) spans.push_back(L(x, 432, x, 494, kMagenta, 2));
   spans.push_back(L(3040, 432, 3040, 509, kMagenta, 2));
 
@@ -589,7 +612,7 @@ TEST_F(NaturalFrequencyTest, ActivationImportsAHandedOverShape) {
   EXPECT_EQ(model.inertiaText(), "100.500");
   EXPECT_EQ(model.uniformWeightText(), "34.979");  // 10.3 in^2 x 12 x 0.283 lb/in^3
   EXPECT_FALSE(state.shapeReady);
-  EXPECT_EQ(model.sketch().items().size(), 15u);   // redrawn with the load
+  EXPECT_EQ(model.sketch().items().size(), 15u);  // redrawn with the load
 
   model.SelectAxis(false);
   EXPECT_FALSE(model.strongAxis());
@@ -677,8 +700,8 @@ class ShapeHandOverTest : public NaturalFrequencyTest {
     model.Activate();
   }
 
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                       ("qrv_frequency_" + std::to_string(::getpid()));
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("qrv_frequency_" + std::to_string(::getpid()));
 };
 
 TEST_F(ShapeHandOverTest, LeavingTheBrowserWithDoneHandsTheSelectedShapeOver) {

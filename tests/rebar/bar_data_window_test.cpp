@@ -6,8 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
-#include <QImage>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -169,8 +169,9 @@ TEST_F(BarDataWindowTest, NoCaptionIsCutOff) {
   for (const char* stress : {"highStress", "lowStress"}) {
     QTest::mouseClick(Find<QRadioButton>(stress), Qt::LeftButton);
     for (QWidget* control : window.client()->findChildren<QWidget*>()) {
-      const bool caption = qobject_cast<QRadioButton*>(control) ||
-                           (qobject_cast<QLabel*>(control) && control->objectName().endsWith("Label"));
+      const bool caption =
+          qobject_cast<QRadioButton*>(control) ||
+          (qobject_cast<QLabel*>(control) && control->objectName().endsWith("Label"));
       if (!caption) continue;
       const std::string name = control->objectName().toStdString();
       EXPECT_LE(CaptionEnd(control), control->geometry().right()) << name;
@@ -357,9 +358,9 @@ TEST_F(BarDataWindowTest, ALengthTooLongForItsBoxKeepsItsDigitsWithinReach) {
   const double normal = window.client()->font().pointSizeF();
   const struct {
     const char* fy;
-    bool smaller;  // "Lap Length (in)" takes a smaller font
-    bool shortened;  // and texts of 10 or more characters lose digits
-  } cases[] = {{"6000000", false, false},  // 62161.43
+    bool smaller;                           // "Lap Length (in)" takes a smaller font
+    bool shortened;                         // and texts of 10 or more characters lose digits
+  } cases[] = {{"6000000", false, false},   // 62161.43
                {"600000000", true, false},  // 6247067.88
                {"99999999999999999999", true, true},
                {"60000", false, false}};
@@ -431,16 +432,14 @@ TEST_F(BarDataWindowTest, ReportForNumberEightReadsBackFromAPdf) {
   const QString file = dir.filePath("bar_report.pdf");
   ASSERT_TRUE(PrintReportToPdf(services.reports.front(), file));
   const std::string text = test::PdfLines(file.toStdString());
-  for (const char* line : {"Quorvane, 1.0", "BAR DATA", "BAR SIZE IS #8", "BASE BAR DATA",
-                           "Bar weight = 2.67 lbs/ft", "Bar diameter = 1.00 in",
-                           "Bar area = 0.79 in^2", "Bar perimeter = 3.14 in",
-                           "Bar yield strength = 60000 psi",
-                           "Concrete compressive strength = 4000 psi",
-                           "For the development length shown, bars are considered straight!",
-                           "Bars are not considered Top Bars.",
-                           "Minimum Bar development length (Ld) = 2.50 ft",
-                           "More than 3/4 of the bars, within 3.25 ft are lapped.",
-                           "Minimum bar lap length = 3.25 ft"}) {
+  for (const char* line :
+       {"Quorvane, 1.0", "BAR DATA", "BAR SIZE IS #8", "BASE BAR DATA", "Bar weight = 2.67 lbs/ft",
+        "Bar diameter = 1.00 in", "Bar area = 0.79 in^2", "Bar perimeter = 3.14 in",
+        "Bar yield strength = 60000 psi", "Concrete compressive strength = 4000 psi",
+        "For the development length shown, bars are considered straight!",
+        "Bars are not considered Top Bars.", "Minimum Bar development length (Ld) = 2.50 ft",
+        "More than 3/4 of the bars, within 3.25 ft are lapped.",
+        "Minimum bar lap length = 3.25 ft"}) {
     EXPECT_NE(text.find(line), std::string::npos) << line;
   }
   // Every printed line, in the order printed.
@@ -461,7 +460,6 @@ TEST_F(BarDataWindowTest, ReportForNumberEightReadsBackFromAPdf) {
   EXPECT_EQ(column("BAR DATA"), column("Bar weight = 2.67 lbs/ft"));
 }
 
-
 TEST_F(BarDataWindowTest, TheBarReportPreviewsExportsAndNamesAFailingPrinter) {
   Find<QListWidget>("List1")->setCurrentRow(6);
   QTest::mouseClick(Find<QRadioButton>("otherBars"), Qt::LeftButton);
@@ -470,7 +468,8 @@ TEST_F(BarDataWindowTest, TheBarReportPreviewsExportsAndNamesAFailingPrinter) {
   services.printAnswers.push_back({OutputResult::Status::Failed, "Office"});
   Action("prtt")->trigger();
   EXPECT_EQ(services.messages,
-            std::vector<std::string>{"The printer \"Office\" failed while printing. The report may be incomplete."});
+            std::vector<std::string>{
+                "The printer \"Office\" failed while printing. The report may be incomplete."});
   Action("prtv")->trigger();
   services.fileAnswers.push_back("/home/user/Documents/bar-report-#8.pdf");
   Action("prtpdf")->trigger();

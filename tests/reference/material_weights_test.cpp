@@ -58,7 +58,7 @@ TEST_F(MaterialWeightsTest, AMaterialClickedAtLoadShowsItsWeightWithAnEmptyCateg
   EXPECT_EQ(model.buildingWeight(), "1.0000");
   model.AddBuildingToPrintList();
   EXPECT_EQ(model.printList().lines(), (Lines{", Granite, Syenite, Gneiss wt = 165.0000 lb/cf",
-                                            ", Acoustical fiber tile wt = 1.0000 lb/sf"}));
+                                              ", Acoustical fiber tile wt = 1.0000 lb/sf"}));
 }
 
 // Every category, by its number of materials and its first and last rows:

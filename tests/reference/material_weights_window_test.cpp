@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <QTemporaryDir>
 #include "common/qt/report_printer.h"
 #include "support/pdf_text.h"
-#include <QTemporaryDir>
 #include "support/window_test_support.h"
 
 namespace qrv {
@@ -148,7 +148,6 @@ TEST_F(MaterialWeightsWindowTest, F1OpensTheHelpTopic) {
   EXPECT_EQ(services.helpCalls[0].context, 1100);
 }
 
-
 TEST_F(MaterialWeightsWindowTest, ThePrintListExportsAPdfHoldingItsLines) {
   ClickRow("List1", 13);  // Metals / Ores
   ClickRow("List2", 18);  // Lead
@@ -161,14 +160,16 @@ TEST_F(MaterialWeightsWindowTest, ThePrintListExportsAPdfHoldingItsLines) {
   const std::vector<std::string> lines{"Material Weight Estimate for Design", "",
                                        "\tMetals / Ores, Lead wt = 710.0000 lb/cf"};
   EXPECT_EQ(services.pdfFiles[0].report.Lines(), lines);
-  EXPECT_EQ(services.fileDialogs[0].folder, dir.filePath("material-weights-print-list.pdf").toStdString());
+  EXPECT_EQ(services.fileDialogs[0].folder,
+            dir.filePath("material-weights-print-list.pdf").toStdString());
   const QString pdf = QString::fromStdString(services.pdfFiles[0].path);
   ASSERT_TRUE(PrintReportToPdf(services.pdfFiles[0].report, pdf));
   EXPECT_EQ(test::FirstLineMissing(pdf.toStdString(), lines), "");
   // The next export starts where this one went.
   Find<QAction>("prtpdf")->trigger();
   ASSERT_EQ(services.fileDialogs.size(), 2u);
-  EXPECT_EQ(services.fileDialogs[1].folder, dir.filePath("material-weights-print-list.pdf").toStdString());
+  EXPECT_EQ(services.fileDialogs[1].folder,
+            dir.filePath("material-weights-print-list.pdf").toStdString());
 }
 
 TEST_F(MaterialWeightsWindowTest, AnEmptyPrintListPreviewsItsHeadingAndTheWeightsCopy) {

@@ -18,7 +18,8 @@ TEST(PrintListReport, PrintsEveryLineUnderAHeadingThatNamesTheWindow) {
   list.Add("");
   list.Add("12 ft = 144 in");  // duplicates stay
   const Report report = PrintListReport(list, PrinterFont{"Arial", 10}, ToolId::UnitsConversion);
-  EXPECT_EQ(report.Lines(), (Lines{"Units Conversion", "", "\t12 ft = 144 in", "", "\t12 ft = 144 in"}));
+  EXPECT_EQ(report.Lines(),
+            (Lines{"Units Conversion", "", "\t12 ft = 144 in", "", "\t12 ft = 144 in"}));
   // The heading alone is bold.
   ASSERT_GE(report.steps().size(), 3u);
   EXPECT_EQ(report.steps()[0].kind, ReportStep::Kind::Bold);
@@ -50,7 +51,8 @@ TEST(PrintListReport, TheJobAndTheProposedFileAreNamedAfterTheTool) {
   const Case cases[] = {
       {ToolId::UnitsConversion, "Units Conversion - print list", "units-conversion-print-list.pdf"},
       {ToolId::MaterialWeights, "Material Weights - print list", "material-weights-print-list.pdf"},
-      {ToolId::ThermalExpansion, "Thermal Expansion - print list", "thermal-expansion-print-list.pdf"},
+      {ToolId::ThermalExpansion, "Thermal Expansion - print list",
+       "thermal-expansion-print-list.pdf"},
   };
   for (const Case& c : cases) {
     const Report report = PrintListReport(PrintList{}, PrinterFont{}, c.tool);

@@ -68,8 +68,7 @@ TEST_F(ThermalExpansionTest, RecalcGivesTheNewLengthInSinglePrecision) {
       {"a negative length", 11, 1, "-100", "100", "-100.06500", "0.000650"},
       {"minus zero", 11, 1, "-0", "-0", "0.00000", "0.000650"},
       {"an exponent", 11, 1, "1e2", "1E2", "100.06500", "0.000650"},
-      {"too small for single precision reads as 0", 11, 1, "100", "1e-50", "100.00000",
-       "0.000650"},
+      {"too small for single precision reads as 0", 11, 1, "100", "1e-50", "100.00000", "0.000650"},
   };
   for (const Case& c : cases) {
     Calculate(c.row, c.unit, c.length, c.change);

@@ -4,8 +4,8 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QGroupBox>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,9 +15,9 @@
 #include <QTest>
 #include <functional>
 
+#include <QTemporaryDir>
 #include "common/qt/report_printer.h"
 #include "support/pdf_text.h"
-#include <QTemporaryDir>
 #include "support/window_test_support.h"
 
 namespace qrv {
@@ -182,9 +182,9 @@ TEST_F(ThermalExpansionWindowTest, BlankEntriesAreReadAsBlank) {
 }
 
 TEST_F(ThermalExpansionWindowTest, TabFollowsTheLayout) {
-  EXPECT_EQ(TabStops(8), (QStringList{"materialList", "fahrenheit", "tempChange", "origLength",
-                                      "recalc", "printList", "addToPrintList", "clearPrintList",
-                                      "materialList"}));
+  EXPECT_EQ(TabStops(8),
+            (QStringList{"materialList", "fahrenheit", "tempChange", "origLength", "recalc",
+                         "printList", "addToPrintList", "clearPrintList", "materialList"}));
 }
 
 TEST_F(ThermalExpansionWindowTest, F1OpensTheHelpTopic) {
@@ -193,16 +193,15 @@ TEST_F(ThermalExpansionWindowTest, F1OpensTheHelpTopic) {
   EXPECT_EQ(services.helpCalls[0].context, 1200);
 }
 
-
 TEST_F(ThermalExpansionWindowTest, ThePrintListPrintsWithItsEmptyLinesAndAFailedPdfIsNamed) {
   Type("origLength", "10");
   Type("tempChange", "50");
   Click("recalc");
   Click("addToPrintList");
   Find<QAction>("prtt")->trigger();
-  const std::vector<std::string> lines{"Thermal Expansion Data", "",
-                                       "\t10 ft of Aluminum, wrought expands to 10.00640 ft, with ",
-                                       "\t50 F deg. temp. increase. e = 0.001280 in/in per 100 deg.", ""};
+  const std::vector<std::string> lines{
+      "Thermal Expansion Data", "", "\t10 ft of Aluminum, wrought expands to 10.00640 ft, with ",
+      "\t50 F deg. temp. increase. e = 0.001280 in/in per 100 deg.", ""};
   ASSERT_EQ(services.reports.size(), 1u);
   EXPECT_EQ(services.reports[0].Lines(), lines);
   QTemporaryDir dir;
@@ -211,10 +210,12 @@ TEST_F(ThermalExpansionWindowTest, ThePrintListPrintsWithItsEmptyLinesAndAFailed
   EXPECT_EQ(test::FirstLineMissing(pdf.toStdString(), lines), "");
 
   services.fileAnswers.push_back("/mnt/full/expansion.pdf");
-  services.pdfAnswers.push_back({OutputResult::Status::Failed, "/mnt/full/expansion.pdf", "No space left on device"});
+  services.pdfAnswers.push_back(
+      {OutputResult::Status::Failed, "/mnt/full/expansion.pdf", "No space left on device"});
   Find<QAction>("prtpdf")->trigger();
-  EXPECT_EQ(services.messages, std::vector<std::string>{"The PDF file \"/mnt/full/expansion.pdf\" could not be "
-                                                        "written (No space left on device). The report was not saved."});
+  EXPECT_EQ(services.messages, std::vector<std::string>{
+                                   "The PDF file \"/mnt/full/expansion.pdf\" could not be "
+                                   "written (No space left on device). The report was not saved."});
 }
 
 TEST_F(ThermalExpansionWindowTest, AResultCutInItsBoxCopiesWhole) {

@@ -8,16 +8,16 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
-#include "common/qt/report_printer.h"
-#include "support/pdf_text.h"
 #include <QTemporaryDir>
+#include "common/qt/report_printer.h"
 #include "common/report_output.h"
+#include "support/pdf_text.h"
 #include "support/window_test_support.h"
 
 namespace qrv {
@@ -155,7 +155,8 @@ TEST_F(UnitsConversionWindowTest, AResultInExponentFormKeepsItsExponent) {
     EXPECT_EQ(result->toolTip(), c.full);
     const QString shown = result->text();
     EXPECT_TRUE(shown.startsWith(c.start) && shown.endsWith(c.end)) << shown.toStdString();
-    EXPECT_LE(QFontMetrics(result->font()).horizontalAdvance(shown), result->contentsRect().width());
+    EXPECT_LE(QFontMetrics(result->font()).horizontalAdvance(shown),
+              result->contentsRect().width());
   }
 }
 
@@ -163,7 +164,8 @@ TEST_F(UnitsConversionWindowTest, AResultInExponentFormKeepsItsExponent) {
 TEST_F(UnitsConversionWindowTest, TheUnitListsKeepFiveRowsAndShowAWideUnitInATooltip) {
   ClickOption("Option3D4");  // volume
   ASSERT_TRUE(Entries("List1").contains("quart(liquid)"));
-  for (const char* list : {"List1", "List2"}) EXPECT_GT(test::ExpectDesignedRows(List(list), 5), 0) << list;
+  for (const char* list : {"List1", "List2"})
+    EXPECT_GT(test::ExpectDesignedRows(List(list), 5), 0) << list;
 }
 
 TEST_F(UnitsConversionWindowTest, TabbingIntoAListAfterACategoryChangeChoosesNothing) {
@@ -249,7 +251,6 @@ TEST_F(UnitsConversionWindowTest, F1OpensTheHelpTopic) {
             (test::HelpCall{test::HelpCall::Kind::Context, "QRVsw.HLP", 1000}));
 }
 
-
 TEST_F(UnitsConversionWindowTest, ThePrintListPrintsPreviewsAndExportsUnderTheWindowsName) {
   Click("Command3D1");
   ClickRow("List2", 1);  // ft
@@ -284,7 +285,8 @@ TEST_F(UnitsConversionWindowTest, APrinterThatIsNotReadyIsNamedAndNothingClaimsS
   services.printAnswers.push_back({OutputResult::Status::NotReady, "Office", "paused"});
   Find<QAction>("prtt")->trigger();
   EXPECT_EQ(services.messages,
-            std::vector<std::string>{"The printer \"Office\" is not ready (paused). Nothing was printed."});
+            std::vector<std::string>{
+                "The printer \"Office\" is not ready (paused). Nothing was printed."});
 }
 
 TEST_F(UnitsConversionWindowTest, ThePrintListAndTheResultCopy) {

@@ -16,7 +16,9 @@
 namespace qrv {
 
 // Readable points in failure messages.
-void PrintTo(const PointF& point, std::ostream* os) { *os << "(" << point.x << ", " << point.y << ")"; }
+void PrintTo(const PointF& point, std::ostream* os) {
+  *os << "(" << point.x << ", " << point.y << ")";
+}
 
 namespace {
 
@@ -60,11 +62,21 @@ class SectionCalcTest : public ::testing::Test {
 };
 
 const Lines kRectangleResults = {
-    "AREA = 8.00",          "Y loc. of CG = 1.01",       "IX = 2.67",
-    "C, right side = 0.99", "C, left side = 0.99",       "SX, to left side = 2.69",
-    "SX, to right side = 2.69", "Rx = 0.58",             "X loc. of CG = 2.01",
-    "IY = 10.67",           "C, bottom side = 1.99",     "C, top side = 1.99",
-    "SY, to top side = 5.36", "SY, to bottom side = 5.36", "Ry = 1.15",
+    "AREA = 8.00",
+    "Y loc. of CG = 1.01",
+    "IX = 2.67",
+    "C, right side = 0.99",
+    "C, left side = 0.99",
+    "SX, to left side = 2.69",
+    "SX, to right side = 2.69",
+    "Rx = 0.58",
+    "X loc. of CG = 2.01",
+    "IY = 10.67",
+    "C, bottom side = 1.99",
+    "C, top side = 1.99",
+    "SY, to top side = 5.36",
+    "SY, to bottom side = 5.36",
+    "Ry = 1.15",
     "Perimeter = 12.00",
 };
 
@@ -175,7 +187,8 @@ TEST_F(SectionCalcTest, UndoDropsTheNewestLineAndRefusesBelowZero) {
 TEST_F(SectionCalcTest, CloseLineAndRightClickNeedALine) {
   calc.CloseLine();
   Click(3, 3, MouseButton::Right);
-  EXPECT_EQ(services.messages, (Lines{"There are no lines to close!", "There are no lines to close!"}));
+  EXPECT_EQ(services.messages,
+            (Lines{"There are no lines to close!", "There are no lines to close!"}));
   EXPECT_EQ(calc.lineCount(), 0);
   EXPECT_TRUE(calc.drawing().items().empty());
 }
@@ -190,7 +203,11 @@ TEST_F(SectionCalcTest, TheOutlineHoldsAtMostOneHundredLines) {
     void (*add)(SectionCalcTest&);
   };
   const Case cases[] = {
-      {"Enter", [](SectionCalcTest& t) { t.Type("1", "1", "2", "2"); t.calc.Enter(); }},
+      {"Enter",
+       [](SectionCalcTest& t) {
+         t.Type("1", "1", "2", "2");
+         t.calc.Enter();
+       }},
       {"Close Line", [](SectionCalcTest& t) { t.calc.CloseLine(); }},
       {"left click", [](SectionCalcTest& t) { t.Click(8, 8); }},
       {"right click", [](SectionCalcTest& t) { t.Click(8, 8, MouseButton::Right); }},
@@ -276,8 +293,8 @@ TEST_F(SectionCalcTest, EveryIterationsChangeRecreatesTheStripTables) {
     std::size_t rows;
   };
   const Case cases[] = {
-      {"5", 5.0f, 8u},         {"50", 50.0f, 53u},     {"2.5", 2.5f, 5u},  // 2.5 rounds to 2
-      {"3.5", 3.5f, 7u},       {"1000000", 1e6f, 1000003u}, {"500", 500.0f, 503u},
+      {"5", 5.0f, 8u},   {"50", 50.0f, 53u},          {"2.5", 2.5f, 5u},  // 2.5 rounds to 2
+      {"3.5", 3.5f, 7u}, {"1000000", 1e6f, 1000003u}, {"500", 500.0f, 503u},
   };
   for (const Case& c : cases) {
     calc.ChangeIterationsText(c.text);
@@ -297,8 +314,9 @@ TEST_F(SectionCalcTest, RunRefusesAnIterationCountOutsideItsRange) {
     services.messages.clear();
     calc.ChangeIterationsText(text);
     calc.Run();
-    EXPECT_EQ(services.messages,
-              Lines{"Iterations must be a number from 1 to 1000000! Larger counts would take too long."})
+    EXPECT_EQ(
+        services.messages,
+        Lines{"Iterations must be a number from 1 to 1000000! Larger counts would take too long."})
         << text;
     EXPECT_EQ(calc.resultsList().entries, kRectangleResults) << text << ": earlier results stay";
   }
@@ -345,14 +363,10 @@ TEST_F(SectionCalcTest, ShiftSnapsToTheNearerAxisAndLeavesExactDiagonals) {
     PointF end;
   };
   const Case cases[] = {
-      {"slope 0.25 goes horizontal", 5, 2, {5, 1}},
-      {"slope -0.25 goes horizontal", 5, 0, {5, 1}},
-      {"slope 4 goes vertical", 2, 5, {1, 5}},
-      {"slope -4 goes vertical", 0, 5, {1, 5}},
-      {"slope 1 is unchanged", 3, 3, {3, 3}},
-      {"slope -1 is unchanged", 3, -1, {3, -1}},
-      {"same x is unchanged", 1, 6, {1, 6}},
-      {"same y is unchanged", 6, 1, {6, 1}},
+      {"slope 0.25 goes horizontal", 5, 2, {5, 1}}, {"slope -0.25 goes horizontal", 5, 0, {5, 1}},
+      {"slope 4 goes vertical", 2, 5, {1, 5}},      {"slope -4 goes vertical", 0, 5, {1, 5}},
+      {"slope 1 is unchanged", 3, 3, {3, 3}},       {"slope -1 is unchanged", 3, -1, {3, -1}},
+      {"same x is unchanged", 1, 6, {1, 6}},        {"same y is unchanged", 6, 1, {6, 1}},
   };
   for (const Case& c : cases) {
     calc.ClearAll();
@@ -528,8 +542,8 @@ TEST_F(SectionCalcTest, BeyondTwoThousandScanLinesTheStrokesOfEveryKthAreDrawn) 
     std::size_t across, down;  // strokes of the horizontal and the vertical scan
   };
   // The rectangle fills a fifth of the scan lines across and two fifths down.
-  const Case cases[] = {{"2000", 400, 800}, {"2001", 200, 400}, {"100000", 400, 800},
-                        {"1000000", 400, 800}};
+  const Case cases[] = {
+      {"2000", 400, 800}, {"2001", 200, 400}, {"100000", 400, 800}, {"1000000", 400, 800}};
   for (const Case& c : cases) {
     calc.ChangeIterationsText(c.iterations);
     calc.Run();
@@ -585,7 +599,8 @@ TEST_F(SectionCalcTest, ClosureTestComparesXAndYSeparatelyAndExactly) {
 
 TEST_F(SectionCalcTest, RunNeedsLinesAndKeepsEarlierResultsWhenRefused) {
   calc.Run();
-  EXPECT_EQ(services.messages, Lines{"There are no lines to run! Enter or draw a closed shape first."});
+  EXPECT_EQ(services.messages,
+            Lines{"There are no lines to run! Enter or draw a closed shape first."});
   EXPECT_TRUE(services.pointerChanges.empty());
   // An undone line 1 keeps its values in its slot, but the run does not look at it.
   Type("0", "0", "0", "0");
@@ -593,7 +608,8 @@ TEST_F(SectionCalcTest, RunNeedsLinesAndKeepsEarlierResultsWhenRefused) {
   calc.Undo();
   services.messages.clear();
   calc.Run();
-  EXPECT_EQ(services.messages, Lines{"There are no lines to run! Enter or draw a closed shape first."});
+  EXPECT_EQ(services.messages,
+            Lines{"There are no lines to run! Enter or draw a closed shape first."});
   // A refused run leaves the results of the last run on screen.
   EnterRectangle();
   calc.Run();
@@ -607,8 +623,15 @@ TEST_F(SectionCalcTest, RunNeedsLinesAndKeepsEarlierResultsWhenRefused) {
 TEST_F(SectionCalcTest, NestedChainsGiveTheAreaBetweenThem) {
   // A 6 x 6 square with a 2 x 2 hole, both chains closing on (1,1).
   // A last line of length zero at the start lets the closure test pass; it crosses nothing.
-  EnterLines({{1, 1, 7, 1}, {7, 1, 7, 7}, {7, 7, 1, 7}, {1, 7, 1, 1},
-              {3, 3, 5, 3}, {5, 3, 5, 5}, {5, 5, 3, 5}, {3, 5, 3, 3}, {1, 1, 1, 1}});
+  EnterLines({{1, 1, 7, 1},
+              {7, 1, 7, 7},
+              {7, 7, 1, 7},
+              {1, 7, 1, 1},
+              {3, 3, 5, 3},
+              {5, 3, 5, 5},
+              {5, 5, 3, 5},
+              {3, 5, 3, 3},
+              {1, 1, 1, 1}});
   calc.ChangeIterationsText("1000");  // scan lines every 0.01
   calc.Run();
   ASSERT_TRUE(services.messages.empty());
@@ -628,12 +651,15 @@ TEST_F(SectionCalcTest, ZeroAreaStopsTheRunWithItsMessage) {
     Lines results;
   };
   const Case cases[] = {
-      {"outline below y = L", {{2, 12, 4, 12}, {4, 12, 4, 14}, {4, 14, 2, 14}, {2, 14, 2, 12}},
-       "YOUR AREA IS 0", {"AREA = 0.00"}},
-      {"outline beyond x = L", {{12, 2, 14, 2}, {14, 2, 14, 4}, {14, 4, 12, 4}, {12, 4, 12, 2}},
-       "YOUR AREA IS 0!", {"AREA = 4.04", "Y loc. of CG = 3.00", "IX = 1.37",
-                           "C, right side = 1.00", "C, left side = 1.00", "SX, to left side = 1.37",
-                           "SX, to right side = 1.37", "Rx = 0.58"}},
+      {"outline below y = L",
+       {{2, 12, 4, 12}, {4, 12, 4, 14}, {4, 14, 2, 14}, {2, 14, 2, 12}},
+       "YOUR AREA IS 0",
+       {"AREA = 0.00"}},
+      {"outline beyond x = L",
+       {{12, 2, 14, 2}, {14, 2, 14, 4}, {14, 4, 12, 4}, {12, 4, 12, 2}},
+       "YOUR AREA IS 0!",
+       {"AREA = 4.04", "Y loc. of CG = 3.00", "IX = 1.37", "C, right side = 1.00",
+        "C, left side = 1.00", "SX, to left side = 1.37", "SX, to right side = 1.37", "Rx = 0.58"}},
       {"a line there and back", {{1, 1, 5, 3}, {5, 3, 1, 1}}, "YOUR AREA IS 0", {"AREA = 0.00"}},
       {"a single point", {{5, 5, 5, 5}}, "YOUR AREA IS 0", {"AREA = 0.00"}},
   };
@@ -653,7 +679,8 @@ TEST_F(SectionCalcTest, AZeroDistanceSkipsTheModuliAndKeepsTheirEarlierValues) {
   calc.Run();
   // A strip one scan line thin: its only scan line is both extreme fibres.
   calc.ClearAll();
-  EnterLines({{1, 0.01f, 5, 0.01f}, {5, 0.01f, 5, 0.03f}, {5, 0.03f, 1, 0.03f}, {1, 0.03f, 1, 0.01f}});
+  EnterLines(
+      {{1, 0.01f, 5, 0.01f}, {5, 0.01f, 5, 0.03f}, {5, 0.03f, 1, 0.03f}, {1, 0.03f, 1, 0.01f}});
   calc.Run();
   EXPECT_TRUE(services.messages.empty());
   EXPECT_FALSE(calc.runHalted());
@@ -668,11 +695,11 @@ TEST_F(SectionCalcTest, AZeroDistanceSkipsTheModuliAndKeepsTheirEarlierValues) {
   calc.PrintSectionReport();
   const Lines printed = services.LastReportLines();
   ASSERT_GE(printed.size(), 13u);
-  EXPECT_EQ(Lines(printed.begin() + 1, printed.begin() + 13),
-            (Lines{"\tAREA = 0.08", "\tPERIMETER = 8.04", "\tIX = 0.00", "\tIY = 0.11",
-                   "\tSX left  = 2.69", "\tSX right = 2.69", "\tSY top  = 0.05",
-                   "\tSY bottom = 0.05", "\tRx = 0.58", "\tRy = 1.16", "",
-                   "\tCOORD OF CG   X = 3.00  Y = 0.02"}));
+  EXPECT_EQ(
+      Lines(printed.begin() + 1, printed.begin() + 13),
+      (Lines{"\tAREA = 0.08", "\tPERIMETER = 8.04", "\tIX = 0.00", "\tIY = 0.11",
+             "\tSX left  = 2.69", "\tSX right = 2.69", "\tSY top  = 0.05", "\tSY bottom = 0.05",
+             "\tRx = 0.58", "\tRy = 1.16", "", "\tCOORD OF CG   X = 3.00  Y = 0.02"}));
 }
 
 // Scanners returning fixed strips, to reach the run-time errors of the properties.
@@ -684,7 +711,8 @@ ScanOutput NegativeFarStrip(ScanDirection, const std::vector<PreparedLine>&, con
   return out;
 }
 
-ScanOutput OnlyNegativeStrips(ScanDirection, const std::vector<PreparedLine>&, const ScanGrid& grid) {
+ScanOutput OnlyNegativeStrips(ScanDirection, const std::vector<PreparedLine>&,
+                              const ScanGrid& grid) {
   ScanOutput out;
   out.strips.assign(grid.count + 3, Strip{});
   out.strips[2] = {-1.0f, 4.0f};
@@ -701,14 +729,26 @@ TEST(SectionCalcErrors, RunTimeErrorsShowTheirDescriptionOnceAndStopTheRun) {
   };
   const std::vector<Segment> square = {{0, 0, 4, 0}, {4, 0, 4, 4}, {4, 4, 0, 4}, {0, 4, 0, 0}};
   const Case cases[] = {
-      {"a crossing beyond single precision", ScanActiveLines,
-       {{0, 0, 5, 1e-40f}, {5, 1e-40f, 5, 5}, {5, 5, 0, 5}, {0, 5, 0, 0}}, {"Overflow"}, {}},
-      {"the same, scanning every line", ScanByTestingEveryLine,
-       {{0, 0, 5, 1e-40f}, {5, 1e-40f, 5, 5}, {5, 5, 0, 5}, {0, 5, 0, 0}}, {"Overflow"}, {}},
-      {"IX below zero", NegativeFarStrip, square, {"Illegal function call"},
+      {"a crossing beyond single precision",
+       ScanActiveLines,
+       {{0, 0, 5, 1e-40f}, {5, 1e-40f, 5, 5}, {5, 5, 0, 5}, {0, 5, 0, 0}},
+       {"Overflow"},
+       {}},
+      {"the same, scanning every line",
+       ScanByTestingEveryLine,
+       {{0, 0, 5, 1e-40f}, {5, 1e-40f, 5, 5}, {5, 5, 0, 5}, {0, 5, 0, 0}},
+       {"Overflow"},
+       {}},
+      {"IX below zero",
+       NegativeFarStrip,
+       square,
+       {"Illegal function call"},
        {"AREA = 0.20", "Y loc. of CG = -70.00", "IX = -1151.93", "C, right side = 72.00",
         "C, left side = 72.00", "SX, to left side = -16.00", "SX, to right side = -16.00"}},
-      {"no scan line with material", OnlyNegativeStrips, square, {"Subscript out of range"},
+      {"no scan line with material",
+       OnlyNegativeStrips,
+       square,
+       {"Subscript out of range"},
        {"AREA = -2.00", "Y loc. of CG = 4.00", "IX = -0.67"}},
   };
   for (const Case& c : cases) {
@@ -827,16 +867,21 @@ TEST_F(SectionCalcTest, PrintingBeforeAnyRunPrintsZeroForEveryResult) {
   ASSERT_EQ(services.reports.size(), 1u);
   EXPECT_EQ(services.LastReportLines(), kEmptyReportText);
   // The report sets the printer's font size to 10, for later reports too.
-  EXPECT_EQ(services.reports[0].font(), (PrinterFont{.name = "Courier New", .size = 10, .bold = true}));
+  EXPECT_EQ(services.reports[0].font(),
+            (PrinterFont{.name = "Courier New", .size = 10, .bold = true}));
   EXPECT_EQ(state.printerFont.size, 10.0);
   const std::vector<ReportStep>& steps = services.reports[0].steps();
   ASSERT_GE(steps.size(), 4u);
   EXPECT_EQ(steps[0], (ReportStep{.kind = ReportStep::Kind::FontSize, .size = 10}));
   // The axes at zero, then the text from 5760 twips down.
-  EXPECT_EQ(steps[1], (ReportStep{.kind = ReportStep::Kind::DrawLine, .x1 = 2880, .y1 = 1440,
-                                  .x2 = 6135, .y2 = 1440}));
-  EXPECT_EQ(steps[2], (ReportStep{.kind = ReportStep::Kind::DrawLine, .x1 = 2880, .y1 = 1440,
-                                  .x2 = 2880, .y2 = 4695}));
+  EXPECT_EQ(
+      steps[1],
+      (ReportStep{
+          .kind = ReportStep::Kind::DrawLine, .x1 = 2880, .y1 = 1440, .x2 = 6135, .y2 = 1440}));
+  EXPECT_EQ(
+      steps[2],
+      (ReportStep{
+          .kind = ReportStep::Kind::DrawLine, .x1 = 2880, .y1 = 1440, .x2 = 2880, .y2 = 4695}));
   EXPECT_EQ(steps[3], (ReportStep{.kind = ReportStep::Kind::MoveDownTo, .y1 = 5760}));
 }
 
@@ -901,15 +946,27 @@ TEST_F(SectionCalcTest, ReportShowsTheOutlineAtThePrintedScaleAndTheLastResults)
   const std::vector<ReportStep>& steps = services.reports.back().steps();
   ASSERT_GE(steps.size(), 8u);
   const double s = 3255.0 / 20.0;
-  EXPECT_EQ(steps[1], (ReportStep{.kind = ReportStep::Kind::DrawLine, .x1 = 2880, .y1 = 1440,
-                                  .x2 = 4 * s + 2880, .y2 = 1440}));
-  EXPECT_EQ(steps[2], (ReportStep{.kind = ReportStep::Kind::DrawLine, .x1 = 4 * s + 2880,
-                                  .y1 = 1440, .x2 = 4 * s + 2880, .y2 = 2 * s + 1440}));
+  EXPECT_EQ(steps[1], (ReportStep{.kind = ReportStep::Kind::DrawLine,
+                                  .x1 = 2880,
+                                  .y1 = 1440,
+                                  .x2 = 4 * s + 2880,
+                                  .y2 = 1440}));
+  EXPECT_EQ(steps[2], (ReportStep{.kind = ReportStep::Kind::DrawLine,
+                                  .x1 = 4 * s + 2880,
+                                  .y1 = 1440,
+                                  .x2 = 4 * s + 2880,
+                                  .y2 = 2 * s + 1440}));
   const double ycg = calc.results().ycg * s + 1440, xcg = calc.results().xcg * s + 2880;
-  EXPECT_EQ(steps[5], (ReportStep{.kind = ReportStep::Kind::DrawLine, .x1 = 2880, .y1 = ycg,
-                                  .x2 = 20 * s + 2880, .y2 = ycg}));
-  EXPECT_EQ(steps[6], (ReportStep{.kind = ReportStep::Kind::DrawLine, .x1 = xcg, .y1 = 1440,
-                                  .x2 = xcg, .y2 = 20 * s + 1440}));
+  EXPECT_EQ(steps[5], (ReportStep{.kind = ReportStep::Kind::DrawLine,
+                                  .x1 = 2880,
+                                  .y1 = ycg,
+                                  .x2 = 20 * s + 2880,
+                                  .y2 = ycg}));
+  EXPECT_EQ(steps[6], (ReportStep{.kind = ReportStep::Kind::DrawLine,
+                                  .x1 = xcg,
+                                  .y1 = 1440,
+                                  .x2 = xcg,
+                                  .y2 = 20 * s + 1440}));
   EXPECT_EQ(steps[7].kind, ReportStep::Kind::MoveDownTo);
 }
 

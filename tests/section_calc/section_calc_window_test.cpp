@@ -4,8 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QGroupBox>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "common/qt/drawing_area.h"
 #include "common/number_text.h"
+#include "common/qt/drawing_area.h"
 #include "common/qt/report_printer.h"
 #include "support/pdf_text.h"
 #include "support/recording_services.h"
@@ -83,25 +83,40 @@ TEST_F(SectionCalcWindowTest, ControlsCarryTheirCaptionsAndNames) {
     const char* text;
   };
   for (const Caption& c : {Caption{"workSpacePanel", "Max. Dimensions (Work Space)"},
-                           {"manualInputPanel", "Manual Input"}, {"linesPanel", "Lines"},
-                           {"iterationsPanel", "Iterations"}, {"xPanel", "  X"}, {"yPanel", " Y"}}) {
+                           {"manualInputPanel", "Manual Input"},
+                           {"linesPanel", "Lines"},
+                           {"iterationsPanel", "Iterations"},
+                           {"xPanel", "  X"},
+                           {"yPanel", " Y"}}) {
     EXPECT_EQ(Find<QGroupBox>(c.name)->title(), c.text) << c.name;
   }
-  for (const Caption& c : {Caption{"changeButton", "Change"}, {"enterButton", "Enter"},
-                           {"closeLineButton", "Close Line"}, {"undoButton", "Undo"},
-                           {"runButton", "RUN"}, {"clearAllButton", "Clear All"},
+  for (const Caption& c : {Caption{"changeButton", "Change"},
+                           {"enterButton", "Enter"},
+                           {"closeLineButton", "Close Line"},
+                           {"undoButton", "Undo"},
+                           {"runButton", "RUN"},
+                           {"clearAllButton", "Clear All"},
                            {"doneButton", "Done"}}) {
     EXPECT_EQ(Find<QPushButton>(c.name)->text(), c.text) << c.name;
   }
   for (const Caption& c :
-       {Caption{"limitLabel", "X Max and Y Max"}, {"x1Label", " X1"}, {"y1Label", "Y1"},
-        {"x2Label", "X2"}, {"y2Label", "Y2"}, {"topLabel", "Top"}, {"bottomLabel", "Bottom"},
-        {"leftLabel", "Left"}, {"rightLabel", "Right"}, {"resultsLabel", "RESULTS"},
-        {"clickInstruction", "Left click on picture to place each line. Right click to close shape!"},
+       {Caption{"limitLabel", "X Max and Y Max"},
+        {"x1Label", " X1"},
+        {"y1Label", "Y1"},
+        {"x2Label", "X2"},
+        {"y2Label", "Y2"},
+        {"topLabel", "Top"},
+        {"bottomLabel", "Bottom"},
+        {"leftLabel", "Left"},
+        {"rightLabel", "Right"},
+        {"resultsLabel", "RESULTS"},
+        {"clickInstruction",
+         "Left click on picture to place each line. Right click to close shape!"},
         {"shiftInstruction", "Hold the shift key down while you draw for Orthographic drawing!"}}) {
     EXPECT_EQ(Find<QLabel>(c.name)->text(), c.text) << c.name;
   }
-  for (const Caption& c : {Caption{"hlp", "&Help"}, {"iterations", "&What are iterations"}, {"prt", "&Print"}}) {
+  for (const Caption& c :
+       {Caption{"hlp", "&Help"}, {"iterations", "&What are iterations"}, {"prt", "&Print"}}) {
     EXPECT_EQ(Find<QAction>(c.name)->text(), c.text) << c.name;
   }
   EXPECT_EQ(Find<QLineEdit>("limitText")->text(), "10");
@@ -115,8 +130,12 @@ TEST_F(SectionCalcWindowTest, ScreenReadersFindEveryControlByName) {
     const char* object;
     const char* accessible;
   };
-  for (const Name& n : {Name{"limitText", "X Max and Y Max"}, {"x1Text", "X1"}, {"y1Text", "Y1"},
-                        {"x2Text", "X2"}, {"y2Text", "Y2"}, {"iterationsText", "Iterations"}}) {
+  for (const Name& n : {Name{"limitText", "X Max and Y Max"},
+                        {"x1Text", "X1"},
+                        {"y1Text", "Y1"},
+                        {"x2Text", "X2"},
+                        {"y2Text", "Y2"},
+                        {"iterationsText", "Iterations"}}) {
     EXPECT_EQ(Find<QLineEdit>(n.object)->accessibleName(), n.accessible) << n.object;
   }
   EXPECT_EQ(outline()->accessibleName(), "Section outline");
@@ -151,7 +170,8 @@ TEST_F(SectionCalcWindowTest, TypedLinesAndTheRunReachTheScreen) {
   Click("undoButton");
   EXPECT_EQ(Find<QListWidget>("lineList")->count(), 3);
   Click("closeLineButton");
-  EXPECT_EQ(Find<QListWidget>("lineList")->item(3)->text(), "Line  4 ,(0.00,2.00)-(0.00,0.00) LEN = 2.00");
+  EXPECT_EQ(Find<QListWidget>("lineList")->item(3)->text(),
+            "Line  4 ,(0.00,2.00)-(0.00,0.00) LEN = 2.00");
   Click("clearAllButton");
   EXPECT_EQ(Find<QListWidget>("lineList")->count(), 0);
   EXPECT_EQ(Find<QListWidget>("resultsList")->count(), 0);
@@ -221,8 +241,10 @@ TEST_F(SectionCalcWindowTest, MouseClicksOnTheDrawingAreaBuildTheOutline) {
                    Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(outline(), &move);
   const QPointF user = outline()->ToUser(b);
-  EXPECT_EQ(Find<QLabel>("xReadout")->text().toStdString(), FormatFixed(static_cast<float>(user.x()), 2));
-  EXPECT_EQ(Find<QLabel>("yReadout")->text().toStdString(), FormatFixed(static_cast<float>(user.y()), 2));
+  EXPECT_EQ(Find<QLabel>("xReadout")->text().toStdString(),
+            FormatFixed(static_cast<float>(user.x()), 2));
+  EXPECT_EQ(Find<QLabel>("yReadout")->text().toStdString(),
+            FormatFixed(static_cast<float>(user.y()), 2));
 }
 
 // On a very large work space the pointer position is too long for its box: it
@@ -264,7 +286,8 @@ TEST_F(SectionCalcWindowTest, TheDrawingAreaShowsTheDrawingAsTheBandMovesAfterAR
     const QImage shown = outline()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     int differing = 0;
     for (int y = 1; y < expected.height() - 1; ++y) {  // inside the area's border
-      for (int x = 1; x < expected.width() - 1; ++x) differing += shown.pixel(x, y) != expected.pixel(x, y);
+      for (int x = 1; x < expected.width() - 1; ++x)
+        differing += shown.pixel(x, y) != expected.pixel(x, y);
     }
     EXPECT_EQ(differing, 0) << when;
   };
@@ -329,8 +352,10 @@ TEST_F(SectionCalcWindowTest, SpaceOrEnterPressesTheFocusedButton) {
     int lines;  // lines in the outline afterwards
   };
   TypeInto("x2Text", "4");
-  for (const Case& c : {Case{"enterButton", Qt::Key_Return, 1}, {"enterButton", Qt::Key_Space, 2},
-                        {"closeLineButton", Qt::Key_Enter, 3}, {"undoButton", Qt::Key_Return, 2},
+  for (const Case& c : {Case{"enterButton", Qt::Key_Return, 1},
+                        {"enterButton", Qt::Key_Space, 2},
+                        {"closeLineButton", Qt::Key_Enter, 3},
+                        {"undoButton", Qt::Key_Return, 2},
                         {"clearAllButton", Qt::Key_Space, 0}}) {
     QPushButton* button = Find<QPushButton>(c.button);
     button->setFocus(Qt::TabFocusReason);
@@ -359,7 +384,8 @@ TEST_F(SectionCalcWindowTest, MenusShowTheExplanationPrintAndHelp) {
   EXPECT_EQ(services.reports.size(), 1u);
   Find<QAction>("hlp")->trigger();
   ASSERT_EQ(services.helpCalls.size(), 1u);
-  EXPECT_EQ(services.helpCalls[0], (test::HelpCall{test::HelpCall::Kind::Context, "QRVsw.HLP", 300}));
+  EXPECT_EQ(services.helpCalls[0],
+            (test::HelpCall{test::HelpCall::Kind::Context, "QRVsw.HLP", 300}));
 }
 
 TEST_F(SectionCalcWindowTest, ActivationRedrawsTheOutlineAlone) {
@@ -416,16 +442,15 @@ TEST_F(SectionCalcWindowTest, ReportPrintsToARealPdf) {
   ASSERT_TRUE(PrintReportToPdf(services.reports.back(), QString::fromStdString(file)));
   const std::string text = test::PdfLines(file);
   std::remove(file.c_str());
-  for (const char* line : {"AREA = 8.00", "PERIMETER = 12.00", "IX = 2.67", "IY = 10.67",
-                           "SX left = 2.69", "SX right = 2.69", "SY top = 5.36", "SY bottom = 5.36",
-                           "Rx = 0.58", "Ry = 1.15", "COORD OF CG X = 2.01 Y = 1.01",
-                           "COORD OF LINES, (X1,Y1)-(X2,Y2)",
-                           "Line 1 ,(0.00,0.00)-(4.00,0.00) LEN = 4.00",
-                           "Line 4 ,(0.00,2.00)-(0.00,0.00) LEN = 2.00"}) {
+  for (const char* line :
+       {"AREA = 8.00", "PERIMETER = 12.00", "IX = 2.67", "IY = 10.67", "SX left = 2.69",
+        "SX right = 2.69", "SY top = 5.36", "SY bottom = 5.36", "Rx = 0.58", "Ry = 1.15",
+        "COORD OF CG X = 2.01 Y = 1.01", "COORD OF LINES, (X1,Y1)-(X2,Y2)",
+        "Line 1 ,(0.00,0.00)-(4.00,0.00) LEN = 4.00",
+        "Line 4 ,(0.00,2.00)-(0.00,0.00) LEN = 2.00"}) {
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
   }
 }
-
 
 TEST_F(SectionCalcWindowTest, TheReportPreviewsAndExportsBesidePrint) {
   EnterRectangle();

@@ -46,8 +46,8 @@ struct Expected {
 };
 
 // Each figure within kRelative of its value; a zero value within kRelative of `scale`.
-void ExpectFigures(const std::string& name, const ExactSection& s, const std::vector<Expected>& expected,
-                   double scale) {
+void ExpectFigures(const std::string& name, const ExactSection& s,
+                   const std::vector<Expected>& expected, double scale) {
   ASSERT_EQ(s.status, ExactStatus::Closed) << name;
   for (const Expected& e : expected) {
     const double tolerance = kRelative * (e.value != 0.0 ? std::fabs(e.value) : scale);
@@ -113,7 +113,8 @@ TEST(ExactSection, TheDirectionAndStartOfTheChainDoNotMatter) {
       {{8, 6}, {8, 2}, {2, 2}, {2, 6}},  // the other way round, from another corner
       {{2, 6}, {8, 6}, {8, 2}, {2, 2}},
   };
-  for (const auto& chain : chains) ExpectFigures("reordered", ComputeExactSection(Chain(chain)), expected, 1e3);
+  for (const auto& chain : chains)
+    ExpectFigures("reordered", ComputeExactSection(Chain(chain)), expected, 1e3);
   // Lines in any order, each drawn either way.
   const std::vector<Line> shuffled = {{8, 2, 8, 6}, {2, 2, 8, 2}, {2, 2, 2, 6}, {8, 6, 2, 6}};
   ExpectFigures("shuffled", ComputeExactSection(shuffled), expected, 1e3);
@@ -157,16 +158,28 @@ std::vector<Expected> BoxFigures(double B, double H, double b, double h) {
 TEST(ExactSection, AHollowBoxDrawnAsTwoChainsOrWithASlit) {
   // 10 x 8 outside, 6 x 4 inside, centred: the hole spans x 2 … 8, y 2 … 6.
   const std::vector<Expected> expected = BoxFigures(10, 8, 6, 4);
-  ExpectFigures("nested, drawn the same way round", ComputeExactSection(Join(Rectangle(0, 0, 10, 8), Rectangle(2, 2, 6, 4))),
-                expected, 1e4);
-  ExpectFigures("nested, hole drawn the other way",
-                ComputeExactSection(Join(Rectangle(0, 0, 10, 8), Chain({{2, 2}, {2, 6}, {8, 6}, {8, 2}}))),
-                expected, 1e4);
+  ExpectFigures("nested, drawn the same way round",
+                ComputeExactSection(Join(Rectangle(0, 0, 10, 8), Rectangle(2, 2, 6, 4))), expected,
+                1e4);
+  ExpectFigures(
+      "nested, hole drawn the other way",
+      ComputeExactSection(Join(Rectangle(0, 0, 10, 8), Chain({{2, 2}, {2, 6}, {8, 6}, {8, 2}}))),
+      expected, 1e4);
   // One chain: round the outside to the middle of the left side, along the
   // slit to the hole, round the hole, back along the slit.
   ExpectFigures("one chain with a slit",
-                ComputeExactSection(Chain({{0, 0}, {10, 0}, {10, 8}, {0, 8}, {0, 4}, {2, 4}, {2, 2},
-                                           {8, 2}, {8, 6}, {2, 6}, {2, 4}, {0, 4}})),
+                ComputeExactSection(Chain({{0, 0},
+                                           {10, 0},
+                                           {10, 8},
+                                           {0, 8},
+                                           {0, 4},
+                                           {2, 4},
+                                           {2, 2},
+                                           {8, 2},
+                                           {8, 6},
+                                           {2, 6},
+                                           {2, 4},
+                                           {0, 4}})),
                 expected, 1e4);
 }
 
@@ -191,14 +204,23 @@ TEST(ExactSection, AnIShapeOfPlatesHasThePublishedPlasticModulus) {
       {"ZY", ExactFigure::ZY, w.zy()},
       {"ZX/SX", ExactFigure::ShapeX, w.zx() / (w.ix() / (w.d / 2))}};
   const double x = x0, y = y0, l = x0 + web, r = x0 + web + w.tw, e = x0 + w.bf;
-  const std::vector<Line> outline = Chain({{x, y}, {e, y}, {e, y + w.tf}, {r, y + w.tf},
-                                           {r, y + w.d - w.tf}, {e, y + w.d - w.tf}, {e, y + w.d},
-                                           {x, y + w.d}, {x, y + w.d - w.tf}, {l, y + w.d - w.tf},
-                                           {l, y + w.tf}, {x, y + w.tf}});
+  const std::vector<Line> outline = Chain({{x, y},
+                                           {e, y},
+                                           {e, y + w.tf},
+                                           {r, y + w.tf},
+                                           {r, y + w.d - w.tf},
+                                           {e, y + w.d - w.tf},
+                                           {e, y + w.d},
+                                           {x, y + w.d},
+                                           {x, y + w.d - w.tf},
+                                           {l, y + w.d - w.tf},
+                                           {l, y + w.tf},
+                                           {x, y + w.tf}});
   ExpectFigures("one outline", ComputeExactSection(outline), expected, 1e4);
   // Three plates drawn as rectangles, touching along coincident lines.
-  const std::vector<Line> plates = Join(Join(Rectangle(x, y, w.bf, w.tf), Rectangle(l, y + w.tf, w.tw, w.d - 2 * w.tf)),
-                                        Rectangle(x, y + w.d - w.tf, w.bf, w.tf));
+  const std::vector<Line> plates =
+      Join(Join(Rectangle(x, y, w.bf, w.tf), Rectangle(l, y + w.tf, w.tw, w.d - 2 * w.tf)),
+           Rectangle(x, y + w.d - w.tf, w.bf, w.tf));
   ExpectFigures("three plates", ComputeExactSection(plates), expected, 1e4);
 }
 
@@ -206,7 +228,8 @@ TEST(ExactSection, ARegularHundredGonIsTheCircleWithThePolygonsOwnCorrection) {
   const int n = 100;
   const double R = 4.5, cx = 5, cy = 5, a = 2 * kPi / n;
   std::vector<Point> corners;
-  for (int k = 0; k < n; ++k) corners.push_back({cx + R * std::cos(k * a), cy - R * std::sin(k * a)});
+  for (int k = 0; k < n; ++k)
+    corners.push_back({cx + R * std::cos(k * a), cy - R * std::sin(k * a)});
   // Triangles from the centre: area R² sin(a)/2 each, polar moment about the
   // centre R⁴ sin(a) (2 + cos a) / 12 each. As n grows, n sin(a) → 2π and
   // (2 + cos a)/12 → 1/4: the circle's πR² and πR⁴/4 about a diameter.
@@ -249,9 +272,11 @@ TEST(ExactSection, ARotatedRectangleKeepsItsPrincipalMomentsAndTurnsItsAxis) {
     double turn, angle;  // degrees; an axis at 120° is the axis at -60°
   };
   for (const Case c : {Case{0, 0}, {30, 30}, {-50, -50}, {120, -60}, {90, 90}, {17.5, 17.5}}) {
-    const double t = c.turn * kPi / 180, ux = std::cos(t), uy = -std::sin(t), vx = std::sin(t), vy = std::cos(t);
+    const double t = c.turn * kPi / 180, ux = std::cos(t), uy = -std::sin(t), vx = std::sin(t),
+                 vy = std::cos(t);
     std::vector<Point> corners;
-    for (const Point p : {Point{-b / 2, -h / 2}, {b / 2, -h / 2}, {b / 2, h / 2}, {-b / 2, h / 2}}) {
+    for (const Point p :
+         {Point{-b / 2, -h / 2}, {b / 2, -h / 2}, {b / 2, h / 2}, {-b / 2, h / 2}}) {
       corners.push_back({5 + p.x * ux + p.y * vx, 5 + p.x * uy + p.y * vy});
     }
     ExpectFigures("turned " + std::to_string(c.turn), ComputeExactSection(Chain(corners)),
@@ -279,7 +304,8 @@ TEST(ExactSection, SelfCrossingAndSharedCornersFollowTheEvenOddRule) {
                 100);
   // Two squares sharing a corner, where four lines meet: top left and bottom
   // right, so the major axis runs up to the right at 45°.
-  const ExactSection corner = ComputeExactSection(Join(Rectangle(0, 0, 2, 2), Rectangle(2, 2, 2, 2)));
+  const ExactSection corner =
+      ComputeExactSection(Join(Rectangle(0, 0, 2, 2), Rectangle(2, 2, 2, 2)));
   ExpectFigures("squares at a shared corner", corner,
                 {{"A", ExactFigure::Area, 8},
                  {"IX", ExactFigure::IX, 32.0 / 3},
@@ -290,13 +316,15 @@ TEST(ExactSection, SelfCrossingAndSharedCornersFollowTheEvenOddRule) {
                 100);
   // Overlapping squares: where both cover, the crossings pair out, so the
   // overlap is a hole. 3 x 3 squares overlapping in a 1 x 1 square.
-  const ExactSection overlap = ComputeExactSection(Join(Rectangle(0, 0, 3, 3), Rectangle(2, 2, 3, 3)));
+  const ExactSection overlap =
+      ComputeExactSection(Join(Rectangle(0, 0, 3, 3), Rectangle(2, 2, 3, 3)));
   ExpectFigures("overlapping squares", overlap, {{"A = 9 + 9 - 2", ExactFigure::Area, 16}}, 100);
 }
 
 TEST(ExactSection, AnLShapeHasItsWorkedFiguresAndPrincipalAxes) {
   // A 1 × 6 leg down the left and a 4 × 1 foot to its right at the bottom.
-  const ExactSection l = ComputeExactSection(Chain({{0, 0}, {1, 0}, {1, 5}, {5, 5}, {5, 6}, {0, 6}}));
+  const ExactSection l =
+      ComputeExactSection(Chain({{0, 0}, {1, 0}, {1, 5}, {5, 5}, {5, 6}, {0, 6}}));
   // Parts: A = 6 at (0.5, 3) and A = 4 at (3, 5.5); centroid (1.5, 4).
   // IX = 18 + 6·1² + 4/12 + 4·1.5², IY = 0.5 + 6·1² + 64/12 + 4·1.5², IXY = 6·1·1 + 4·1.5·1.5.
   // I1,2 = 27.0833 ± √(6.25² + 15²) = 27.0833 ± 16.25; tan 2φ = 2·15 / 12.5, so tan φ = 2/3.
@@ -333,12 +361,13 @@ TEST(ExactSection, CoincidentEdgesOfSquaresSideBySideJoinThem) {
     double x, y, b, h;
   };
   const Case cases[] = {
-      {"side by side: a shared vertical edge", Join(Rectangle(1, 1, 2, 3), Rectangle(3, 1, 2, 3)), 1, 1, 4, 3},
-      {"one on the other: a shared horizontal edge", Join(Rectangle(1, 1, 2, 3), Rectangle(1, 4, 2, 3)), 1, 1, 2,
-       6},
-      {"the shared edge drawn each way", Join(Chain({{1, 1}, {3, 1}, {3, 4}, {1, 4}}),
-                                              Chain({{3, 4}, {5, 4}, {5, 1}, {3, 1}})),
+      {"side by side: a shared vertical edge", Join(Rectangle(1, 1, 2, 3), Rectangle(3, 1, 2, 3)),
        1, 1, 4, 3},
+      {"one on the other: a shared horizontal edge",
+       Join(Rectangle(1, 1, 2, 3), Rectangle(1, 4, 2, 3)), 1, 1, 2, 6},
+      {"the shared edge drawn each way",
+       Join(Chain({{1, 1}, {3, 1}, {3, 4}, {1, 4}}), Chain({{3, 4}, {5, 4}, {5, 1}, {3, 1}})), 1, 1,
+       4, 3},
   };
   for (const Case& c : cases) {
     ExpectFigures(c.name, ComputeExactSection(c.lines), RectangleFigures(c.x, c.y, c.b, c.h),
@@ -405,9 +434,10 @@ TEST(ExactSection, LinesThatEncloseNothingAddNothing) {
   lines.push_back({8, 4, 9, 3});
   lines.push_back({9, 3, 8, 4});
   const ExactSection s = ComputeExactSection(lines);
-  ExpectFigures("with a spur", s,
-                {{"A", ExactFigure::Area, 24}, {"IX", ExactFigure::IX, 32}, {"IY", ExactFigure::IY, 72}},
-                100);
+  ExpectFigures(
+      "with a spur", s,
+      {{"A", ExactFigure::Area, 24}, {"IX", ExactFigure::IX, 32}, {"IY", ExactFigure::IY, 72}},
+      100);
   // The extremes are the outline's own: the spur reaches x = 9, y = 3.
   EXPECT_DOUBLE_EQ(s.cRight, 4);
   EXPECT_DOUBLE_EQ(s.cTop, 2);
@@ -422,24 +452,34 @@ TEST(ExactSection, EachStatusSaysWhyThereAreNoFigures) {
   };
   const Case cases[] = {
       {"no lines", {}, ExactStatus::NoLines, "No lines yet: enter or draw a closed outline."},
-      {"an open chain", {{0, 0, 4, 0}, {4, 0, 4, 2.5}}, ExactStatus::NotClosed,
+      {"an open chain",
+       {{0, 0, 4, 0}, {4, 0, 4, 2.5}},
+       ExactStatus::NotClosed,
        "The outline is not closed: 2 line ends meet no other line end, the first at the start "
        "of line 1, (0, 0)."},
       {"a line ending on another's middle", Join(Rectangle(0, 0, 4, 4), {{2, 0, 2, 1e-7}}),
        ExactStatus::NotClosed,
        "The outline is not closed: 2 line ends meet no other line end, the first at the start "
        "of line 5, (2, 0)."},
-      {"closed by X and Y separately only", {{0, 0, 0, 5}, {0, 5, 3, 0}}, ExactStatus::NotClosed,
+      {"closed by X and Y separately only",
+       {{0, 0, 0, 5}, {0, 5, 3, 0}},
+       ExactStatus::NotClosed,
        "The outline is not closed: 2 line ends meet no other line end, the first at the start "
        "of line 1, (0, 0)."},
-      {"a line and its reverse", {{1, 1, 5, 3}, {5, 3, 1, 1}}, ExactStatus::NoArea,
+      {"a line and its reverse",
+       {{1, 1, 5, 3}, {5, 3, 1, 1}},
+       ExactStatus::NoArea,
        "The outline encloses no area."},
-      {"horizontal lines only", {{1, 1, 5, 1}, {5, 1, 1, 1}}, ExactStatus::NoArea,
+      {"horizontal lines only",
+       {{1, 1, 5, 1}, {5, 1, 1, 1}},
+       ExactStatus::NoArea,
        "The outline encloses no area."},
       {"a zero-length line", {{3, 3, 3, 3}}, ExactStatus::NoArea, "The outline encloses no area."},
       {"beyond the double range", Rectangle(0, 0, 1e200, 1e200), ExactStatus::OutOfRange,
        "The outline is too large for exact figures: a value leaves the number range."},
-      {"not a number", {{0, 0, NAN, 1}, {NAN, 1, 0, 0}}, ExactStatus::OutOfRange,
+      {"not a number",
+       {{0, 0, NAN, 1}, {NAN, 1, 0, 0}},
+       ExactStatus::OutOfRange,
        "The outline is too large for exact figures: a value leaves the number range."},
   };
   for (const Case& c : cases) {
@@ -447,7 +487,8 @@ TEST(ExactSection, EachStatusSaysWhyThereAreNoFigures) {
     EXPECT_EQ(s.status, c.status) << c.name;
     EXPECT_EQ(ExactNote(s), c.note) << c.name;
     EXPECT_EQ(ExactLines(s), std::vector<std::string>{c.note}) << c.name;
-    for (const ExactRow& row : FormatExactRows(s)) EXPECT_EQ(row.value, "") << c.name << ": " << row.label;
+    for (const ExactRow& row : FormatExactRows(s))
+      EXPECT_EQ(row.value, "") << c.name << ": " << row.label;
   }
 }
 
@@ -455,19 +496,35 @@ TEST(ExactSection, EachStatusSaysWhyThereAreNoFigures) {
 
 TEST(ExactSection, RowsShowSixSignificantDigits) {
   const std::vector<std::string> expected = {
-      "AREA = 24.0000",     "X loc. of CG = 5.00000", "Y loc. of CG = 4.00000",
-      "IX = 32.0000",       "IY = 72.0000",           "IXY = 0",
-      "C, top = 2.00000",   "C, bottom = 2.00000",    "C, left = 3.00000",
-      "C, right = 3.00000", "SX, top = 16.0000",      "SX, bottom = 16.0000",
-      "SY, left = 24.0000", "SY, right = 24.0000",    "Rx = 1.15470",
-      "Ry = 1.73205",       "I1 (major) = 72.0000",   "I2 (minor) = 32.0000",
-      "Angle of I1 axis, degrees = 90.0000",          "ZX (plastic) = 24.0000",
-      "ZY (plastic) = 36.0000", "ZX / SX = 1.50000",  "ZY / SY = 1.50000",
+      "AREA = 24.0000",
+      "X loc. of CG = 5.00000",
+      "Y loc. of CG = 4.00000",
+      "IX = 32.0000",
+      "IY = 72.0000",
+      "IXY = 0",
+      "C, top = 2.00000",
+      "C, bottom = 2.00000",
+      "C, left = 3.00000",
+      "C, right = 3.00000",
+      "SX, top = 16.0000",
+      "SX, bottom = 16.0000",
+      "SY, left = 24.0000",
+      "SY, right = 24.0000",
+      "Rx = 1.15470",
+      "Ry = 1.73205",
+      "I1 (major) = 72.0000",
+      "I2 (minor) = 32.0000",
+      "Angle of I1 axis, degrees = 90.0000",
+      "ZX (plastic) = 24.0000",
+      "ZY (plastic) = 36.0000",
+      "ZX / SX = 1.50000",
+      "ZY / SY = 1.50000",
       "IX + IY (polar) = 104.000",
   };
   EXPECT_EQ(ExactLines(ComputeExactSection(Rectangle(2, 2, 6, 4))), expected);
   // A section drawn in metres keeps its digits: 0.3 x 0.5 has IX = 0.003125.
-  const std::vector<ExactRow> metres = FormatExactRows(ComputeExactSection(Rectangle(1, 1, 0.3, 0.5)));
+  const std::vector<ExactRow> metres =
+      FormatExactRows(ComputeExactSection(Rectangle(1, 1, 0.3, 0.5)));
   ASSERT_EQ(metres.size(), static_cast<std::size_t>(kExactFigureCount));
   EXPECT_EQ(metres[static_cast<int>(ExactFigure::Area)].value, "0.150000");
   EXPECT_EQ(metres[static_cast<int>(ExactFigure::IX)].value, "0.00312500");

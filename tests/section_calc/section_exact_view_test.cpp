@@ -52,16 +52,20 @@ TEST(ScanError, TwoDecimalsWithASignThenSignificantDigits) {
     double scan, exact;
     const char* text;
   };
-  for (const Case& c : {Case{24.12, 24.0, "+0.50"}, {23.52, 24.0, "-2.00"}, {24.0, 24.0, "0.00"},
+  for (const Case& c : {Case{24.12, 24.0, "+0.50"},
+                        {23.52, 24.0, "-2.00"},
+                        {24.0, 24.0, "0.00"},
                         {0.0, 8.0, "-100.00"},
                         // A negative exact figure (a centroid left of the origin): the error
                         // keeps the sense of scan - exact.
                         {-0.99, -1.0, "+1.00"},
                         {5e3, 1e-3, "+5.00000E+08"},
                         // Rounding to nothing shows no sign.
-                        {23.99999, 24.0, "0.00"}, {24.00001, 24.0, "0.00"},
+                        {23.99999, 24.0, "0.00"},
+                        {24.00001, 24.0, "0.00"},
                         // No error to show against an exact zero, nor for a figure beyond range.
-                        {0.5, 0.0, ""}, {1e308, 1e-308, ""}}) {
+                        {0.5, 0.0, ""},
+                        {1e308, 1e-308, ""}}) {
     EXPECT_EQ(ScanErrorText(c.scan, c.exact), c.text) << c.scan << " against " << c.exact;
   }
 }
@@ -73,9 +77,9 @@ TEST_F(SectionExactViewTest, ARectangleOffsetInTheWorkSpaceShowsItsExactFiguresA
   EXPECT_EQ(Row(ExactFigure::Area).exact, "24.0000");
   EXPECT_EQ(Row(ExactFigure::Xcg).exact, "5.00000");
   EXPECT_EQ(Row(ExactFigure::Ycg).exact, "4.00000");
-  EXPECT_EQ(Row(ExactFigure::IX).exact, "32.0000");   // 6 × 4³ / 12
-  EXPECT_EQ(Row(ExactFigure::IY).exact, "72.0000");   // 4 × 6³ / 12
-  EXPECT_EQ(Row(ExactFigure::ZX).exact, "24.0000");   // 6 × 4² / 4
+  EXPECT_EQ(Row(ExactFigure::IX).exact, "32.0000");  // 6 × 4³ / 12
+  EXPECT_EQ(Row(ExactFigure::IY).exact, "72.0000");  // 4 × 6³ / 12
+  EXPECT_EQ(Row(ExactFigure::ZX).exact, "24.0000");  // 6 × 4² / 4
   EXPECT_EQ(Row(ExactFigure::Angle).exact, "90.0000");
   ExpectNoScanColumn();
   EXPECT_EQ(view.note(), "Press RUN in the calculator to compare with the scan.");
@@ -92,13 +96,20 @@ TEST_F(SectionExactViewTest, ARectangleOffsetInTheWorkSpaceShowsItsExactFiguresA
   const struct {
     ExactFigure figure;
     float value;
-  } scanned[] = {{ExactFigure::Xcg, calc.results().xcg},       {ExactFigure::Ycg, calc.results().ycg},
-                 {ExactFigure::IX, calc.results().ix},         {ExactFigure::IY, calc.results().iy},
-                 {ExactFigure::CTop, calc.results().cTop},     {ExactFigure::CBottom, calc.results().cBottom},
-                 {ExactFigure::CLeft, calc.results().cLeft},   {ExactFigure::CRight, calc.results().cRight},
-                 {ExactFigure::SXTop, calc.results().sxTop},   {ExactFigure::SXBottom, calc.results().sxBottom},
-                 {ExactFigure::SYLeft, calc.results().syLeft}, {ExactFigure::SYRight, calc.results().syRight},
-                 {ExactFigure::Rx, calc.results().rx},         {ExactFigure::Ry, calc.results().ry}};
+  } scanned[] = {{ExactFigure::Xcg, calc.results().xcg},
+                 {ExactFigure::Ycg, calc.results().ycg},
+                 {ExactFigure::IX, calc.results().ix},
+                 {ExactFigure::IY, calc.results().iy},
+                 {ExactFigure::CTop, calc.results().cTop},
+                 {ExactFigure::CBottom, calc.results().cBottom},
+                 {ExactFigure::CLeft, calc.results().cLeft},
+                 {ExactFigure::CRight, calc.results().cRight},
+                 {ExactFigure::SXTop, calc.results().sxTop},
+                 {ExactFigure::SXBottom, calc.results().sxBottom},
+                 {ExactFigure::SYLeft, calc.results().syLeft},
+                 {ExactFigure::SYRight, calc.results().syRight},
+                 {ExactFigure::Rx, calc.results().rx},
+                 {ExactFigure::Ry, calc.results().ry}};
   for (const auto& s : scanned) {
     EXPECT_EQ(Row(s.figure).scan, FormatSignificant(s.value)) << Row(s.figure).label;
     EXPECT_EQ(Row(s.figure).error, ScanErrorText(s.value, FigureValue(view.section(), s.figure)))
@@ -106,8 +117,9 @@ TEST_F(SectionExactViewTest, ARectangleOffsetInTheWorkSpaceShowsItsExactFiguresA
     EXPECT_NE(Row(s.figure).error, "") << Row(s.figure).label;
   }
   // The scan has no product of inertia, principal axes, plastic moduli or polar moment.
-  for (ExactFigure f : {ExactFigure::IXY, ExactFigure::I1, ExactFigure::I2, ExactFigure::Angle, ExactFigure::ZX,
-                        ExactFigure::ZY, ExactFigure::ShapeX, ExactFigure::ShapeY, ExactFigure::Polar}) {
+  for (ExactFigure f :
+       {ExactFigure::IXY, ExactFigure::I1, ExactFigure::I2, ExactFigure::Angle, ExactFigure::ZX,
+        ExactFigure::ZY, ExactFigure::ShapeX, ExactFigure::ShapeY, ExactFigure::Polar}) {
     EXPECT_EQ(Row(f).scan, "") << Row(f).label;
     EXPECT_NE(Row(f).exact, "") << Row(f).label;
   }
@@ -139,9 +151,10 @@ TEST_F(SectionExactViewTest, TheWindowFollowsEveryChangeOfTheOutline) {
   EnterChain({{0, 0}, {6, 0}, {0, 3}}, false);
   view.Follow(calc);
   EXPECT_EQ(view.section().status, ExactStatus::NotClosed);
-  EXPECT_EQ(view.note(),
-            "The outline is not closed: 2 line ends meet no other line end, the first at the start of "
-            "line 1, (0, 0).");
+  EXPECT_EQ(
+      view.note(),
+      "The outline is not closed: 2 line ends meet no other line end, the first at the start of "
+      "line 1, (0, 0).");
   for (const ComparisonRow& row : view.rows()) EXPECT_EQ(row.exact, "") << row.label;
   // Not "press RUN": a run of an open outline is refused.
 
@@ -149,8 +162,8 @@ TEST_F(SectionExactViewTest, TheWindowFollowsEveryChangeOfTheOutline) {
   calc.CloseLine();
   view.Follow(calc);
   EXPECT_EQ(Row(ExactFigure::Area).exact, "9.00000");
-  EXPECT_EQ(Row(ExactFigure::IX).exact, "4.50000");   // 6 × 27 / 36
-  EXPECT_EQ(Row(ExactFigure::IY).exact, "18.0000");   // 3 × 216 / 36
+  EXPECT_EQ(Row(ExactFigure::IX).exact, "4.50000");  // 6 × 27 / 36
+  EXPECT_EQ(Row(ExactFigure::IY).exact, "18.0000");  // 3 × 216 / 36
   calc.Run();
   view.Follow(calc);
   EXPECT_NE(Row(ExactFigure::Area).scan, "");
@@ -163,7 +176,8 @@ TEST_F(SectionExactViewTest, TheWindowFollowsEveryChangeOfTheOutline) {
   calc.Enter();
   view.Follow(calc);
   ExpectNoScanColumn();
-  EXPECT_EQ(view.note(), "The outline has changed since the last RUN: press RUN to compare with the scan.");
+  EXPECT_EQ(view.note(),
+            "The outline has changed since the last RUN: press RUN to compare with the scan.");
   EXPECT_EQ(Row(ExactFigure::Area).exact, "9.00000") << "a line of length 0 adds no material";
 
   // Undo back to two lines: open again.
@@ -195,10 +209,11 @@ TEST_F(SectionExactViewTest, AnOutlinePartlyOutsideTheWorkSpaceIsNotedAndMeasure
   EXPECT_EQ(Row(ExactFigure::Xcg).exact, "10.0000");
   // The strips at x = 8, 8.02 … 10 centre on 9: a tenth short of the exact 10.
   EXPECT_EQ(Row(ExactFigure::Xcg).error, "-10.00");
-  EXPECT_EQ(view.note(),
-            "Scan: the last RUN, with 500 scan lines each way.\n"
-            "Part of the outline lies outside the work space (0 to 10): the scan lines cover only that "
-            "square, so the scan's figures are not of the whole outline.");
+  EXPECT_EQ(
+      view.note(),
+      "Scan: the last RUN, with 500 scan lines each way.\n"
+      "Part of the outline lies outside the work space (0 to 10): the scan lines cover only that "
+      "square, so the scan's figures are not of the whole outline.");
 }
 
 TEST_F(SectionExactViewTest, AHaltedRunShowsOnlyTheScanFiguresItReached) {
@@ -239,7 +254,9 @@ TEST_F(SectionExactViewTest, TheClipboardTextHasAHeadingEveryRowAndTheNote) {
   calc.Run();
   view.Follow(calc);
   const std::string text = view.ClipboardText();
-  EXPECT_TRUE(text.starts_with("Figure\tScan\tExact\tScan error, %\nAREA\t24.1200\t24.0000\t+0.50\n")) << text;
+  EXPECT_TRUE(
+      text.starts_with("Figure\tScan\tExact\tScan error, %\nAREA\t24.1200\t24.0000\t+0.50\n"))
+      << text;
   EXPECT_NE(text.find("\nIXY\t\t0\t\n"), std::string::npos) << text;
   EXPECT_TRUE(text.ends_with("\nScan: the last RUN, with 500 scan lines each way.\n")) << text;
   int lines = 0;
@@ -254,17 +271,40 @@ TEST_F(SectionExactViewTest, ThePrintedExactBlockAgreesWithTheWindowAndTheClosed
     double area, ix, zx;
   };
   const Case cases[] = {
-      {"6 × 4 rectangle at (2, 2): bh, bh³/12, bh²/4", {{{2, 2}, {8, 2}, {8, 6}, {2, 6}}}, 24, 32, 24},
+      {"6 × 4 rectangle at (2, 2): bh, bh³/12, bh²/4",
+       {{{2, 2}, {8, 2}, {8, 6}, {2, 6}}},
+       24,
+       32,
+       24},
       // ZX: y = 1 + h(1 - 1/√2) halves the area, and ZX = b h² (2 - √2) / 6.
-      {"right triangle 6 × 3: bh/2, bh³/36", {{{1, 1}, {7, 1}, {1, 4}}}, 9, 4.5, 6 * 9 * (2 - std::sqrt(2.0)) / 6},
-      {"hollow box 8 × 6 less 6 × 4, two chains", {{{1, 1}, {9, 1}, {9, 7}, {1, 7}}, {{2, 2}, {8, 2}, {8, 6}, {2, 6}}},
-       24, 144 - 32, 8 * 36 / 4.0 - 6 * 16 / 4.0},
+      {"right triangle 6 × 3: bh/2, bh³/36",
+       {{{1, 1}, {7, 1}, {1, 4}}},
+       9,
+       4.5,
+       6 * 9 * (2 - std::sqrt(2.0)) / 6},
+      {"hollow box 8 × 6 less 6 × 4, two chains",
+       {{{1, 1}, {9, 1}, {9, 7}, {1, 7}}, {{2, 2}, {8, 2}, {8, 6}, {2, 6}}},
+       24,
+       144 - 32,
+       8 * 36 / 4.0 - 6 * 16 / 4.0},
       // Flanges 6 × 0.5, web 0.5 × 7, depth 8: (b d³ - (b - tw)(d - 2tf)³) / 12 and
       // ZX = b tf (d - tf) + tw (d - 2tf)² / 4.
       {"I shape of plates",
-       {{{1, 1}, {7, 1}, {7, 1.5f}, {4.25f, 1.5f}, {4.25f, 8.5f}, {7, 8.5f}, {7, 9}, {1, 9}, {1, 8.5f},
-         {3.75f, 8.5f}, {3.75f, 1.5f}, {1, 1.5f}}},
-       2 * 3 + 3.5, (6 * 512 - 5.5 * 343) / 12.0, 6 * 0.5 * 7.5 + 0.5 * 49 / 4.0},
+       {{{1, 1},
+         {7, 1},
+         {7, 1.5f},
+         {4.25f, 1.5f},
+         {4.25f, 8.5f},
+         {7, 8.5f},
+         {7, 9},
+         {1, 9},
+         {1, 8.5f},
+         {3.75f, 8.5f},
+         {3.75f, 1.5f},
+         {1, 1.5f}}},
+       2 * 3 + 3.5,
+       (6 * 512 - 5.5 * 343) / 12.0,
+       6 * 0.5 * 7.5 + 0.5 * 49 / 4.0},
   };
   for (const Case& c : cases) {
     calc.ClearAll();
@@ -276,10 +316,13 @@ TEST_F(SectionExactViewTest, ThePrintedExactBlockAgreesWithTheWindowAndTheClosed
     calc.PrintSectionReport();
     const std::vector<std::string> printed = services.LastReportLines();
     std::vector<std::string> shown;
-    for (const ComparisonRow& row : view.rows()) shown.push_back("\t" + row.label + " = " + row.exact);
+    for (const ComparisonRow& row : view.rows())
+      shown.push_back("\t" + row.label + " = " + row.exact);
     ASSERT_GE(printed.size(), shown.size() + 2) << c.name;
     EXPECT_EQ(printed[printed.size() - shown.size() - 2], "\tEXACT FIGURES") << c.name;
-    EXPECT_EQ(std::vector<std::string>(printed.end() - static_cast<long>(shown.size()), printed.end()), shown)
+    EXPECT_EQ(
+        std::vector<std::string>(printed.end() - static_cast<long>(shown.size()), printed.end()),
+        shown)
         << c.name;
   }
 }
@@ -290,9 +333,10 @@ TEST_F(SectionExactViewTest, AnOpenOutlinePrintsItsNoteInsteadOfFigures) {
   const std::vector<std::string> printed = services.LastReportLines();
   ASSERT_GE(printed.size(), 3u);
   EXPECT_EQ(std::vector<std::string>(printed.end() - 3, printed.end()),
-            (std::vector<std::string>{"\tEXACT FIGURES", "",
-                                      "\tThe outline is not closed: 2 line ends meet no other line end, the "
-                                      "first at the start of line 1, (0, 0)."}));
+            (std::vector<std::string>{
+                "\tEXACT FIGURES", "",
+                "\tThe outline is not closed: 2 line ends meet no other line end, the "
+                "first at the start of line 1, (0, 0)."}));
 }
 
 }  // namespace

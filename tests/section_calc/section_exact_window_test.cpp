@@ -30,7 +30,8 @@ class SectionExactWindowTest : public ::testing::Test {
     QTest::mouseClick(&test::Get<QPushButton>(calc, button), Qt::LeftButton);
   }
   void EnterLine(const char* x1, const char* y1, const char* x2, const char* y2) {
-    for (const auto& [box, text] : {std::pair{"x1Text", x1}, {"y1Text", y1}, {"x2Text", x2}, {"y2Text", y2}}) {
+    for (const auto& [box, text] :
+         {std::pair{"x1Text", x1}, {"y1Text", y1}, {"x2Text", x2}, {"y2Text", y2}}) {
       test::TypeOver(&test::Get<QLineEdit>(calc, box), text);
     }
     Click("enterButton");
@@ -74,13 +75,15 @@ TEST_F(SectionExactWindowTest, TheNewMenuItemOpensOneWindowWithARowPerFigure) {
   const char* headings[] = {"Figure", "Scan", "Exact", "Scan error, %"};
   for (int c = 0; c < 4; ++c) EXPECT_EQ(table.horizontalHeaderItem(c)->text(), headings[c]);
   const std::vector<ExactRow> labels = FormatExactRows(ExactSection{});
-  for (int r = 0; r < kExactFigureCount; ++r) EXPECT_EQ(table.item(r, 0)->text().toStdString(), labels[r].label);
+  for (int r = 0; r < kExactFigureCount; ++r)
+    EXPECT_EQ(table.item(r, 0)->text().toStdString(), labels[r].label);
   EXPECT_EQ(Note(), "No lines yet: enter or draw a closed outline.");
   // Every row and every digit in sight: no scrolling, no cut text.
   EXPECT_LE(table.verticalHeader()->length(), table.viewport()->height());
   EXPECT_LE(table.horizontalHeader()->length(), table.viewport()->width());
   for (int c = 0; c < 4; ++c) {
-    EXPECT_LE(table.fontMetrics().horizontalAdvance(c == 0 ? "Angle of I1 axis, degrees" : "-1.23456E+300"),
+    EXPECT_LE(table.fontMetrics().horizontalAdvance(c == 0 ? "Angle of I1 axis, degrees"
+                                                           : "-1.23456E+300"),
               table.columnWidth(c) - 4)
         << headings[c];
   }
@@ -143,7 +146,8 @@ TEST_F(SectionExactWindowTest, HelpAndF1OpenTheExactFiguresTopic) {
   // The calculator's F1 still opens its own topic.
   services.helpCalls.clear();
   QTest::keyClick(&calc, Qt::Key_F1);
-  EXPECT_EQ(services.helpCalls, (std::vector<HelpCall>{{HelpCall::Kind::Context, "QRVsw.HLP", 300}}));
+  EXPECT_EQ(services.helpCalls,
+            (std::vector<HelpCall>{{HelpCall::Kind::Context, "QRVsw.HLP", 300}}));
 }
 
 TEST_F(SectionExactWindowTest, CopyPutsTheTableOnTheClipboard) {
@@ -160,7 +164,8 @@ TEST_F(SectionExactWindowTest, ScreenReadersFindTheTableAndTheNote) {
   SectionExactWindow* window = Open();
   EXPECT_EQ(test::AccessibleName(&Table()), "Exact figures");
   EXPECT_FALSE(test::AccessibleDescription(&Table()).isEmpty());
-  EXPECT_EQ(Table().editTriggers(), QAbstractItemView::NoEditTriggers) << "figures are not typed over";
+  EXPECT_EQ(Table().editTriggers(), QAbstractItemView::NoEditTriggers)
+      << "figures are not typed over";
   EnterRectangle();
   EXPECT_EQ(test::AccessibleName(&test::Get<QLabel>(*window, "exactNote")), Note());
 }
@@ -184,9 +189,10 @@ TEST_F(SectionExactWindowTest, TheReportPrintsTheExactBlockToARealPdf) {
   const std::string file = ::testing::TempDir() + "section_exact_report.pdf";
   ASSERT_TRUE(PrintReportToPdf(services.reports.back(), QString::fromStdString(file)));
   // In order, after the scan's lines.
-  EXPECT_EQ(test::FirstLineMissing(file, {"AREA = 24.12", "Line 4 ,(2.00,6.00)-(2.00,2.00) LEN = 4.00",
-                                          "EXACT FIGURES", "AREA = 24.0000", "IX = 32.0000", "IY = 72.0000",
-                                          "ZX (plastic) = 24.0000", "IX + IY (polar) = 104.000"}),
+  EXPECT_EQ(test::FirstLineMissing(
+                file, {"AREA = 24.12", "Line 4 ,(2.00,6.00)-(2.00,2.00) LEN = 4.00",
+                       "EXACT FIGURES", "AREA = 24.0000", "IX = 32.0000", "IY = 72.0000",
+                       "ZX (plastic) = 24.0000", "IX + IY (polar) = 104.000"}),
             "");
   std::remove(file.c_str());
 }

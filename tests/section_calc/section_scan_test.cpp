@@ -42,7 +42,10 @@ std::vector<PreparedLine> Prepared(const std::vector<OutlineLine>& lines) {
 
 TEST(PrepareLines, ClassifiesLinesAndWritesTheLineEquation) {
   const std::vector<OutlineLine> lines = {
-      {1, 1, 1, 5}, {1, 5, 6, 5}, {2, 1, 6, 3}, {4, 4, 4, 4},
+      {1, 1, 1, 5},
+      {1, 5, 6, 5},
+      {2, 1, 6, 3},
+      {4, 4, 4, 4},
   };
   const std::vector<PreparedLine> p = Prepared(lines);
   ASSERT_EQ(p.size(), 4u);
@@ -72,45 +75,62 @@ struct ScanCase {
   const char* name;
   std::vector<OutlineLine> lines;
   ScanDirection direction;
-  std::vector<Strip> rows;         // rows 1 … 5 of a scan with L = 10, N = 5 (scan lines at 2, 4 … 10)
+  std::vector<Strip> rows;  // rows 1 … 5 of a scan with L = 10, N = 5 (scan lines at 2, 4 … 10)
   std::vector<double> hatching;
 };
 
 TEST(Scan, PairsTheSortedCrossingSlotsAsTheStraightforwardScanDoes) {
   using D = ScanDirection;
   const ScanCase cases[] = {
-      {"rectangle across", Chain({{1, 1}, {7, 1}, {7, 5}, {1, 5}}), D::Horizontal,
+      {"rectangle across",
+       Chain({{1, 1}, {7, 1}, {7, 5}, {1, 5}}),
+       D::Horizontal,
        {{6, 2}, {6, 4}, {}, {}, {}},
        {1, 2, 7, 2, 1, 4, 7, 4}},
-      {"rectangle down", Chain({{1, 1}, {7, 1}, {7, 5}, {1, 5}}), D::Vertical,
+      {"rectangle down",
+       Chain({{1, 1}, {7, 1}, {7, 5}, {1, 5}}),
+       D::Vertical,
        {{4, 2}, {4, 4}, {4, 6}, {}, {}},
        {2, 1, 2, 5, 4, 1, 4, 5, 6, 1, 6, 5}},
-      {"scan lines through the top and bottom edges", Chain({{1, 2}, {5, 2}, {5, 6}, {1, 6}}),
-       D::Horizontal, {{4, 2}, {4, 4}, {4, 6}, {}, {}},
+      {"scan lines through the top and bottom edges",
+       Chain({{1, 2}, {5, 2}, {5, 6}, {1, 6}}),
+       D::Horizontal,
+       {{4, 2}, {4, 4}, {4, 6}, {}, {}},
        {1, 2, 5, 2, 1, 4, 5, 4, 1, 6, 5, 6}},
-      {"triangle apex: two equal crossings, no stroke", Chain({{0, 0}, {8, 0}, {4, 4}}),
-       D::Horizontal, {{4, 2}, {0, 4}, {}, {}, {}},
+      {"triangle apex: two equal crossings, no stroke",
+       Chain({{0, 0}, {8, 0}, {4, 4}}),
+       D::Horizontal,
+       {{4, 2}, {0, 4}, {}, {}, {}},
        {2, 2, 6, 2}},
       // At y = 2 the two lines meeting at (0, 2) both cross there: three crossings
       // 0, 0, 4; the last pair reads slot 4, which still holds the sorted 0.
       {"odd count reads the slot after the last crossing",
-       Chain({{1, 0}, {4, 0}, {4, 4}, {1, 4}, {0, 2}}), D::Horizontal,
+       Chain({{1, 0}, {4, 0}, {4, 4}, {1, 4}, {0, 2}}),
+       D::Horizontal,
        {{-4, 2}, {3, 4}, {}, {}, {}},
        {4, 2, 0, 2, 1, 4, 4, 4}},
       {"odd count with no line missing reads the zero after the slots",
-       {{4, 1, 4, 3}}, D::Horizontal,
+       {{4, 1, 4, 3}},
+       D::Horizontal,
        {{-4, 2}, {}, {}, {}, {}},
        {4, 2, 0, 2}},
       // Crossings below -1 sort before the -1 slots, so moving the others
       // forward by the count of -1 slots pairs -1 with 2.
-      {"crossing left of x = -1", Chain({{-3, 1}, {2, 1}, {2, 3}, {-3, 3}}), D::Horizontal,
+      {"crossing left of x = -1",
+       Chain({{-3, 1}, {2, 1}, {2, 3}, {-3, 3}}),
+       D::Horizontal,
        {{3, 2}, {}, {}, {}, {}},
        {-1, 2, 2, 2}},
-      {"crossing at x = -1 counts as none", Chain({{-1, 1}, {2, 1}, {2, 3}, {-1, 3}}),
-       D::Horizontal, {{-3, 2}, {}, {}, {}, {}},
+      {"crossing at x = -1 counts as none",
+       Chain({{-1, 1}, {2, 1}, {2, 3}, {-1, 3}}),
+       D::Horizontal,
+       {{-3, 2}, {}, {}, {}, {}},
        {2, 2, -1, 2}},
-      {"outline beyond the work space", Chain({{12, 1}, {14, 1}, {14, 3}, {12, 3}}), D::Vertical,
-       {{}, {}, {}, {}, {}}, {}},
+      {"outline beyond the work space",
+       Chain({{12, 1}, {14, 1}, {14, 3}, {12, 3}}),
+       D::Vertical,
+       {{}, {}, {}, {}, {}},
+       {}},
       {"a point never crosses", {{4, 4, 4, 4}}, D::Vertical, {{}, {}, {}, {}, {}}, {}},
   };
   const ScanGrid grid{10.0f, 5.0f, 5};
@@ -140,10 +160,36 @@ std::vector<Outline> FixedOutlines() {
       {"rectangle", Chain({{0, 0}, {4, 0}, {4, 2}, {0, 2}})},
       {"moved rectangle", Chain({{2, 2}, {6, 2}, {6, 4}, {2, 4}})},
       {"triangle", Chain({{0.5f, 0.5f}, {9, 1}, {3, 8.5f}})},
-      {"I shape", Chain({{1, 1}, {9, 1}, {9, 2}, {5.5f, 2}, {5.5f, 8}, {9, 8}, {9, 9}, {1, 9},
-                         {1, 8}, {4.5f, 8}, {4.5f, 2}, {1, 2}})},
-      {"comb", Chain({{1, 1}, {9, 1}, {9, 9}, {8, 9}, {8, 3}, {7, 3}, {7, 9}, {6, 9}, {6, 3},
-                      {5, 3}, {5, 9}, {4, 9}, {4, 3}, {3, 3}, {3, 9}, {2, 9}, {2, 3}, {1, 3}})},
+      {"I shape", Chain({{1, 1},
+                         {9, 1},
+                         {9, 2},
+                         {5.5f, 2},
+                         {5.5f, 8},
+                         {9, 8},
+                         {9, 9},
+                         {1, 9},
+                         {1, 8},
+                         {4.5f, 8},
+                         {4.5f, 2},
+                         {1, 2}})},
+      {"comb", Chain({{1, 1},
+                      {9, 1},
+                      {9, 9},
+                      {8, 9},
+                      {8, 3},
+                      {7, 3},
+                      {7, 9},
+                      {6, 9},
+                      {6, 3},
+                      {5, 3},
+                      {5, 9},
+                      {4, 9},
+                      {4, 3},
+                      {3, 3},
+                      {3, 9},
+                      {2, 9},
+                      {2, 3},
+                      {1, 3}})},
       {"partly outside", Chain({{-2, -1}, {11, 3}, {6, 12}, {-0.5f, 6}})},
       {"straddling minus one", Chain({{-1, -1}, {3, -1}, {3, 4}, {-1, 4}})},
   };
@@ -154,7 +200,8 @@ std::vector<Outline> FixedOutlines() {
   std::vector<Point> points;
   for (int i = 0; i < 100; ++i) {
     const double t = 2 * 3.141592653589793 * i / 100;
-    points.push_back({static_cast<float>(5 + 4 * std::cos(t)), static_cast<float>(5 + 4 * std::sin(t))});
+    points.push_back(
+        {static_cast<float>(5 + 4 * std::cos(t)), static_cast<float>(5 + 4 * std::sin(t))});
   }
   polygon.lines = Chain(points);
   outlines.push_back(polygon);
@@ -198,7 +245,8 @@ TEST(Scan, VisitingOnlyCrossingLinesGivesTheSameStripsAndStrokes) {
         ASSERT_EQ(actual.strips, expected.strips)
             << outline.name << ", N = " << grid.iterations << ", L = " << grid.limit
             << (direction == ScanDirection::Horizontal ? ", across" : ", down");
-        ASSERT_EQ(actual.hatching, expected.hatching) << outline.name << ", N = " << grid.iterations;
+        ASSERT_EQ(actual.hatching, expected.hatching)
+            << outline.name << ", N = " << grid.iterations;
         ++compared;
       }
     }
@@ -222,8 +270,10 @@ TEST(Scan, SharingTheScanLinesAmongThreadsGivesTheSameStripsAndStrokes) {
           ScanGrid grid = base;
           grid.threads = threads;
           const ScanOutput actual = ScanActiveLines(direction, prepared, grid);
-          ASSERT_EQ(actual.strips, expected.strips) << outline.name << ", " << threads << " threads";
-          ASSERT_EQ(actual.hatching, expected.hatching) << outline.name << ", " << threads << " threads";
+          ASSERT_EQ(actual.strips, expected.strips)
+              << outline.name << ", " << threads << " threads";
+          ASSERT_EQ(actual.hatching, expected.hatching)
+              << outline.name << ", " << threads << " threads";
         }
       }
     }
@@ -238,7 +288,8 @@ TEST(Scan, AStopRequestedEndsEitherScanWithCancelled) {
     ScanGrid grid{10, 100000, 100000};
     grid.threads = threads;
     grid.stop = stop.get_token();
-    EXPECT_THROW(ScanActiveLines(ScanDirection::Horizontal, square, grid), ScanCancelled) << threads;
+    EXPECT_THROW(ScanActiveLines(ScanDirection::Horizontal, square, grid), ScanCancelled)
+        << threads;
     EXPECT_THROW(ScanByTestingEveryLine(ScanDirection::Vertical, square, grid), ScanCancelled);
   }
 }
@@ -261,16 +312,23 @@ TEST(Scan, BothScannersOverflowWhereAValueLeavesSinglePrecision) {
     ScanDirection direction;
   };
   const Case cases[] = {
-      {"crossing of an almost horizontal line", {{0, 0, 5, 1e-40f}}, {10, 5, 5},
+      {"crossing of an almost horizontal line",
+       {{0, 0, 5, 1e-40f}},
+       {10, 5, 5},
        ScanDirection::Horizontal},
-      {"crossing of an almost vertical line", {{0, 0, 1e-40f, 5}}, {10, 5, 5},
+      {"crossing of an almost vertical line",
+       {{0, 0, 1e-40f, 5}},
+       {10, 5, 5},
        ScanDirection::Vertical},
       {"position of the last scan lines", {{1, 1, 1, 5}}, {3e38f, 2, 3}, ScanDirection::Horizontal},
-      {"width of a span", {{-3e38f, 0, -3e38f, 20}, {3e38f, 0, 3e38f, 20}}, {10, 5, 5},
+      {"width of a span",
+       {{-3e38f, 0, -3e38f, 20}, {3e38f, 0, 3e38f, 20}},
+       {10, 5, 5},
        ScanDirection::Horizontal},
       {"width of a span on the last quarter of many scan lines",
        {{-3e38f, 15, -3e38f, 20}, {3e38f, 15, 3e38f, 20}, {1, 1, 1, 20}, {2, 1, 2, 20}},
-       {20, 100000, 100000}, ScanDirection::Horizontal},
+       {20, 100000, 100000},
+       ScanDirection::Horizontal},
   };
   for (const Case& c : cases) {
     for (Scanner scan : {ScanByTestingEveryLine, ScanActiveLines}) {

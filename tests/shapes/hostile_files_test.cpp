@@ -23,7 +23,8 @@ namespace {
 using Lines = std::vector<std::string>;
 
 const std::string kHeadings = "AREA,D,Tw,Bf,Tf,Rt,Ix,Sx,Rx,Iy,Sy,Ry,Zx,Zy\n";
-const std::string kRecord = "\"W10X20\",5.9,10.2,.25,5.75,.36,1.5,110,21.6,4.3,11.2,3.9,1.38,24.4,6.1\n";
+const std::string kRecord =
+    "\"W10X20\",5.9,10.2,.25,5.75,.36,1.5,110,21.6,4.3,11.2,3.9,1.38,24.4,6.1\n";
 
 class HostileFilesTest : public ::testing::Test {
  protected:
@@ -103,12 +104,22 @@ TEST_F(HostileFilesTest, FilesOfEveryShapeLoadWhatTheyHold) {
       {"old mac line ends", replaced(body, "\r"), 2, {" ", "W10X20"}, {}},
       {"no final line end", body.substr(0, body.size() - 1), 2, {" ", "W10X20"}, {}},
       {"invalid UTF-8 reads as the code page",
-       "1," + kHeadings + "\"W10\xD7" "20\",5.9,10.2,.25,5.75,.36,1.5,110,21.6,4.3,11.2,3.9,1.38,24.4,"
-       "6.1\n0\n0\n0\n",
-       2, {" ", "W10×20"}, {}},
-      {"a large count with three records", "32767," + kHeadings + kRecord + kRecord + kRecord,
-       32768, {" ", "W10X20", "W10X20", "W10X20", ""}, {"Input past end of file"}},
-      {"binary garbage", std::string("\x01\x02\xff\x00\x7f,\"\x80\",\n\n", 13), 1, {" "},
+       "1," + kHeadings +
+           "\"W10\xD7"
+           "20\",5.9,10.2,.25,5.75,.36,1.5,110,21.6,4.3,11.2,3.9,1.38,24.4,"
+           "6.1\n0\n0\n0\n",
+       2,
+       {" ", "W10×20"},
+       {}},
+      {"a large count with three records",
+       "32767," + kHeadings + kRecord + kRecord + kRecord,
+       32768,
+       {" ", "W10X20", "W10X20", "W10X20", ""},
+       {"Input past end of file"}},
+      {"binary garbage",
+       std::string("\x01\x02\xff\x00\x7f,\"\x80\",\n\n", 13),
+       1,
+       {" "},
        {"Type mismatch\nIn " + data.folder() + "I.CSV: the count of 'W' MEMBERS",
         "Input past end of file"}},
   };

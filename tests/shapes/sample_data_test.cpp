@@ -35,8 +35,8 @@ double SteelWeight(double area) { return area * 490.0 / 144.0; }
 
 void ExpectWithin(const Shape& shape, const char* what, double value, double expected,
                   double tolerance) {
-  EXPECT_NEAR(value / expected, 1.0, tolerance) << shape.name() << ": " << what << " is " << value
-                                                << ", dimensions give " << expected;
+  EXPECT_NEAR(value / expected, 1.0, tolerance)
+      << shape.name() << ": " << what << " is " << value << ", dimensions give " << expected;
 }
 
 // Loads family `f` from the sample folder and checks every record.

@@ -18,17 +18,23 @@ namespace {
 using Lines = std::vector<std::string>;
 
 const std::string kHeadings = "AREA,D,Tw,Bf,Tf,Rt,Ix,Sx,Rx,Iy,Sy,Ry,Zx,Zy\n";
-const std::string kW12 = "\"W12X26\",7.65,12.2,.230,6.49,.380,1.73,204,33.4,5.17,17.3,5.34,1.51,37.2,8.17\n";
-const std::string kW18 = "\"W18X35\",10.3,17.7,.300,6.00,.425,1.50,510,57.6,7.04,15.3,5.12,1.22,66.5,8.06\n";
-const std::string kM10 = "\"M10X9\",2.65,10.0,.157,2.69,.206,.645,38.6,7.72,3.82,.609,.453,.480,9.04,.727\n";
-const std::string kS8 = "\"S8X18.4\",5.40,8.00,.271,4.00,.426,1.06,57.6,14.4,3.27,3.73,1.86,.831,16.5,3.17\n";
-const std::string kHP10 = "\"HP10X42\",12.4,9.70,.415,10.1,.420,2.73,210,43.4,4.13,71.7,14.2,2.41,48.3,21.8\n";
+const std::string kW12 =
+    "\"W12X26\",7.65,12.2,.230,6.49,.380,1.73,204,33.4,5.17,17.3,5.34,1.51,37.2,8.17\n";
+const std::string kW18 =
+    "\"W18X35\",10.3,17.7,.300,6.00,.425,1.50,510,57.6,7.04,15.3,5.12,1.22,66.5,8.06\n";
+const std::string kM10 =
+    "\"M10X9\",2.65,10.0,.157,2.69,.206,.645,38.6,7.72,3.82,.609,.453,.480,9.04,.727\n";
+const std::string kS8 =
+    "\"S8X18.4\",5.40,8.00,.271,4.00,.426,1.06,57.6,14.4,3.27,3.73,1.86,.831,16.5,3.17\n";
+const std::string kHP10 =
+    "\"HP10X42\",12.4,9.70,.415,10.1,.420,2.73,210,43.4,4.13,71.7,14.2,2.41,48.3,21.8\n";
 
 // Two W shapes and one of each other type.
-const std::string kIFile = "2," + kHeadings + kW12 + kW18 + "1\n" + kM10 + "1\n" + kS8 + "1\n" + kHP10;
+const std::string kIFile =
+    "2," + kHeadings + kW12 + kW18 + "1\n" + kM10 + "1\n" + kS8 + "1\n" + kHP10;
 
-const Lines kW12Lines = {"AREA =  7.65", "D =  12.2", "Tw =  .23",  "Bf =  6.49", "Tf =  .38",
-                         "Rt =  1.73",   "Ix =  204", "Sx =  33.4", "Rx =  5.17", "Iy =  17.3",
+const Lines kW12Lines = {"AREA =  7.65", "D =  12.2",  "Tw =  .23",  "Bf =  6.49", "Tf =  .38",
+                         "Rt =  1.73",   "Ix =  204",  "Sx =  33.4", "Rx =  5.17", "Iy =  17.3",
                          "Sy =  5.34",   "Ry =  1.51", "Zx =  37.2", "Zy =  8.17"};
 
 class ShapeBrowserTest : public ::testing::Test {
@@ -152,19 +158,39 @@ TEST_F(ShapeBrowserTest, FirstFolderIsTheGivenOneThenTheLastNamedThenTheCurrentT
   } cases[] = {
       {"nothing anywhere", false, "", std::nullopt, {}, ""},
       {"shipped folders without the file", false, "", std::nullopt, {emptyShipped.folder()}, ""},
-      {"the first shipped folder holding it", false, "", std::nullopt,
-       {emptyShipped.folder(), shipped.folder(), other.folder()}, shipped.folder()},
+      {"the first shipped folder holding it",
+       false,
+       "",
+       std::nullopt,
+       {emptyShipped.folder(), shipped.folder(), other.folder()},
+       shipped.folder()},
       {"the last named folder", false, "", named.folder(), {shipped.folder()}, named.folder()},
-      {"a last named folder that lost the file", false, "", emptyShipped.folder(),
-       {shipped.folder()}, shipped.folder()},
+      {"a last named folder that lost the file",
+       false,
+       "",
+       emptyShipped.folder(),
+       {shipped.folder()},
+       shipped.folder()},
       {"an empty last named folder", false, "", "", {shipped.folder()}, shipped.folder()},
-      {"the last named folder before the current one", true, "", named.folder(),
-       {shipped.folder()}, named.folder()},
+      {"the last named folder before the current one",
+       true,
+       "",
+       named.folder(),
+       {shipped.folder()},
+       named.folder()},
       {"the current folder", true, "", std::nullopt, {shipped.folder()}, ""},
-      {"the current folder before a last named folder that lost the file", true, "",
-       emptyShipped.folder(), {shipped.folder()}, ""},
-      {"the given folder, even without the file", true, emptyShipped.folder(), named.folder(),
-       {shipped.folder()}, emptyShipped.folder()},
+      {"the current folder before a last named folder that lost the file",
+       true,
+       "",
+       emptyShipped.folder(),
+       {shipped.folder()},
+       ""},
+      {"the given folder, even without the file",
+       true,
+       emptyShipped.folder(),
+       named.folder(),
+       {shipped.folder()},
+       emptyShipped.folder()},
       {"the given folder", false, given.folder(), std::nullopt, {shipped.folder()}, given.folder()},
   };
   for (const auto& c : cases) {
@@ -187,7 +213,8 @@ TEST_F(ShapeBrowserTest, FolderAnsweredInThePromptIsRemembered) {
   EXPECT_TRUE(services.settings.empty());
   browser.LoadIShapes();
   EXPECT_EQ(services.inputBoxes.size(), 2u);
-  EXPECT_EQ(services.settings[kDataFolderSetting], other.folder()) << "the answer that held the file";
+  EXPECT_EQ(services.settings[kDataFolderSetting], other.folder())
+      << "the answer that held the file";
 
   // The next start looks there first.
   ShapeBrowser next(services, state, FindDataFolder(services, state));
@@ -275,9 +302,10 @@ TEST_F(ShapeBrowserTest, UnreadableFileSaysPermissionDeniedBeforeAsking) {
 
 TEST_F(ShapeBrowserTest, OverlongDesignationIsRefusedAndTheFileStaysInStep) {
   const std::string huge(1'000'000, 'W');
-  LoadI("3," + kHeadings + "\"" + huge + "\",7.65,12.2,.230,6.49,.380,1.73,204,33.4,5.17,17.3,"
-        "5.34,1.51,37.2,8.17\n" + huge + ",1,2,3,4,5,6,7,8,9,10,11,12,13,14\n" + kW12 +
-        "0\n0\n0\n");
+  LoadI("3," + kHeadings + "\"" + huge +
+        "\",7.65,12.2,.230,6.49,.380,1.73,204,33.4,5.17,17.3,"
+        "5.34,1.51,37.2,8.17\n" +
+        huge + ",1,2,3,4,5,6,7,8,9,10,11,12,13,14\n" + kW12 + "0\n0\n0\n");
   EXPECT_EQ(services.messages,
             (Lines{"Out of string space\nIn " + data.folder() + "I.CSV: record 1 of 'W' MEMBERS"}));
   EXPECT_EQ(browser.list(1).entries, (Lines{" ", "", "", "W12X26"}));
@@ -288,9 +316,10 @@ TEST_F(ShapeBrowserTest, OverlongDesignationIsRefusedAndTheFileStaysInStep) {
 }
 
 TEST_F(ShapeBrowserTest, OutOfRangeFieldsOverflowWhateverTheirForm) {
-  LoadI("2," + kHeadings + "\"A\",.8e989,12.2,.230,6.49,.380,1.73,204,33.4,5.17,17.3,5.34,1.51,"
-        "37.2,8.17\n\"B\",1" + std::string(400, '0') + "e-10,0,0,0,0,0,0,0,0,0,0,0,0,0\n" +
-        "0\n0\n0\n");
+  LoadI("2," + kHeadings +
+        "\"A\",.8e989,12.2,.230,6.49,.380,1.73,204,33.4,5.17,17.3,5.34,1.51,"
+        "37.2,8.17\n\"B\",1" +
+        std::string(400, '0') + "e-10,0,0,0,0,0,0,0,0,0,0,0,0,0\n" + "0\n0\n0\n");
   EXPECT_EQ(services.messages,
             (Lines{"Overflow\nIn " + data.folder() + "I.CSV: record 1 of 'W' MEMBERS (\"A\")"}));
   EXPECT_EQ(browser.list(1).entries, (Lines{" ", "A", "B"}));
@@ -324,19 +353,29 @@ TEST_F(ShapeBrowserTest, EachSectionIsSizedByItsOwnCount) {
   const std::string file = data.folder() + "I.CSV";
   const CountCase cases[] = {
       {"M, S and HP longer than W",
-       "1," + kHeadings + kW12 + "3\n" + kM10 + kM10 + kM10 + "4\n" + kS8 + kS8 + kS8 + kS8 + "2\n" +
-           kHP10 + kHP10,
-       {2, 4, 5, 3}, {}},
+       "1," + kHeadings + kW12 + "3\n" + kM10 + kM10 + kM10 + "4\n" + kS8 + kS8 + kS8 + kS8 +
+           "2\n" + kHP10 + kHP10,
+       {2, 4, 5, 3},
+       {}},
       {"every count zero", "0," + kHeadings + "0\n0\n0\n", {1, 1, 1, 1}, {}},
       {"negative counts", "-5," + kHeadings + "-1\n-32768\n0\n", {1, 1, 1, 1}, {}},
-      {"count written as a decimal rounds", "1.4," + kHeadings + kW12 + "0\n0\n0\n", {2, 1, 1, 1}, {}},
+      {"count written as a decimal rounds",
+       "1.4," + kHeadings + kW12 + "0\n0\n0\n",
+       {2, 1, 1, 1},
+       {}},
       {"anything after the last record is ignored", kIFile + "\"extra\",1,2,3\n", {3, 2, 2, 2}, {}},
-      {"count beyond the integer range", "2," + kHeadings + kW12 + kW18 + "99999\n1\n" + kS8 + "0\n",
-       {3, 1, 2, 1}, {"Overflow\nIn " + file + ": the count of 'M' MEMBERS"}},
-      {"count that is no number", "x," + kHeadings + "0\n0\n0\n", {1, 1, 1, 1},
+      {"count beyond the integer range",
+       "2," + kHeadings + kW12 + kW18 + "99999\n1\n" + kS8 + "0\n",
+       {3, 1, 2, 1},
+       {"Overflow\nIn " + file + ": the count of 'M' MEMBERS"}},
+      {"count that is no number",
+       "x," + kHeadings + "0\n0\n0\n",
+       {1, 1, 1, 1},
        {"Type mismatch\nIn " + file + ": the count of 'W' MEMBERS"}},
       {"empty file", "", {1, 1, 1, 1}, {"Input past end of file"}},
-      {"largest count, file cut short", "32767," + kHeadings + kW12, {32768, 1, 1, 1},
+      {"largest count, file cut short",
+       "32767," + kHeadings + kW12,
+       {32768, 1, 1, 1},
        {"Input past end of file"}},
   };
   for (const CountCase& c : cases) {
@@ -471,7 +510,8 @@ TEST_F(ShapeBrowserTest, BadFieldReadsAsZeroAndKeepsTheRecordsInStep) {
 }
 
 TEST_F(ShapeBrowserTest, QuotedDesignationsMayHoldCommas) {
-  LoadI("1," + kHeadings + "\"W 12, SPECIAL\",7.65,12.2,.230,6.49,.380,1.73,204,33.4,5.17,17.3,5.34,"
+  LoadI("1," + kHeadings +
+        "\"W 12, SPECIAL\",7.65,12.2,.230,6.49,.380,1.73,204,33.4,5.17,17.3,5.34,"
         "1.51,37.2,8.17\n0\n0\n0\n");
   EXPECT_TRUE(services.messages.empty());
   EXPECT_EQ(browser.list(1).entries, (Lines{" ", "W 12, SPECIAL"}));
@@ -525,7 +565,8 @@ TEST_F(ShapeBrowserTest, BlankFirstEntryShowsZerosAndHandsOverZeros) {
 }
 
 TEST_F(ShapeBrowserTest, NegativeValuesShowWithAMinusSign) {
-  LoadI("1," + kHeadings + "\"ODD\",-7.65,12.2,-.23,6.49,.38,1.73,204,-33.4,5.17,17.3,5.34,1.51,"
+  LoadI("1," + kHeadings +
+        "\"ODD\",-7.65,12.2,-.23,6.49,.38,1.73,204,-33.4,5.17,17.3,5.34,1.51,"
         "-1E-8,123456789\n0\n0\n0\n");
   browser.ClickList(1, 1);
   EXPECT_EQ(browser.propertyList().entries[0], "AREA = -7.65");
@@ -544,7 +585,9 @@ TEST_F(ShapeBrowserTest, ClickThatSelectsNothingChangesNothing) {
   const struct {
     const char* name;
     int list, position;
-  } cases[] = {{"no entry", 1, -1}, {"past the last entry", 1, 3}, {"empty list", 0, 0},
+  } cases[] = {{"no entry", 1, -1},
+               {"past the last entry", 1, 3},
+               {"empty list", 0, 0},
                {"no such list", 5, 0}};
   for (const auto& c : cases) {
     browser.ClickList(c.list, c.position);
@@ -617,8 +660,9 @@ TEST_F(ShapeBrowserTest, EveryFamilyLoadsItsFileIntoItsLists) {
 TEST_F(ShapeBrowserTest, AnotherFamilyClearsTheListsItDoesNotFill) {
   LoadI(kIFile);
   browser.ClickList(4, 1);
-  data.Write("L.CSV", "1," + std::string("a,b,c,d,e,f,g,h,i,j,k,l,m,n\n") +
-                          "\"L4X4X1/2\",3.75,4,4,.5,12.8,1.18,1.18,5.56,1.97,1.22,5.56,1.97,1.22,.782\n");
+  data.Write("L.CSV",
+             "1," + std::string("a,b,c,d,e,f,g,h,i,j,k,l,m,n\n") +
+                 "\"L4X4X1/2\",3.75,4,4,.5,12.8,1.18,1.18,5.56,1.97,1.22,5.56,1.97,1.22,.782\n");
   browser.PressFamily(2);
   EXPECT_EQ(ListSizes(), (std::vector<int>{2, 0, 0, 0}));
   EXPECT_EQ(Captions(), (std::vector<std::string>{"'L' MEMBERS", "", "", ""}));
@@ -631,8 +675,9 @@ TEST_F(ShapeBrowserTest, AnotherFamilyClearsTheListsItDoesNotFill) {
 
 TEST_F(ShapeBrowserTest, OtherFamiliesAskForTheFolderToo) {
   test::TempFolder elsewhere;
-  elsewhere.Write("PIPE.CSV", "1,a,b,c,d,e,f,g,h\n\"PIPE 4 STD\",3.17,4.5,4.026,.237,10.79,7.23,3.21,"
-                              "1.51\n0\n0\n");
+  elsewhere.Write("PIPE.CSV",
+                  "1,a,b,c,d,e,f,g,h\n\"PIPE 4 STD\",3.17,4.5,4.026,.237,10.79,7.23,3.21,"
+                  "1.51\n0\n0\n");
   services.inputAnswers = {elsewhere.folder()};
   browser.PressFamily(4);
   EXPECT_EQ(services.inputBoxes.size(), 1u);
@@ -686,10 +731,14 @@ TEST(NumberText, GeneralFormWithSevenDigits) {
     const char* name;
     float value;
     const char* expected;
-  } cases[] = {{"area", 10.3f, " 10.3"},         {"below one", 0.23f, " .23"},
-               {"zero", 0.0f, " 0"},             {"negative zero", -0.0f, " 0"},
-               {"negative below one", -0.5f, "-.5"}, {"seven digits", 1234.567f, " 1234.567"},
-               {"rounded to seven", 2.0f / 3.0f, " .6666667"}, {"whole", 1350.0f, " 1350"}};
+  } cases[] = {{"area", 10.3f, " 10.3"},
+               {"below one", 0.23f, " .23"},
+               {"zero", 0.0f, " 0"},
+               {"negative zero", -0.0f, " 0"},
+               {"negative below one", -0.5f, "-.5"},
+               {"seven digits", 1234.567f, " 1234.567"},
+               {"rounded to seven", 2.0f / 3.0f, " .6666667"},
+               {"whole", 1350.0f, " 1350"}};
   for (const auto& c : cases) EXPECT_EQ(NumberText(c.value), c.expected) << c.name;
 }
 

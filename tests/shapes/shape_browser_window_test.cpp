@@ -4,11 +4,11 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QApplication>
-#include <QGroupBox>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -18,9 +18,9 @@
 
 #include "common/qt/report_printer.h"
 #include "common/qt/twips.h"
+#include "shape_browser_window_fixture.h"
 #include "support/pdf_text.h"
 #include "support/window_test_support.h"
-#include "shape_browser_window_fixture.h"
 
 namespace qrv {
 namespace {
@@ -35,15 +35,24 @@ TEST_F(ShapeBrowserWindowTest, ControlsSitAtTheirPlaces) {
     const char* name;
     QRect twips;  // in the enclosing panel
   } places[] = {
-      {"TopBar", TwipsRect(0, 0, 8775, 615)},          {"Done", TwipsRect(240, 120, 1215, 375)},
-      {"FamilyBar", TwipsRect(360, 600, 8175, 975)},   {"FamilyW", TwipsRect(120, 120, 1335, 735)},
-      {"FamilyC", TwipsRect(1440, 120, 1335, 735)},    {"FamilyA", TwipsRect(2760, 120, 1335, 735)},
-      {"FamilyT", TwipsRect(4080, 120, 1215, 735)},    {"FamilyP", TwipsRect(5280, 120, 1335, 735)},
-      {"FamilyST", TwipsRect(6600, 120, 1335, 735)},   {"ListPanel1", TwipsRect(360, 1560, 2655, 1455)},
-      {"ListPanel2", TwipsRect(3000, 1560, 1815, 1455)}, {"ListPanel3", TwipsRect(4800, 1560, 1815, 1455)},
-      {"ListPanel4", TwipsRect(6600, 1560, 1815, 1455)}, {"List1", TwipsRect(120, 360, 2415, 1005)},
-      {"List2", TwipsRect(120, 360, 1575, 1005)},      {"List3", TwipsRect(120, 360, 1575, 1005)},
-      {"List4", TwipsRect(120, 360, 1575, 1005)},      {"PropertyPanel", TwipsRect(1680, 3000, 5535, 1695)},
+      {"TopBar", TwipsRect(0, 0, 8775, 615)},
+      {"Done", TwipsRect(240, 120, 1215, 375)},
+      {"FamilyBar", TwipsRect(360, 600, 8175, 975)},
+      {"FamilyW", TwipsRect(120, 120, 1335, 735)},
+      {"FamilyC", TwipsRect(1440, 120, 1335, 735)},
+      {"FamilyA", TwipsRect(2760, 120, 1335, 735)},
+      {"FamilyT", TwipsRect(4080, 120, 1215, 735)},
+      {"FamilyP", TwipsRect(5280, 120, 1335, 735)},
+      {"FamilyST", TwipsRect(6600, 120, 1335, 735)},
+      {"ListPanel1", TwipsRect(360, 1560, 2655, 1455)},
+      {"ListPanel2", TwipsRect(3000, 1560, 1815, 1455)},
+      {"ListPanel3", TwipsRect(4800, 1560, 1815, 1455)},
+      {"ListPanel4", TwipsRect(6600, 1560, 1815, 1455)},
+      {"List1", TwipsRect(120, 360, 2415, 1005)},
+      {"List2", TwipsRect(120, 360, 1575, 1005)},
+      {"List3", TwipsRect(120, 360, 1575, 1005)},
+      {"List4", TwipsRect(120, 360, 1575, 1005)},
+      {"PropertyPanel", TwipsRect(1680, 3000, 5535, 1695)},
       {"PropertyList", TwipsRect(720, 360, 3495, 1200)},
   };
   for (const auto& place : places) {
@@ -124,7 +133,8 @@ TEST_F(ShapeBrowserWindowTest, ANewWindowStartsInTheGivenFolderElseTheShippedOne
     EXPECT_EQ(fresh.model().dataFolder(), shipped.folder());
     QTest::mouseClick(test::Find<QToolButton>(fresh, "FamilyW"), Qt::LeftButton);
     EXPECT_TRUE(services.inputBoxes.empty());
-    EXPECT_EQ(Entries(test::Find<QListWidget>(fresh, "List1")), (QStringList{" ", "W12X26", "W18X35"}));
+    EXPECT_EQ(Entries(test::Find<QListWidget>(fresh, "List1")),
+              (QStringList{" ", "W12X26", "W18X35"}));
   }
   state.dataFolderOption = given.folder();
   ShapeBrowserWindow fresh(context);
@@ -198,8 +208,9 @@ TEST_F(ShapeBrowserWindowTest, DesignationTooLongForItsPanelIsShortenedVisibly) 
 }
 
 TEST_F(ShapeBrowserWindowTest, AmpersandInADesignationIsShownAsItIs) {
-  data.Write("I.CSV", "1,A,B,C,D,E,F,G,H,I,J,K,L,M,N\n\"W8 & X\",1,2,3,4,5,6,7,8,9,10,11,12,13,14\n"
-                      "0\n0\n0\n");
+  data.Write("I.CSV",
+             "1,A,B,C,D,E,F,G,H,I,J,K,L,M,N\n\"W8 & X\",1,2,3,4,5,6,7,8,9,10,11,12,13,14\n"
+             "0\n0\n0\n");
   QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
   ClickRow("List1", 1);
   auto* panel = Find<QGroupBox>("PropertyPanel");
@@ -345,7 +356,8 @@ TEST_F(ShapeBrowserWindowTest, APrinterThatRefusesTheJobIsNamed) {
   services.printAnswers.push_back({OutputResult::Status::Rejected, "Office"});
   Action("prtt")->trigger();
   EXPECT_EQ(services.messages,
-            std::vector<std::string>{"The printer \"Office\" did not accept the print job. Nothing was printed."});
+            std::vector<std::string>{
+                "The printer \"Office\" did not accept the print job. Nothing was printed."});
 }
 
 TEST_F(ShapeBrowserWindowTest, BeforeAnyShapeIsChosenThePreviewShowsWhatPrintWould) {

@@ -50,12 +50,13 @@ TEST(FieldNumber, ReadsPlainDecimalNumbers) {
       {"only blanks", "   ", 0.0},
       {"negative zero reads as zero", "-0", 0.0},
       {"too small for a double", "1e-400", 0.0},
-      {"many zeros after the point", "0.000000000000000000000000000000000000000000000000000000000000"
-                                     "00000000000000000000000000000000000000000000000000000000000000"
-                                     "00000000000000000000000000000000000000000000000000000000000000"
-                                     "00000000000000000000000000000000000000000000000000000000000000"
-                                     "00000000000000000000000000000000000000000000000000000000000000"
-                                     "000000000000000000000000000001",
+      {"many zeros after the point",
+       "0.000000000000000000000000000000000000000000000000000000000000"
+       "00000000000000000000000000000000000000000000000000000000000000"
+       "00000000000000000000000000000000000000000000000000000000000000"
+       "00000000000000000000000000000000000000000000000000000000000000"
+       "00000000000000000000000000000000000000000000000000000000000000"
+       "000000000000000000000000000001",
        0.0},
   };
   for (const NumberCase& c : cases) {
@@ -121,8 +122,7 @@ TEST(FieldNumber, JudgesANumberOutOfRangeByItsSize) {
 }
 
 // Every field of a stream, read as text until the end of the file.
-std::vector<std::string> Fields(const std::string& contents,
-                                std::size_t limit = kMaxTextField) {
+std::vector<std::string> Fields(const std::string& contents, std::size_t limit = kMaxTextField) {
   test::TempFolder folder;
   ShapeFile file;
   file.Open(folder.Write("F.CSV", contents));
@@ -157,11 +157,20 @@ TEST(ShapeFile, ReadsOneStreamOfFields) {
       {"windows line breaks", "1,2\r\n3\r\n", {"1", "2", "3"}},
       {"old mac line breaks", "1\r2\r", {"1", "2"}},
       {"open quote ends at the line break", "\"W8X10,1\n2", {"W8X10,1", "2"}},
-      {"byte order mark is skipped", "\xEF\xBB\xBF" "5,x", {"5", "x"}},
+      {"byte order mark is skipped",
+       "\xEF\xBB\xBF"
+       "5,x",
+       {"5", "x"}},
       {"UTF-8 text stays as it is", "\"L4×4×½\",1", {"L4×4×½", "1"}},
-      {"Windows code page text reads as UTF-8", "\"L4\xD7" "4\xD7\xBD\",\x93W8\x94",
+      {"Windows code page text reads as UTF-8",
+       "\"L4\xD7"
+       "4\xD7\xBD\",\x93W8\x94",
        {"L4×4×½", "“W8”"}},
-      {"byte without a character in the code page", "W\x81" "8", {"W\uFFFD" "8"}},
+      {"byte without a character in the code page",
+       "W\x81"
+       "8",
+       {"W\uFFFD"
+        "8"}},
       {"broken UTF-8 sequence reads as the code page", "\xC3(", {"Ã("}},
       {"encoded surrogate reads as the code page", "\xED\xA0\x80", {"í\u00A0€"}},
       {"sequence cut off at the end reads as the code page", "W\xE2\x82", {"Wâ‚"}},
@@ -226,8 +235,8 @@ TEST(ShapeFile, NumbersMayBeLongerThanText) {
 TEST(ShapeFile, SkipsAFieldOfAnyLength) {
   test::TempFolder folder;
   ShapeFile file;
-  file.Open(folder.Write("F.CSV", std::string(100000, 'H') + ",\"" + std::string(1000, 'x') +
-                                      "\",5"));
+  file.Open(
+      folder.Write("F.CSV", std::string(100000, 'H') + ",\"" + std::string(1000, 'x') + "\",5"));
   file.SkipText();
   file.SkipText();
   EXPECT_EQ(file.ReadNumber(), 5.0);

@@ -38,10 +38,40 @@ const std::string kBom = "\xEF\xBB\xBF";
 
 // The fixture's columns: the customary block, then an SI block repeating
 // some names (with other values, which must not be read).
-const std::vector<std::string> kHeader = {
-    "Type", "EDI_Std_Nomenclature", "AISC_Manual_Label", "W", "A", "d", "Ht", "OD", "bf", "B",
-    "b", "ID", "tw", "tf", "t", "tdes", "x", "y", "eo", "Ix", "Zx", "Sx", "rx", "Iy", "Zy", "Sy",
-    "ry", "rz", "J", "kdet", "AISC_Manual_Label", "A", "d", "Ix"};
+const std::vector<std::string> kHeader = {"Type",
+                                          "EDI_Std_Nomenclature",
+                                          "AISC_Manual_Label",
+                                          "W",
+                                          "A",
+                                          "d",
+                                          "Ht",
+                                          "OD",
+                                          "bf",
+                                          "B",
+                                          "b",
+                                          "ID",
+                                          "tw",
+                                          "tf",
+                                          "t",
+                                          "tdes",
+                                          "x",
+                                          "y",
+                                          "eo",
+                                          "Ix",
+                                          "Zx",
+                                          "Sx",
+                                          "rx",
+                                          "Iy",
+                                          "Zy",
+                                          "Sy",
+                                          "ry",
+                                          "rz",
+                                          "J",
+                                          "kdet",
+                                          "AISC_Manual_Label",
+                                          "A",
+                                          "d",
+                                          "Ix"};
 
 std::string Join(const std::vector<std::string>& fields) {
   std::string line;
@@ -69,37 +99,121 @@ std::string Row(const std::string& type, const std::string& label,
   return Join(fields);
 }
 
-const std::string kW10 = Row("W", "W10X50", {{"W", "50"}, {"A", "14.7"}, {"d", "10.0"}, {"bf", "10.0"},
-    {"tw", "0.500"}, {"tf", "0.750"}, {"Ix", "300"}, {"Zx", "70.0"}, {"Sx", "60.0"}, {"rx", "4.52"},
-    {"Iy", "125"}, {"Zy", "38.0"}, {"Sy", "25.0"}, {"ry", "2.92"}, {"J", "2.00"}, {"kdet", "1  1/4"}});
-const std::string kM8 = Row("M", "M8X6.5", {{"W", "6.5"}, {"A", "1.92"}, {"d", "8.00"}, {"bf", "2.28"},
-    {"tw", "0.135"}, {"tf", "0.189"}, {"Ix", "18.5"}, {"Zx", "5.42"}, {"Sx", "4.62"}, {"rx", "3.10"},
-    {"Iy", "0.356"}, {"Zy", "0.520"}, {"Sy", "0.312"}, {"ry", "0.431"}});
-const std::string kC10 = Row("C", "C10X20", {{"W", "20"}, {"A", "5.88"}, {"d", "10.0"}, {"bf", "2.74"},
-    {"tw", "0.379"}, {"tf", "0.436"}, {"x", "0.606"}, {"eo", "0.796"}, {"Ix", "78.9"}, {"Zx", "19.8"},
-    {"Sx", "15.8"}, {"rx", "3.66"}, {"Iy", "2.81"}, {"Zy", "2.50"}, {"Sy", "1.32"}, {"ry", "0.692"}});
-const std::string kL5 = Row("L", "L5X3X1/2", {{"W", "12.8"}, {"A", "3.75"}, {"d", "3.00"}, {"b", "5.00"},
-    {"t", "0.500"}, {"x", "0.750"}, {"y", "1.75"}, {"Ix", "9.45"}, {"Zx", "5.20"}, {"Sx", "2.91"},
-    {"rx", "1.59"}, {"Iy", "2.58"}, {"Zy", "2.10"}, {"Sy", "1.15"}, {"ry", "0.830"}, {"rz", "0.650"}});
-const std::string kWT5 = Row("WT", "WT5X25", {{"W", "25"}, {"A", "7.35"}, {"d", "5.00"}, {"bf", "10.0"},
-    {"tw", "0.500"}, {"tf", "0.750"}, {"y", "1.00"}, {"Ix", "15.0"}, {"Sx", "3.75"}, {"rx", "1.43"},
-    {"Iy", "62.0"}, {"Sy", "12.5"}, {"ry", "2.90"}});
+const std::string kW10 = Row("W", "W10X50",
+                             {{"W", "50"},
+                              {"A", "14.7"},
+                              {"d", "10.0"},
+                              {"bf", "10.0"},
+                              {"tw", "0.500"},
+                              {"tf", "0.750"},
+                              {"Ix", "300"},
+                              {"Zx", "70.0"},
+                              {"Sx", "60.0"},
+                              {"rx", "4.52"},
+                              {"Iy", "125"},
+                              {"Zy", "38.0"},
+                              {"Sy", "25.0"},
+                              {"ry", "2.92"},
+                              {"J", "2.00"},
+                              {"kdet", "1  1/4"}});
+const std::string kM8 = Row("M", "M8X6.5",
+                            {{"W", "6.5"},
+                             {"A", "1.92"},
+                             {"d", "8.00"},
+                             {"bf", "2.28"},
+                             {"tw", "0.135"},
+                             {"tf", "0.189"},
+                             {"Ix", "18.5"},
+                             {"Zx", "5.42"},
+                             {"Sx", "4.62"},
+                             {"rx", "3.10"},
+                             {"Iy", "0.356"},
+                             {"Zy", "0.520"},
+                             {"Sy", "0.312"},
+                             {"ry", "0.431"}});
+const std::string kC10 = Row("C", "C10X20",
+                             {{"W", "20"},
+                              {"A", "5.88"},
+                              {"d", "10.0"},
+                              {"bf", "2.74"},
+                              {"tw", "0.379"},
+                              {"tf", "0.436"},
+                              {"x", "0.606"},
+                              {"eo", "0.796"},
+                              {"Ix", "78.9"},
+                              {"Zx", "19.8"},
+                              {"Sx", "15.8"},
+                              {"rx", "3.66"},
+                              {"Iy", "2.81"},
+                              {"Zy", "2.50"},
+                              {"Sy", "1.32"},
+                              {"ry", "0.692"}});
+const std::string kL5 = Row("L", "L5X3X1/2",
+                            {{"W", "12.8"},
+                             {"A", "3.75"},
+                             {"d", "3.00"},
+                             {"b", "5.00"},
+                             {"t", "0.500"},
+                             {"x", "0.750"},
+                             {"y", "1.75"},
+                             {"Ix", "9.45"},
+                             {"Zx", "5.20"},
+                             {"Sx", "2.91"},
+                             {"rx", "1.59"},
+                             {"Iy", "2.58"},
+                             {"Zy", "2.10"},
+                             {"Sy", "1.15"},
+                             {"ry", "0.830"},
+                             {"rz", "0.650"}});
+const std::string kWT5 = Row("WT", "WT5X25",
+                             {{"W", "25"},
+                              {"A", "7.35"},
+                              {"d", "5.00"},
+                              {"bf", "10.0"},
+                              {"tw", "0.500"},
+                              {"tf", "0.750"},
+                              {"y", "1.00"},
+                              {"Ix", "15.0"},
+                              {"Sx", "3.75"},
+                              {"rx", "1.43"},
+                              {"Iy", "62.0"},
+                              {"Sy", "12.5"},
+                              {"ry", "2.90"}});
 std::string Pipe(const std::string& label, const std::string& area) {
-  return Row("PIPE", label, {{"W", "10.8"}, {"A", area}, {"OD", "4.50"}, {"ID", "4.00"},
-      {"tdes", "0.220"}, {"Ix", "7.00"}, {"Sx", "3.10"}, {"rx", "1.50"}});
+  return Row("PIPE", label,
+             {{"W", "10.8"},
+              {"A", area},
+              {"OD", "4.50"},
+              {"ID", "4.00"},
+              {"tdes", "0.220"},
+              {"Ix", "7.00"},
+              {"Sx", "3.10"},
+              {"rx", "1.50"}});
 }
 std::string Tube(const std::string& label, const std::string& height, const std::string& width) {
-  return Row("HSS", label, {{"W", "19.02"}, {"A", "5.24"}, {"Ht", height}, {"B", width},
-      {"tdes", "0.233"}, {"J", "54.0"}, {"Ix", "28.6"}, {"Zx", "11.2"}, {"Sx", "9.54"}, {"rx", "2.34"},
-      {"Iy", "20.1"}, {"Zy", "9.80"}, {"Sy", "8.11"}, {"ry", "1.96"}});
+  return Row("HSS", label,
+             {{"W", "19.02"},
+              {"A", "5.24"},
+              {"Ht", height},
+              {"B", width},
+              {"tdes", "0.233"},
+              {"J", "54.0"},
+              {"Ix", "28.6"},
+              {"Zx", "11.2"},
+              {"Sx", "9.54"},
+              {"rx", "2.34"},
+              {"Iy", "20.1"},
+              {"Zy", "9.80"},
+              {"Sy", "8.11"},
+              {"ry", "1.96"}});
 }
 const std::string kRoundHss = Row("HSS", "HSS5.000X0.250", {{"A", "3.50"}, {"OD", "5.00"}});
 const std::string kDoubleAngle = Row("2L", "2L5X3X1/2", {{"A", "7.50"}});
 
-const std::string kFixture = kBom + Join(kHeader) + kW10 + kM8 + kC10 + kL5 + kWT5 +
-    Pipe("Pipe4STD", "3.00") + Pipe("Pipe4XS", "4.00") + Pipe("Pipe4XXS", "8.00") +
-    Tube("HSS6X6X1/4", "6.00", "6.00") + Tube("HSS8X4X1/4", "8.00", "4.00") + kRoundHss +
-    kDoubleAngle + kDoubleAngle + ",,,,\r\n";
+const std::string kFixture =
+    kBom + Join(kHeader) + kW10 + kM8 + kC10 + kL5 + kWT5 + Pipe("Pipe4STD", "3.00") +
+    Pipe("Pipe4XS", "4.00") + Pipe("Pipe4XXS", "8.00") + Tube("HSS6X6X1/4", "6.00", "6.00") +
+    Tube("HSS8X4X1/4", "8.00", "4.00") + kRoundHss + kDoubleAngle + kDoubleAngle + ",,,,\r\n";
 
 std::string ReadFile(const std::string& name) {
   std::ifstream file(name, std::ios::binary);
@@ -119,7 +233,8 @@ Lines Shown(const std::string& folder, int f, int k, const std::string& designat
   const auto& entries = browser.list(k).entries;
   const auto it = std::find(entries.begin(), entries.end(), designation);
   if (it == entries.end()) {
-    ADD_FAILURE() << designation << " is not in list " << k << " of " << ShapeFamilies()[f].fileName;
+    ADD_FAILURE() << designation << " is not in list " << k << " of "
+                  << ShapeFamilies()[f].fileName;
     return {};
   }
   browser.ClickList(k, static_cast<int>(it - entries.begin()));
@@ -132,8 +247,10 @@ TEST(ShapeImport, FixtureGoesIntoTheBrowsersListsByTypeLabelAndSize) {
   const ImportResult result = ImportShapeDatabase(csv, folder.folder() + "tables/", false);
   ASSERT_TRUE(result.ok()) << result.error;
   const ShapeDatabase& db = result.database;
-  EXPECT_EQ(db.typeCounts, (std::map<std::string, int>{{"2L", 2}, {"C", 1}, {"HSS", 3}, {"L", 1},
-                                                       {"M", 1}, {"PIPE", 3}, {"W", 1}, {"WT", 1}}));
+  EXPECT_EQ(
+      db.typeCounts,
+      (std::map<std::string, int>{
+          {"2L", 2}, {"C", 1}, {"HSS", 3}, {"L", 1}, {"M", 1}, {"PIPE", 3}, {"W", 1}, {"WT", 1}}));
   EXPECT_EQ(db.leftOut, (std::map<std::string, int>{{"2L", 2}, {"round HSS", 1}}));
   EXPECT_EQ(db.written(), 10);
 
@@ -164,7 +281,8 @@ TEST(ShapeImport, FixtureGoesIntoTheBrowsersListsByTypeLabelAndSize) {
             (Lines{"AREA =  5.24", "D =  8", "T =  .233", "Bf =  4", "WT(lb/ft) =  19.02",
                    "J =  54", "Ix =  28.6", "Sx =  9.54", "Rx =  2.34", "Iy =  20.1", "Sy =  8.11",
                    "Ry =  1.96", "Zx =  11.2", "Zy =  9.8"}));
-  EXPECT_EQ(ReadFile(tables + "I.CSV").substr(0, 45), "1,AREA,D,Tw,Bf,Tf,Rt,Ix,Sx,Rx,Iy,Sy,Ry,Zx,Zy\n");
+  EXPECT_EQ(ReadFile(tables + "I.CSV").substr(0, 45),
+            "1,AREA,D,Tw,Bf,Tf,Rt,Ix,Sx,Rx,Iy,Sy,Ry,Zx,Zy\n");
   EXPECT_NE(ReadFile(tables + "I.CSV").find("\n0\n0\n"), std::string::npos) << "S and HP are empty";
 
   const std::string summary = ImportSummary(db, csv, tables);
@@ -172,7 +290,8 @@ TEST(ShapeImport, FixtureGoesIntoTheBrowsersListsByTypeLabelAndSize) {
   EXPECT_NE(summary.find("I.CSV: W 1, M 1, S 0, HP 0\n"), std::string::npos) << summary;
   EXPECT_NE(summary.find("TUBE.CSV: HSS square 1, HSS rectangular 1\n"), std::string::npos);
   EXPECT_NE(summary.find("Left out, having no list in the browser: 2 2L, 1 round HSS."),
-            std::string::npos) << summary;
+            std::string::npos)
+      << summary;
 }
 
 TEST(ShapeImport, ColumnsAreFoundByNameInAnyOrderAndOtherSeparators) {
@@ -255,13 +374,19 @@ TEST(ShapeImport, BadInputGivesOneMessageAndWritesNothing) {
       {"byte order mark and blank lines", kBom + "\r\n\r\n", {"is empty"}},
       {"no Type column", Without("Type") + kW10, {"has no column Type", "not a shapes database"}},
       {"no label column", Without("AISC_Manual_Label") + kW10, {"has no column AISC_Manual_Label"}},
-      {"a column a family needs", Without("rz") + kW10 + kL5, {"row 3, column rz", "L shapes need"}},
+      {"a column a family needs",
+       Without("rz") + kW10 + kL5,
+       {"row 3, column rz", "L shapes need"}},
       {"no number", header + kM8 + badIx, {"row 3, column Ix", "\"abc\" is not a number"}},
       {"no value", header + noArea, {"row 2, column A", "no value, which W shapes need"}},
       {"too large", header + huge, {"row 2, column Ix", "\"1e39\" is too large"}},
       {"short row", header + "W,W8X10,W8X10,10,2.96\n", {"row 2, column d", "no value"}},
-      {"no designation", header + "W,,,10\n", {"row 2, column AISC_Manual_Label", "no designation"}},
-      {"quote in a designation", header + "W,x,\"W8\"\"X10\",10\n", {"row 2, column AISC_Manual_Label", "quote"}},
+      {"no designation",
+       header + "W,,,10\n",
+       {"row 2, column AISC_Manual_Label", "no designation"}},
+      {"quote in a designation",
+       header + "W,x,\"W8\"\"X10\",10\n",
+       {"row 2, column AISC_Manual_Label", "quote"}},
       {"open quote", header + kW10 + "W,x,\"W8X10,10\n", {"row 3", "never closed"}},
       {"header alone", header, {"holds no shapes"}},
       {"only left-out shapes", header + kDoubleAngle + kRoundHss, {"holds no shapes"}},
@@ -333,13 +458,15 @@ TEST(ShapeImport, ATableThatCannotBeReplacedLeavesEveryOldTable) {
   // already written when its rename fails.
   fs::create_directories(folder.path("TUBE.CSV/kept"));
   const std::string error = WriteShapeTables(read.database, folder.folder());
-  EXPECT_EQ(error, folder.folder() + "TUBE.CSV cannot be replaced: it is not a file. Nothing was imported.");
+  EXPECT_EQ(error, folder.folder() +
+                       "TUBE.CSV cannot be replaced: it is not a file. Nothing was imported.");
   EXPECT_EQ(ReadFile(folder.path("I.CSV")), "old I");
   EXPECT_EQ(ReadFile(folder.path("PIPE.CSV")), "old PIPE");
   EXPECT_TRUE(fs::exists(folder.path("TUBE.CSV/kept")));
   EXPECT_EQ(ExistingShapeTables(folder.folder()), (Lines{"I.CSV", "PIPE.CSV", "TUBE.CSV"}));
   for (const auto& entry : fs::directory_iterator(folder.folder())) {
-    EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path() << " is left over";
+    EXPECT_FALSE(entry.path().filename().string().starts_with("."))
+        << entry.path() << " is left over";
   }
 
   fs::remove_all(folder.path("TUBE.CSV"));
@@ -355,9 +482,10 @@ class BrowserImportTest : public ::testing::Test {
   BrowserImportTest() {
     services.documentsFolder = home.folder();
     services.shippedDataFolders = {sample.folder()};
-    sample.Write("I.CSV", "1,AREA,D,Tw,Bf,Tf,Rt,Ix,Sx,Rx,Iy,Sy,Ry,Zx,Zy\n"
-                          "\"W12X26\",7.65,12.2,.23,6.49,.38,1.73,204,33.4,5.17,17.3,5.34,1.51,37.2,8.17\n"
-                          "0\n0\n0\n");
+    sample.Write("I.CSV",
+                 "1,AREA,D,Tw,Bf,Tf,Rt,Ix,Sx,Rx,Iy,Sy,Ry,Zx,Zy\n"
+                 "\"W12X26\",7.65,12.2,.23,6.49,.38,1.73,204,33.4,5.17,17.3,5.34,1.51,37.2,8.17\n"
+                 "0\n0\n0\n");
     csv = home.Write("shapes.csv", kFixture);
     browser.Load();
   }
@@ -392,10 +520,11 @@ TEST_F(BrowserImportTest, WritesTheTablesShowsThemAndRemembersTheFolder) {
   EXPECT_EQ(browser.list(1).entries, (Lines{" ", "W10X50"}));
   EXPECT_EQ(browser.list(2).entries, (Lines{" ", "M8X6.5"}));
   ASSERT_EQ(services.messages.size(), 1u);
-  EXPECT_EQ(services.messages[0], ImportSummary(ReadShapeDatabase(csv).database, csv,
-                                                ImportedFolder()));
-  EXPECT_NE(services.messages[0].find("Left out, having no list in the browser: 2 2L, 1 round HSS."),
-            std::string::npos);
+  EXPECT_EQ(services.messages[0],
+            ImportSummary(ReadShapeDatabase(csv).database, csv, ImportedFolder()));
+  EXPECT_NE(
+      services.messages[0].find("Left out, having no list in the browser: 2 2L, 1 round HSS."),
+      std::string::npos);
 }
 
 TEST_F(BrowserImportTest, CancelOrABadFileChangesNothing) {
@@ -409,11 +538,15 @@ TEST_F(BrowserImportTest, CancelOrABadFileChangesNothing) {
   const std::vector<Case> cases = {
       {"cancel in the file dialog", {std::nullopt}, {}, 1},
       {"cancel in the folder dialog", {csv, std::nullopt}, {}, 2},
-      {"not a shapes database", {bad, ImportedFolder()},
-       {bad + " has no column Type: it is not a shapes database. Nothing was imported."}, 1},
-      {"the sample's folder", {csv, sample.folder()},
+      {"not a shapes database",
+       {bad, ImportedFolder()},
+       {bad + " has no column Type: it is not a shapes database. Nothing was imported."},
+       1},
+      {"the sample's folder",
+       {csv, sample.folder()},
        {sample.folder() + " holds the sample shipped with the program. "
-                          "Choose another folder for the complete tables."}, 2},
+                          "Choose another folder for the complete tables."},
+       2},
   };
   for (const Case& c : cases) {
     services.messages.clear();
@@ -426,7 +559,8 @@ TEST_F(BrowserImportTest, CancelOrABadFileChangesNothing) {
     EXPECT_TRUE(services.settings.empty()) << c.name;
     EXPECT_FALSE(fs::exists(ImportedFolder())) << c.name;
     EXPECT_EQ(ReadFile(sample.path("I.CSV")).substr(0, 2), "1,") << c.name;
-    EXPECT_FALSE(fs::exists(home.folder() + "Quorvane shapes")) << c.name << ": the unused suggestion";
+    EXPECT_FALSE(fs::exists(home.folder() + "Quorvane shapes"))
+        << c.name << ": the unused suggestion";
   }
 }
 
@@ -468,7 +602,8 @@ TEST_F(BrowserImportTest, ReplacingTablesAsksFirst) {
   services.fileAnswers = {csv, ImportedFolder()};
   services.yesNoAnswers = {false};
   EXPECT_FALSE(browser.ImportDatabase());
-  EXPECT_EQ(services.questions, Lines{ImportedFolder() + " already holds I.CSV, PIPE.CSV. Replace them?"});
+  EXPECT_EQ(services.questions,
+            Lines{ImportedFolder() + " already holds I.CSV, PIPE.CSV. Replace them?"});
   EXPECT_EQ(ReadFile(ImportedFolder() + "I.CSV"), "old I");
   EXPECT_EQ(ExistingShapeTables(ImportedFolder()), (Lines{"I.CSV", "PIPE.CSV"}));
   EXPECT_TRUE(services.messages.empty());
@@ -536,13 +671,24 @@ class PublishedDatabase : public ::testing::Test {
 
 TEST_F(PublishedDatabase, FamilyCountsAreThePublishedOnes) {
   const ShapeDatabase& db = result_->database;
-  EXPECT_EQ(db.typeCounts, (std::map<std::string, int>{
-      {"W", 283}, {"M", 18}, {"S", 28}, {"HP", 22}, {"C", 32}, {"MC", 40}, {"L", 137},
-      {"WT", 283}, {"MT", 14}, {"ST", 28}, {"PIPE", 51}, {"HSS", 516}, {"2L", 639}}));
+  EXPECT_EQ(db.typeCounts, (std::map<std::string, int>{{"W", 283},
+                                                       {"M", 18},
+                                                       {"S", 28},
+                                                       {"HP", 22},
+                                                       {"C", 32},
+                                                       {"MC", 40},
+                                                       {"L", 137},
+                                                       {"WT", 283},
+                                                       {"MT", 14},
+                                                       {"ST", 28},
+                                                       {"PIPE", 51},
+                                                       {"HSS", 516},
+                                                       {"2L", 639}}));
   EXPECT_EQ(db.leftOut, (std::map<std::string, int>{{"2L", 639}, {"round HSS", 128}}));
   const auto sizes = [&](int f) {
     std::vector<std::size_t> n;
-    for (std::size_t k = 0; k < ShapeFamilies()[f].captions.size(); ++k) n.push_back(db.lists[f][k].size());
+    for (std::size_t k = 0; k < ShapeFamilies()[f].captions.size(); ++k)
+      n.push_back(db.lists[f][k].size());
     return n;
   };
   EXPECT_EQ(sizes(0), (std::vector<std::size_t>{283, 18, 28, 22}));
@@ -589,16 +735,20 @@ std::map<std::string, std::map<std::string, std::string>> PublishedRows() {
     std::vector<std::string> fields(1);
     bool quoted = false;
     for (const char c : line) {
-      if (c == '"') quoted = !quoted;
-      else if (c == ',' && !quoted) fields.emplace_back();
-      else fields.back() += c;
+      if (c == '"')
+        quoted = !quoted;
+      else if (c == ',' && !quoted)
+        fields.emplace_back();
+      else
+        fields.back() += c;
     }
     if (header.empty()) {
       header = fields;
       continue;
     }
     std::map<std::string, std::string> row;
-    for (std::size_t c = 0; c < header.size() && c < fields.size(); ++c) row.try_emplace(header[c], fields[c]);
+    for (std::size_t c = 0; c < header.size() && c < fields.size(); ++c)
+      row.try_emplace(header[c], fields[c]);
     rows[row["AISC_Manual_Label"]] = row;
   }
   return rows;

@@ -53,12 +53,14 @@ TEST(SelectShapes, KeepsTheShapesWithinTheBoundsLightestFirst) {
     Lines expected;
   };
   const std::vector<Case> cases = {
-      {"no requirement: all, by area, equal areas in list order", {},
+      {"no requirement: all, by area, equal areas in list order",
+       {},
        {"W12X26", "W16X45", "W14X48", "W10X48", "W18X50"}},
       {"a minimum", {{kZx, 80.0, std::nullopt}}, {"W16X45", "W18X50"}},
       {"a maximum", {{kD, std::nullopt, 14.0}}, {"W12X26", "W14X48", "W10X48"}},
       {"both on one property", {{kD, 12.2, 16.1}}, {"W12X26", "W16X45", "W14X48"}},
-      {"on two properties", {{kZx, 60.0, std::nullopt}, {kD, std::nullopt, 16.0}},
+      {"on two properties",
+       {{kZx, 60.0, std::nullopt}, {kD, std::nullopt, 16.0}},
        {"W14X48", "W10X48"}},
       // A typed .44 is the tabulated single-precision .44, not below it.
       {"bounds equal to a tabulated value", {{kTw, 0.44, 0.44}}, {"W10X48"}},
@@ -144,7 +146,8 @@ TEST_F(ShapeSelectionTest, RequirementTextsFollowTheNumberEntryRules) {
   for (const Case& c : cases) {
     selection.SetMinimum(kZx, c.minimum);
     selection.SetMaximum(kZx, c.maximum);
-    EXPECT_EQ(selection.results().count(), static_cast<int>(c.rows)) << c.minimum << " / " << c.maximum;
+    EXPECT_EQ(selection.results().count(), static_cast<int>(c.rows))
+        << c.minimum << " / " << c.maximum;
     EXPECT_EQ(selection.status(), c.status) << c.minimum << " / " << c.maximum;
   }
 }
@@ -196,8 +199,9 @@ TEST_F(ShapeSelectionTest, ListChangeKeepsTheRequirementsOfPropertiesItShares) {
 }
 
 TEST_F(ShapeSelectionTest, FaultyFileNamesTheListAndRecord) {
-  data.Write("I.CSV", "2,AREA,D,Tw,Bf,Tf,Rt,Ix,Sx,Rx,Iy,Sy,Ry,Zx,Zy\n"
-                      "\"W1\",1,2,3,4,5,6,7,8,9,10,11,12,13,14\n\"W2\",1,x,3,4,5,6,7,8,9,10,11,12,13,14\n");
+  data.Write("I.CSV",
+             "2,AREA,D,Tw,Bf,Tf,Rt,Ix,Sx,Rx,Iy,Sy,Ry,Zx,Zy\n"
+             "\"W1\",1,2,3,4,5,6,7,8,9,10,11,12,13,14\n\"W2\",1,x,3,4,5,6,7,8,9,10,11,12,13,14\n");
   selection.SetDataFolder(data.folder(), true);
   EXPECT_EQ(selection.status(), data.path("I.CSV") + ": Type mismatch in record 2 of the W list.");
   EXPECT_TRUE(selection.results().entries.empty());
@@ -212,16 +216,20 @@ TEST_F(ShapeSelectionTest, FaultyFileNamesTheListAndRecord) {
 // every row meets the requirements that the status says were met, lightest
 // first, and a status that reports no shapes comes with no rows.
 TEST_F(ShapeSelectionTest, RandomTypingKeepsRowsAndStatusInAgreement) {
-  const char* texts[] = {"", " ", "0", "12", "-3", "1e3", "1e400", "abc", ".5", "16 in", "7.65",
-                         "\xE2\x80\x93", "nan", "inf", "1,5", "99999999999999999999"};
+  const char* texts[] = {
+      "",   " ",     "0",    "12",           "-3",  "1e3", "1e400", "abc",
+      ".5", "16 in", "7.65", "\xE2\x80\x93", "nan", "inf", "1,5",   "99999999999999999999"};
   std::mt19937 random(12);  // fixed: the same stream every run
   for (int step = 0; step < 3000; ++step) {
     const int what = static_cast<int>(random() % 10);
     const int property = static_cast<int>(random() % 16) - 1;  // -1 and 14 are out of range
     const char* text = texts[random() % std::size(texts)];
-    if (what == 0) selection.ChooseList(static_cast<int>(random() % 17) - 1);
-    else if (what < 6) selection.SetMinimum(property, text);
-    else selection.SetMaximum(property, text);
+    if (what == 0)
+      selection.ChooseList(static_cast<int>(random() % 17) - 1);
+    else if (what < 6)
+      selection.SetMinimum(property, text);
+    else
+      selection.SetMaximum(property, text);
 
     const ListState& rows = selection.results();
     ASSERT_FALSE(selection.status().empty()) << "step " << step;
@@ -241,10 +249,12 @@ TEST_F(ShapeSelectionTest, RandomTypingKeepsRowsAndStatusInAgreement) {
       for (int p = 0; p < static_cast<int>(selection.PropertyNames().size()); ++p) {
         const std::string minimum = selection.minimumText(p), maximum = selection.maximumText(p);
         if (minimum.find_first_not_of(" \t") != std::string::npos) {
-          EXPECT_GE(shape.values[p], static_cast<float>(LeadingNumber(minimum))) << pick->designation;
+          EXPECT_GE(shape.values[p], static_cast<float>(LeadingNumber(minimum)))
+              << pick->designation;
         }
         if (maximum.find_first_not_of(" \t") != std::string::npos) {
-          EXPECT_LE(shape.values[p], static_cast<float>(LeadingNumber(maximum))) << pick->designation;
+          EXPECT_LE(shape.values[p], static_cast<float>(LeadingNumber(maximum)))
+              << pick->designation;
         }
       }
     }
@@ -253,7 +263,8 @@ TEST_F(ShapeSelectionTest, RandomTypingKeepsRowsAndStatusInAgreement) {
 
 TEST(PublishedSelection, LightestWWithZxAtLeast100AndDAtMost16IsW14X61) {
   const std::string database = QRV_SHAPES_DATABASE;
-  ASSERT_TRUE(std::filesystem::exists(database)) << "the published shapes database is missing: " << database;
+  ASSERT_TRUE(std::filesystem::exists(database))
+      << "the published shapes database is missing: " << database;
   test::TempFolder tables;
   const ImportResult import = ImportShapeDatabase(database, tables.folder(), false);
   ASSERT_TRUE(import.ok()) << import.error;

@@ -106,14 +106,16 @@ TEST_F(ShapeSelectionWindowTest, TheKeyboardReachesTheListTheBoxesAndTheResults)
 }
 
 TEST_F(ShapeSelectionWindowTest, AnImportShowsAtOnceInBothWindows) {
-  const std::string csv = data.Write(
-      "db.csv", "\xEF\xBB\xBFType,AISC_Manual_Label,A,d,tw,bf,tf,Ix,Sx,rx,Iy,Sy,ry,Zx,Zy\n"
-                "W,W8X31,9.77,8.56,0.305,8.56,0.465,118,29.4,3.71,39.7,9.92,2.16,32.5,15.1\n");
+  const std::string csv =
+      data.Write("db.csv",
+                 "\xEF\xBB\xBFType,AISC_Manual_Label,A,d,tw,bf,tf,Ix,Sx,rx,Iy,Sy,ry,Zx,Zy\n"
+                 "W,W8X31,9.77,8.56,0.305,8.56,0.465,118,29.4,3.71,39.7,9.92,2.16,32.5,15.1\n");
   services.fileAnswers = {csv, data.folder() + "imported/"};
   Action("importShapes")->trigger();
   EXPECT_EQ(test::Entries(Find<QListWidget>("List1")), (QStringList{" ", "W8X31"}));
   ASSERT_EQ(services.messages.size(), 1u);
-  EXPECT_TRUE(services.messages[0].starts_with("Imported 1 shape from " + csv)) << services.messages[0];
+  EXPECT_TRUE(services.messages[0].starts_with("Imported 1 shape from " + csv))
+      << services.messages[0];
   EXPECT_EQ(test::Entries(Pick<QListWidget>("Results")), QStringList{"W8X31   AREA =  9.77"});
   EXPECT_EQ(Shown("Source"), QString::fromStdString("Tables from " + data.folder() + "imported/"));
 }

@@ -10,19 +10,19 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QCryptographicHash>
-#include <QImage>
 #include <QMap>
 #include <QRadioButton>
 #include <QTest>
 
+#include "common/program_state.h"
 #include "common/qt/drawing_area.h"
 #include "common/qt/help_viewer.h"
-#include "common/program_state.h"
 #include "section_calc/section_calc_window.h"
 #include "shell/main_menu_window.h"
 #include "shell/window_registry.h"
@@ -57,7 +57,8 @@ QStringList Faults(QWidget* window) {
     }
     // A value box (white result label) must not hide its text behind a name,
     // and reads what it shows, nothing (not the panel's caption) when empty.
-    if (auto* label = qobject_cast<QLabel*>(w); label && !label->accessibleDescription().isEmpty()) {
+    if (auto* label = qobject_cast<QLabel*>(w);
+        label && !label->accessibleDescription().isEmpty()) {
       if (!label->accessibleName().isEmpty()) {
         faults << where + "value box " + label->objectName() + " has an accessible name";
       } else if (AccessibleName(label) != label->text()) {
@@ -111,9 +112,9 @@ QStringList Shown(QWidget* window) {
       }
     } else if (qobject_cast<DrawingArea*>(w)) {
       const QImage image = w->grab().toImage();
-      line += QCryptographicHash::hash(QByteArray(reinterpret_cast<const char*>(image.constBits()),
-                                                  image.sizeInBytes()),
-                                       QCryptographicHash::Md5)
+      line += QCryptographicHash::hash(
+                  QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()),
+                  QCryptographicHash::Md5)
                   .toHex();
     } else {
       continue;
@@ -155,8 +156,8 @@ bool Drivable(QWidget* w, QWidget* window) { return w->isVisibleTo(window) && w-
 void ToggleAccessibly(QAbstractButton* button) {
   QAccessibleInterface* face = QAccessible::queryAccessibleInterface(button);
   ASSERT_TRUE(face && face->actionInterface()) << button->objectName().toStdString();
-  ASSERT_TRUE(face->actionInterface()->actionNames().contains(
-      QAccessibleActionInterface::toggleAction()))
+  ASSERT_TRUE(
+      face->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()))
       << button->objectName().toStdString();
   face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
 }
@@ -217,7 +218,8 @@ TEST(Accessibility, AChangeThroughTheAccessibilityInterfacesActsAsAUsersDoes) {
         if (!Drivable(button, a) || button->isChecked()) continue;
         ToggleAccessibly(button);
         ClickByMouse(buttonsB[i]);
-        EXPECT_TRUE(button->isChecked()) << tool.caption << ": " << button->objectName().toStdString();
+        EXPECT_TRUE(button->isChecked())
+            << tool.caption << ": " << button->objectName().toStdString();
         EXPECT_EQ(Differences(Shown(a), Shown(b)).toStdString(), "")
             << tool.caption << ": " << button->objectName().toStdString() << " toggled";
       }

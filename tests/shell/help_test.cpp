@@ -53,8 +53,7 @@ TEST(Help, TheContentsPageLinksEveryToolTopic) {
   ASSERT_TRUE(contents.open(QIODevice::ReadOnly));
   const QString html = QString::fromUtf8(contents.readAll());
   for (const ToolSettings& tool : kTools) {
-    EXPECT_TRUE(html.contains(QString("href=\"%1.html\"").arg(tool.helpContext)))
-        << tool.caption;
+    EXPECT_TRUE(html.contains(QString("href=\"%1.html\"").arg(tool.helpContext))) << tool.caption;
   }
 }
 
@@ -67,7 +66,8 @@ TEST(Help, EveryToolHasARealTopic) {
     EXPECT_TRUE(html.contains("href=\"contents.html\"")) << tool.helpContext << " has no way back";
     QTextDocument document;
     document.setHtml(html);
-    const int words = document.toPlainText().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts).size();
+    const int words =
+        document.toPlainText().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts).size();
     EXPECT_GT(words, 150) << tool.helpContext << " says too little";
   }
 }
@@ -112,8 +112,10 @@ TEST(Help, TheCommandLineTopicNamesTheCommandOfEveryWindow) {
 // ("g = 386.4 in/s\u00b2 \u03c0 is taken"). "in in" (areas in in\u00b2) is
 // meant. Table cells are blocks of their own.
 TEST(Help, NoTopicRepeatsAWordOrRunsTwoFormulasTogether) {
-  const QRegularExpression twice("\\b(?!in\\b)([A-Za-z]+)\\s+\\1\\b", QRegularExpression::CaseInsensitiveOption);
-  const QRegularExpression runTogether(QString::fromUtf8("[\u00b2\u00b3\u2074]\\s+[\u03b1-\u03c9]"));
+  const QRegularExpression twice("\\b(?!in\\b)([A-Za-z]+)\\s+\\1\\b",
+                                 QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpression runTogether(
+      QString::fromUtf8("[\u00b2\u00b3\u2074]\\s+[\u03b1-\u03c9]"));
   for (const QString& page : QDir(":/help").entryList({"*.html"}, QDir::Files)) {
     QFile file(":/help/" + page);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
@@ -122,7 +124,8 @@ TEST(Help, NoTopicRepeatsAWordOrRunsTwoFormulasTogether) {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
       const QString text = block.text();
       const auto repeated = twice.match(text);
-      EXPECT_FALSE(repeated.hasMatch()) << page.toStdString() << ": \"" << repeated.captured().toStdString() << "\"";
+      EXPECT_FALSE(repeated.hasMatch())
+          << page.toStdString() << ": \"" << repeated.captured().toStdString() << "\"";
       const auto formulas = runTogether.match(text);
       EXPECT_FALSE(formulas.hasMatch()) << page.toStdString() << ": " << text.toStdString();
     }
@@ -191,7 +194,8 @@ TEST(Help, EveryLinkLeadsToAPageAndAnchorThatExist) {
     for (const auto& m : link.globalMatch(PageSource(page))) {
       QString target = m.captured(1);
       if (target.startsWith('#')) target = page + target;
-      EXPECT_TRUE(Resolves(pages, target)) << page.toStdString() << " links to " << target.toStdString();
+      EXPECT_TRUE(Resolves(pages, target))
+          << page.toStdString() << " links to " << target.toStdString();
     }
   }
 }
@@ -227,12 +231,16 @@ TEST(Help, TheIndexReachesEveryTermAtAPlaceThatExists) {
     EXPECT_TRUE(Resolves(pages, QString::fromStdString(entry.target)))
         << entry.term << " -> " << entry.target;
   }
-  for (const char* term : {"development length", "lap splice", "hook", "Dunkerley", "section modulus",
-                           "radius of gyration", "plastic modulus", "gage", "edge distance", "fillet weld",
-                           "slump", "water/cement ratio", "thermal expansion", "print list"}) {
-    EXPECT_TRUE(std::any_of(index.begin(), index.end(), [&](const HelpIndexEntry& e) {
-      return QString::fromStdString(e.term).contains(term, Qt::CaseInsensitive);
-    })) << "no index entry for " << term;
+  for (const char* term :
+       {"development length", "lap splice", "hook", "Dunkerley", "section modulus",
+        "radius of gyration", "plastic modulus", "gage", "edge distance", "fillet weld", "slump",
+        "water/cement ratio", "thermal expansion", "print list"}) {
+    EXPECT_TRUE(std::any_of(index.begin(), index.end(),
+                            [&](const HelpIndexEntry& e) {
+                              return QString::fromStdString(e.term).contains(term,
+                                                                             Qt::CaseInsensitive);
+                            }))
+        << "no index entry for " << term;
   }
 }
 
@@ -244,7 +252,8 @@ TEST(Help, AnIndexTermShowsOnlyWhenItsTopicIsCompiledIn) {
   const std::vector<HelpIndexEntry> all = ParseHelpIndex(file.readAll().toStdString());
   const std::vector<HelpIndexEntry> shown = HelpViewer::CompiledIndex();
   for (const char* term : {"exact figures", "command-line calculator", "lap splice"}) {
-    const auto entry = std::find_if(all.begin(), all.end(), [&](const HelpIndexEntry& e) { return e.term == term; });
+    const auto entry = std::find_if(all.begin(), all.end(),
+                                    [&](const HelpIndexEntry& e) { return e.term == term; });
     ASSERT_NE(entry, all.end()) << term << " is not in the index file";
     const bool compiled = QFile::exists(QString(":/help/") + QString::fromStdString(entry->page()));
     EXPECT_EQ(std::find(shown.begin(), shown.end(), *entry) != shown.end(), compiled) << term;
@@ -261,17 +270,20 @@ TEST(Help, EveryPageButTheContentsIsSearched) {
   for (const HelpTopicText& topic : topics) {
     searched << QString::fromStdString(topic.page);
     EXPECT_FALSE(topic.title.empty()) << topic.page;
-    EXPECT_EQ(QString::fromStdString(topic.text).indexOf("Contents\n"), -1) << topic.page << " kept its link line";
+    EXPECT_EQ(QString::fromStdString(topic.text).indexOf("Contents\n"), -1)
+        << topic.page << " kept its link line";
   }
   QStringList pages = QDir(":/help").entryList({"*.html"}, QDir::Files);
   pages.removeAll("contents.html");
   searched.sort();
   pages.sort();
   EXPECT_EQ(searched, pages);
-  const auto rebar = std::find_if(topics.begin(), topics.end(), [](const HelpTopicText& t) { return t.page == "900.html"; });
+  const auto rebar = std::find_if(topics.begin(), topics.end(),
+                                  [](const HelpTopicText& t) { return t.page == "900.html"; });
   ASSERT_NE(rebar, topics.end());
   EXPECT_EQ(rebar->title, "Rebar Data Base");
-  EXPECT_NE(std::find(rebar->headings.begin(), rebar->headings.end(), "How it computes"), rebar->headings.end());
+  EXPECT_NE(std::find(rebar->headings.begin(), rebar->headings.end(), "How it computes"),
+            rebar->headings.end());
   EXPECT_NE(rebar->text.find("#3, #4, #5"), std::string::npos) << "table cells are searched";
 }
 
@@ -285,7 +297,9 @@ QListWidget* Searched(HelpViewer& viewer, const QString& query) {
   return viewer.findChild<QListWidget*>("helpSearchResults");
 }
 
-QString Page(const QListWidgetItem* item) { return item ? item->data(Qt::UserRole).toString() : QString(); }
+QString Page(const QListWidgetItem* item) {
+  return item ? item->data(Qt::UserRole).toString() : QString();
+}
 
 TEST(Help, SearchingFindsTheTopicThatExplainsATermFirst) {
   HelpViewer viewer;
@@ -293,12 +307,18 @@ TEST(Help, SearchingFindsTheTopicThatExplainsATermFirst) {
     const char* query;
     const char* page;
   } cases[] = {
-      {"lap splice", "900.html"},       {"Dunkerley", "700.html"},
-      {"plastic modulus", "301.html"},  {"dunk", "700.html"},
-      {"slump", "800.html"},            {"water/cement ratio", "800.html"},
-      {"fillet weld", "500.html"},      {"edge distance", "600.html"},
-      {"radius of gyration", "300.html"}, {"thermal expansion", "1200.html"},
-      {"ctrl+f", "1500.html"},          {"Galvanized", "1300.html"},
+      {"lap splice", "900.html"},
+      {"Dunkerley", "700.html"},
+      {"plastic modulus", "301.html"},
+      {"dunk", "700.html"},
+      {"slump", "800.html"},
+      {"water/cement ratio", "800.html"},
+      {"fillet weld", "500.html"},
+      {"edge distance", "600.html"},
+      {"radius of gyration", "300.html"},
+      {"thermal expansion", "1200.html"},
+      {"ctrl+f", "1500.html"},
+      {"Galvanized", "1300.html"},
   };
   for (const auto& c : cases) {
     QListWidget* results = Searched(viewer, c.query);
@@ -330,7 +350,8 @@ TEST(Help, AResultShowsTitleAndPassageAndTheStatusCountsThem) {
   ASSERT_EQ(results->count(), 1);
   const QString shown = results->item(0)->text();
   EXPECT_TRUE(shown.startsWith("Wire and Sheet Metal Gages\n")) << shown.toStdString();
-  EXPECT_TRUE(shown.section(QChar(10), 1).contains("galvanized sheet", Qt::CaseInsensitive)) << shown.toStdString();
+  EXPECT_TRUE(shown.section(QChar(10), 1).contains("galvanized sheet", Qt::CaseInsensitive))
+      << shown.toStdString();
   EXPECT_EQ(status->text(), "1 topic found");
   results = Searched(viewer, "print list");
   EXPECT_GE(results->count(), 3);
@@ -388,7 +409,8 @@ TEST(Help, FoundTopicsWrapToTheWidthOfTheList) {
   QTest::qWait(50);
   const QRect first = results->visualItemRect(results->item(0));
   EXPECT_GT(first.height(), wide + lineHeight);
-  EXPECT_LE(first.bottom(), results->visualItemRect(results->item(1)).top()) << "rows do not overlap";
+  EXPECT_LE(first.bottom(), results->visualItemRect(results->item(1)).top())
+      << "rows do not overlap";
   EXPECT_EQ(results->horizontalScrollBar()->isVisible(), false);
 }
 
@@ -403,7 +425,8 @@ TEST(Help, EnterOpensTheBestMatchWithTheWordsHighlighted) {
   ASSERT_FALSE(marks.isEmpty());
   for (const auto& mark : marks) {
     EXPECT_TRUE(QRegularExpression("^(lap|splice)", QRegularExpression::CaseInsensitiveOption)
-                    .match(mark.cursor.selectedText()).hasMatch())
+                    .match(mark.cursor.selectedText())
+                    .hasMatch())
         << mark.cursor.selectedText().toStdString();
   }
   EXPECT_EQ(text->textCursor().position(), marks.front().cursor.selectionStart());
@@ -555,7 +578,8 @@ TEST(Help, ALinkToAPageThatIsNotThereLeavesThePageShown) {
   HelpViewer viewer;
   viewer.ShowTopic(300);
   auto* text = viewer.findChild<QTextBrowser*>("helpText");
-  for (const char* link : {"399.html", "missing.html#x", "https://example.invalid/", "file:///etc/passwd"}) {
+  for (const char* link :
+       {"399.html", "missing.html#x", "https://example.invalid/", "file:///etc/passwd"}) {
     emit text->anchorClicked(QUrl(link));
     EXPECT_EQ(viewer.currentPage(), HelpViewer::TopicUrl(300)) << link;
   }

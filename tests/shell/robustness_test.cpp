@@ -18,8 +18,8 @@
 #include <QTest>
 #include <random>
 
-#include "common/qt/drawing_area.h"
 #include "common/program_state.h"
+#include "common/qt/drawing_area.h"
 #include "shell/window_registry.h"
 #include "support/recording_services.h"
 
@@ -27,10 +27,11 @@ namespace qrv {
 namespace {
 
 const char* const kTexts[] = {
-    "",      "0",        "-0",     "1",      "-1",     "2.5",   "1e400", "-1e400", "1e-400",
-    "1e38",  "3.4e39",   "abc",    "3 ft",   ".",      "-",     "+",     "1e",     "  7",
-    "60000", "0.0001",   "99999999999999999999", "1,5", "nan",  "inf",   "1.2.3", "#8",
-    "\"",    ",",        "12abc",  "100",    "1000001", "5",    "32768", "-32769",
+    "",       "0",      "-0",      "1",      "-1",    "2.5",    "1e400",
+    "-1e400", "1e-400", "1e38",    "3.4e39", "abc",   "3 ft",   ".",
+    "-",      "+",      "1e",      "  7",    "60000", "0.0001", "99999999999999999999",
+    "1,5",    "nan",    "inf",     "1.2.3",  "#8",    "\"",     ",",
+    "12abc",  "100",    "1000001", "5",      "32768", "-32769",
 };
 
 // Visible texts that would show a broken number. A print list line starts
@@ -157,8 +158,8 @@ TEST_P(Robustness, RandomInputNeitherCrashesNorShowsBrokenNumbers) {
     }
     if (window) {
       const QStringList broken = BrokenTexts(window);
-      ASSERT_TRUE(broken.isEmpty()) << tool.caption << " step " << step << ": "
-                                    << broken.join(" | ").toStdString();
+      ASSERT_TRUE(broken.isEmpty())
+          << tool.caption << " step " << step << ": " << broken.join(" | ").toStdString();
     }
   }
   registry.CloseAll();

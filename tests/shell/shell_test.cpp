@@ -83,12 +83,12 @@ TEST_F(Shell, MainMenuHasItsCaptionButtonsAndMenus) {
     int left, top;
   };
   const Button buttons[] = {
-      {"Steel Shape Properties", 360, 1080},   {"Section Prop. Calculator", 360, 1440},
-      {"Slenderness (K) Values", 360, 1800},   {"Minimum Weld Sizes", 360, 2160},
-      {"Minimum Bolt Edge Dist.", 360, 2520},  {"Natural Frequency", 360, 3000},
-      {"Concrete Mix Design", 3720, 1080},     {"Rebar Data Base", 3720, 1440},
-      {"Units Conversion", 3720, 1920},        {"Material Weights", 3720, 2280},
-      {"Thermal Expansion", 3720, 2640},       {"Wire and Sheet Metal Gages", 3720, 3000},
+      {"Steel Shape Properties", 360, 1080},  {"Section Prop. Calculator", 360, 1440},
+      {"Slenderness (K) Values", 360, 1800},  {"Minimum Weld Sizes", 360, 2160},
+      {"Minimum Bolt Edge Dist.", 360, 2520}, {"Natural Frequency", 360, 3000},
+      {"Concrete Mix Design", 3720, 1080},    {"Rebar Data Base", 3720, 1440},
+      {"Units Conversion", 3720, 1920},       {"Material Weights", 3720, 2280},
+      {"Thermal Expansion", 3720, 2640},      {"Wire and Sheet Metal Gages", 3720, 3000},
   };
   const QList<QPushButton*> found = menu.centralWidget()->findChildren<QPushButton*>();
   ASSERT_EQ(found.size(), 12);
@@ -124,7 +124,8 @@ TEST_F(Shell, EachButtonOpensOneWindowAndASecondPressBringsItBack) {
     const QList<QWidget*> before = QApplication::topLevelWidgets();
     QWidget* window = QApplication::activeWindow();
     button->click();
-    EXPECT_EQ(QApplication::topLevelWidgets().size(), before.size()) << button->text().toStdString();
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), before.size())
+        << button->text().toStdString();
     (void)window;
   }
   for (const ToolSettings& tool : kTools) {
@@ -192,8 +193,9 @@ TEST_F(Shell, ClosingTheMainMenuClosesEveryWindowInOrderThenQuitsHelp) {
   menu->show();
   CloseRecorder recorder;
   // Open in a different order from the closing order.
-  const ToolId opened[] = {ToolId::Frequency, ToolId::Gages, ToolId::KValues, ToolId::About,
-                           ToolId::BarData, ToolId::ShapeBrowser, ToolId::SectionCalc};
+  const ToolId opened[] = {ToolId::Frequency,  ToolId::Gages,   ToolId::KValues,
+                           ToolId::About,      ToolId::BarData, ToolId::ShapeBrowser,
+                           ToolId::SectionCalc};
   for (ToolId id : opened) {
     QWidget* window = registry.Open(id);
     recorder.ids[window] = id;
@@ -230,7 +232,8 @@ TEST_F(Shell, EveryToolWindowHasItsMenusAndHelpTopic) {
         "&Tables[Import shapes database...,Select by properties...]"}},
       // The calculator's entries, then the exact figures window's.
       {ToolId::SectionCalc,
-       {"&Help", "&What are iterations", "&Print", "Print Pre&view", "Export P&DF...", "&Exact Figures"}},
+       {"&Help", "&What are iterations", "&Print", "Print Pre&view", "Export P&DF...",
+        "&Exact Figures"}},
       {ToolId::KValues, {"&Help"}},
       {ToolId::WeldSizes, {"&Help"}},
       {ToolId::BoltEdge, {"&Help"}},
@@ -264,9 +267,9 @@ TEST_F(Shell, EveryToolWindowHasItsMenusAndHelpTopic) {
 // Every window that prints: the three ways give the same pages, each failure
 // is shown naming the printer or the file, and Ctrl+P prints.
 TEST_F(Shell, EveryReportPreviewsExportsAndReportsItsFailures) {
-  const ToolId printing[] = {ToolId::ShapeBrowser,    ToolId::SectionCalc,     ToolId::ConcreteMix,
-                             ToolId::BarData,         ToolId::UnitsConversion, ToolId::MaterialWeights,
-                             ToolId::ThermalExpansion};
+  const ToolId printing[] = {
+      ToolId::ShapeBrowser,    ToolId::SectionCalc,     ToolId::ConcreteMix,     ToolId::BarData,
+      ToolId::UnitsConversion, ToolId::MaterialWeights, ToolId::ThermalExpansion};
   for (const ToolId id : printing) {
     const std::string caption(SettingsOf(id).caption);
     auto* window = qobject_cast<ToolWindow*>(registry.Open(id));
@@ -286,7 +289,8 @@ TEST_F(Shell, EveryReportPreviewsExportsAndReportsItsFailures) {
     services.previewAnswers.push_back({OutputResult::Status::Rejected, "Plotter"});
     window->findChild<QAction*>("prtv")->trigger();
     services.fileAnswers.push_back("/nowhere/report.pdf");
-    services.pdfAnswers.push_back({OutputResult::Status::Failed, "/nowhere/report.pdf", "No such file or directory"});
+    services.pdfAnswers.push_back(
+        {OutputResult::Status::Failed, "/nowhere/report.pdf", "No such file or directory"});
     window->findChild<QAction*>("prtpdf")->trigger();
 
     ASSERT_EQ(services.reports.size(), 1u) << caption;
@@ -294,16 +298,19 @@ TEST_F(Shell, EveryReportPreviewsExportsAndReportsItsFailures) {
     ASSERT_EQ(services.pdfFiles.size(), 1u) << caption;
     EXPECT_EQ(services.previews[0].Lines(), services.reports[0].Lines()) << caption;
     EXPECT_EQ(services.pdfFiles[0].report.Lines(), services.reports[0].Lines()) << caption;
-    EXPECT_EQ(services.reports[0].title().rfind(std::string(SettingsOf(id).buttonCaption), 0), 0u) << caption;
+    EXPECT_EQ(services.reports[0].title().rfind(std::string(SettingsOf(id).buttonCaption), 0), 0u)
+        << caption;
     ASSERT_EQ(services.fileDialogs.size(), 1u) << caption;
     const std::string proposed = services.fileDialogs[0].folder;
     EXPECT_EQ(proposed.rfind(services.documentsFolder, 0), 0u) << proposed;
-    EXPECT_TRUE(proposed.ends_with(".pdf") && proposed.size() > services.documentsFolder.size() + 4) << proposed;
+    EXPECT_TRUE(proposed.ends_with(".pdf") && proposed.size() > services.documentsFolder.size() + 4)
+        << proposed;
     EXPECT_EQ(services.messages,
               (std::vector<std::string>{
                   "The printer \"Office\" is not ready. Nothing was printed.",
                   "The printer \"Plotter\" did not accept the print job. Nothing was printed.",
-                  "The PDF file \"/nowhere/report.pdf\" could not be written (No such file or directory). "
+                  "The PDF file \"/nowhere/report.pdf\" could not be written (No such file or "
+                  "directory). "
                   "The report was not saved."}))
         << caption;
     window->close();

@@ -66,13 +66,11 @@ TEST_F(BoltEdgeTest, EachTableRowWithEitherOption) {
     const char* rolled;
   };
   const Case cases[] = {
-      {1, false, "7/8", "3/4"},       {1, true, "7/8", "3/4"},
-      {2, false, "1 1/8", "7/8"},     {2, true, "1 1/8", "7/8"},
-      {3, false, "1 1/4", "1"},       {3, true, "1 1/4", "1"},
-      {4, false, "1 1/2", "1 1/8"},   {4, true, "1 1/4", "1 1/8"},
-      {5, false, "1 3/4", "1 1/4"},   {5, true, "1 1/4", "1 1/4"},
-      {6, false, "2", "1 1/2"},       {6, true, "2", "1 1/2"},
-      {7, false, "2 1/4", "1 5/8"},   {7, true, "2 1/4", "1 5/8"},
+      {1, false, "7/8", "3/4"},     {1, true, "7/8", "3/4"},     {2, false, "1 1/8", "7/8"},
+      {2, true, "1 1/8", "7/8"},    {3, false, "1 1/4", "1"},    {3, true, "1 1/4", "1"},
+      {4, false, "1 1/2", "1 1/8"}, {4, true, "1 1/4", "1 1/8"}, {5, false, "1 3/4", "1 1/4"},
+      {5, true, "1 1/4", "1 1/4"},  {6, false, "2", "1 1/2"},    {6, true, "2", "1 1/2"},
+      {7, false, "2 1/4", "1 5/8"}, {7, true, "2 1/4", "1 5/8"},
   };
   for (const Case& c : cases) {
     model.ClickOption(c.yes);
@@ -153,11 +151,22 @@ TEST_F(BoltEdgeTest, RefusedDiametersShowAMessageAndKeepTheEarlierValues) {
     const char* message;
   };
   const Case cases[] = {
-      {"1.25", kTooSmall}, {"1", kTooSmall},     {"", kTooSmall},        {"abc", kTooSmall},
-      {"-3", kTooSmall},   {"0", kTooSmall},     {".", kTooSmall},       {"1 1/2", kTooSmall},
-      {"-0", kTooSmall},   {"1e-400", kTooSmall}, {"inf", kTooSmall},     {"nan", kTooSmall},
+      {"1.25", kTooSmall},
+      {"1", kTooSmall},
+      {"", kTooSmall},
+      {"abc", kTooSmall},
+      {"-3", kTooSmall},
+      {"0", kTooSmall},
+      {".", kTooSmall},
+      {"1 1/2", kTooSmall},
+      {"-0", kTooSmall},
+      {"1e-400", kTooSmall},
+      {"inf", kTooSmall},
+      {"nan", kTooSmall},
       // Too large for a number, or its distance is: 1.75 x 1.5e308 > 1.8e308.
-      {"1e400", kOverflow}, {"-1e400", kOverflow}, {"1.5e308", kOverflow},
+      {"1e400", kOverflow},
+      {"-1e400", kOverflow},
+      {"1.5e308", kOverflow},
       {"1.7976931348623157e308", kOverflow},
   };
   model.ClickBoltButton(kOverSizeButton);

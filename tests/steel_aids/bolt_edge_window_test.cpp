@@ -24,7 +24,9 @@ using test::Get;
 
 class BoltEdgeWindowTest : public test::WindowTest<BoltEdgeWindow> {
  protected:
-  QPushButton& Bolt(int n) { return Get<QPushButton>(window, ("bolt" + std::to_string(n)).c_str()); }
+  QPushButton& Bolt(int n) {
+    return Get<QPushButton>(window, ("bolt" + std::to_string(n)).c_str());
+  }
   QString Sheared() { return Get<QLabel>(window, "shearedEdge").text(); }
   QString Rolled() { return Get<QLabel>(window, "rolledEdge").text(); }
   bool EntryShown() {
@@ -128,7 +130,8 @@ TEST_F(BoltEdgeWindowTest, ALargeDiameterShowsItsDistancesAndOnlyAnOverflowIsRef
   diameter.setText("1e300");
   auto& sheared = Get<QLabel>(window, "shearedEdge");
   EXPECT_EQ(sheared.toolTip().toStdString(), "175" + std::string(298, '0') + ".00");
-  EXPECT_TRUE(Sheared().startsWith("1.75") && Sheared().endsWith("E+300")) << Sheared().toStdString();
+  EXPECT_TRUE(Sheared().startsWith("1.75") && Sheared().endsWith("E+300"))
+      << Sheared().toStdString();
   EXPECT_TRUE(Rolled().startsWith("1.25") && Rolled().endsWith("E+300")) << Rolled().toStdString();
   EXPECT_TRUE(services.messages.empty());
   diameter.setText("1e400");

@@ -68,7 +68,8 @@ TEST_F(KValuesWindowTest, ACaseButtonShowsItsCaseAndSketch) {
   for (int n = 1; n <= 6; ++n) {
     const std::string expected = KValues::SketchDescription(n) + (n == 5 ? ", selected" : "");
     EXPECT_EQ(Accessible(Get<QPushButton>(window, ("case" + std::to_string(n)).c_str()),
-                         QAccessible::Description).toStdString(),
+                         QAccessible::Description)
+                  .toStdString(),
               expected)
         << n;
   }

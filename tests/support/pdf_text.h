@@ -90,7 +90,8 @@ inline std::string PdfLines(const std::string& pdfFile) { return OneBlank(PdfTex
 // The first of `lines` (a report's printed lines) that the PDF's text does not
 // hold, each within one line, after the lines before it; empty when it holds
 // them all in order. Runs of blanks count as one; empty lines are skipped.
-inline std::string FirstLineMissing(const std::string& pdfFile, const std::vector<std::string>& lines) {
+inline std::string FirstLineMissing(const std::string& pdfFile,
+                                    const std::vector<std::string>& lines) {
   const std::string text = PdfLines(pdfFile);
   if (text.empty()) return "(no text could be read from " + pdfFile + ")";
   std::size_t from = 0;

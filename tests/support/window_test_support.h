@@ -9,15 +9,15 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
 #include <QFontMetrics>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QString>
-#include <QStyle>
 #include <QStringList>
+#include <QStyle>
 #include <QTest>
 #include <QToolTip>
 #include <ostream>
@@ -118,7 +118,8 @@ inline int ExpectDesignedRows(QListWidget* list, int rows) {
       EXPECT_EQ(QToolTip::text(), item->text()) << name << ", row " << row;
       EXPECT_EQ(SpokenEntry(list, row), item->text()) << name << ", row " << row;
     } else if (width < room - 10 && !item->text().trimmed().isEmpty()) {
-      EXPECT_NE(QToolTip::text(), item->text()) << name << ", row " << row << " fits, yet has a tip";
+      EXPECT_NE(QToolTip::text(), item->text())
+          << name << ", row " << row << " fits, yet has a tip";
     }
     QToolTip::hideText();
   }
@@ -134,7 +135,8 @@ inline void ClickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers
     return;
   }
   list->scrollToItem(item);
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(item).center());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
+                    list->visualItemRect(item).center());
 }
 
 // The item named `name` of a widget's context menu; a missing one fails the

@@ -125,7 +125,8 @@ void DrawingArea::paintEvent(QPaintEvent*) {
       std::find_if(items.begin(), items.end(), [](const DrawItem& item) { return item.invert; }) -
       items.begin());
   const UserScale scale = drawing_ ? drawing_->scale() : UserScale{};
-  if (!pictureValid_ || picture_.size() != size() || pictureItems_ != lead || !(pictureScale_ == scale)) {
+  if (!pictureValid_ || picture_.size() != size() || pictureItems_ != lead ||
+      !(pictureScale_ == scale)) {
     picture_ = QImage(size(), QImage::Format_RGB32);
     picture_.fill(Qt::white);
     if (drawing_) PaintItems(*drawing_, 0, lead, picture_);
@@ -136,7 +137,8 @@ void DrawingArea::paintEvent(QPaintEvent*) {
   const QImage* shown = &picture_;
   if (lead < items.size()) {
     if (frame_.size() != picture_.size()) frame_ = QImage(picture_.size(), QImage::Format_RGB32);
-    std::memcpy(frame_.bits(), picture_.constBits(), static_cast<std::size_t>(picture_.sizeInBytes()));
+    std::memcpy(frame_.bits(), picture_.constBits(),
+                static_cast<std::size_t>(picture_.sizeInBytes()));
     PaintItems(*drawing_, lead, items.size(), frame_);
     shown = &frame_;
   }

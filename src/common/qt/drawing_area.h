@@ -42,11 +42,11 @@ class DrawingArea : public QWidget {
 
  private:
   const Drawing* drawing_ = nullptr;
-  QImage picture_;                  // the items before the first inverted one
-  std::size_t pictureItems_ = 0;    // how many items the picture holds
+  QImage picture_;                // the items before the first inverted one
+  std::size_t pictureItems_ = 0;  // how many items the picture holds
   UserScale pictureScale_;
   bool pictureValid_ = false;
-  QImage frame_;                    // the picture with the remaining items over it
+  QImage frame_;  // the picture with the remaining items over it
 };
 
 // Paints a drawing onto an image of the given size (used by the area and by tests).

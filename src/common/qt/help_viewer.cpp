@@ -11,8 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QPainter>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -61,7 +61,10 @@ QString PlainBlockText(const QTextBlock& block) {
 HelpTopicText TopicText(const QString& page, const QString& html) {
   QTextDocument document;
   document.setHtml(html);
-  HelpTopicText topic{page.toStdString(), document.metaInformation(QTextDocument::DocumentTitle).toStdString(), {}, {}};
+  HelpTopicText topic{page.toStdString(),
+                      document.metaInformation(QTextDocument::DocumentTitle).toStdString(),
+                      {},
+                      {}};
   // What stands before the title (the link to the contents) and the title
   // itself are not part of the text.
   bool pastTitle = false;
@@ -90,7 +93,8 @@ class SearchHitDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
 
-  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
     // The style draws the background and the selection only; the text is
@@ -155,7 +159,8 @@ std::vector<HelpTopicText> HelpViewer::CompiledTopics() {
 std::vector<HelpIndexEntry> HelpViewer::CompiledIndex() {
   std::set<std::string> pages;
   for (const QString& page : CompiledPages()) pages.insert(page.toStdString());
-  return IndexEntriesFor(ParseHelpIndex(ReadResource(QString(kHelpFolder) + "/index.txt").toStdString()), pages);
+  return IndexEntriesFor(
+      ParseHelpIndex(ReadResource(QString(kHelpFolder) + "/index.txt").toStdString()), pages);
 }
 
 HelpViewer::HelpViewer(Services* settings, QWidget* parent)
@@ -178,7 +183,8 @@ HelpViewer::HelpViewer(Services* settings, QWidget* parent)
   browser_->setSearchPaths({kHelpFolder});
   connect(browser_, &QTextBrowser::anchorClicked, this,
           [this](const QUrl& link) { ShowUrl(browser_->source().resolved(link).toString()); });
-  connect(browser_, &QTextBrowser::sourceChanged, this, [this] { browser_->setExtraSelections({}); });
+  connect(browser_, &QTextBrowser::sourceChanged, this,
+          [this] { browser_->setExtraSelections({}); });
 
   auto* contents = new QPushButton("&Contents", this);
   contents->setObjectName("helpContents");
@@ -212,7 +218,8 @@ HelpViewer::HelpViewer(Services* settings, QWidget* parent)
   }
   connect(indexFilter_, &QLineEdit::textChanged, this, &HelpViewer::FilterIndex);
   indexFilter_->installEventFilter(this);
-  connect(indexFilter_, &QLineEdit::returnPressed, this, [this] { OpenIndexEntry(indexList_->currentItem()); });
+  connect(indexFilter_, &QLineEdit::returnPressed, this,
+          [this] { OpenIndexEntry(indexList_->currentItem()); });
   connect(indexList_, &QListWidget::itemActivated, this, &HelpViewer::OpenIndexEntry);
   connect(indexList_, &QListWidget::itemClicked, this, &HelpViewer::OpenIndexEntry);
   auto* indexPage = new QWidget(this);
@@ -236,7 +243,8 @@ HelpViewer::HelpViewer(Services* settings, QWidget* parent)
   connect(searchBox_, &QLineEdit::textChanged, this, &HelpViewer::Search);
   searchBox_->installEventFilter(this);
   connect(searchBox_, &QLineEdit::returnPressed, this, [this] {
-    OpenSearchHit(searchResults_->currentItem() ? searchResults_->currentItem() : searchResults_->item(0));
+    OpenSearchHit(searchResults_->currentItem() ? searchResults_->currentItem()
+                                                : searchResults_->item(0));
   });
   connect(searchResults_, &QListWidget::itemActivated, this, &HelpViewer::OpenSearchHit);
   connect(searchResults_, &QListWidget::itemClicked, this, &HelpViewer::OpenSearchHit);
@@ -277,7 +285,7 @@ HelpViewer::HelpViewer(Services* settings, QWidget* parent)
 
   // The tab bar stands in for the tab widget in the focus chain.
   QWidget* tabBar = tabs_->focusProxy() ? tabs_->focusProxy() : tabs_;
-  const QList<QWidget*> order{contents,     back,       forward,        close,          tabBar,
+  const QList<QWidget*> order{contents,     back,       forward,    close,          tabBar,
                               indexFilter_, indexList_, searchBox_, searchResults_, browser_};
   for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
   browser_->setFocus();
@@ -300,7 +308,9 @@ void HelpViewer::closeEvent(QCloseEvent* event) {
 }
 
 bool HelpViewer::eventFilter(QObject* watched, QEvent* event) {
-  QListWidget* list = watched == indexFilter_ ? indexList_ : watched == searchBox_ ? searchResults_ : nullptr;
+  QListWidget* list = watched == indexFilter_ ? indexList_
+                      : watched == searchBox_ ? searchResults_
+                                              : nullptr;
   if (!list || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
   const int key = static_cast<QKeyEvent*>(event)->key();
   if (key != Qt::Key_Down && key != Qt::Key_Up) return QWidget::eventFilter(watched, event);
@@ -341,7 +351,8 @@ void HelpViewer::Search(const QString& query) {
   const std::vector<HelpSearchHit> hits = CompiledSearch().Find(query.toStdString());
   for (const HelpSearchHit& hit : hits) {
     auto* item = new QListWidgetItem(
-        QString::fromStdString(hit.title) + "\n" + QString::fromStdString(hit.passage), searchResults_);
+        QString::fromStdString(hit.title) + "\n" + QString::fromStdString(hit.passage),
+        searchResults_);
     item->setData(Qt::UserRole, QString::fromStdString(hit.page));
   }
   if (!hits.empty()) searchResults_->setCurrentRow(0);
@@ -350,7 +361,8 @@ void HelpViewer::Search(const QString& query) {
   } else if (hits.empty()) {
     searchStatus_->setText("No topic holds all these words.");
   } else {
-    searchStatus_->setText(hits.size() == 1 ? "1 topic found" : QString("%1 topics found").arg(hits.size()));
+    searchStatus_->setText(hits.size() == 1 ? "1 topic found"
+                                            : QString("%1 topics found").arg(hits.size()));
   }
 }
 
@@ -372,11 +384,13 @@ void HelpViewer::OpenSearchHit(QListWidgetItem* item) {
   // Short words ("of", "a") are marked only when nothing longer was typed:
   // marked everywhere, they would hide the words looked for.
   const std::vector<std::string> words = HelpWords(searchBox_->text().toStdString());
-  const bool anyLong = std::any_of(words.begin(), words.end(),
-                                   [](const std::string& w) { return QString::fromStdString(w).size() >= kMarkedLength; });
+  const bool anyLong = std::any_of(words.begin(), words.end(), [](const std::string& w) {
+    return QString::fromStdString(w).size() >= kMarkedLength;
+  });
   for (const std::string& word : words) {
     const QString text = QString::fromStdString(word);
-    if (!anyLong || text.size() >= kMarkedLength) highlightWords_ << QRegularExpression::escape(text);
+    if (!anyLong || text.size() >= kMarkedLength)
+      highlightWords_ << QRegularExpression::escape(text);
   }
   if (ShowPage(item->data(Qt::UserRole).toString())) HighlightWords();
 }
@@ -394,15 +408,16 @@ void HelpViewer::FocusSearch() {
 // Marks every word that begins with a searched word, and scrolls to the first.
 void HelpViewer::HighlightWords() {
   if (highlightWords_.isEmpty()) return;
-  const QRegularExpression words("\\b(?:" + highlightWords_.join('|') + ")\\w*",
-                                 QRegularExpression::CaseInsensitiveOption |
-                                     QRegularExpression::UseUnicodePropertiesOption);
+  const QRegularExpression words(
+      "\\b(?:" + highlightWords_.join('|') + ")\\w*",
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
   QList<QTextEdit::ExtraSelection> marks;
   QTextCharFormat mark;
   mark.setBackground(QColor(255, 225, 90));
   mark.setForeground(Qt::black);
   QTextDocument* document = browser_->document();
-  for (QTextCursor found = document->find(words); !found.isNull(); found = document->find(words, found)) {
+  for (QTextCursor found = document->find(words); !found.isNull();
+       found = document->find(words, found)) {
     marks.append({found, mark});
   }
   browser_->setExtraSelections(marks);
@@ -413,7 +428,8 @@ void HelpViewer::HighlightWords() {
     // The first hit a few lines below the top of the view, with what leads
     // up to it, rather than on the bottom line.
     QScrollBar* scroll = browser_->verticalScrollBar();
-    scroll->setValue(scroll->value() + browser_->cursorRect(first).top() - browser_->viewport()->height() / 5);
+    scroll->setValue(scroll->value() + browser_->cursorRect(first).top() -
+                     browser_->viewport()->height() / 5);
   }
   highlightWords_.clear();
 }

@@ -17,9 +17,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include "common/report.h"
 #include "common/qt/report_printer.h"
 #include "common/qt/twips.h"
+#include "common/report.h"
 
 namespace qrv {
 
@@ -173,28 +173,25 @@ std::optional<std::string> QtServices::ChooseOpenFile(const std::string& title,
                                                       const std::string& folder,
                                                       const std::string& filter) {
   const PointerLift lift(busy_);
-  return Chosen(QFileDialog::getOpenFileName(QApplication::activeWindow(),
-                                             QString::fromStdString(title),
-                                             QString::fromStdString(folder),
-                                             QString::fromStdString(filter)));
+  return Chosen(
+      QFileDialog::getOpenFileName(QApplication::activeWindow(), QString::fromStdString(title),
+                                   QString::fromStdString(folder), QString::fromStdString(filter)));
 }
 
 std::optional<std::string> QtServices::ChooseFolder(const std::string& title,
                                                     const std::string& folder) {
   const PointerLift lift(busy_);
-  return Chosen(QFileDialog::getExistingDirectory(QApplication::activeWindow(),
-                                                  QString::fromStdString(title),
-                                                  QString::fromStdString(folder)));
+  return Chosen(QFileDialog::getExistingDirectory(
+      QApplication::activeWindow(), QString::fromStdString(title), QString::fromStdString(folder)));
 }
 
 std::optional<std::string> QtServices::ChooseSaveFile(const std::string& title,
                                                       const std::string& suggested,
                                                       const std::string& filter) {
   const PointerLift lift(busy_);
-  return Chosen(QFileDialog::getSaveFileName(QApplication::activeWindow(),
-                                             QString::fromStdString(title),
-                                             QString::fromStdString(suggested),
-                                             QString::fromStdString(filter)));
+  return Chosen(QFileDialog::getSaveFileName(
+      QApplication::activeWindow(), QString::fromStdString(title),
+      QString::fromStdString(suggested), QString::fromStdString(filter)));
 }
 
 void QtServices::SetClipboardText(const std::string& text) {
@@ -247,19 +244,20 @@ OutputResult QtServices::PreviewReport(const Report& report) {
   const PointerLift lift(busy_);
   // The default printer, or a PDF file where the system has none.
   QPrinter printer(QPrinter::HighResolution);
-  if (printer.outputFormat() == QPrinter::PdfFormat) printer.setPageSize(QPageSize(QPageSize::Letter));
+  if (printer.outputFormat() == QPrinter::PdfFormat)
+    printer.setPageSize(QPageSize(QPageSize::Letter));
   SetUpPrinter(printer, report);
   QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
   dialog.setObjectName("printPreview");
-  dialog.setWindowTitle(report.title().empty() ? QString("Print Preview")
-                                               : "Print Preview - " + QString::fromStdString(report.title()));
+  dialog.setWindowTitle(report.title().empty()
+                            ? QString("Print Preview")
+                            : "Print Preview - " + QString::fromStdString(report.title()));
   dialog.resize(900, 800);
   // The preview paints, and so does the print button; only a failure of the
   // latter is the user's business.
   PaintOutcome printed = PaintOutcome::Done;
-  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
-    printed = PaintReportPages(report, *target);
-  });
+  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                   [&](QPrinter* target) { printed = PaintReportPages(report, *target); });
   if (dialog.exec() != QDialog::Accepted || printed == PaintOutcome::Done) return {};
   if (printer.outputFormat() == QPrinter::PdfFormat) {
     return {OutputResult::Status::Failed, printer.outputFileName().toStdString(), {}, true};

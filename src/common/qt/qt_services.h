@@ -29,8 +29,7 @@ class QtServices : public Services {
                                             const std::string& filter) override;
   std::optional<std::string> ChooseFolder(const std::string& title,
                                           const std::string& folder) override;
-  std::optional<std::string> ChooseSaveFile(const std::string& title,
-                                            const std::string& suggested,
+  std::optional<std::string> ChooseSaveFile(const std::string& title, const std::string& suggested,
                                             const std::string& filter) override;
   void SetClipboardText(const std::string& text) override;
   std::optional<std::string> ReadSetting(const std::string& key) override;

@@ -1,6 +1,5 @@
 #include "common/qt/tool_window.h"
 
-#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -14,17 +13,19 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QToolButton>
+#include <algorithm>
 
 #include "common/qt/twips.h"
 #include "common/qt/widgets.h"
 
 namespace qrv {
 
-ToolWindow::ToolWindow(ToolContext& context, ToolId id, int clientWidthTwips,
-                       int clientHeightTwips, QWidget* parent)
+ToolWindow::ToolWindow(ToolContext& context, ToolId id, int clientWidthTwips, int clientHeightTwips,
+                       QWidget* parent)
     : ToolWindow(context, id,
-                 id == ToolId::About ? QString() : QString::fromUtf8(SettingsOf(id).caption.data(),
-                                                                     SettingsOf(id).caption.size()),
+                 id == ToolId::About ? QString()
+                                     : QString::fromUtf8(SettingsOf(id).caption.data(),
+                                                         SettingsOf(id).caption.size()),
                  id == ToolId::About ? 0 : SettingsOf(id).helpContext, clientWidthTwips,
                  clientHeightTwips, parent) {}
 
@@ -79,10 +80,13 @@ QAction* ToolWindow::AddBarItem(const QString& caption, std::function<void()> ac
 }
 
 QAction* ToolWindow::AddHelpItem() {
-  return AddBarItem("&Help", [this] {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-    QApplication::sendEvent(this, &press);
-  }, "hlp");
+  return AddBarItem(
+      "&Help",
+      [this] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(this, &press);
+      },
+      "hlp");
 }
 
 void ToolWindow::keyPressEvent(QKeyEvent* event) {
@@ -102,7 +106,8 @@ bool PressFocusedButton(QWidget* window, QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
   QWidget* focus = window->focusWidget();
-  if (!enter || !plain || !(qobject_cast<QPushButton*>(focus) || qobject_cast<QToolButton*>(focus))) {
+  if (!enter || !plain ||
+      !(qobject_cast<QPushButton*>(focus) || qobject_cast<QToolButton*>(focus))) {
     return false;
   }
   if (!event->isAutoRepeat()) static_cast<QAbstractButton*>(focus)->click();
@@ -117,7 +122,10 @@ namespace {
 class PositionKeeper : public QObject {
  public:
   PositionKeeper(QWidget* window, Services& services, std::string key)
-      : QObject(window), window_(window), services_(services), key_(std::move(key)),
+      : QObject(window),
+        window_(window),
+        services_(services),
+        key_(std::move(key)),
         placed_(window->pos()) {
     window->installEventFilter(this);
   }
@@ -126,7 +134,8 @@ class PositionKeeper : public QObject {
     if (watched == window_ && event->type() == QEvent::Close && window_->isVisible() &&
         window_->pos() != placed_) {
       placed_ = window_->pos();
-      services_.WriteSetting(key_, QString("%1,%2").arg(placed_.x()).arg(placed_.y()).toStdString());
+      services_.WriteSetting(key_,
+                             QString("%1,%2").arg(placed_.x()).arg(placed_.y()).toStdString());
     }
     return false;
   }

@@ -63,9 +63,8 @@ class ToolWindow : public QMainWindow {
   // Any other action, then Render; it takes what arguments `action` takes.
   template <class Action>
   auto Act(Action action) {
-    return [this, action]<class... Args>(Args&&... args)
-      requires std::invocable<const Action&, Args&...>
-    {
+    return [ this, action ]<class... Args>(
+        Args && ... args) requires std::invocable<const Action&, Args&...> {
       action(args...);
       Render();
     };

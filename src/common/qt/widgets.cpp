@@ -7,12 +7,12 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -97,13 +97,15 @@ class CopyKeys : public QObject {
   CopyKeys(QWidget* widget, std::function<void()> copy, std::function<void()> refresh)
       : QObject(widget), copy_(std::move(copy)), refresh_(std::move(refresh)) {
     widget->installEventFilter(this);
-    if (auto* view = qobject_cast<QAbstractItemView*>(widget)) view->viewport()->installEventFilter(this);
+    if (auto* view = qobject_cast<QAbstractItemView*>(widget))
+      view->viewport()->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::ContextMenu) refresh_();
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
       copy_();
       return true;
     }
@@ -150,12 +152,13 @@ class EntryDelegate : public QStyledItemDelegate {
   bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                  const QModelIndex& index) override {
     // An entry given a tip of its own shows that one.
-    if (event->type() != QEvent::ToolTip || !index.isValid() || index.data(Qt::ToolTipRole).isValid()) {
+    if (event->type() != QEvent::ToolTip || !index.isValid() ||
+        index.data(Qt::ToolTipRole).isValid()) {
       return QStyledItemDelegate::helpEvent(event, view, option, index);
     }
     if (QStyledItemDelegate::sizeHint(option, index).width() > view->viewport()->width()) {
-      QToolTip::showText(event->globalPos(), index.data(Qt::DisplayRole).toString(), view->viewport(),
-                         option.rect);
+      QToolTip::showText(event->globalPos(), index.data(Qt::DisplayRole).toString(),
+                         view->viewport(), option.rect);
     } else {
       QToolTip::hideText();
     }
@@ -214,8 +217,9 @@ QLabel* MakeValueBox(QWidget* parent, const QString& objectName, const QString& 
   QLabel* box = NewLabel(QString(), parent, objectName);
   box->setAutoFillBackground(true);
   box->setFrameStyle(QFrame::Box | QFrame::Plain);
-  box->setStyleSheet("QLabel { background: white; color: black; border: 1px solid #808080; "
-                     "padding-left: 2px; }");
+  box->setStyleSheet(
+      "QLabel { background: white; color: black; border: 1px solid #808080; "
+      "padding-left: 2px; }");
   box->setAccessibleDescription(description);
   box->setTextInteractionFlags(Qt::TextSelectableByMouse);
   AddCopy(box);
@@ -391,7 +395,8 @@ void AddEntry(QListWidget* list, const QString& text) { list->addItem(NewEntry(t
 void ShowList(QListWidget* list, const ListState& state) {
   const QSignalBlocker blocker(list);
   bool same = list->count() == state.count();
-  for (int i = 0; same && i < state.count(); ++i) same = list->item(i)->text() == ToQt(state.entries[i]);
+  for (int i = 0; same && i < state.count(); ++i)
+    same = list->item(i)->text() == ToQt(state.entries[i]);
   if (!same) {
     list->clear();
     // Added in one step: the view takes in all rows at once.
@@ -400,7 +405,8 @@ void ShowList(QListWidget* list, const ListState& state) {
     for (const std::string& entry : state.entries) texts << ToQt(entry);
     list->addItems(texts);
     for (int i = 0; i < list->count(); ++i) {
-      if (texts[i].trimmed().isEmpty()) list->item(i)->setData(Qt::AccessibleTextRole, QStringLiteral("blank"));
+      if (texts[i].trimmed().isEmpty())
+        list->item(i)->setData(Qt::AccessibleTextRole, QStringLiteral("blank"));
     }
   }
   // A list whose picks the model does not follow keeps the row the user
@@ -426,8 +432,9 @@ QString CopyAllText(const QStringList& entries, bool columnsAllowed) {
   QStringList rows;
   for (const QString& entry : entries) {
     const qsizetype at = entry.indexOf(kLabelValue);
-    rows << (at < 0 ? QString()
-                    : entry.left(at).trimmed() + '\t' + entry.mid(at + kLabelValue.size()).trimmed());
+    rows << (at < 0
+                 ? QString()
+                 : entry.left(at).trimmed() + '\t' + entry.mid(at + kLabelValue.size()).trimmed());
   }
   return rows.join('\n');
 }

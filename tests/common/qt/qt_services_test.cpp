@@ -9,8 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QPrinterInfo>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -35,8 +35,8 @@ TEST(QtServicesSettings, WrittenValuesReadBackAndUnsetKeysAreEmpty) {
 TEST(QtServicesSettings, NonsenseInTheSettingsFileIsIgnored) {
   QtServices services;
   services.WriteSetting("test/probe", "x");
-  const QString file = QSettings(QSettings::NativeFormat, QSettings::UserScope, "quorvane", "quorvane")
-                           .fileName();
+  const QString file =
+      QSettings(QSettings::NativeFormat, QSettings::UserScope, "quorvane", "quorvane").fileName();
   {
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -111,14 +111,16 @@ TEST(QtServicesPdf, AnExportToAFolderThatTakesNoFilesShowsTheFileAndTheSystemsRe
   EXPECT_FALSE(SendReport(services, OneLineReport(), ReportOutput::Pdf));
   ASSERT_EQ(services.messages.size(), 1u);
   const std::string& message = services.messages[0];
-  EXPECT_EQ(message.rfind("The PDF file \"/proc/W14X90.pdf\" could not be written (", 0), 0u) << message;
+  EXPECT_EQ(message.rfind("The PDF file \"/proc/W14X90.pdf\" could not be written (", 0), 0u)
+      << message;
   EXPECT_TRUE(message.ends_with("). The report was not saved.")) << message;
   EXPECT_FALSE(QFileInfo::exists("/proc/W14X90.pdf"));
 
   QTemporaryDir dir;
   services.fileAnswers.push_back(dir.filePath("W14X90").toStdString());
   EXPECT_TRUE(SendReport(services, OneLineReport(), ReportOutput::Pdf));
-  EXPECT_NE(test::PdfLines(dir.filePath("W14X90.pdf").toStdString()).find("AREA = 26.5"), std::string::npos);
+  EXPECT_NE(test::PdfLines(dir.filePath("W14X90.pdf").toStdString()).find("AREA = 26.5"),
+            std::string::npos);
   EXPECT_EQ(services.messages.size(), 1u);
 }
 

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -140,7 +140,8 @@ TEST(ReportPrinter, EveryPageHasAFooterWithTheProgramTheDateAndThePageNumber) {
   }
   EXPECT_EQ(std::count(text.begin(), text.end(), 'Q'), pages) << "one program name per page";
   std::size_t dates = 0;
-  for (std::size_t at = text.find(date); at != std::string::npos; at = text.find(date, at + 1)) ++dates;
+  for (std::size_t at = text.find(date); at != std::string::npos; at = text.find(date, at + 1))
+    ++dates;
   EXPECT_EQ(dates, static_cast<std::size_t>(pages));
   // Every line is printed once, none lost between pages.
   for (int i = 1; i <= 150; ++i) {
@@ -187,9 +188,11 @@ TEST(ReportPrinter, APdfInAFolderWithoutWritePermissionIsRefused) {
   ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner));
   ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
   const auto restore = qScopeGuard([&] {
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   });
-  if (QFileInfo(dir.path()).isWritable() || access(dir.path().toLocal8Bit().constData(), W_OK) == 0) {
+  if (QFileInfo(dir.path()).isWritable() ||
+      access(dir.path().toLocal8Bit().constData(), W_OK) == 0) {
     GTEST_SKIP() << "this user may write in any folder";
   }
   Report report(PrinterFont{"DejaVu Sans", 10});

@@ -159,7 +159,8 @@ TEST(WindowPosition, AWindowIsReachableWhenEnoughOfItsTitleBarIsOnAScreen) {
       {"no screens", QRect(100, 100, 434, 252), {}, false},
       {"empty", QRect(100, 100, 0, 0), one, false},
   };
-  for (const auto& c : cases) EXPECT_EQ(IsWindowReachable(c.frame, c.screens), c.reachable) << c.name;
+  for (const auto& c : cases)
+    EXPECT_EQ(IsWindowReachable(c.frame, c.screens), c.reachable) << c.name;
 }
 
 // Plain top-level windows placed through PlaceWindow on recording settings.
@@ -247,9 +248,11 @@ class ActingWindow : public ToolWindow {
     button = new QPushButton("Press", client());
     connect(button, &QPushButton::clicked, this, Act(model, &LoggingModel::Press));
     pick = Act(model, &LoggingModel::Pick);
-    option = AddOption(client(), "option", "Option", QRect(0, 600, 1200, 255),
-                       [this] { log.push_back("option"); }, OptionWidth::Narrow);
-    AddOption(client(), "other", "Other", QRect(1200, 600, 1200, 255), [this] { log.push_back("other"); });
+    option = AddOption(
+        client(), "option", "Option", QRect(0, 600, 1200, 255), [this] { log.push_back("option"); },
+        OptionWidth::Narrow);
+    AddOption(client(), "other", "Other", QRect(1200, 600, 1200, 255),
+              [this] { log.push_back("other"); });
     valueBox = AddLabelledValueBox(client(), "value", "valueLabel", "Area", QRect(0, 900, 600, 240),
                                    QRect(600, 900, 900, 285));
     textBox = AddLabelledTextBox(client(), "text", "textLabel", "Length", QRect(0, 1200, 600, 240),
@@ -277,9 +280,9 @@ TEST(ToolWindowAct, EveryControlEventReachesTheModelWithItsArgumentsThenRenders)
   window.pick(3);
   window.option->click();
   window.option->click();  // on the option already chosen: acts again
-  EXPECT_EQ(window.log, (std::vector<std::string>{"type 12.5", "render", "press", "render",
-                                                  "pick 3", "render", "option", "render",
-                                                  "option", "render"}));
+  EXPECT_EQ(window.log,
+            (std::vector<std::string>{"type 12.5", "render", "press", "render", "pick 3", "render",
+                                      "option", "render", "option", "render"}));
 }
 
 TEST(ToolWindowAct, LabelledBoxesAreNamedByTheirCaptionAndPlacedInTwips) {

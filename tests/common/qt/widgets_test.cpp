@@ -5,8 +5,8 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -48,8 +48,8 @@ class PickList : public ::testing::Test {
   QWidget window;
   QLabel* heading = new QLabel("Size", &window);
   std::vector<int> picks;
-  QListWidget* list =
-      MakeList(&window, "sizes", "Size", [this](int row) { picks.push_back(row); }, heading);
+  QListWidget* list = MakeList(
+      &window, "sizes", "Size", [this](int row) { picks.push_back(row); }, heading);
 };
 
 TEST_F(PickList, IsNamedAndLedToByItsHeading) {
@@ -95,7 +95,8 @@ TEST_F(PickList, NothingTheUserDoesLeavesThePickedEntryUnselected) {
   list->setFocus();
   QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
   EXPECT_EQ(Selected(), 1) << "ctrl+space";
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, list->viewport()->height() - 3));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    QPoint(5, list->viewport()->height() - 3));
   EXPECT_EQ(Selected(), 1) << "a click below the last entry";
   EXPECT_TRUE(picks.empty());
 }
@@ -186,7 +187,9 @@ TEST(ShowResult, AValueBoxKeepsEveryDigitItCan) {
     const QString text = box->text();
     switch (c.shown) {
       case Whole:
-      case Smaller: EXPECT_EQ(text, full) << c.name; break;
+      case Smaller:
+        EXPECT_EQ(text, full) << c.name;
+        break;
       case Shortened: {
         // The number rounded to the digits that fit: its exponent and what
         // follows it kept, never cut.
@@ -330,17 +333,25 @@ TEST(CopyAllText, LabelValueListsBecomeTwoColumnsAndOthersStayAsTheyAre) {
   };
   const Case cases[] = {
       {"properties", {"AREA =  10.3", "D =  17.7"}, true, "AREA\t10.3\nD\t17.7"},
-      {"a blank line stays an empty row", {"AREA = 8.00", "", "Rx = 0.58"}, true, "AREA\t8.00\n\nRx\t0.58"},
+      {"a blank line stays an empty row",
+       {"AREA = 8.00", "", "Rx = 0.58"},
+       true,
+       "AREA\t8.00\n\nRx\t0.58"},
       {"a value holding ' = ' keeps it", {"e = a = b"}, true, "e\ta = b"},
-      {"one line without ' = ' keeps all as lines", {"AREA = 8.00", "COORD OF LINES"}, true,
+      {"one line without ' = ' keeps all as lines",
+       {"AREA = 8.00", "COORD OF LINES"},
+       true,
        "AREA = 8.00\nCOORD OF LINES"},
-      {"a print list is copied as lines", {"1 in =  1 in", "1 ft =  12 in"}, false,
+      {"a print list is copied as lines",
+       {"1 in =  1 in", "1 ft =  12 in"},
+       false,
        "1 in =  1 in\n1 ft =  12 in"},
       {"designations", {" ", "W12X26", "W18X35"}, true, " \nW12X26\nW18X35"},
       {"only blank lines", {"", " "}, true, "\n "},
       {"an '=' without blanks is no label", {"a=b"}, true, "a=b"},
   };
-  for (const Case& c : cases) EXPECT_EQ(CopyAllText(c.entries, c.columnsAllowed), c.expected) << c.name;
+  for (const Case& c : cases)
+    EXPECT_EQ(CopyAllText(c.entries, c.columnsAllowed), c.expected) << c.name;
 }
 
 TEST(AddCopy, AListOutsideAToolWindowCopiesToTheSystemClipboard) {
