@@ -1,5 +1,6 @@
 #include "section_calc/section_exact_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/number_text.h"
@@ -36,10 +37,8 @@ constexpr ScanFigure kScanFigures[] = {
 };
 
 bool Listed(const ListState& list, const char* label) {
-  for (const std::string& entry : list.entries) {
-    if (entry.starts_with(label)) return true;
-  }
-  return false;
+  return std::ranges::any_of(
+      list.entries, [label](const std::string& entry) { return entry.starts_with(label); });
 }
 
 }  // namespace

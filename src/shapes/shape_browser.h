@@ -46,8 +46,8 @@ class ShapeBrowser {
   // The window's load step: sets the printer font size to 10.
   void Load();
 
-  // Family button `family` (0 = "W,M,S,HP" ... 5 = "Tube", in ShapeFamilies order).
-  void PressFamily(int family);
+  // Family button `index` (0 = "W,M,S,HP" ... 5 = "Tube", in ShapeFamilies order).
+  void PressFamily(int index);
   // Loads "I.CSV" into the W, M, S and HP lists.
   void LoadIShapes() { PressFamily(0); }
   // A click in list k (1 to 4) on entry `position` (0 = the blank first entry).

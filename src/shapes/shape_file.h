@@ -17,7 +17,7 @@ namespace qrv {
 // point, an optional exponent (E or D); an empty field is 0. Independent of
 // the user's locale. Raises TypeMismatch for anything else and Overflow for a
 // number beyond the range of a double; a number too small for one reads as 0.
-double FieldNumber(std::string_view text);
+double FieldNumber(std::string_view field);
 
 // The longest text field kept (a designation is about ten characters) and
 // the longest numeric field read; a longer field is read to its end, so that

@@ -24,7 +24,7 @@ constexpr int kMaxListShapes = 32767;  // a list's count is a 16-bit integer
 constexpr std::size_t kMaxDesignation = 40;
 constexpr std::string_view kTypeColumn = "Type";
 constexpr std::string_view kLabelColumn = "AISC_Manual_Label";
-constexpr std::string_view kComputedRt = "";  // Rt: computed, not read
+constexpr std::string_view kComputedRt{};  // Rt: computed, not read
 
 // The database columns behind each family's properties, in the order of the
 // family's labels (ShapeFamilies). Angles: D is the leg along the y axis (the

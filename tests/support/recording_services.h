@@ -164,7 +164,7 @@ class RecordingServices : public Services {
  private:
   static OutputResult NextOutcome(std::deque<OutputResult>& answers) {
     if (answers.empty()) return {};
-    const OutputResult answer = answers.front();
+    OutputResult answer = answers.front();
     answers.pop_front();
     return answer;
   }
