@@ -61,9 +61,32 @@ FieldPlace Above(int top) { return {{120, top, 2745, 240}, {120, top + 240, 2745
 FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
     : ToolWindow(context, ToolId::Frequency, 10080, 5880, parent),
       model_(context.services, context.state) {
+  MakeCaseButtons();
+  // The material list, and the sketch of the beam.
   QWidget* c = client();
+  QLabel* materialLabel = MakeLabel(c, "materialLabel", "Material ");
+  PlaceAt(materialLabel, 7065, 120, 2895, 240);
+  materialList_ = MakeList(c, "materialList", "Material",
+                           Act(model_, &NaturalFrequency::ClickMaterial), materialLabel);
+  PlaceAt(materialList_, 7065, 360, 2895, 2160);
+  sketch_ = new DrawingArea(c, "sketch", "Sketch of the beam, its load and masses");
+  PlaceAt(sketch_, 120, 1440, 3615, 1095);
 
-  // Support cases.
+  MakeBeamInputs();
+  MakeRunsAndLists();
+  MakeMenus();
+  ConnectCaseButtons();
+  combinationList_->viewport()->installEventFilter(this);
+  combinationList_->installEventFilter(this);
+
+  model_.Load();
+  sketch_->SetDrawing(&model_.sketch());
+  Render();
+}
+
+// The support cases: a panel of four and one of the continuous beam.
+void FrequencyWindow::MakeCaseButtons() {
+  QWidget* c = client();
   QGroupBox* casesPanel = MakeNamedPanel(c, "casesPanel", "Uniform and Consentrated Masses");
   PlaceAt(casesPanel, 120, 120, 3615, 1200);
   QGroupBox* spansPanel = MakeNamedPanel(c, "spansPanel", "Uniform Mass,  2 or more spans");
@@ -80,18 +103,11 @@ FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
     PlaceAt(button, b.left, 330, kCaseButtonSize, kCaseButtonSize);
     cases_->addButton(button, b.beamCase);
   }
+}
 
-  // Material.
-  QLabel* materialLabel = MakeLabel(c, "materialLabel", "Material ");
-  PlaceAt(materialLabel, 7065, 120, 2895, 240);
-  materialList_ = MakeList(c, "materialList", "Material",
-                           Act(model_, &NaturalFrequency::ClickMaterial), materialLabel);
-  PlaceAt(materialList_, 7065, 360, 2895, 2160);
-
-  // Sketch.
-  sketch_ = new DrawingArea(c, "sketch", "Sketch of the beam, its load and masses");
-  PlaceAt(sketch_, 120, 1440, 3615, 1095);
-
+// The beam inputs, and the panel of concentrated masses within them.
+void FrequencyWindow::MakeBeamInputs() {
+  QWidget* c = client();
   // A text box of a panel, with its label, whose text goes to `change`.
   const auto addField = [this](QWidget* panel, const QString& name, const QString& caption,
                                const FieldPlace& place,
@@ -101,8 +117,6 @@ FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
     connect(box, &QLineEdit::textChanged, this, Act(model_, change));
     return box;
   };
-
-  // Beam inputs.
   QGroupBox* required = MakeNamedPanel(c, "requiredInputPanel", "Required Input");
   PlaceAt(required, 120, 2640, 6825, 3120);
   uniformWeight_ = addField(required, "uniformWeight", "Uniform weight (lbs/ft)", Beside(360),
@@ -135,8 +149,11 @@ FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
           120, 2220, 1320, 390);
   PlaceAt(MakeButton(massPanel_, "clearAll", "Clear All", Act(model_, &NaturalFrequency::ClearAll)),
           1545, 2220, 1320, 390);
+}
 
-  // Runs, then the combination and results lists (creation order is the tab order).
+// The run buttons, then the combination and results lists (creation order is the tab order).
+void FrequencyWindow::MakeRunsAndLists() {
+  QWidget* c = client();
   PlaceAt(MakeButton(c, "runSpecificFrequency", "Run Specific Frequency",
                      Act(model_, &NaturalFrequency::RunSpecificFrequency)),
           3855, 1440, 3090, 345);
@@ -157,8 +174,10 @@ FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
   PlaceAt(resultsLabel, 7065, 4800, 2895, 240);
   results_ = MakeList(c, "results", "Results", nullptr, resultsLabel);
   PlaceAt(results_, 7065, 5040, 2895, 720);
+}
 
-  // Menus.
+// Help, and the shape database menu with its axis choice.
+void FrequencyWindow::MakeMenus() {
   AddHelpItem();
   QMenu* info = AddMenu("&Get Info from AISC D.B.", "aisc");
   QMenu* axis = info->addMenu("Axis");
@@ -169,11 +188,12 @@ FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
   weak_->setCheckable(true);
   AddMenuItem(
       info, "Show D.B.", [this] { context_.openTool(ToolId::ShapeBrowser); }, "showDb");
+}
 
-  // Events.
-  // A case is chosen whenever its button becomes checked, whatever checked it
-  // (a click, an assistive tool's Toggle), and again by a click on the case
-  // already chosen.
+// A case is chosen whenever its button becomes checked, whatever checked it
+// (a click, an assistive tool's Toggle), and again by a click on the case
+// already chosen.
+void FrequencyWindow::ConnectCaseButtons() {
   const auto selectCase = Act(model_, &NaturalFrequency::SelectCase);
   connect(cases_, &QButtonGroup::idPressed, this, [this](int) { caseToggled_ = false; });
   connect(cases_, &QButtonGroup::idToggled, this, [this, selectCase](int beamCase, bool checked) {
@@ -185,12 +205,6 @@ FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
     if (!caseToggled_) selectCase(beamCase);
     caseToggled_ = false;
   });
-  combinationList_->viewport()->installEventFilter(this);
-  combinationList_->installEventFilter(this);
-
-  model_.Load();
-  sketch_->SetDrawing(&model_.sketch());
-  Render();
 }
 
 bool FrequencyWindow::event(QEvent* event) {

@@ -26,6 +26,11 @@ class FrequencyWindow : public ToolWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void MakeCaseButtons();
+  void MakeBeamInputs();
+  void MakeRunsAndLists();
+  void MakeMenus();
+  void ConnectCaseButtons();
   void Render() override;
 
   NaturalFrequency model_;

@@ -107,7 +107,7 @@ void BarData::SetFcText(std::string text) {
   UpdateBarResults();
 }
 
-void BarData::ChooseFonts() { ChoosePrinterFont(services_, state_.printerFont, false); }
+void BarData::ChoosePrinterFont() { qrv::ChoosePrinterFont(services_, state_.printerFont, false); }
 
 // Strength picker.
 

@@ -69,7 +69,7 @@ class BarData {
   void ClickPickerEntry(int position);
   void Accept();
   void Cancel();
-  void ChooseFonts();
+  void ChoosePrinterFont();
 
   // What the window shows, as ready-to-show text.
   const ListState& barList() const { return barList_; }  // List1: " ", then the bar names

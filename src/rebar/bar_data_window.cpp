@@ -120,7 +120,7 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
     : ToolWindow(context, ToolId::BarData, 8595, 6165, parent),
       model_(context.services, context.state) {
   QMenu* print = AddMenu("&Print", "prt");
-  AddMenuItem(print, "Fonts", Act(model_, &BarData::ChooseFonts), "fnt");
+  AddMenuItem(print, "Fonts", Act(model_, &BarData::ChoosePrinterFont), "fnt");
   AddReportItems(print,
                  AddMenuItem(print, "Print", Act([this] { model_.PrintBarReport(); }), "prtt"),
                  Act(model_, &BarData::PrintBarReport));

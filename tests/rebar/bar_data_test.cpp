@@ -725,9 +725,9 @@ TEST_F(BarDataTest, FontsMakesTheChosenFontThePrinterFont) {
   model.Load();
   PrinterFont chosen{"Courier New", 12, true, true, true, true};
   services.fontAnswers = {std::nullopt, chosen};
-  model.ChooseFonts();  // Cancel
+  model.ChoosePrinterFont();  // Cancel
   EXPECT_EQ(state.printerFont.name, "ARIAL");
-  model.ChooseFonts();
+  model.ChoosePrinterFont();
   ASSERT_EQ(services.fontDialogs.size(), 2u);
   EXPECT_FALSE(services.fontDialogs[1].withEffects);
   EXPECT_EQ(state.printerFont.name, "Courier New");
