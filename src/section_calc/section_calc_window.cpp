@@ -74,15 +74,30 @@ MouseButton ToButton(Qt::MouseButton button) {
 SectionCalcWindow::SectionCalcWindow(ToolContext& context, QWidget* parent)
     : ToolWindow(context, ToolId::SectionCalc, 9060, 8400, parent),
       model_(context.services, context.state) {
-  QWidget* c = client();
+  MakeMenus();
+  MakeInputPanels();
+  MakeDrawingSide();
+  ConnectTextBoxes();
+  ConnectDrawingArea();
+  RunScansOnAThread();
+  model_.Load();
+  Render();
+}
+
+// The menu bar: help, iterations, the report items and the exact figures.
+void SectionCalcWindow::MakeMenus() {
   AddHelpItem();
   AddBarItem("&What are iterations", Act(model_, &SectionCalc::WhatAreIterations), "iterations");
   AddReportItems(menuBar(),
                  AddBarItem("&Print", Act([this] { model_.PrintSectionReport(); }), "prt"),
                  Act(model_, &SectionCalc::PrintSectionReport), "Export P&DF...");
   AddBarItem("&Exact Figures", Act([this] { ShowExactFigures(); }), "exact");
+}
 
-  // Left: the input groups.
+// Left: the work space, manual input, lines and iterations panels, the buttons
+// and the instructions.
+void SectionCalcWindow::MakeInputPanels() {
+  QWidget* c = client();
   QGroupBox* workSpace = MakeNamedPanel(c, "workSpacePanel", "Max. Dimensions (Work Space)");
   PlaceAt(workSpace, 120, 60, 4380, 900);
   limitText_ = AddLabelledTextBox(workSpace, "limitText", "limitLabel", "X Max and Y Max",
@@ -129,8 +144,11 @@ SectionCalcWindow::SectionCalcWindow(ToolContext& context, QWidget* parent)
   PlaceAt(MakeWrappedLabel(c, "shiftInstruction",
                            "Hold the shift key down while you draw for Orthographic drawing!"),
           120, 7860, 4380, 480);
+}
 
-  // Right: the pointer read-outs, the drawing area with its sides, the results.
+// Right: the pointer read-outs, the drawing area with its sides, the results.
+void SectionCalcWindow::MakeDrawingSide() {
+  QWidget* c = client();
   QGroupBox* xPanel = MakeNamedPanel(c, "xPanel", "  X");
   PlaceAt(xPanel, 5160, 0, 1500, 630);
   xReadout_ = MakeValueBox(xPanel, "xReadout", "X");
@@ -151,7 +169,10 @@ SectionCalcWindow::SectionCalcWindow(ToolContext& context, QWidget* parent)
   PlaceAt(MakeLabel(c, "resultsLabel", "RESULTS"), 5160, 4560, 1200, 255);
   resultsList_ = MakeList(c, "resultsList", "Results", {});
   PlaceAt(resultsList_, 5160, 4815, 3255, 3480);
+}
 
+// Typing in a box hands its text to the model.
+void SectionCalcWindow::ConnectTextBoxes() {
   connect(limitText_, &QLineEdit::textChanged, this, Act(model_, &SectionCalc::ChangeLimitText));
   connect(x1Text_, &QLineEdit::textChanged, this, Act(model_, &SectionCalc::ChangeX1Text));
   connect(y1Text_, &QLineEdit::textChanged, this, Act(model_, &SectionCalc::ChangeY1Text));
@@ -159,7 +180,11 @@ SectionCalcWindow::SectionCalcWindow(ToolContext& context, QWidget* parent)
   connect(y2Text_, &QLineEdit::textChanged, this, Act(model_, &SectionCalc::ChangeY2Text));
   connect(iterationsText_, &QLineEdit::textChanged, this,
           Act(model_, &SectionCalc::ChangeIterationsText));
+}
 
+// Presses, moves, releases and the Shift key on the drawing area; a move
+// repaints only the rubber band.
+void SectionCalcWindow::ConnectDrawingArea() {
   outline_->SetDrawing(&model_.drawing());
   outline_->installEventFilter(this);  // Shift released on the drawing area, focus leaving it
   connect(outline_, &DrawingArea::pressed, this,
@@ -178,9 +203,11 @@ SectionCalcWindow::SectionCalcWindow(ToolContext& context, QWidget* parent)
   connect(outline_, &DrawingArea::keyPressed, this, Act([this](int key, Qt::KeyboardModifiers) {
             if (key == Qt::Key_Shift) model_.ShiftKey(true);
           }));
+}
 
-  // The scans run on a thread of their own while this one keeps the window
-  // painted, until they end or Escape cancels them.
+// The scans run on a thread of their own while this one keeps the window
+// painted, until they end or Escape cancels them.
+void SectionCalcWindow::RunScansOnAThread() {
   model_.SetWorker([this](const std::function<void()>& work) {
     QEventLoop loop;
     const InputDuringRun input(model_);
@@ -193,9 +220,6 @@ SectionCalcWindow::SectionCalcWindow(ToolContext& context, QWidget* parent)
     loop.exec();
     running_ = false;
   });
-
-  model_.Load();
-  Render();
 }
 
 void SectionCalcWindow::ShowExactFigures() {

@@ -37,6 +37,12 @@ class SectionCalcWindow : public ToolWindow {
   void Render() override;
 
  private:
+  void MakeMenus();
+  void MakeInputPanels();
+  void MakeDrawingSide();
+  void ConnectTextBoxes();
+  void ConnectDrawingArea();
+  void RunScansOnAThread();
   // Shows the model after a pointer move, which changes nothing but the
   // read-outs and the rubber band: repaints only the drawing's overlay.
   void RenderBand();
