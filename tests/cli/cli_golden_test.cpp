@@ -207,14 +207,10 @@ class ExecutableTest : public ::testing::Test {
   fs::path scratch_;
 };
 
-TEST_F(ExecutableTest, SectionPrintsWhatTheWindowsRunShowsForTheTee) {
-  const fs::path tee = fs::path(QRV_GOLDEN_FOLDER) / "tee.txt";
-  qrv::test::RecordingServices services;
-  qrv::ProgramState state;
-  qrv::SectionCalc window(services, state);
-  window.Load();
-  window.ChangeIterationsText("20000");
-  std::ifstream file(tee);
+// Types the lines of an outline file ("X1 Y1 X2 Y2" a line, # comments) into
+// the calculator as the window's boxes and Enter do.
+void TypeOutline(qrv::SectionCalc& window, const fs::path& outline) {
+  std::ifstream file(outline);
   for (std::string line; std::getline(file, line);) {
     if (line.empty() || line[0] == '#') continue;
     std::istringstream words(line);
@@ -226,6 +222,16 @@ TEST_F(ExecutableTest, SectionPrintsWhatTheWindowsRunShowsForTheTee) {
     window.ChangeY2Text(y2);
     window.Enter();
   }
+}
+
+TEST_F(ExecutableTest, SectionPrintsWhatTheWindowsRunShowsForTheTee) {
+  const fs::path tee = fs::path(QRV_GOLDEN_FOLDER) / "tee.txt";
+  qrv::test::RecordingServices services;
+  qrv::ProgramState state;
+  qrv::SectionCalc window(services, state);
+  window.Load();
+  window.ChangeIterationsText("20000");
+  TypeOutline(window, tee);
   window.Run();
   ASSERT_TRUE(services.messages.empty());
   ASSERT_EQ(window.resultsList().count(), 16);
@@ -303,18 +309,7 @@ TEST_F(ExecutableTest, SectionExactPrintsTheReportsExactBlockAndTheWindowsRows) 
   qrv::ProgramState state;
   qrv::SectionCalc window(services, state);
   window.Load();
-  std::ifstream file(tee);
-  for (std::string line; std::getline(file, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream words(line);
-    std::string x1, y1, x2, y2;
-    words >> x1 >> y1 >> x2 >> y2;
-    window.ChangeX1Text(x1);
-    window.ChangeY1Text(y1);
-    window.ChangeX2Text(x2);
-    window.ChangeY2Text(y2);
-    window.Enter();
-  }
+  TypeOutline(window, tee);
   window.Run();
   window.PrintSectionReport();
   ASSERT_TRUE(services.messages.empty());
