@@ -63,11 +63,7 @@ class ToolWindow : public QMainWindow {
   // Any other action, then Render; it takes what arguments `action` takes.
   template <class Action>
   auto Act(Action action) {
-    return [ this, action ]<class... Args>(
-        Args && ... args) requires std::invocable<const Action&, Args&...> {
-      action(args...);
-      Render();
-    };
+    return Acting<Action>{this, std::move(action)};
   }
 
   // A caption label and the box it names (its buddy, and its accessible name),
@@ -105,6 +101,19 @@ class ToolWindow : public QMainWindow {
   ProgramState& state_;
 
  private:
+  // The action Act makes of `action`: callable with whatever `action` is.
+  template <class Action>
+  struct Acting {
+    ToolWindow* window;
+    Action action;
+    template <class... Args>
+    requires std::invocable<const Action&, Args&...>
+    void operator()(Args&&... args) const {
+      action(args...);
+      window->Render();
+    }
+  };
+
   // What a control hands over for a model parameter of type T.
   template <class T>
   using ControlArgument =
