@@ -61,18 +61,25 @@ long PlainScan(const std::vector<std::string>& texts, const std::vector<std::str
   return total;
 }
 
-const char* const kQueries[] = {"lap splice", "dunkerley", "plastic modulus", "the", "s"};
+// The topics' titles and texts, lower-cased, for the plain scan.
+const std::vector<std::string>& LoweredTexts() {
+  static const std::vector<std::string> texts = [] {
+    std::vector<std::string> lowered;
+    for (const auto& topic : Topics()) {
+      std::string text = topic.title + "\n" + topic.text;
+      std::transform(text.begin(), text.end(), text.begin(),
+                     [](unsigned char c) { return std::tolower(c); });
+      lowered.push_back(std::move(text));
+    }
+    return lowered;
+  }();
+  return texts;
+}
 
-void BM_SearchAllTopics(benchmark::State& state) {
-  const char* query = kQueries[state.range(0)];
+// Times the search for `query` (the iteration time) against the plain scan of
+// its words; sets "vs_scan" and returns the number of topics found.
+size_t SearchAgainstScan(benchmark::State& state, const std::string& query) {
   const qrv::HelpSearch& search = Search();
-  std::vector<std::string> texts;
-  for (const auto& topic : Topics()) {
-    std::string text = topic.title + "\n" + topic.text;
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
-    texts.push_back(std::move(text));
-  }
   const std::vector<std::string> words = qrv::HelpWords(query);
   double searchSeconds = 0, scanSeconds = 0;
   size_t hits = 0;
@@ -84,49 +91,33 @@ void BM_SearchAllTopics(benchmark::State& state) {
     benchmark::DoNotOptimize(found.data());
     hits = found.size();
     start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(PlainScan(texts, words));
+    benchmark::DoNotOptimize(PlainScan(LoweredTexts(), words));
     scanSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     searchSeconds += seconds;
     state.SetIterationTime(seconds);
   }
+  state.counters["vs_scan"] = searchSeconds / scanSeconds;
+  return hits;
+}
+
+const char* const kQueries[] = {"lap splice", "dunkerley", "plastic modulus", "the", "s"};
+
+void BM_SearchAllTopics(benchmark::State& state) {
+  const char* query = kQueries[state.range(0)];
+  const size_t hits = SearchAgainstScan(state, query);
   if (hits == 0) state.SkipWithError("the query found nothing");
   state.SetLabel(std::string(query) + ", " + std::to_string(Topics().size()) + " topics");
   state.counters["hits"] = static_cast<double>(hits);
-  state.counters["vs_scan"] = searchSeconds / scanSeconds;
 }
 BENCHMARK(BM_SearchAllTopics)->DenseRange(0, 4)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A whole topic pasted into the search box, as many words as the box holds,
 // against the plain scan of the same words.
 void BM_SearchPastedTopic(benchmark::State& state) {
-  const qrv::HelpSearch& search = Search();
   const qrv::HelpTopicText& topic = Topics()[0];
   const std::string query = topic.text.substr(0, std::min<size_t>(topic.text.size(), 32767));
-  std::vector<std::string> texts;
-  for (const auto& t : Topics()) {
-    std::string text = t.title + "\n" + t.text;
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
-    texts.push_back(std::move(text));
-  }
-  const std::vector<std::string> words = qrv::HelpWords(query);
-  double searchSeconds = 0, scanSeconds = 0;
-  size_t hits = 0;
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    const auto found = search.Find(query);
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    hits = found.size();
-    start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(PlainScan(texts, words));
-    scanSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    searchSeconds += seconds;
-    state.SetIterationTime(seconds);
-  }
-  if (hits == 0) state.SkipWithError("the pasted topic was not found");
-  state.SetLabel(std::to_string(words.size()) + " words");
-  state.counters["vs_scan"] = searchSeconds / scanSeconds;
+  if (SearchAgainstScan(state, query) == 0) state.SkipWithError("the pasted topic was not found");
+  state.SetLabel(std::to_string(qrv::HelpWords(query).size()) + " words");
 }
 BENCHMARK(BM_SearchPastedTopic)->UseManualTime()->Unit(benchmark::kMillisecond);
 
