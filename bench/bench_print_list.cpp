@@ -26,20 +26,30 @@ namespace {
 
 using namespace qrv::bench;
 
-void BM_PrintListAdditions(benchmark::State& state) {
-  App();
-  const int additions = static_cast<int>(state.range(0));
+// The units conversion window, shown, with 12.5 to convert, and its print list.
+struct UnitsWindow {
+  UnitsWindow() {
+    window.show();
+    window.findChild<QLineEdit*>("Text1")->setText("12.5");
+  }
+  QApplication& app = App();  // made before the window
   qrv::test::RecordingServices services;
   qrv::ProgramState program;
   qrv::ToolContext context{services, program};
-  qrv::UnitsConversionWindow window(context);
-  window.show();
-  auto* list = window.findChild<QListWidget*>("List3");
-  auto* add = window.findChild<QPushButton*>("Command3D1");
-  auto* clear = window.findChild<QPushButton*>("Command3D2");
-  window.findChild<QListWidget*>("List1")->setCurrentRow(1);
-  window.findChild<QListWidget*>("List2")->setCurrentRow(3);
-  window.findChild<QLineEdit*>("Text1")->setText("12.5");
+  qrv::UnitsConversionWindow window{context};
+  QListWidget* list = window.findChild<QListWidget*>("List3");
+  QPushButton* add = window.findChild<QPushButton*>("Command3D1");
+  QPushButton* clear = window.findChild<QPushButton*>("Command3D2");
+};
+
+void BM_PrintListAdditions(benchmark::State& state) {
+  const int additions = static_cast<int>(state.range(0));
+  UnitsWindow units;
+  auto* list = units.list;
+  auto* add = units.add;
+  auto* clear = units.clear;
+  units.window.findChild<QListWidget*>("List1")->setCurrentRow(1);
+  units.window.findChild<QListWidget*>("List2")->setCurrentRow(3);
   PaintWatch painted{list->viewport()};
   painted.Settle();
 
@@ -80,17 +90,11 @@ BENCHMARK(BM_PrintListAdditions)
     ->Unit(benchmark::kMillisecond);
 
 void BM_PrintListAdditionsPaintedOnce(benchmark::State& state) {
-  App();
   const int additions = static_cast<int>(state.range(0));
-  qrv::test::RecordingServices services;
-  qrv::ProgramState program;
-  qrv::ToolContext context{services, program};
-  qrv::UnitsConversionWindow window(context);
-  window.show();
-  auto* list = window.findChild<QListWidget*>("List3");
-  auto* add = window.findChild<QPushButton*>("Command3D1");
-  auto* clear = window.findChild<QPushButton*>("Command3D2");
-  window.findChild<QLineEdit*>("Text1")->setText("12.5");
+  UnitsWindow units;
+  auto* list = units.list;
+  auto* add = units.add;
+  auto* clear = units.clear;
   PaintWatch painted{list->viewport()};
   painted.Settle();
   std::vector<double> single, perPress;
