@@ -47,11 +47,7 @@ class SectionCalcWindowTest : public ::testing::Test {
     return widget;
   }
   void Click(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
-  void TypeInto(const char* box, const char* text) {
-    QLineEdit* edit = Find<QLineEdit>(box);
-    edit->clear();
-    QTest::keyClicks(edit, text);
-  }
+  void TypeInto(const char* box, const char* text) { test::TypeOver(Find<QLineEdit>(box), text); }
   void EnterLine(const char* x1, const char* y1, const char* x2, const char* y2) {
     TypeInto("x1Text", x1);
     TypeInto("y1Text", y1);
