@@ -131,7 +131,7 @@ QListWidget* ConcreteMixWindow::AddChoiceList(const QString& headingName, const 
   PlaceHeading(client(), headingName, caption, headingTwips.x(), headingTwips.y(),
                headingTwips.width(), headingTwips.height());
   QListWidget* list = MakeList(client(), listName, caption, Act(model_, click));
-  PlaceAt(list, listTwips.x(), listTwips.y(), listTwips.width(), listTwips.height());
+  PlaceAt(list, listTwips);
   return list;
 }
 
@@ -139,7 +139,7 @@ QLabel* ConcreteMixWindow::AddEcho(const QString& objectName, const QString& hea
                                    const QRect& twips) {
   QLabel* label = MakeLabel(client(), objectName, QString());
   label->setAccessibleDescription(heading);
-  PlaceAt(label, twips.x(), twips.y(), twips.width(), twips.height());
+  PlaceAt(label, twips);
   return label;
 }
 

@@ -191,7 +191,7 @@ void BarDataWindow::AddOptionPanel(QWidget* parent, const QString& objectName,
                                    const QString& accessibleName, const QRect& twips,
                                    int optionWidth) {
   QGroupBox* panel = MakeNamedPanel(parent, objectName, "", accessibleName);
-  PlaceAt(panel, twips.x(), twips.y(), twips.width(), twips.height());
+  PlaceAt(panel, twips);
   for (const OptionPlace& o : kOptions) {
     if (objectName != o.panel) continue;
     options_[static_cast<int>(o.option)] =

@@ -188,8 +188,8 @@ QLineEdit* ToolWindow::AddLabelledTextBox(QWidget* parent, const QString& boxNam
                                           const QRect& labelTwips, const QRect& boxTwips) {
   QLabel* label = MakeLabel(parent, labelName, caption);
   QLineEdit* box = MakeTextBox(parent, boxName, caption, label);
-  PlaceAt(label, labelTwips.x(), labelTwips.y(), labelTwips.width(), labelTwips.height());
-  PlaceAt(box, boxTwips.x(), boxTwips.y(), boxTwips.width(), boxTwips.height());
+  PlaceAt(label, labelTwips);
+  PlaceAt(box, boxTwips);
   return box;
 }
 
@@ -198,8 +198,8 @@ QLabel* ToolWindow::AddLabelledValueBox(QWidget* parent, const QString& boxName,
                                         const QRect& labelTwips, const QRect& boxTwips) {
   QLabel* label = MakeLabel(parent, labelName, caption);
   QLabel* box = MakeValueBox(parent, boxName, caption);
-  PlaceAt(label, labelTwips.x(), labelTwips.y(), labelTwips.width(), labelTwips.height());
-  PlaceAt(box, boxTwips.x(), boxTwips.y(), boxTwips.width(), boxTwips.height());
+  PlaceAt(label, labelTwips);
+  PlaceAt(box, boxTwips);
   return box;
 }
 
@@ -208,7 +208,7 @@ QRadioButton* ToolWindow::AddOption(QWidget* parent, const QString& objectName,
                                     std::function<void()> action, OptionWidth width) {
   QRadioButton* option = qrv::MakeOption(parent, objectName, caption, Act(std::move(action)));
   if (width == OptionWidth::Narrow) option->setStyleSheet("QRadioButton { spacing: 3px; }");
-  PlaceAt(option, twips.x(), twips.y(), twips.width(), twips.height());
+  PlaceAt(option, twips);
   return option;
 }
 

@@ -19,6 +19,10 @@ void PlaceAt(QWidget* widget, int left, int top, int width, int height) {
   widget->setGeometry(TwipsRect(left, top, width, height));
 }
 
+void PlaceAt(QWidget* widget, const QRect& twips) {
+  PlaceAt(widget, twips.x(), twips.y(), twips.width(), twips.height());
+}
+
 Position CentreWindow(double screenWidth, double screenHeight, double windowWidth,
                       double windowHeight) {
   return {screenWidth / 2.0 - windowWidth / 2.0, screenHeight / 2.0 - windowHeight / 2.0};

@@ -16,6 +16,7 @@ QRect TwipsRect(int left, int top, int width, int height);
 
 // Places a control at a position and size given in twips.
 void PlaceAt(QWidget* widget, int left, int top, int width, int height);
+void PlaceAt(QWidget* widget, const QRect& twips);
 
 struct Position {
   double left = 0.0, top = 0.0;
