@@ -1,8 +1,9 @@
 // The section calculator's RUN (both scans, the properties and the hatching
 // display list) with the straightforward scan - a crossing test of every line
 // and an exchange sort on every scan line - and with the scan that visits
-// only the lines crossing each scan line, the latter on one core and on all
-// cores. Each row runs all three on the same outline and N, checks that
+// only the lines crossing each scan line, the latter on one core (every step
+// in turn, SetRunThreads(1)) and on all cores (the scans shared among them,
+// the sums across beside the scan down). Each row runs all three on the same outline and N, checks that
 // results list and drawing are identical, and reports the median times:
 // ratio = straightforward ÷ one core, cores_speedup = one core ÷ all cores
 // (cores = the cores the machine has); the row's own time is the all-cores
@@ -36,14 +37,6 @@ using qrv::bench::Ring;
 
 using qrv::SectionCalc;
 
-qrv::ScanOutput ScanActiveLinesOnOneCore(qrv::ScanDirection direction,
-                                         const std::vector<qrv::PreparedLine>& lines,
-                                         const qrv::ScanGrid& grid) {
-  qrv::ScanGrid one = grid;
-  one.threads = 1;
-  return qrv::ScanActiveLines(direction, lines, one);
-}
-
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
@@ -70,8 +63,10 @@ void SectionRun(benchmark::State& state, const Outline& outline, long n) {
   qrv::test::RecordingServices services;
   qrv::ProgramState programState;
   SectionCalc straightforward(services, programState, qrv::ScanByTestingEveryLine);
-  SectionCalc oneCore(services, programState, ScanActiveLinesOnOneCore);
+  SectionCalc oneCore(services, programState);
   SectionCalc allCores(services, programState);
+  straightforward.SetRunThreads(1);
+  oneCore.SetRunThreads(1);
   LoadOutline(straightforward, outline, n);
   LoadOutline(oneCore, outline, n);
   LoadOutline(allCores, outline, n);

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <exception>
+#include <future>
 #include <limits>
 #include <new>
+#include <system_error>
 
 #include "common/number_entry.h"
 #include "common/number_text.h"
@@ -397,13 +399,34 @@ void SectionCalc::RunSteps() {
   RedrawOutline();
   std::vector<PreparedLine> prepared;
   if (!Step([&] { prepared = PrepareLines(&lines_[1], lineCount_); })) return;
-  ScanHorizontal(prepared);
+  const ScanGrid grid = Grid();
+  ScanOutcome horizontal;
+  worker_(
+      [&] { horizontal = ScanOutcome::Of(scanner_, ScanDirection::Horizontal, prepared, grid); });
+  TakeScan(horizontal, horizontalStrips_, earlier_.horizontalStrips);
   if (runHalted_) return;
-  PropertiesAboutX();
+  // The sums about X run beside the vertical scan, and those about Y follow
+  // it in the worker; the steps below show them in the order of a run done
+  // one step after the other.
+  ScanOutcome vertical;
+  AxisSums aboutX, aboutY;
+  worker_([&] {
+    const auto sumAcross = [&] { return SumAxis(horizontalStrips_, grid); };
+    std::future<AxisSums> sums;
+    try {
+      sums = std::async(grid.threads == 1 ? std::launch::deferred : std::launch::async, sumAcross);
+    } catch (const std::system_error&) {  // no thread to spare: sum after the scan
+      sums = std::async(std::launch::deferred, sumAcross);
+    }
+    vertical = ScanOutcome::Of(scanner_, ScanDirection::Vertical, prepared, grid);
+    if (!vertical.error) aboutY = SumAxis(vertical.output.strips, grid);
+    aboutX = sums.get();
+  });
+  Properties(true, aboutX);
   if (runHalted_) return;
-  ScanVertical(prepared);
+  TakeScan(vertical, verticalStrips_, earlier_.verticalStrips);
   if (runHalted_) return;
-  PropertiesAboutY();
+  Properties(false, aboutY);
   if (runHalted_) return;
   const double limit = workSpaceLimit_;
   drawing_.Line(0.0, results_.ycg, limit, results_.ycg, kBlue);
@@ -420,43 +443,35 @@ void SectionCalc::RunSteps() {
 
 ScanGrid SectionCalc::Grid() const {
   const long count = ToLong(iterationCount_);
-  return {workSpaceLimit_,
-          iterationCount_,
-          count,
-          (count + kHatchedScanLines - 1) / kHatchedScanLines,
-          0,
-          stop_.get_token()};
+  return {workSpaceLimit_, iterationCount_,
+          count,           (count + kHatchedScanLines - 1) / kHatchedScanLines,
+          runThreads_,     stop_.get_token()};
 }
 
-void SectionCalc::ScanHorizontal(const std::vector<PreparedLine>& prepared) {
-  Scan(ScanDirection::Horizontal, prepared, horizontalStrips_, earlier_.horizontalStrips);
-}
-
-void SectionCalc::ScanVertical(const std::vector<PreparedLine>& prepared) {
-  Scan(ScanDirection::Vertical, prepared, verticalStrips_, earlier_.verticalStrips);
+SectionCalc::ScanOutcome SectionCalc::ScanOutcome::Of(Scanner scanner, ScanDirection direction,
+                                                      const std::vector<PreparedLine>& prepared,
+                                                      const ScanGrid& grid) {
+  ScanOutcome outcome;
+  try {
+    outcome.output = scanner(direction, prepared, grid);
+  } catch (...) {
+    outcome.error = std::current_exception();
+  }
+  return outcome;
 }
 
 // Re-creates the strip table from the scan (keeping the one it replaces in
-// `replaced`) and draws its hatching in red. The scan runs in the worker.
-void SectionCalc::Scan(ScanDirection direction, const std::vector<PreparedLine>& prepared,
-                       std::vector<Strip>& table, std::optional<std::vector<Strip>>& replaced) {
+// `replaced`) and draws its hatching in red.
+void SectionCalc::TakeScan(ScanOutcome& scan, std::vector<Strip>& table,
+                           std::optional<std::vector<Strip>>& replaced) {
   Step([&] {
-    ScanOutput out;
-    std::exception_ptr error;
-    const ScanGrid grid = Grid();
-    worker_([&] {
-      try {
-        out = scanner_(direction, prepared, grid);
-      } catch (...) {
-        error = std::current_exception();
-      }
-    });
-    if (error) std::rethrow_exception(error);
+    if (scan.error) std::rethrow_exception(scan.error);
     replaced = std::move(table);
-    table = std::move(out.strips);
-    if (!out.hatching.empty()) {
-      drawing_.Add(
-          {.kind = DrawItem::Kind::Segments, .colour = kRed, .points = std::move(out.hatching)});
+    table = std::move(scan.output.strips);
+    if (!scan.output.hatching.empty()) {
+      drawing_.Add({.kind = DrawItem::Kind::Segments,
+                    .colour = kRed,
+                    .points = std::move(scan.output.hatching)});
     }
     ++drawingChanges_;
   });
@@ -478,11 +493,39 @@ float MomentOfInertia(const std::vector<Strip>& rows, long count, float h, float
 
 }  // namespace
 
-void SectionCalc::PropertiesAboutX() { Properties(true); }
+SectionCalc::AxisSums SectionCalc::SumAxis(const std::vector<Strip>& rows, const ScanGrid& grid) {
+  AxisSums sums;
+  const long count = static_cast<long>(rows.size()) - 3;
+  const double limit = grid.limit;
+  const double n = grid.iterations;
+  try {
+    sums.h = ToSingle(limit / n);
+    // The area in single precision and the first moment in double, both in
+    // row order, in one pass.
+    float sum = 0.0f;
+    double moment = 0.0;
+    for (long i = 1; i <= count; ++i) {
+      sum = ToSingle(static_cast<double>(sum) + rows[i].amount);
+      moment += static_cast<double>(rows[i].amount) * sums.h * rows[i].position;
+    }
+    sums.area = ToSingle(sum * limit / n);
+    sums.reached = AxisSums::Area;
+    if (sums.area == 0.0f) return sums;
+    sums.centroid = ToSingle(Divide(moment, sums.area));
+    sums.reached = AxisSums::Centroid;
+    sums.inertia = MomentOfInertia(rows, count, sums.h, sums.centroid);
+    sums.reached = AxisSums::Inertia;
+  } catch (...) {
+    sums.error = std::current_exception();
+  }
+  return sums;
+}
 
-void SectionCalc::PropertiesAboutY() { Properties(false); }
+void SectionCalc::AxisSums::Need(Stage stage) const {
+  if (reached < stage) std::rethrow_exception(error);
+}
 
-void SectionCalc::Properties(bool aboutX) {
+void SectionCalc::Properties(bool aboutX, const AxisSums& sums) {
   const AxisNames& names = aboutX ? kAboutX : kAboutY;
   SectionResults& r = results_;
   const AxisValues v =
@@ -491,14 +534,10 @@ void SectionCalc::Properties(bool aboutX) {
   const std::vector<Strip>& rows = aboutX ? horizontalStrips_ : verticalStrips_;
   const long count = static_cast<long>(rows.size()) - 3;
   const double limit = workSpaceLimit_;
-  const double n = iterationCount_;
-  float h = 0.0f;
 
   if (!Step([&] {
-        h = ToSingle(limit / n);
-        float sum = 0.0f;
-        for (long i = 1; i <= count; ++i) sum = ToSingle(static_cast<double>(sum) + rows[i].amount);
-        v.area = ToSingle(sum * limit / n);
+        sums.Need(AxisSums::Area);
+        v.area = sums.area;
         if (names.area) AddResult(names.area, v.area);
       })) {
     return;
@@ -509,11 +548,8 @@ void SectionCalc::Properties(bool aboutX) {
     return;
   }
   if (!Step([&] {
-        double moment = 0.0;  // first moment, in double precision
-        for (long i = 1; i <= count; ++i) {
-          moment += static_cast<double>(rows[i].amount) * h * rows[i].position;
-        }
-        v.centroid = ToSingle(Divide(moment, v.area));
+        sums.Need(AxisSums::Centroid);
+        v.centroid = sums.centroid;
         AddResult(names.centroid, v.centroid);
         if (aboutX) {
           drawing_.Line(0.0, v.centroid, limit, v.centroid, kBlue);
@@ -525,7 +561,8 @@ void SectionCalc::Properties(bool aboutX) {
     return;
   }
   if (!Step([&] {
-        v.inertia = MomentOfInertia(rows, count, h, v.centroid);
+        sums.Need(AxisSums::Inertia);
+        v.inertia = sums.inertia;
         AddResult(names.inertia, v.inertia);
       })) {
     return;

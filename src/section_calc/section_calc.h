@@ -4,6 +4,7 @@
 // scan-line integration. Coordinates carry no unit; results come out in the
 // matching units (area unit², moments of inertia unit⁴, moduli unit³).
 
+#include <exception>
 #include <functional>
 #include <optional>
 #include <stop_token>
@@ -77,6 +78,9 @@ class SectionCalc {
   // painting until it ends; by default it runs in place. `work` never throws.
   using Worker = std::function<void(const std::function<void()>& work)>;
   void SetWorker(Worker worker) { worker_ = std::move(worker); }
+  // The threads a RUN may use: 0 (the default) one per core; 1 runs every
+  // step in turn on the worker's thread.
+  void SetRunThreads(unsigned threads) { runThreads_ = threads; }
   // Stops a running RUN (from the thread that waits in the worker): it ends
   // with a message that the run was cancelled and leaves the earlier results,
   // tables and drawing as they were.
@@ -140,18 +144,33 @@ class SectionCalc {
   bool Step(StepBody&& body);
   void RunSteps();
   ScanGrid Grid() const;
-  void ScanHorizontal(const std::vector<PreparedLine>& prepared);
-  void ScanVertical(const std::vector<PreparedLine>& prepared);
-  void Scan(ScanDirection direction, const std::vector<PreparedLine>& prepared,
-            std::vector<Strip>& table, std::optional<std::vector<Strip>>& replaced);
-  void PropertiesAboutX();
-  void PropertiesAboutY();
-  void Properties(bool aboutX);
+  // What a scan gave: its output, or what it raised.
+  struct ScanOutcome {
+    ScanOutput output;
+    std::exception_ptr error;
+    static ScanOutcome Of(Scanner scanner, ScanDirection direction,
+                          const std::vector<PreparedLine>& prepared, const ScanGrid& grid);
+  };
+  void TakeScan(ScanOutcome& scan, std::vector<Strip>& table,
+                std::optional<std::vector<Strip>>& replaced);
+  // The sums of one axis's properties over a strip table: the area, then the
+  // centroid, then the moment of inertia, as far as they got; `error` is what
+  // the next one raised. Need() raises it when a step needs a sum not reached.
+  struct AxisSums {
+    enum Stage { None, Area, Centroid, Inertia };
+    Stage reached = None;
+    float h = 0.0f, area = 0.0f, centroid = 0.0f, inertia = 0.0f;
+    std::exception_ptr error;
+    void Need(Stage stage) const;
+  };
+  static AxisSums SumAxis(const std::vector<Strip>& rows, const ScanGrid& grid);
+  void Properties(bool aboutX, const AxisSums& sums);
 
   Services& services_;
   ProgramState& state_;
   Scanner scanner_;
   Worker worker_ = [](const std::function<void()>& work) { work(); };
+  unsigned runThreads_ = 0;
   std::stop_source stop_;
   // What a RUN replaces, kept until it ends so that a cancelled run can put it back.
   struct Earlier {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <system_error>
 #include <thread>
 
 namespace qrv {
@@ -312,12 +313,14 @@ ScanOutput ScanActiveLines(ScanDirection direction, const std::vector<PreparedLi
   }
   std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.first < b.first; });
 
-  // Blocks of scan lines, taken in turn by the threads; a few per thread
+  // Blocks of scan lines, taken in turn by the threads; many per thread
   // even out blocks that cut much more material than others.
-  constexpr long kMinBlockRows = 4096;
+  constexpr long kMinBlockRows = 1024;
+  constexpr long kBlocksPerThread = 64;
   const unsigned threads =
       grid.threads > 0 ? grid.threads : std::max(1u, std::thread::hardware_concurrency());
-  const long blocks = std::min((grid.count + kMinBlockRows - 1) / kMinBlockRows, 4L * threads);
+  const long blocks =
+      std::min((grid.count + kMinBlockRows - 1) / kMinBlockRows, kBlocksPerThread * threads);
   const long rowsPerBlock = (grid.count + blocks - 1) / blocks;
   std::vector<std::vector<double>> hatching(blocks);
   std::vector<std::exception_ptr> errors(blocks);
@@ -335,7 +338,13 @@ ScanOutput ScanActiveLines(ScanDirection direction, const std::vector<PreparedLi
   };
   {
     std::vector<std::jthread> helpers;
-    for (long t = 1; t < std::min<long>(threads, blocks); ++t) helpers.emplace_back(work);
+    for (long t = 1; t < std::min<long>(threads, blocks); ++t) {
+      try {
+        helpers.emplace_back(work);
+      } catch (const std::system_error&) {
+        break;  // the threads running share the blocks
+      }
+    }
     work();
   }
   StopPoint(grid);

@@ -773,9 +773,67 @@ TEST(SectionCalcErrors, RunTimeErrorsShowTheirDescriptionOnceAndStopTheRun) {
   }
 }
 
+// Strips across that stop the run (no area; a moment of inertia beyond single
+// precision), and a scan down that fails: the run shows only what stopped it
+// across, as when the scan down had not started.
+ScanOutput NoAreaAcross(ScanDirection direction, const std::vector<PreparedLine>&,
+                        const ScanGrid& grid) {
+  if (direction == ScanDirection::Vertical) throw RunTimeError(ErrorCode::SubscriptOutOfRange);
+  ScanOutput out;
+  out.strips.assign(grid.count + 3, Strip{});
+  return out;
+}
+
+ScanOutput HugeInertiaAcross(ScanDirection direction, const std::vector<PreparedLine>&,
+                             const ScanGrid& grid) {
+  if (direction == ScanDirection::Vertical) throw RunTimeError(ErrorCode::SubscriptOutOfRange);
+  ScanOutput out;
+  out.strips.assign(grid.count + 3, Strip{});
+  out.strips[1] = {1e20f, 0.0f};
+  out.strips[2] = {1e20f, 1e10f};
+  return out;
+}
+
+TEST(SectionCalcErrors, AFailedScanDownIsNotShownWhenThePropertiesAcrossStopTheRun) {
+  struct Case {
+    const char* name;
+    Scanner scanner;
+    Lines messages;
+    Lines results;
+  };
+  const Case cases[] = {
+      {"no area across", NoAreaAcross, {"YOUR AREA IS 0"}, {"AREA = 0.00"}},
+      {"IX beyond single precision",
+       HugeInertiaAcross,
+       {"Overflow"},
+       {"AREA = 400000000000000000000.00", "Y loc. of CG = 5000000000.00"}},
+  };
+  for (const Case& c : cases) {
+    RecordingServices services;
+    ProgramState state;
+    SectionCalc calc(services, state, c.scanner);
+    calc.Load();
+    calc.ChangeIterationsText("5");
+    for (const Segment& s : std::vector<Segment>{{0, 0, 4, 0}, {4, 0, 4, 4}, {4, 4, 0, 0}}) {
+      calc.ChangeX1Text(FormatGeneral(s.x1));
+      calc.ChangeY1Text(FormatGeneral(s.y1));
+      calc.ChangeX2Text(FormatGeneral(s.x2));
+      calc.ChangeY2Text(FormatGeneral(s.y2));
+      calc.Enter();
+    }
+    calc.Run();
+    EXPECT_EQ(services.messages, c.messages) << c.name;
+    EXPECT_TRUE(calc.runHalted()) << c.name;
+    EXPECT_EQ(calc.resultsList().entries, c.results) << c.name;
+  }
+}
+
+// The reference runs every step in turn on one thread; the calculator under
+// test scans on every core and sums beside the scans.
 TEST_F(SectionCalcTest, TheRunGivesTheSameResultsWithEitherScanner) {
   RecordingServices otherServices;
   SectionCalc reference(otherServices, state, ScanByTestingEveryLine);
+  reference.SetRunThreads(1);
   reference.Load();
   const std::vector<Segment> outline = {{1, 1, 6, 1.5f}, {6, 1.5f, 7.25f, 6}, {7.25f, 6, 3, 8},
                                         {3, 8, 2, 4},    {2, 4, 0.5f, 3},     {0.5f, 3, 1, 1}};
