@@ -479,11 +479,13 @@ void SectionCalc::TakeScan(ScanOutcome& scan, std::vector<Strip>& table,
 
 namespace {
 
-// Σ [aᵢ × h³ ÷ 12 + (aᵢ × h) × (centroid - pᵢ)²] over rows 1 … count, summed in single precision.
-float MomentOfInertia(const std::vector<Strip>& rows, long count, float h, float centroid) {
+// Σ [aᵢ × h³ ÷ 12 + (aᵢ × h) × (centroid - pᵢ)²] over rows first … last, summed in single
+// precision.
+float MomentOfInertia(const std::vector<Strip>& rows, long first, long last, float h,
+                      float centroid) {
   const double h3 = static_cast<double>(h) * h * h;
   float inertia = 0.0f;
-  for (long i = 1; i <= count; ++i) {
+  for (long i = first; i <= last; ++i) {
     const double a = rows[i].amount;
     const double offset = static_cast<double>(centroid) - rows[i].position;
     inertia = ToSingle(inertia + (a * h3 / 12.0 + (a * h) * (offset * offset)));
@@ -495,16 +497,22 @@ float MomentOfInertia(const std::vector<Strip>& rows, long count, float h, float
 
 SectionCalc::AxisSums SectionCalc::SumAxis(const std::vector<Strip>& rows, const ScanGrid& grid) {
   AxisSums sums;
-  const long count = static_cast<long>(rows.size()) - 3;
   const double limit = grid.limit;
   const double n = grid.iterations;
+  // A row without material adds exactly zero to every sum (its position is
+  // finite), so the sums leave out the rows before the first and after the
+  // last that have some.
+  long first = 1;
+  long last = static_cast<long>(rows.size()) - 3;
+  while (first <= last && rows[first].amount == 0.0f) ++first;
+  while (last >= first && rows[last].amount == 0.0f) --last;
   try {
     sums.h = ToSingle(limit / n);
     // The area in single precision and the first moment in double, both in
     // row order, in one pass.
     float sum = 0.0f;
     double moment = 0.0;
-    for (long i = 1; i <= count; ++i) {
+    for (long i = first; i <= last; ++i) {
       sum = ToSingle(static_cast<double>(sum) + rows[i].amount);
       moment += static_cast<double>(rows[i].amount) * sums.h * rows[i].position;
     }
@@ -513,7 +521,7 @@ SectionCalc::AxisSums SectionCalc::SumAxis(const std::vector<Strip>& rows, const
     if (sums.area == 0.0f) return sums;
     sums.centroid = ToSingle(Divide(moment, sums.area));
     sums.reached = AxisSums::Centroid;
-    sums.inertia = MomentOfInertia(rows, count, sums.h, sums.centroid);
+    sums.inertia = MomentOfInertia(rows, first, last, sums.h, sums.centroid);
     sums.reached = AxisSums::Inertia;
   } catch (...) {
     sums.error = std::current_exception();
