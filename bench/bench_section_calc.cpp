@@ -3,13 +3,14 @@
 // and an exchange sort on every scan line - and with the scan that visits
 // only the lines crossing each scan line, the latter on one core (every step
 // in turn, SetRunThreads(1)) and on all cores (the scans shared among them,
-// the sums across beside the scan down). Each row runs all three on the same outline and N, checks that
-// results list and drawing are identical, and reports the median times:
-// ratio = straightforward ÷ one core, cores_speedup = one core ÷ all cores
-// (cores = the cores the machine has); the row's own time is the all-cores
-// run's. paint_ms is the time to paint the drawing (outline, hatching and
-// axes) on the drawing area's 217 x 217 pixels. BM_ParallelArithmeticReference
-// gives the speedup this machine's cores allow at best.
+// the sums across beside the scan down). Each row runs all three on the same
+// outline and N, checks that results list and drawing are identical, and
+// reports the median times: ratio = straightforward ÷ one core,
+// cores_speedup = one core ÷ all cores (cores = the cores the machine has);
+// the row's own time is the all-cores run's. paint_ms is the time to paint
+// the drawing (outline, hatching and axes) on the drawing area's 217 x 217
+// pixels. BM_ParallelArithmeticReference gives the speedup this machine's
+// cores allow at best.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
