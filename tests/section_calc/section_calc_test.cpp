@@ -719,6 +719,27 @@ ScanOutput OnlyNegativeStrips(ScanDirection, const std::vector<PreparedLine>&,
   return out;
 }
 
+// Strips across that stop the run (no area; a moment of inertia beyond single
+// precision), and a scan down that fails: the run shows only what stopped it
+// across, as when the scan down had not started.
+ScanOutput NoAreaAcross(ScanDirection direction, const std::vector<PreparedLine>&,
+                        const ScanGrid& grid) {
+  if (direction == ScanDirection::Vertical) throw RunTimeError(ErrorCode::SubscriptOutOfRange);
+  ScanOutput out;
+  out.strips.assign(grid.count + 3, Strip{});
+  return out;
+}
+
+ScanOutput HugeInertiaAcross(ScanDirection direction, const std::vector<PreparedLine>&,
+                             const ScanGrid& grid) {
+  if (direction == ScanDirection::Vertical) throw RunTimeError(ErrorCode::SubscriptOutOfRange);
+  ScanOutput out;
+  out.strips.assign(grid.count + 3, Strip{});
+  out.strips[1] = {1e20f, 0.0f};
+  out.strips[2] = {1e20f, 1e10f};
+  return out;
+}
+
 TEST(SectionCalcErrors, RunTimeErrorsShowTheirDescriptionOnceAndStopTheRun) {
   struct Case {
     const char* name;
@@ -750,6 +771,16 @@ TEST(SectionCalcErrors, RunTimeErrorsShowTheirDescriptionOnceAndStopTheRun) {
        square,
        {"Subscript out of range"},
        {"AREA = -2.00", "Y loc. of CG = 4.00", "IX = -0.67"}},
+      {"no area across, a failed scan down",
+       NoAreaAcross,
+       square,
+       {"YOUR AREA IS 0"},
+       {"AREA = 0.00"}},
+      {"IX beyond single precision, a failed scan down",
+       HugeInertiaAcross,
+       square,
+       {"Overflow"},
+       {"AREA = 400000000000000000000.00", "Y loc. of CG = 5000000000.00"}},
   };
   for (const Case& c : cases) {
     RecordingServices services;
@@ -770,61 +801,6 @@ TEST(SectionCalcErrors, RunTimeErrorsShowTheirDescriptionOnceAndStopTheRun) {
     EXPECT_TRUE(calc.runHalted()) << c.name;
     EXPECT_EQ(calc.resultsList().entries, c.results) << c.name;
     EXPECT_EQ(services.pointer, Pointer::Normal) << c.name;
-  }
-}
-
-// Strips across that stop the run (no area; a moment of inertia beyond single
-// precision), and a scan down that fails: the run shows only what stopped it
-// across, as when the scan down had not started.
-ScanOutput NoAreaAcross(ScanDirection direction, const std::vector<PreparedLine>&,
-                        const ScanGrid& grid) {
-  if (direction == ScanDirection::Vertical) throw RunTimeError(ErrorCode::SubscriptOutOfRange);
-  ScanOutput out;
-  out.strips.assign(grid.count + 3, Strip{});
-  return out;
-}
-
-ScanOutput HugeInertiaAcross(ScanDirection direction, const std::vector<PreparedLine>&,
-                             const ScanGrid& grid) {
-  if (direction == ScanDirection::Vertical) throw RunTimeError(ErrorCode::SubscriptOutOfRange);
-  ScanOutput out;
-  out.strips.assign(grid.count + 3, Strip{});
-  out.strips[1] = {1e20f, 0.0f};
-  out.strips[2] = {1e20f, 1e10f};
-  return out;
-}
-
-TEST(SectionCalcErrors, AFailedScanDownIsNotShownWhenThePropertiesAcrossStopTheRun) {
-  struct Case {
-    const char* name;
-    Scanner scanner;
-    Lines messages;
-    Lines results;
-  };
-  const Case cases[] = {
-      {"no area across", NoAreaAcross, {"YOUR AREA IS 0"}, {"AREA = 0.00"}},
-      {"IX beyond single precision",
-       HugeInertiaAcross,
-       {"Overflow"},
-       {"AREA = 400000000000000000000.00", "Y loc. of CG = 5000000000.00"}},
-  };
-  for (const Case& c : cases) {
-    RecordingServices services;
-    ProgramState state;
-    SectionCalc calc(services, state, c.scanner);
-    calc.Load();
-    calc.ChangeIterationsText("5");
-    for (const Segment& s : std::vector<Segment>{{0, 0, 4, 0}, {4, 0, 4, 4}, {4, 4, 0, 0}}) {
-      calc.ChangeX1Text(FormatGeneral(s.x1));
-      calc.ChangeY1Text(FormatGeneral(s.y1));
-      calc.ChangeX2Text(FormatGeneral(s.x2));
-      calc.ChangeY2Text(FormatGeneral(s.y2));
-      calc.Enter();
-    }
-    calc.Run();
-    EXPECT_EQ(services.messages, c.messages) << c.name;
-    EXPECT_TRUE(calc.runHalted()) << c.name;
-    EXPECT_EQ(calc.resultsList().entries, c.results) << c.name;
   }
 }
 
