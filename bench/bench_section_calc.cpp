@@ -9,8 +9,9 @@
 // cores_speedup = one core ÷ all cores (cores = the cores the machine has);
 // the row's own time is the all-cores run's. paint_ms is the time to paint
 // the drawing (outline, hatching and axes) on the drawing area's 217 x 217
-// pixels. BM_ParallelArithmeticReference gives the speedup this machine's
-// cores allow at best.
+// pixels. SectionScans rows time the two scans alone, and
+// BM_ParallelArithmeticReference gives the speedup this machine's cores allow
+// at best.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -20,6 +21,7 @@
 #include <cmath>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "common/number_text.h"
@@ -103,6 +105,59 @@ void SectionRun(benchmark::State& state, const Outline& outline, long n) {
   state.counters["cores"] = std::max(1u, std::thread::hardware_concurrency());
 }
 
+// The two scans of a RUN alone (across and down, on the RUN's grid), on one
+// core and on all cores, checked to give the same output: the part of the
+// RUN that runs in parallel, without the sums that must run in row order.
+std::vector<qrv::PreparedLine> Prepared(const Outline& outline) {
+  std::vector<qrv::OutlineLine> lines;
+  const std::size_t count = outline.points.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const qrv::bench::Point& a = outline.points[i];
+    const qrv::bench::Point& b = outline.points[(i + 1) % count];
+    lines.push_back({static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(b.x),
+                     static_cast<float>(b.y)});
+  }
+  return qrv::PrepareLines(lines.data(), static_cast<int>(lines.size()));
+}
+
+// The RUN's grid for N scan lines, on all cores.
+qrv::ScanGrid RunGrid(long n) {
+  return {.limit = 10.0f,
+          .iterations = static_cast<float>(n),
+          .count = n,
+          .hatchEvery = (n + qrv::kHatchedScanLines - 1) / qrv::kHatchedScanLines};
+}
+
+void SectionScans(benchmark::State& state, const Outline& outline, long n) {
+  const std::vector<qrv::PreparedLine> prepared = Prepared(outline);
+  const qrv::ScanGrid allCores = RunGrid(n);
+  qrv::ScanGrid oneCore = allCores;
+  oneCore.threads = 1;
+  const auto scans = [&](const qrv::ScanGrid& grid) {
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<qrv::ScanOutput> out;
+    out.push_back(qrv::ScanActiveLines(qrv::ScanDirection::Horizontal, prepared, grid));
+    out.push_back(qrv::ScanActiveLines(qrv::ScanDirection::Vertical, prepared, grid));
+    return std::pair(
+        out, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  };
+  std::vector<double> oneCoreSeconds, allCoresSeconds;
+  bool same = true;
+  for (auto _ : state) {
+    const auto [one, oneSeconds] = scans(oneCore);
+    const auto [all, allSeconds] = scans(allCores);
+    same = same && one == all;
+    oneCoreSeconds.push_back(oneSeconds);
+    allCoresSeconds.push_back(allSeconds);
+    state.SetIterationTime(allSeconds);
+  }
+  if (!same) state.SkipWithError("the scans differ");
+  state.counters["one_core_ms"] = Median(oneCoreSeconds) * 1e3;
+  state.counters["all_cores_ms"] = Median(allCoresSeconds) * 1e3;
+  state.counters["cores_speedup"] = Median(oneCoreSeconds) / Median(allCoresSeconds);
+  state.counters["cores"] = std::max(1u, std::thread::hardware_concurrency());
+}
+
 // The reference for cores_speedup: a loop of arithmetic alone, with no memory
 // traffic and nothing done in order, split evenly over all cores. Its speedup
 // is what this machine's cores give to perfectly parallel work.
@@ -167,6 +222,15 @@ const bool registered = [] {
                        : n <= 100000 ? 5
                                      : 3);
     }
+  }
+  for (const Outline& outline : Outlines()) {
+    const std::string name = std::string("SectionScans/") + outline.name + "/N:1000000";
+    benchmark::RegisterBenchmark(
+        name.c_str(),
+        [&outline](benchmark::State& state) { SectionScans(state, outline, 1000000); })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
   }
   return true;
 }();

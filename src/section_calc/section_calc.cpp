@@ -443,9 +443,12 @@ void SectionCalc::RunSteps() {
 
 ScanGrid SectionCalc::Grid() const {
   const long count = ToLong(iterationCount_);
-  return {workSpaceLimit_, iterationCount_,
-          count,           (count + kHatchedScanLines - 1) / kHatchedScanLines,
-          runThreads_,     stop_.get_token()};
+  return {.limit = workSpaceLimit_,
+          .iterations = iterationCount_,
+          .count = count,
+          .hatchEvery = (count + kHatchedScanLines - 1) / kHatchedScanLines,
+          .threads = runThreads_,
+          .stop = stop_.get_token()};
 }
 
 SectionCalc::ScanOutcome SectionCalc::ScanOutcome::Of(Scanner scanner, ScanDirection direction,
