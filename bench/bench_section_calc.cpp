@@ -105,9 +105,7 @@ void SectionRun(benchmark::State& state, const Outline& outline, long n) {
   state.counters["cores"] = std::max(1u, std::thread::hardware_concurrency());
 }
 
-// The two scans of a RUN alone (across and down, on the RUN's grid), on one
-// core and on all cores, checked to give the same output: the part of the
-// RUN that runs in parallel, without the sums that must run in row order.
+// The outline's closed chain, prepared for scanning.
 std::vector<qrv::PreparedLine> Prepared(const Outline& outline) {
   std::vector<qrv::OutlineLine> lines;
   const std::size_t count = outline.points.size();
@@ -128,6 +126,9 @@ qrv::ScanGrid RunGrid(long n) {
           .hatchEvery = (n + qrv::kHatchedScanLines - 1) / qrv::kHatchedScanLines};
 }
 
+// The two scans of a RUN alone (across and down, on the RUN's grid), on one
+// core and on all cores, checked to give the same output: the part of the
+// RUN that runs in parallel, without the sums that must run in row order.
 void SectionScans(benchmark::State& state, const Outline& outline, long n) {
   const std::vector<qrv::PreparedLine> prepared = Prepared(outline);
   const qrv::ScanGrid allCores = RunGrid(n);
@@ -138,8 +139,9 @@ void SectionScans(benchmark::State& state, const Outline& outline, long n) {
     std::vector<qrv::ScanOutput> out;
     out.push_back(qrv::ScanActiveLines(qrv::ScanDirection::Horizontal, prepared, grid));
     out.push_back(qrv::ScanActiveLines(qrv::ScanDirection::Vertical, prepared, grid));
-    return std::pair(
-        out, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return std::pair(std::move(out), seconds);
   };
   std::vector<double> oneCoreSeconds, allCoresSeconds;
   bool same = true;
