@@ -156,6 +156,7 @@ class SectionCalc {
   // The sums of one axis's properties over a strip table: the area, then the
   // centroid, then the moment of inertia, as far as they got; `error` is what
   // the next one raised. Need() raises it when a step needs a sum not reached.
+  // A zero area ends the sums without an error, as it ends the steps.
   struct AxisSums {
     enum Stage { None, Area, Centroid, Inertia };
     Stage reached = None;
