@@ -510,21 +510,21 @@ SectionCalc::AxisSums SectionCalc::SumAxis(const std::vector<Strip>& rows, const
   while (first <= last && rows[first].amount == 0.0f) ++first;
   while (last >= first && rows[last].amount == 0.0f) --last;
   try {
-    sums.h = ToSingle(limit / n);
+    const float h = ToSingle(limit / n);
     // The area in single precision and the first moment in double, both in
     // row order, in one pass.
     float sum = 0.0f;
     double moment = 0.0;
     for (long i = first; i <= last; ++i) {
       sum = ToSingle(static_cast<double>(sum) + rows[i].amount);
-      moment += static_cast<double>(rows[i].amount) * sums.h * rows[i].position;
+      moment += static_cast<double>(rows[i].amount) * h * rows[i].position;
     }
     sums.area = ToSingle(sum * limit / n);
     sums.reached = AxisSums::Area;
     if (sums.area == 0.0f) return sums;
     sums.centroid = ToSingle(Divide(moment, sums.area));
     sums.reached = AxisSums::Centroid;
-    sums.inertia = MomentOfInertia(rows, first, last, sums.h, sums.centroid);
+    sums.inertia = MomentOfInertia(rows, first, last, h, sums.centroid);
     sums.reached = AxisSums::Inertia;
   } catch (...) {
     sums.error = std::current_exception();

@@ -160,7 +160,7 @@ class SectionCalc {
   struct AxisSums {
     enum Stage { None, Area, Centroid, Inertia };
     Stage reached = None;
-    float h = 0.0f, area = 0.0f, centroid = 0.0f, inertia = 0.0f;
+    float area = 0.0f, centroid = 0.0f, inertia = 0.0f;
     std::exception_ptr error;
     void Need(Stage stage) const;
   };
