@@ -118,20 +118,12 @@ std::vector<qrv::PreparedLine> Prepared(const Outline& outline) {
   return qrv::PrepareLines(lines.data(), static_cast<int>(lines.size()));
 }
 
-// The RUN's grid for N scan lines, on all cores.
-qrv::ScanGrid RunGrid(long n) {
-  return {.limit = 10.0f,
-          .iterations = static_cast<float>(n),
-          .count = n,
-          .hatchEvery = (n + qrv::kHatchedScanLines - 1) / qrv::kHatchedScanLines};
-}
-
 // The two scans of a RUN alone (across and down, on the RUN's grid), on one
 // core and on all cores, checked to give the same output: the part of the
 // RUN that runs in parallel, without the sums that must run in row order.
 void SectionScans(benchmark::State& state, const Outline& outline, long n) {
   const std::vector<qrv::PreparedLine> prepared = Prepared(outline);
-  const qrv::ScanGrid allCores = RunGrid(n);
+  const qrv::ScanGrid allCores = SectionCalc::RunGrid(10.0f, static_cast<float>(n));
   qrv::ScanGrid oneCore = allCores;
   oneCore.threads = 1;
   const auto scans = [&](const qrv::ScanGrid& grid) {

@@ -441,14 +441,19 @@ void SectionCalc::RunSteps() {
   });
 }
 
-ScanGrid SectionCalc::Grid() const {
-  const long count = ToLong(iterationCount_);
-  return {.limit = workSpaceLimit_,
-          .iterations = iterationCount_,
+ScanGrid SectionCalc::RunGrid(float limit, float iterations) {
+  const long count = ToLong(iterations);
+  return {.limit = limit,
+          .iterations = iterations,
           .count = count,
-          .hatchEvery = (count + kHatchedScanLines - 1) / kHatchedScanLines,
-          .threads = runThreads_,
-          .stop = stop_.get_token()};
+          .hatchEvery = (count + kHatchedScanLines - 1) / kHatchedScanLines};
+}
+
+ScanGrid SectionCalc::Grid() const {
+  ScanGrid grid = RunGrid(workSpaceLimit_, iterationCount_);
+  grid.threads = runThreads_;
+  grid.stop = stop_.get_token();
+  return grid;
 }
 
 SectionCalc::ScanOutcome SectionCalc::ScanOutcome::Of(Scanner scanner, ScanDirection direction,

@@ -81,6 +81,9 @@ class SectionCalc {
   // The threads a RUN may use: 0 (the default) one per core; 1 runs every
   // step in turn on the worker's thread.
   void SetRunThreads(unsigned threads) { runThreads_ = threads; }
+  // The scan lines of a RUN over 0 … limit with `iterations` of them each way,
+  // on every core and with the hatching it draws.
+  static ScanGrid RunGrid(float limit, float iterations);
   // Stops a running RUN (from the thread that waits in the worker): it ends
   // with a message that the run was cancelled and leaves the earlier results,
   // tables and drawing as they were.
