@@ -70,9 +70,20 @@ double DecimalValue(std::string_view number) {
   return negative ? -value : value;
 }
 
-double LeadingNumber(std::string_view text) {
+namespace {
+
+// The number at the start of `text` as LeadingNumber reads it ("" when there
+// is none), and where it ends in the text.
+struct Leading {
+  std::string number;
+  std::size_t end = 0;
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+Leading ScanLeadingNumber(std::string_view text) {
   std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  while (i < text.size() && IsBlank(text[i])) ++i;
 
   std::string number;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) number.push_back(text[i++]);
@@ -88,7 +99,7 @@ double LeadingNumber(std::string_view text) {
       digits = true;
     }
   }
-  if (!digits) return 0.0;
+  if (!digits) return {};
 
   // An exponent counts only when digits follow it.
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
@@ -98,10 +109,41 @@ double LeadingNumber(std::string_view text) {
     if (j < text.size() && IsDigit(text[j])) {
       while (j < text.size() && IsDigit(text[j])) exponent.push_back(text[j++]);
       number += exponent;
+      i = j;
     }
   }
+  return {number, i};
+}
 
-  return DecimalValue(number);
+// Whether nothing but blanks follows position `from`.
+bool BlankFrom(std::string_view text, std::size_t from) {
+  return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), IsBlank);
+}
+
+}  // namespace
+
+double LeadingNumber(std::string_view text) {
+  const Leading leading = ScanLeadingNumber(text);
+  return leading.number.empty() ? 0.0 : DecimalValue(leading.number);
+}
+
+std::optional<double> WholeNumber(std::string_view text) {
+  const Leading leading = ScanLeadingNumber(text);
+  if (leading.number.empty() || !BlankFrom(text, leading.end)) return std::nullopt;
+  try {
+    return DecimalValue(leading.number);
+  } catch (const RunTimeError&) {
+    return std::nullopt;
+  }
+}
+
+std::string ReadAsNote(std::string_view text) {
+  const Leading leading = ScanLeadingNumber(text);
+  if (BlankFrom(text, leading.number.empty() ? 0 : leading.end)) return {};
+  if (leading.number.empty()) return "read as 0";
+  std::size_t start = 0;
+  while (IsBlank(text[start]) || text[start] == '+') ++start;
+  return "read as " + std::string(text.substr(start, leading.end - start));
 }
 
 }  // namespace qrv

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "common/run_time_error.h"
@@ -83,6 +84,38 @@ TEST(NumberEntry, TheUsersDecimalCommaChangesNoEntry) {
   }
   for (const char* text : kOverflowTexts) {
     EXPECT_THROW(LeadingNumber(text), RunTimeError) << text;
+  }
+}
+
+// A box that refuses what is not a number, and the note of a box that reads
+// its leading number: what a user typing a comma, a fraction or a letter O
+// for a zero would otherwise not see.
+TEST(NumberEntry, WholeNumbersAndWhatOtherTextsAreReadAs) {
+  const struct {
+    const char* text;
+    std::optional<double> whole;
+    const char* note;
+  } cases[] = {
+      {"42", 42.0, ""},
+      {"  -7.5 ", -7.5, ""},
+      {"+2", 2.0, ""},
+      {"1e3", 1000.0, ""},
+      {"1D2", 100.0, ""},
+      {"", std::nullopt, ""},
+      {"   ", std::nullopt, ""},
+      {"1,5", std::nullopt, "read as 1"},
+      {"7/16", std::nullopt, "read as 7"},
+      {"1O", std::nullopt, "read as 1"},
+      {"1OO", std::nullopt, "read as 1"},
+      {"abc", std::nullopt, "read as 0"},
+      {" +3 ft", std::nullopt, "read as 3"},
+      {"1e", std::nullopt, "read as 1"},
+      {"2.5E-2x", std::nullopt, "read as 2.5E-2"},
+      {"1e400", std::nullopt, ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(WholeNumber(c.text), c.whole) << c.text;
+    EXPECT_EQ(ReadAsNote(c.text), c.note) << c.text;
   }
 }
 

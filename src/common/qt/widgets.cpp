@@ -12,11 +12,13 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -309,6 +311,47 @@ void ShowResult(QLabel* box, const std::string& text) {
   if (!fits(shown)) shown = QFontMetrics(font).elidedText(full, Qt::ElideRight, room);
   box->setFont(font);
   box->setText(shown);
+}
+
+namespace {
+
+// The mark of a box whose text is not wholly a number: a small amber disc
+// with a dark "!", readable on a light or a dark box.
+QIcon NumberMarkIcon() {
+  QPixmap pixmap(12, 12);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0xE0, 0x8A, 0x00));
+  painter.drawEllipse(QRectF(0.5, 0.5, 11.0, 11.0));
+  painter.setPen(QPen(Qt::black, 1.6));
+  painter.drawLine(QPointF(6.0, 2.8), QPointF(6.0, 7.0));
+  painter.drawPoint(QPointF(6.0, 9.2));
+  return QIcon(pixmap);
+}
+
+}  // namespace
+
+void MarkNumberBox(QLineEdit* box, const std::string& note) {
+  auto* mark = box->findChild<QAction*>(QStringLiteral("numberMark"), Qt::FindDirectChildrenOnly);
+  if (note.empty()) {
+    if (mark == nullptr) return;
+    box->removeAction(mark);
+    delete mark;
+    box->setToolTip({});
+    box->setAccessibleDescription({});
+    return;
+  }
+  if (mark == nullptr) {
+    mark = new QAction(NumberMarkIcon(), {}, box);
+    mark->setObjectName(QStringLiteral("numberMark"));
+    box->addAction(mark, QLineEdit::TrailingPosition);
+  }
+  const QString text = ToQt(note);
+  mark->setToolTip(text);
+  box->setToolTip(text);
+  box->setAccessibleDescription(text);
 }
 
 void SetTextQuietly(QLineEdit* box, const std::string& text) {

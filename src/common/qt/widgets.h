@@ -68,6 +68,12 @@ void SetText(QLabel* label, const std::string& text);
 void ShowResult(QLabel* box, const std::string& text);
 // Sets a text box's text without emitting its change signal.
 void SetTextQuietly(QLineEdit* box, const std::string& text);
+// Marks a text box whose text is not wholly a number: a small mark at its
+// right end, and `note` ("read as 1", or a refusal) as its tooltip and
+// accessible description. An empty note takes the mark away. ReadAsNote
+// (common/number_entry.h) gives the note of a box that reads its leading
+// number.
+void MarkNumberBox(QLineEdit* box, const std::string& note);
 
 // A 3-D panel or frame: a captioned group frame named by its own caption, or
 // by `accessibleName` when that is given (an uncaptioned panel needs one).

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
@@ -364,6 +365,25 @@ TEST(AddCopy, AListOutsideAToolWindowCopiesToTheSystemClipboard) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "second");
   test::ChooseFromContextMenu(list, "copyAll");
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "first\nsecond");
+}
+
+TEST(MarkNumberBox, TheMarkCarriesItsNoteAndGoesAwayWithIt) {
+  QWidget parent;
+  QLineEdit* box = MakeTextBox(&parent, "box", "Fy");
+  MarkNumberBox(box, "read as 1");
+  const auto marks = box->findChildren<QAction*>("numberMark");
+  ASSERT_EQ(marks.size(), 1);
+  EXPECT_TRUE(box->actions().contains(marks.front()));
+  EXPECT_EQ(box->toolTip(), "read as 1");
+  EXPECT_EQ(box->accessibleDescription(), "read as 1");
+  EXPECT_EQ(box->accessibleName(), "Fy");
+  MarkNumberBox(box, "read as 7");
+  EXPECT_EQ(box->findChildren<QAction*>("numberMark").size(), 1);
+  EXPECT_EQ(box->toolTip(), "read as 7");
+  MarkNumberBox(box, "");
+  EXPECT_TRUE(box->findChildren<QAction*>("numberMark").isEmpty());
+  EXPECT_TRUE(box->toolTip().isEmpty());
+  EXPECT_TRUE(box->accessibleDescription().isEmpty());
 }
 
 }  // namespace
