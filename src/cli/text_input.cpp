@@ -1,7 +1,6 @@
 #include "cli/text_input.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <fstream>
 #include <iterator>
@@ -11,7 +10,6 @@ namespace qrv::cli {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Digits with at most one point, at least one digit; returns the characters used.
 std::size_t Mantissa(std::string_view text) {
@@ -47,19 +45,13 @@ bool IsPlainNumber(std::string_view text) {
 
 }  // namespace
 
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 std::string Folded(std::string_view text) {
   std::string folded;
   for (char c : Trimmed(text)) {
     if (IsBlank(c)) {
       if (folded.back() != ' ') folded += ' ';
     } else {
-      folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      folded += AsciiLower(c);
     }
   }
   return folded;

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/ascii_text.h"
+
 namespace qrv::cli {
 
 // The longest number text accepted; longer ones are refused before parsing.
@@ -18,9 +20,7 @@ inline constexpr std::size_t kMaxNumberText = 64;
 // The largest list file read (1 MiB); a larger one is refused unread.
 inline constexpr std::size_t kMaxListBytes = 1 << 20;
 
-std::string_view Trimmed(std::string_view text);
-
-// Lower case, blanks at both ends removed and runs of blanks made one blank.
+// Lower case (ASCII letters only), blanks at both ends removed and runs of blanks made one blank.
 std::string Folded(std::string_view text);
 
 // True when the two names are the same but for case and blanks.

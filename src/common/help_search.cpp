@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "common/ascii_text.h"
+
 namespace qrv {
 
 namespace {
@@ -22,13 +24,11 @@ char32_t NextChar(std::string_view text, size_t& i) {
   return c;
 }
 
-bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
-
 // Letters and digits of any script; Latin-1 signs (degree, superscripts,
 // the multiplication and division signs), general punctuation, arrows and
 // mathematical operators separate words.
 bool IsWordChar(char32_t c) {
-  if (c < 0x80) return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  if (c < 0x80) return IsDigit(c) || IsAsciiLetter(c);
   if (c < 0xC0 || c == 0xD7 || c == 0xF7) return false;
   if (c >= 0x2000 && c <= 0x2BFF) return false;
   if (c >= 0x3000 && c <= 0x303F) return false;
@@ -39,10 +39,9 @@ bool StartsWith(const std::string& word, const std::string& prefix) {
   return word.size() >= prefix.size() && word.compare(0, prefix.size(), prefix) == 0;
 }
 
-std::string Folded(std::string word) {
-  for (char& c : word) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+// The form a word is indexed and searched by: lower case, a plural "s" dropped.
+std::string WordStem(std::string word) {
+  for (char& c : word) c = AsciiLower(c);
   // "bars" and "bar", "splices" and "splice" are one word; "modulus",
   // "glass" and "basis" keep their "s".
   const size_t n = word.size();
@@ -71,20 +70,13 @@ void ForEachWord(std::string_view text, Emit emit) {
       if (!IsWordChar(c) && !pointInNumber) break;
       i = end = next;
     }
-    emit(Folded(std::string(text.substr(start, end - start))), start);
+    emit(WordStem(std::string(text.substr(start, end - start))), start);
   }
 }
 
-std::string Trimmed(std::string_view s) {
-  const size_t first = s.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  const size_t last = s.find_last_not_of(" \t\r\n");
-  return std::string(s.substr(first, last - first + 1));
-}
-
 bool IsNameChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-         IsDigit(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+  return IsAsciiLetter(static_cast<unsigned char>(c)) || IsDigit(static_cast<unsigned char>(c)) ||
+         c == '-' || c == '_';
 }
 
 bool WellFormedTarget(const std::string& target) {
@@ -95,13 +87,6 @@ bool WellFormedTarget(const std::string& target) {
   if (hash == std::string::npos) return true;
   const std::string anchor = target.substr(hash + 1);
   return !anchor.empty() && std::all_of(anchor.begin(), anchor.end(), IsNameChar);
-}
-
-std::string Lower(std::string s) {
-  for (char& c : s) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return s;
 }
 
 }  // namespace
@@ -118,19 +103,19 @@ std::vector<HelpIndexEntry> ParseHelpIndex(std::string_view text) {
   while (start < text.size()) {
     size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
-    const std::string line = Trimmed(text.substr(start, end - start));
+    const std::string line(Trimmed(text.substr(start, end - start)));
     start = end + 1;
     if (line.empty() || line[0] == '#') continue;
     const size_t bar = line.rfind('|');
     if (bar == std::string::npos) continue;
-    HelpIndexEntry entry{Trimmed(std::string_view(line).substr(0, bar)),
-                         Trimmed(std::string_view(line).substr(bar + 1))};
+    HelpIndexEntry entry{std::string(Trimmed(std::string_view(line).substr(0, bar))),
+                         std::string(Trimmed(std::string_view(line).substr(bar + 1)))};
     if (entry.term.empty() || !WellFormedTarget(entry.target)) continue;
     entries.push_back(std::move(entry));
   }
   std::stable_sort(entries.begin(), entries.end(),
                    [](const HelpIndexEntry& a, const HelpIndexEntry& b) {
-                     return Lower(a.term) < Lower(b.term);
+                     return AsciiLowered(a.term) < AsciiLowered(b.term);
                    });
   return entries;
 }

@@ -5,12 +5,11 @@
 #include <cmath>
 #include <string>
 
+#include "common/ascii_text.h"
 #include "common/run_time_error.h"
 
 namespace qrv {
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The decimal order of a number that from_chars found out of range: the
 // power of ten just above its magnitude (1 for 0.5 to 0.99..., 3 for 123),

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/ascii_text.h"
+
 namespace qrv {
 namespace {
 
@@ -124,8 +126,6 @@ std::string General(double value, int significant, int form) {
   if (value == 0.0) return " 0";
   return GeneralText(value < 0, DecimalForm(value, form), significant);
 }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 

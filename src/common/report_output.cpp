@@ -1,9 +1,9 @@
 #include "common/report_output.h"
 
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
+#include "common/ascii_text.h"
 #include "common/report.h"
 
 namespace qrv {
@@ -15,9 +15,8 @@ constexpr const char* kPdfFilter = "PDF files (*.pdf)";
 
 bool HasPdfEnding(const std::string& path) {
   if (path.size() < 4) return false;
-  std::string ending = path.substr(path.size() - 4);
-  for (char& c : ending) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return ending == ".pdf";
+  const std::string ending = path.substr(path.size() - 4);
+  return AsciiLowered(ending) == ".pdf";
 }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }

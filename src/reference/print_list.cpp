@@ -1,7 +1,6 @@
 #include "reference/print_list.h"
 
-#include <cctype>
-
+#include "common/ascii_text.h"
 #include "common/report_output.h"
 
 namespace qrv {
@@ -22,7 +21,7 @@ Report PrintListReport(const PrintList& list, const PrinterFont& font, ToolId to
   }
   std::string fileName;
   for (const char c : SettingsOf(tool).buttonCaption) {
-    fileName += c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    fileName += c == ' ' ? '-' : AsciiLower(c);
   }
   report.SetJob(ReportTitle(tool, "print list"),
                 PdfFileName(fileName + "-print-list", "print-list"));

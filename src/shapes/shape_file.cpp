@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "common/ascii_text.h"
 #include "common/number_entry.h"
 #include "common/run_time_error.h"
 
@@ -13,13 +14,6 @@ constexpr std::size_t kBufferSize = 1 << 16;
 
 bool IsBlank(int c) { return c == ' ' || c == '\t'; }
 bool IsLineBreak(int c) { return c == '\n' || c == '\r'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 [[noreturn]] void Raise(ErrorCode code) { throw RunTimeError(code); }
 
@@ -85,7 +79,7 @@ void MakeUtf8(std::string& text) {
 }  // namespace
 
 double FieldNumber(std::string_view field) {
-  const std::string_view text = Trimmed(field);
+  const std::string_view text = Trimmed(field, kBlanks);
   if (text.empty()) return 0.0;
 
   std::size_t i = 0;

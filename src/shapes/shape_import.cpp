@@ -13,6 +13,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "common/ascii_text.h"
 #include "common/run_time_error.h"
 #include "shapes/shape_file.h"
 
@@ -55,12 +56,6 @@ constexpr TypeTarget kTargets[] = {
 };
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 // A value that does not apply: an en dash (UTF-8 or code page 1252), a
 // hyphen, an em dash, or nothing.
@@ -192,7 +187,7 @@ class DatabaseReader {
     row_ = 1;
     NextRow(rows, fields);
     for (std::size_t c = 0; c < fields.size(); ++c) {
-      columns_.try_emplace(std::string(Trimmed(fields[c])), c);
+      columns_.try_emplace(std::string(Trimmed(fields[c], kBlanks)), c);
     }
     typeColumn_ = Column(kTypeColumn, "");
     labelColumn_ = Column(kLabelColumn, "");
@@ -200,7 +195,7 @@ class DatabaseReader {
     ShapeDatabase database;
     while (++row_, NextRow(rows, fields)) {
       if (std::all_of(fields.begin(), fields.end(),
-                      [](std::string_view f) { return Trimmed(f).empty(); })) {
+                      [](std::string_view f) { return Trimmed(f, kBlanks).empty(); })) {
         continue;  // an empty row, as spreadsheets leave at the end
       }
       ReadShape(fields, database);
@@ -269,7 +264,7 @@ class DatabaseReader {
   }
 
   static std::string_view Field(const std::vector<std::string_view>& fields, std::size_t column) {
-    return column < fields.size() ? Trimmed(fields[column]) : std::string_view();
+    return column < fields.size() ? Trimmed(fields[column], kBlanks) : std::string_view();
   }
 
   // A number the shape needs from `column`.

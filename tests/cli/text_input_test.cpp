@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "support/dotless_i_locale.h"
+
 namespace qrv::cli {
 namespace {
 
@@ -30,6 +32,16 @@ TEST(WholeNumberError, WholeNumbersFitAnIntAndNothingElsePasses) {
       EXPECT_EQ(value, -99) << c.text << ": changed on refusal";
     }
   }
+}
+
+TEST(SameName, CaseIsFoldedOnAsciiWhateverTheLocale) {
+  // Under Turkish the C library folds "I" to a dotless i, and a unit typed
+  // "KSI" would not be "ksi".
+  const test::DotlessILocale turkish;
+  EXPECT_TRUE(SameName("KSI", "ksi"));
+  EXPECT_TRUE(SameName("  Kips  PER In ", "kips per in"));
+  EXPECT_EQ(Folded(" INCH\tIN "), "inch in");
+  EXPECT_FALSE(SameName("K\xC4\xB0PS", "kips")) << "bytes beyond ASCII are kept as they are";
 }
 
 }  // namespace
