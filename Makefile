@@ -25,12 +25,18 @@ build: configure
 run: build
 	./$(BUILD)/bin/quorvane
 
-# The second run is under a locale that writes decimals with a comma: no
-# number the program shows, prints or reads may depend on it.
+# The suite, then again under each of TEST_LOCALES (the install checks, which
+# run the installed program in an empty environment, only once): German writes
+# decimals with a comma, Turkish folds "I" to a dotless i. No number the
+# program shows, prints or reads, and no name it matches, may depend on them.
+TEST_LOCALES ?= de_DE.UTF-8 tr_TR.UTF-8
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
-	cd $(BUILD) && LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen \
-	  ctest --output-on-failure -j $(JOBS)
+	@for locale in $(TEST_LOCALES); do \
+	  echo "The suite under $$locale:"; \
+	  (cd $(BUILD) && LANG=$$locale LC_ALL=$$locale QT_QPA_PLATFORM=offscreen \
+	    ctest --output-on-failure -j $(JOBS) -LE install) || exit 1; \
+	done
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done

@@ -31,8 +31,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-# A locale with a decimal comma, for the second test run (make test).
-if ! locale -a 2>/dev/null | grep -qx 'de_DE\.utf8'; then
-  echo "Generating the de_DE.UTF-8 locale"
-  $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
-fi
+# The locales of the test runs after the first (make test): German writes
+# decimals with a comma, Turkish folds "I" to a dotless i.
+for name in de_DE tr_TR; do
+  if ! locale -a 2>/dev/null | grep -qx "$name\.utf8"; then
+    echo "Generating the $name.UTF-8 locale"
+    $sudo localedef -i "$name" -f UTF-8 "$name.UTF-8"
+  fi
+done
