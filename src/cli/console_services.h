@@ -43,12 +43,4 @@ class ConsoleServices : public HeadlessServices {
   std::map<std::string, std::string> settings_;
 };
 
-// The shipped data folders of an installed or built program that runs from
-// `executable`: share/quorvane/data beside its folder, then the system's data
-// folders. Only folders that exist, each once, ending with "/".
-std::vector<std::string> InstalledDataFolders(const std::string& executable);
-
-// The path of the running program (/proc/self/exe); empty when unknown.
-std::string RunningProgram();
-
 }  // namespace qrv::cli

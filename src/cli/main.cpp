@@ -3,12 +3,12 @@
 #include <iostream>
 
 #include "cli/cli.h"
-#include "cli/console_services.h"
+#include "common/data_folders.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   const qrv::cli::CliResult result = qrv::cli::RunCli(
-      std::move(args), std::cin, qrv::cli::InstalledDataFolders(qrv::cli::RunningProgram()));
+      std::move(args), std::cin, qrv::ShippedDataFolders(qrv::RunningProgramFolder()));
   std::cout << result.out << std::flush;
   std::cerr << result.err << std::flush;
   // A result that could not be written (a full disk, a closed pipe) is no success.

@@ -9,6 +9,7 @@
 
 #include "cli/commands.h"
 #include "cli/text_input.h"
+#include "common/data_folders.h"
 #include "common/number_text.h"
 #include "shapes/shape_browser.h"
 #include "shapes/shape_import.h"
@@ -22,20 +23,10 @@ bool IsFile(const std::string& path) {
   return std::filesystem::is_regular_file(path, ignored);
 }
 
-// The folder the shape commands read: --data, else the current folder when
-// it holds I.CSV, else the first shipped data folder that does, else the
-// current folder (where the missing file is then reported).
+// The folder the shape commands read, by the data folders' rule; the command
+// line remembers no folder.
 std::string ShapeDataFolder(const std::optional<std::string>& option, Services& services) {
-  if (option) {
-    std::string folder = *option;
-    if (!folder.empty() && folder.back() != '/') folder += '/';
-    return folder;
-  }
-  if (IsFile("I.CSV")) return "";
-  for (const std::string& folder : services.ShippedDataFolders()) {
-    if (IsFile(folder + "I.CSV")) return folder;
-  }
-  return "";
+  return FirstDataFolder({option, "", services.ShippedDataFolders()}, "I.CSV");
 }
 
 // The name of a list as typed: its caption without quotes and " MEMBERS"

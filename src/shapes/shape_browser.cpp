@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "common/data_folders.h"
 #include "common/number_text.h"
 #include "common/report.h"
 #include "common/run_time_error.h"
@@ -124,16 +125,11 @@ struct RemovedIfEmpty {
 }  // namespace
 
 std::string FindDataFolder(Services& services, const ProgramState& state) {
-  if (!state.dataFolderOption.empty()) return state.dataFolderOption;
-  if (const std::optional<std::string> remembered = services.ReadSetting(kDataFolderSetting);
-      remembered && !remembered->empty() && IsFile(*remembered + "I.CSV")) {
-    return *remembered;
-  }
-  if (IsFile("I.CSV")) return "";
-  for (const std::string& folder : services.ShippedDataFolders()) {
-    if (IsFile(folder + "I.CSV")) return folder;
-  }
-  return "";
+  DataFolderSearch search;
+  if (!state.dataFolderOption.empty()) search.given = state.dataFolderOption;
+  search.remembered = services.ReadSetting(kDataFolderSetting).value_or("");
+  search.shipped = services.ShippedDataFolders();
+  return FirstDataFolder(search, "I.CSV");
 }
 
 bool IsSampleFolder(Services& services, const std::string& folder) {

@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "common/data_folders.h"
 #include "common/qt/report_printer.h"
 #include "common/qt/twips.h"
 #include "common/report.h"
@@ -223,21 +224,10 @@ void QtServices::WriteSetting(const std::string& key, const std::string& value) 
 }
 
 std::vector<std::string> QtServices::ShippedDataFolders() {
-  // Beside the program first (an installed or relocated copy, and the build
-  // tree, which mirrors the installed layout), then the standard data folders.
-  QStringList candidates{QCoreApplication::applicationDirPath() + "/../share/quorvane/data"};
-  candidates += QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, "quorvane/data",
-                                          QStandardPaths::LocateDirectory);
-  std::vector<std::string> folders;
-  for (const QString& candidate : candidates) {
-    const QFileInfo info(candidate);
-    if (!info.isDir()) continue;
-    const std::string folder = QDir::cleanPath(info.absoluteFilePath()).toStdString() + "/";
-    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
-      folders.push_back(folder);
-    }
-  }
-  return folders;
+  // The same folders as the command line's: beside the program first (an
+  // installed or relocated copy, and the build tree, which mirrors the
+  // installed layout), then the platform's data folders.
+  return qrv::ShippedDataFolders(QCoreApplication::applicationDirPath().toStdString());
 }
 
 OutputResult QtServices::PreviewReport(const Report& report) {
