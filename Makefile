@@ -1,14 +1,14 @@
 # Quorvane: `make run` sets up, builds and opens the main menu;
 # `make test` sets up, builds and runs every test through CTest;
-# `make install` installs the build (PREFIX, default /usr/local, with sudo
-# when it is not writable; DESTDIR is honoured); `make package` builds the
-# Debian package in the build folder.
+# `make install` installs the build, its binaries stripped (PREFIX, default
+# /usr/local, with sudo when it is not writable; DESTDIR is honoured);
+# `make package` builds the Debian package in the build folder.
 
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 
-.PHONY: all setup configure build run test bench install package clean test-sanitize fuzz \
+.PHONY: all setup configure build run test bench install install-built package clean test-sanitize fuzz \
   format format-check lint
 
 all: build
@@ -42,10 +42,14 @@ bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 install: build
+	@$(MAKE) --no-print-directory install-built
+# What `make install` installs once the build is made: stripped binaries, as
+# the package has them (tests/install/destdir_test.sh runs it).
+install-built:
 	@if [ -n "$(DESTDIR)" ] || [ -w "$(PREFIX)" ] || [ "$$(id -u)" -eq 0 ]; then \
-	  DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX); \
+	  DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX) --strip; \
 	else \
-	  sudo cmake --install $(BUILD) --prefix $(PREFIX); \
+	  sudo cmake --install $(BUILD) --prefix $(PREFIX) --strip; \
 	fi
 
 package: build

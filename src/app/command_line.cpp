@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "common/tool_names.h"
+#include "common/version.h"
 
 namespace qrv {
 namespace {
@@ -67,7 +68,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   }
   if (parser.isSet(version)) {
     result.exitCode = 0;
-    result.out = "quorvane 1.0\n";
+    result.out = std::string("quorvane ") + kVersion + "\n";
     return result;
   }
   if (!parser.positionalArguments().isEmpty()) {

@@ -11,6 +11,7 @@
 #include "common/qt/qt_services.h"
 #include "common/qt/tool_window.h"
 #include "common/qt/widgets.h"
+#include "common/version.h"
 #include "shell/main_menu_window.h"
 #include "shell/window_registry.h"
 
@@ -37,7 +38,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   qrv::InstallAccessibility();
   QApplication::setApplicationName("Quorvane");
-  QApplication::setApplicationVersion("1.0");
+  QApplication::setApplicationVersion(qrv::kVersion);
   QGuiApplication::setDesktopFileName("org.quorvane.Quorvane");
   QIcon icon;
   for (int size : {16, 24, 32, 48, 64, 128, 256}) {

@@ -8,6 +8,7 @@
 
 #include "cli/commands.h"
 #include "cli/text_input.h"
+#include "common/version.h"
 #include "section_calc/section_calc.h"
 
 namespace qrv::cli {
@@ -406,7 +407,7 @@ CliResult RunCli(std::vector<std::string> args, std::istream& in,
                  const std::vector<std::string>& dataFolders) {
   CLI::App app("The calculators of Quorvane on the command line, for scripts and batch checks.",
                "quorvane-calc");
-  app.set_version_flag("--version", std::string("quorvane-calc ") + QRV_VERSION);
+  app.set_version_flag("--version", std::string("quorvane-calc ") + kVersion);
   app.footer(
       "Exit status: 0 done, 1 input refused (the reason on standard error),\n"
       "2 usage error. `quorvane-calc COMMAND --help` explains a command.");

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/version.h"
 #include "shell/banner.h"
 
 namespace qrv {
@@ -17,12 +18,19 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   banner->setPixmap(BannerPixmap());
   banner->setAccessibleName("Quorvane banner");
 
-  auto* name = new QLabel("<b>Quorvane</b>, version 1.0", this);
+  auto* name = new QLabel(QString("<b>Quorvane</b>, version ") + kVersion, this);
   name->setObjectName("aboutName");
   auto* description =
       new QLabel("Calculators and reference tables for structural and civil engineers.", this);
   description->setObjectName("aboutDescription");
   description->setWordWrap(true);
+  auto* licence = new QLabel(
+      "Quorvane is free software: you may share and change it under the GNU General Public "
+      "License, version 3 or (at your option) any later version (GPL-3.0-or-later). It comes "
+      "with no warranty.",
+      this);
+  licence->setObjectName("aboutLicence");
+  licence->setWordWrap(true);
 
   auto* ok = new QPushButton("OK", this);
   ok->setObjectName("aboutOk");
@@ -33,6 +41,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->addWidget(banner);
   layout->addWidget(name);
   layout->addWidget(description);
+  layout->addWidget(licence);
   layout->addWidget(ok, 0, Qt::AlignHCenter);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The About window: program name, version and what it is for.
+// The About window: program name, version, what it is for and its licence.
 
 #include <QWidget>
 

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary DESTDIR and checks what a user gets: the
-# files in their places, a valid desktop entry and metainfo, icons of the right
-# sizes, and an installed program that runs without a display, from another
-# folder, and finds its own copy of the sample data, not the source tree's.
-# Usage: destdir_test.sh BUILD_DIR SOURCE_DIR
+# Installs the build into a temporary DESTDIR as `make install` does and
+# checks what a user gets: the files in their places, stripped binaries, a
+# valid desktop entry and metainfo, the licence and changelog, icons of the
+# right sizes, the project's version everywhere, and an installed program that
+# runs without a display, from another folder, and finds its own copy of the
+# sample data, not the source tree's.
+# Usage: destdir_test.sh BUILD_DIR SOURCE_DIR VERSION
 set -euo pipefail
 build=$(realpath "$1")
 source=$(realpath "$2")
+version=$3
 temp=$(mktemp -d)
 trap 'rm -rf "$temp"' EXIT
 root=$temp/root
@@ -14,15 +17,43 @@ prefix=/usr/local
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-DESTDIR=$root cmake --install "$build" --prefix "$prefix" >/dev/null
+# The Makefile's install step, on the build that exists (a make run from
+# within make, such as `make test`, must not take the outer one's job slots).
+env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make -s -C "$source" install-built BUILD="$build" \
+  DESTDIR="$root" PREFIX="$prefix" >/dev/null
 installed=$root$prefix
 id=org.quorvane.Quorvane
 
-for file in bin/quorvane share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-    share/icons/hicolor/scalable/apps/$id.svg share/man/man1/quorvane.1.gz; do
+for file in bin/quorvane bin/quorvane-calc share/applications/$id.desktop \
+    share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg \
+    share/man/man1/quorvane.1.gz share/man/man1/quorvane-calc.1.gz \
+    share/doc/quorvane/copyright share/doc/quorvane/changelog.gz; do
   [ -f "$installed/$file" ] || fail "$file is not installed"
 done
-[ -x "$installed/bin/quorvane" ] || fail "bin/quorvane is not executable"
+for program in quorvane quorvane-calc; do
+  [ -x "$installed/bin/$program" ] || fail "bin/$program is not executable"
+  kind=$(file -b "$installed/bin/$program")
+  grep -q ', stripped' <<<"$kind" || fail "bin/$program is not stripped: $kind"
+done
+
+# The licence and the changelog, as Debian has them.
+copyright=$installed/share/doc/quorvane/copyright
+[ "$(head -n 1 "$copyright")" = \
+  "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+  fail "the copyright file is not in the machine-readable format"
+grep -qx 'License: GPL-3+' "$copyright" || fail "the copyright file names no GPL-3+ licence"
+grep -q '/usr/share/common-licenses/GPL-3' "$copyright" || fail "the copyright file's licence text"
+zcat "$installed/share/doc/quorvane/changelog.gz" >"$temp/changelog" || fail "changelog.gz is no gzip file"
+[ "$(dpkg-parsechangelog -l "$temp/changelog" -S Version)" = "$version" ] ||
+  fail "the changelog's first entry is not version $version"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$installed/share/metainfo/$id.metainfo.xml" ||
+  fail "the metainfo's licence"
+grep -q "<release version=\"$version\"" "$installed/share/metainfo/$id.metainfo.xml" ||
+  fail "the metainfo's release is not $version"
+for page in quorvane quorvane-calc; do
+  zcat "$installed/share/man/man1/$page.1.gz" | head -n 1 | grep -q "\"quorvane $version\"" ||
+    fail "the manual page $page.1 is not of version $version"
+done
 man -l "$installed/share/man/man1/quorvane.1.gz" 2>/dev/null | grep -q -- "--tool" ||
   fail "the manual page does not read"
 for file in "$source"/data/*; do
@@ -57,8 +88,11 @@ run() {
 }
 status=0
 out=$(run --version 2>"$temp/err") || status=$?
-[ "$status" -eq 0 ] && [ "$out" = "quorvane 1.0" ] ||
+[ "$status" -eq 0 ] && [ "$out" = "quorvane $version" ] ||
   fail "--version printed '$out' and ended with $status: $(cat "$temp/err")"
+out=$(cd "$temp/elsewhere" && env -i PATH=/usr/bin:/bin "$installed/bin/quorvane-calc" --version) ||
+  fail "quorvane-calc --version failed"
+[ "$out" = "quorvane-calc $version" ] || fail "quorvane-calc --version printed '$out'"
 status=0
 out=$(run --help 2>/dev/null) || status=$?
 [ "$status" -eq 0 ] && grep -q -- "--tool <NAME>" <<<"$out" || fail "--help ended with $status"
