@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "app/command_line.h"
@@ -14,6 +15,34 @@
 #include "common/version.h"
 #include "shell/main_menu_window.h"
 #include "shell/window_registry.h"
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+// While the GUI application starts: Qt aborts the program when it finds no
+// display (or no platform plugin it can start); end it with a message and the
+// status of a usage error instead. Other messages go on as before.
+void StartingHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type != QtFatalMsg) {
+    if (previousHandler != nullptr) {
+      previousHandler(type, context, message);
+    } else {
+      std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    }
+    return;
+  }
+  const bool noDisplay = qEnvironmentVariableIsEmpty("DISPLAY") &&
+                         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+                         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+  std::fprintf(stderr, "quorvane: no window can be opened: %s\n",
+               noDisplay ? "there is no display (DISPLAY and WAYLAND_DISPLAY are not set)"
+                         : "the display or the Qt platform could not be started");
+  std::fflush(stderr);
+  std::_Exit(2);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   qrv::CommandLine commandLine;
@@ -35,7 +64,9 @@ int main(int argc, char* argv[]) {
     }
   }
 
+  previousHandler = qInstallMessageHandler(StartingHandler);
   QApplication app(argc, argv);
+  qInstallMessageHandler(previousHandler);
   qrv::InstallAccessibility();
   QApplication::setApplicationName("Quorvane");
   QApplication::setApplicationVersion(qrv::kVersion);

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 
 namespace qrv::cli {
 namespace {
@@ -158,10 +157,14 @@ std::vector<std::string> Fields(std::string_view line) {
 bool ForEachRecord(const std::string& text, const std::string& fileName, std::size_t count,
                    const std::string& expected, std::string& error,
                    const std::function<bool(const ListRecord&)>& take) {
-  std::istringstream lines(text);
-  std::string line;
-  for (int number = 1; std::getline(lines, line); ++number) {
-    const std::string_view content = Trimmed(line);
+  // Lines end at LF, CR LF or a CR alone, as the shapes database importer reads them.
+  std::string_view rest(text);
+  for (int number = 1; !rest.empty(); ++number) {
+    const std::size_t end = rest.find_first_of("\r\n");
+    const std::string_view content = Trimmed(rest.substr(0, end));
+    std::size_t next = end == std::string_view::npos ? rest.size() : end + 1;
+    if (next < rest.size() && rest[end] == '\r' && rest[next] == '\n') ++next;
+    rest.remove_prefix(next);
     if (content.empty() || content.front() == '#') continue;
     ListRecord record{fileName + ", line " + std::to_string(number), Fields(content)};
     if (record.fields.size() != count) {

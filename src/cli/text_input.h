@@ -54,9 +54,10 @@ struct ListRecord {
   std::vector<std::string> fields;
 };
 
-// Hands `take` the records of a list text in turn: one a line, blank lines
-// and lines starting with '#' skipped, `fileName` naming it in `where`. Stops
-// with false, `error` set, at the first record without `count` fields
+// Hands `take` the records of a list text in turn: one a line (a line ends at
+// LF, CR LF or a CR alone), blank lines and lines starting with '#' skipped,
+// `fileName` naming it in `where`. Stops with false, `error` set, at the
+// first record without `count` fields
 // ("FILE, line 3: expected " + `expected` + ", found 1 field"); stops with
 // false when `take` returns false.
 bool ForEachRecord(const std::string& text, const std::string& fileName, std::size_t count,

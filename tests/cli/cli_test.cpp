@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -570,6 +571,22 @@ TEST(CliMatchesWindow, SectionPrintsTheSixteenResultLinesOfTheRun) {
   EXPECT_EQ(j["limit"], 20.0);
   EXPECT_EQ(j["iterations"], 500.0);
   EXPECT_EQ(j["results"].size(), 16u);
+}
+
+TEST(CliProgram, SectionOutlinesEndTheirLinesWithLfCrLfOrACrAlone) {
+  const Strings expected = Lines({"section", "-"}, "0 0 4 0\n4 0 4 6\n4 6 0 6\n0 6 0 0\n");
+  ASSERT_EQ(expected.size(), 16u);
+  for (const char* ending : {"\r\n", "\r"}) {
+    std::string outline = "0 0 4 0\n4 0 4 6\n4 6 0 6\n0 6 0 0\n";
+    for (std::size_t at = 0; (at = outline.find('\n', at)) != std::string::npos;) {
+      outline.replace(at, 1, ending);
+      at += std::strlen(ending);
+    }
+    EXPECT_EQ(Lines({"section", "-"}, outline), expected) << (ending[1] ? "CR LF" : "CR");
+  }
+  const CliResult bad = Calc({"section", "-"}, "0 0 4 0\r4 0 4\r");
+  EXPECT_EQ(bad.exitCode, 1);
+  EXPECT_NE(bad.err.find("standard input, line 2: expected"), std::string::npos) << bad.err;
 }
 
 TEST(CliMatchesWindow, FrequencyPrintsTheResultLineOfTheRun) {
