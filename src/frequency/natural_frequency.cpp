@@ -104,7 +104,7 @@ double PointStiffness(int beamCase, double E, double I, double L, double a) {
 
 double UniformBeamOmega(int beamCase, double E, double I, double L, double mu) {
   const double root = std::sqrt(Divide(Finite(E * I), mu));
-  const double pi2 = kPi * kPi;
+  const double pi2 = kDesignedPi * kDesignedPi;
   switch (beamCase) {
     case kSimplySupported:
       return Finite(Divide(pi2, Finite(L * L)) * root);
@@ -113,7 +113,7 @@ double UniformBeamOmega(int beamCase, double E, double I, double L, double mu) {
     case kFixedPinned:
       return Finite(Divide(pi2 * 1.25 * 1.25, Finite(L * L)) * root);
     case kCantilever:
-      return Finite(Divide(Square(kPi * 0.597), Finite(L * L)) * root);
+      return Finite(Divide(Square(kDesignedPi * 0.597), Finite(L * L)) * root);
     case kContinuousSpans:
       return std::sqrt(Divide(Finite(E * I * pi2 * pi2), Finite(mu * Finite(Square(L * L)))));
     default:
@@ -350,7 +350,7 @@ void NaturalFrequency::RunSpecificFrequency() {
       ConcentratedMass& mass = masses_[k];
       mass.stiffness = PointStiffness(beamCase_, E_, I_, L_, mass.location);
       const double m = mass.weight / kGravity;
-      mass.frequency = Divide(1.0, 2.0 * kPi * std::sqrt(Divide(m, mass.stiffness)));
+      mass.frequency = Divide(1.0, 2.0 * kDesignedPi * std::sqrt(Divide(m, mass.stiffness)));
     }
   });
   if (!massesRan) {
@@ -362,7 +362,7 @@ void NaturalFrequency::RunSpecificFrequency() {
   if (w_ > 0.0) {
     beamRan = report.Run([&] {
       const double mu = w_ / (kGravity * 12.0);
-      beamFrequency_ = Divide(UniformBeamOmega(beamCase_, E_, I_, L_, mu), 2.0 * kPi);
+      beamFrequency_ = Divide(UniformBeamOmega(beamCase_, E_, I_, L_, mu), 2.0 * kDesignedPi);
     });
   }
 

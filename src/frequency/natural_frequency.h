@@ -13,7 +13,10 @@
 
 namespace qrv {
 
-inline constexpr double kPi = 3.14159;
+// Pi as the tool is designed to take it, to six digits: its worked
+// frequencies depend on it. It is 2.65e-6 below the exact value,
+// std::numbers::pi, which the exact section figures use.
+inline constexpr double kDesignedPi = 3.14159;
 inline constexpr double kGravity = 386.4;  // in/s^2
 
 inline constexpr int kMaxMasses = 100;

@@ -138,7 +138,6 @@ class SectionCalc {
   void RecreateStripTables();
   bool IterationsAccepted() const;
   bool AppendLine(float x1, float y1, float x2, float y2);
-  bool ReadTypedLine(OutlineLine& line) const;
   bool ClosureTest() const;
   PointF Snap(double x, double y) const;
   void DrawBand(PointF end);

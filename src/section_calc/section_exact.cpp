@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "common/number_text.h"
@@ -12,8 +13,6 @@ namespace {
 // Figures below this fraction of their natural scale are rounding noise of
 // an exact zero (a symmetric section's IXY, a centroid on an axis).
 constexpr double kNoise = 1e-11;
-
-constexpr double kPi = 3.14159265358979323846;
 
 // A line that is not horizontal, from its low end to its high end in the sweep's y.
 struct Edge {
@@ -307,7 +306,7 @@ void ComputeFigures(const std::vector<Line>& lines, ExactSection& s) {
   if (radius > kNoise * mean) {
     // y grows downward, so counterclockwise as drawn is the negative sense of
     // the axes; the moment about the axis at φ is IX cos²φ + IY sin²φ + IXY sin 2φ.
-    s.angle = 0.5 * std::atan2(2.0 * s.ixy, ix - iy) * 180.0 / kPi;
+    s.angle = 0.5 * std::atan2(2.0 * s.ixy, ix - iy) * 180.0 / std::numbers::pi;
     if (s.angle <= -90.0) s.angle += 180.0;
   }
 
