@@ -49,4 +49,5 @@ std::string FirstDataFolder(const DataFolderSearch& search, std::string_view fil
 std::vector<std::string> ShippedDataFolders(
     const std::string& programFolder,
     const std::vector<std::string>& platformFolders = PlatformDataFolders());
+
 }  // namespace qrv
