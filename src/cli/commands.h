@@ -70,6 +70,17 @@ struct RebarArgs {
 };
 Outcome RunRebar(const RebarArgs& args, ConsoleServices& services);
 
+// develop BAR --fy PSI --fc PSI [--top] [--epoxy none|epoxy|epoxy-small-cover]
+// [--lightweight] [--cb-ktr RATIO] [--psi-r 1.0|1.6] [--psi-o 1.0|1.25]: ACI 318-19.
+struct DevelopArgs {
+  std::string bar, fy, fc;
+  bool top = false, lightweight = false;
+  std::string epoxy = "none";
+  std::string cbKtr = "1.5";
+  std::string psiR = "1.6", psiO = "1.25";
+};
+Outcome RunDevelop(const DevelopArgs& args, ConsoleServices& services);
+
 // mix --size IN --strength PSI --exposure none|moderate|severe [--aggregate N] [--fines N]
 struct MixArgs {
   std::string size, strength, exposure;

@@ -73,13 +73,12 @@ const std::vector<Aci318Figure> kFigures = {
     {"psi_c", "\u03c8c, concrete strength (hook)", "", "Table 25.4.3.2", Kind::Factor, PsiC},
 };
 
-// A factor with no more decimals than it needs, at most four: "1.3", "0.8667".
+// A factor with one to four decimals, as many as it needs: "1.0", "1.15", "0.8667".
 std::string FactorText(double value) {
   std::string text = FormatFixed(value, 4);
-  if (text.find('.') != std::string::npos) {
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') text.pop_back();
-  }
+  const std::size_t point = text.find('.');
+  if (point == std::string::npos) return text + ".0";
+  text.erase(std::max(text.find_last_not_of('0') + 1, point + 2));
   return text;
 }
 
@@ -218,7 +217,7 @@ std::optional<std::string> Aci318Development::ChooseBarNamed(std::string_view na
     }
     names += (i == kFirstBar ? "" : i == kLastBar ? " or " : ", ") + barName;
   }
-  return "No bar size \"" + std::string(name) + "\"; use " + names + ".";
+  return "no bar size \"" + std::string(name) + "\"; use " + names;
 }
 
 void Aci318Development::SetFyText(std::string text) {

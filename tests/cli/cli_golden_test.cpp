@@ -177,7 +177,7 @@ TEST_P(GoldenTest, EveryCaseGivesItsWholeOutput) {
 
 INSTANTIATE_TEST_SUITE_P(Commands, GoldenTest,
                          ::testing::Values("units.txt", "reference.txt", "steel_aids.txt",
-                                           "rebar.txt", "mix.txt", "section.txt",
+                                           "rebar.txt", "develop.txt", "mix.txt", "section.txt",
                                            "section_exact.txt", "frequency.txt", "shapes.txt",
                                            "shapes_find.txt", "program.txt"),
                          [](const auto& test) {

@@ -63,8 +63,9 @@ TEST(CliProgram, VersionIsTheProjectVersion) {
 }
 
 TEST(CliProgram, HelpListsEveryCommandAndEachCommandHelpHasAnExample) {
-  const Strings commands = {"units",  "weight", "expansion", "bolt",    "weld",      "gage",
-                            "kvalue", "rebar",  "mix",       "section", "frequency", "shapes"};
+  const Strings commands = {"units",   "weight",    "expansion", "bolt",    "weld",
+                            "gage",    "kvalue",    "rebar",     "develop", "mix",
+                            "section", "frequency", "shapes"};
   const CliResult help = Calc({"--help"});
   EXPECT_EQ(help.exitCode, 0);
   for (const std::string& command : commands) {
@@ -98,7 +99,7 @@ TEST(CliProgram, UsageErrorsExitWithTwoAndSayWhy) {
       {{}, "A subcommand is required"},
       {{"furlongs"},
        "Unknown command \"furlongs\"; use units, weight, expansion, bolt, weld, "
-       "gage, kvalue, rebar, mix, section, frequency or shapes\n"},
+       "gage, kvalue, rebar, develop, mix, section, frequency or shapes\n"},
       {{"--json", "furlongs", "--help"}, "Unknown command \"furlongs\""},
       {{"units", "length", "12", "in"}, "TO is required"},
       {{"rebar", "#8", "--colour", "red"}, "--colour"},

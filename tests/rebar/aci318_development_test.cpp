@@ -209,7 +209,7 @@ TEST(Aci318Development, FactorsAreThoseOfTheTables) {
   EXPECT_EQ(l.psiC, 1.0);
   EXPECT_EQ(l.notes, (std::vector<std::string>{
                          "\u03c8t \u03c8e = 1.95 is taken as 1.7 (Table 25.4.2.5).",
-                         "(cb + Ktr)/db = 4 is taken as 2.5 (25.4.2.4).",
+                         "(cb + Ktr)/db = 4.0 is taken as 2.5 (25.4.2.4).",
                          "\u221afc' = 110.00 psi is taken as 100 psi (25.4.1.4).",
                      }));
 
@@ -311,14 +311,14 @@ TEST(Aci318Development, FiguresShowTheLengthsFourWaysAndTheFactors) {
   EXPECT_EQ(text("lapClassB"), "71.20");
   EXPECT_EQ(text("lapClassBRounded"), "71.25");
   EXPECT_EQ(text("lapClassBRoundedFeet"), "5 ft 11 1/4 in");
-  EXPECT_EQ(text("psi_s"), "1");
+  EXPECT_EQ(text("psi_s"), "1.0");
   EXPECT_EQ(text("psi_c"), "0.8");
   EXPECT_EQ(text("sqrt_fc"), "54.77");
   EXPECT_EQ(model.Line(Aci318Development::Figure("ld")), "ld, straight bar = 54.77 in (25.4.2.4)");
   EXPECT_EQ(model.Line(Aci318Development::Figure("ldRoundedFeet")),
             "ld, straight bar, rounded up = 4 ft 7 in (25.4.2.4)");
   EXPECT_EQ(model.Line(Aci318Development::Figure("psi_g")),
-            "\u03c8g, reinforcement grade = 1 (Table 25.4.2.5)");
+            "\u03c8g, reinforcement grade = 1.0 (Table 25.4.2.5)");
 
   model.SetTop(true);
   model.SetCoating(Coating::Epoxy);
@@ -404,8 +404,8 @@ TEST(Aci318Development, CarriesOverTheBarDataWindowsInputsAndNamesBars) {
   EXPECT_EQ(model.bar(), kBar18);
   for (const char* name : {"12", "#", "", "8.0", "#08"}) {
     EXPECT_EQ(model.ChooseBarNamed(name),
-              "No bar size \"" + std::string(name) +
-                  "\"; use #3, #4, #5, #6, #7, #8, #9, #10, #11, #14 or #18.")
+              "no bar size \"" + std::string(name) +
+                  "\"; use #3, #4, #5, #6, #7, #8, #9, #10, #11, #14 or #18")
         << name;
   }
 }
