@@ -15,6 +15,7 @@
 #include "common/qt/report_menu.h"
 #include "common/qt/twips.h"
 #include "common/qt/widgets.h"
+#include "rebar/aci318_development_window.h"
 
 namespace qrv {
 namespace {
@@ -125,6 +126,8 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
                  AddMenuItem(print, "Print", Act([this] { model_.PrintBarReport(); }), "prtt"),
                  Act(model_, &BarData::PrintBarReport));
   AddHelpItem();
+  AddBarItem(
+      "&ACI 318-19", [this] { ShowAci318(); }, "aci318");
 
   QWidget* c = client();
 
@@ -270,6 +273,17 @@ void BarDataWindow::AddStrengthPicker(QWidget* panel) {
         });
     PlaceAt(button, left, 1545, 900, 315);
   }
+}
+
+void BarDataWindow::ShowAci318() {
+  if (!aci318_) {
+    aci318_ = new Aci318DevelopmentWindow(context_, this);
+    PlaceWindow(aci318_, services_, "aci318");
+  }
+  aci318_->CarryOver(model_.barList().selected, model_.fyText(), model_.fcText());
+  aci318_->show();
+  aci318_->raise();
+  aci318_->activateWindow();
 }
 
 void BarDataWindow::Render() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <array>
 
 #include "common/qt/tool_window.h"
@@ -14,6 +15,8 @@ class QToolButton;
 class QWidget;
 
 namespace qrv {
+
+class Aci318DevelopmentWindow;
 
 // "BAR DATA BASES": bar details, development length and lap splice length of
 // a reinforcing bar, recomputed on every change, and the bar report.
@@ -35,8 +38,11 @@ class BarDataWindow : public ToolWindow {
   void AddBarDetails(QWidget* panel);  // "BAR DETAILS"
   void AddStrengthPicker(QWidget* panel);
   void Render() override;
+  // Opens "Development Length, ACI 318-19" with this window's bar, Fy and Fc'.
+  void ShowAci318();
 
   BarData model_;
+  QPointer<Aci318DevelopmentWindow> aci318_;
   QListWidget* barList_;
   QLabel* title_;
   QLineEdit* fcText_;

@@ -1,0 +1,265 @@
+#include "rebar/aci318_development_window.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "common/qt/report_menu.h"
+#include "common/qt/twips.h"
+#include "common/qt/widgets.h"
+#include "rebar/bar_data.h"
+
+namespace qrv {
+namespace {
+
+using Kind = Aci318Figure::Kind;
+
+constexpr int kFirstBar = 1, kLastBar = 11;
+
+bool IsLength(const Aci318Figure& figure) {
+  return figure.kind == Kind::Length || figure.kind == Kind::Feet || figure.kind == Kind::Rounded ||
+         figure.kind == Kind::FeetAndInches;
+}
+
+// A captioned panel whose options stack downwards.
+QGroupBox* MakeOptionPanel(QWidget* parent, const QString& name, const QString& caption) {
+  QGroupBox* panel = MakeNamedPanel(parent, name, caption);
+  new QVBoxLayout(panel);
+  return panel;
+}
+
+}  // namespace
+
+Aci318DevelopmentWindow::Aci318DevelopmentWindow(ToolContext& context, QWidget* parent)
+    : ToolWindow(context, ToolId::BarData, "Development Length, ACI 318-19", kAci318HelpContext, 0,
+                 0, parent) {
+  setObjectName("aci318Window");
+  AddReportMenu(menuBar(),
+                [this](ReportOutput how) { model_.PrintReport(services_, state_, how); });
+  AddBarItem(
+      "&Copy",
+      [this] {
+        std::string text = "Figure\tValue\tUnit\tClause\n";
+        for (const Aci318Figure& figure : Aci318Development::Figures()) {
+          text += std::string(figure.caption) + "\t" + model_.Text(figure) + "\t" +
+                  std::string(figure.unit) + "\t" + std::string(figure.clause) + "\n";
+        }
+        services_.SetClipboardText(text);
+      },
+      "copyFigures");
+  AddHelpItem();
+
+  // Resizable, unlike the designed tool windows.
+  layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+  auto* columns = new QHBoxLayout(client());
+  columns->addWidget(MakeInputs(), 0, Qt::AlignTop);
+  auto* results = new QVBoxLayout;
+  results->addWidget(MakeFigures("lengthsPanel", "Lengths", true));
+  results->addWidget(MakeFigures("factorsPanel", "Factors used", false));
+  notes_ = MakeLabel(client(), "notes", "");
+  notes_->setWordWrap(true);
+  notes_->setAccessibleName("Notes");
+  notes_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  notes_->setMinimumHeight(TwipsToPixels(600));
+  notes_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  results->addWidget(notes_, 1);
+  columns->addLayout(results, 1);
+  Render();
+}
+
+QRadioButton* Aci318DevelopmentWindow::AddChoice(QWidget* panel, const QString& name,
+                                                 const QString& caption,
+                                                 std::function<void()> select,
+                                                 std::function<bool()> isChosen) {
+  QRadioButton* option = MakeOption(panel, name, caption, Act(std::move(select)));
+  panel->layout()->addWidget(option);
+  choices_.emplace_back(option, std::move(isChosen));
+  return option;
+}
+
+QWidget* Aci318DevelopmentWindow::MakeInputs() {
+  auto* inputs = new QWidget(client());
+  inputs->setObjectName("inputs");
+  auto* column = new QVBoxLayout(inputs);
+  column->setContentsMargins(0, 0, 0, 0);
+  Aci318Development& m = model_;
+
+  auto* boxes = new QGridLayout;
+  const auto addBox = [&](int row, const char* name, const char* caption) {
+    QLabel* label = MakeLabel(inputs, QString(name) + "Label", caption);
+    QLineEdit* box = MakeTextBox(inputs, name, caption, label);
+    boxes->addWidget(label, row, 0);
+    boxes->addWidget(box, row, 1);
+    return box;
+  };
+  QLabel* barLabel = MakeLabel(inputs, "barLabel", "Bar size");
+  bar_ = new QComboBox(inputs);
+  bar_->setObjectName("bar");
+  bar_->setAccessibleName("Bar size");
+  barLabel->setBuddy(bar_);
+  for (int i = kFirstBar; i <= kLastBar; ++i) bar_->addItem(ToQt(std::string(BarTable(i).name)));
+  connect(bar_, &QComboBox::currentIndexChanged, this,
+          Act([this](int position) { model_.ChooseBar(position + kFirstBar); }));
+  boxes->addWidget(barLabel, 0, 0);
+  boxes->addWidget(bar_, 0, 1);
+  fy_ = addBox(1, "fy", "Fy (psi)");
+  fc_ = addBox(2, "fc", "Fc' (psi)");
+  connect(fy_, &QLineEdit::textChanged, this, Act(model_, &Aci318Development::SetFyText));
+  connect(fc_, &QLineEdit::textChanged, this, Act(model_, &Aci318Development::SetFcText));
+  column->addLayout(boxes);
+
+  QGroupBox* location = MakeOptionPanel(inputs, "locationPanel", "Bar location (\u03c8t)");
+  AddChoice(
+      location, "topBar", "Top bar: more than 12 in of fresh concrete below it",
+      [&m] { m.SetTop(true); }, [&m] { return m.input().top; });
+  AddChoice(
+      location, "otherBar", "Other", [&m] { m.SetTop(false); }, [&m] { return !m.input().top; });
+  column->addWidget(location);
+
+  QGroupBox* coating = MakeOptionPanel(inputs, "coatingPanel", "Coating (\u03c8e)");
+  const struct {
+    const char* name;
+    const char* caption;
+    Coating coating;
+  } coatings[] = {
+      {"uncoated", "Uncoated or zinc-coated (galvanized)", Coating::Uncoated},
+      {"epoxy", "Epoxy or zinc and epoxy dual-coated", Coating::Epoxy},
+      {"epoxySmallCover", "Epoxy or dual-coated, clear cover under 3db or clear spacing under 6db",
+       Coating::EpoxySmallCover},
+  };
+  for (const auto& c : coatings) {
+    AddChoice(
+        coating, c.name, c.caption, [&m, c = c.coating] { m.SetCoating(c); },
+        [&m, c = c.coating] { return m.input().coating == c; });
+  }
+  column->addWidget(coating);
+
+  QGroupBox* concrete = MakeOptionPanel(inputs, "concretePanel", "Concrete (\u03bb)");
+  AddChoice(
+      concrete, "normalWeight", "Normal weight", [&m] { m.SetLightweight(false); },
+      [&m] { return !m.input().lightweight; });
+  AddChoice(
+      concrete, "lightweight", "Lightweight", [&m] { m.SetLightweight(true); },
+      [&m] { return m.input().lightweight; });
+  column->addWidget(concrete);
+
+  QGroupBox* confinement = MakeOptionPanel(inputs, "confinementPanel", "(cb + Ktr)/db");
+  auto* given = new QWidget(confinement);
+  auto* givenRow = new QHBoxLayout(given);
+  givenRow->setContentsMargins(0, 0, 0, 0);
+  confinement->layout()->addWidget(given);
+  QRadioButton* givenOption = MakeOption(
+      given, "confinementGiven", "Given:", Act([&m] { m.SetConfinement(Confinement::Given); }));
+  choices_.emplace_back(givenOption, [&m] { return m.input().confinement == Confinement::Given; });
+  cbKtr_ = MakeTextBox(given, "cbKtr", "(cb + Ktr)/db, given");
+  connect(cbKtr_, &QLineEdit::textChanged, this, Act(model_, &Aci318Development::SetCbKtrText));
+  givenRow->addWidget(givenOption);
+  givenRow->addWidget(cbKtr_, 1);
+  const struct {
+    const char* name;
+    const char* caption;
+    Confinement confinement;
+  } cases[] = {
+      {"confinementStirrups", "Clear spacing and cover at least db, minimum stirrups or ties: 1.5",
+       Confinement::SpacingAndCoverWithStirrups},
+      {"confinementWide", "Clear spacing at least 2db and cover at least db: 1.5",
+       Confinement::WideSpacing},
+      {"confinementOther", "Other cases: 1.0", Confinement::OtherCases},
+  };
+  for (const auto& c : cases) {
+    AddChoice(
+        confinement, c.name, c.caption, [&m, c = c.confinement] { m.SetConfinement(c); },
+        [&m, c = c.confinement] { return m.input().confinement == c; });
+  }
+  column->addWidget(confinement);
+
+  QGroupBox* confining =
+      MakeOptionPanel(inputs, "psiRPanel", "Hook: confining reinforcement (\u03c8r)");
+  AddChoice(
+      confining, "hookConfined", "Ties or stirrups of 25.4.3.2: 1.0",
+      [&m] { m.SetHookConfined(true); }, [&m] { return m.input().hookConfined; });
+  AddChoice(
+      confining, "hookUnconfined", "Other: 1.6", [&m] { m.SetHookConfined(false); },
+      [&m] { return !m.input().hookConfined; });
+  column->addWidget(confining);
+
+  QGroupBox* hookLocation = MakeOptionPanel(inputs, "psiOPanel", "Hook: location (\u03c8o)");
+  AddChoice(
+      hookLocation, "hookInCore",
+      "In the column core, side cover at least 2.5 in; or side cover at least 6db: 1.0",
+      [&m] { m.SetHookInCore(true); }, [&m] { return m.input().hookInCore; });
+  AddChoice(
+      hookLocation, "hookOther", "Other: 1.25", [&m] { m.SetHookInCore(false); },
+      [&m] { return !m.input().hookInCore; });
+  column->addWidget(hookLocation);
+  return inputs;
+}
+
+// One row per figure: caption, value box, unit, clause.
+QWidget* Aci318DevelopmentWindow::MakeFigures(const QString& name, const QString& caption,
+                                              bool lengths) {
+  QGroupBox* panel = MakeNamedPanel(client(), name, caption);
+  auto* grid = new QGridLayout(panel);
+  int row = 0;
+  for (const Aci318Figure& figure : Aci318Development::Figures()) {
+    if (IsLength(figure) != lengths) continue;
+    const QString key = ToQt(std::string(figure.key));
+    const QString figureCaption = ToQt(std::string(figure.caption));
+    const QString unit = ToQt(std::string(figure.unit));
+    QLabel* label = MakeLabel(panel, key + "Label", figureCaption);
+    QLabel* box = MakeValueBox(panel, key,
+                               unit.isEmpty() ? figureCaption : figureCaption + " (" + unit + ")");
+    box->setMinimumWidth(TwipsToPixels(1500));
+    QLabel* unitLabel = MakeLabel(panel, key + "Unit", unit);
+    QLabel* clause = MakeLabel(panel, key + "Clause", ToQt(std::string(figure.clause)));
+    grid->addWidget(label, row, 0);
+    grid->addWidget(box, row, 1);
+    grid->addWidget(unitLabel, row, 2);
+    grid->addWidget(clause, row, 3);
+    figures_.emplace(std::string(figure.key), box);
+    ++row;
+  }
+  grid->setColumnStretch(1, 1);
+  return panel;
+}
+
+void Aci318DevelopmentWindow::CarryOver(int barIndex, const std::string& fyText,
+                                        const std::string& fcText) {
+  model_.CarryOver(barIndex, fyText, fcText);
+  Render();
+}
+
+void Aci318DevelopmentWindow::Render() {
+  {
+    const QSignalBlocker blocker(bar_);
+    bar_->setCurrentIndex(model_.bar() - kFirstBar);
+  }
+  SetTextQuietly(fy_, model_.fyText());
+  SetTextQuietly(fc_, model_.fcText());
+  SetTextQuietly(cbKtr_, model_.cbKtrText());
+  MarkNumberBox(fy_, model_.fyMark());
+  MarkNumberBox(fc_, model_.fcMark());
+  MarkNumberBox(cbKtr_, model_.cbKtrMark());
+  cbKtr_->setEnabled(model_.input().confinement == Confinement::Given);
+  for (auto& [option, chosen] : choices_) {
+    const bool selected = chosen();
+    if (selected && !option->isChecked()) CheckQuietly(option);
+    option->setFocusPolicy(selected ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+  for (const Aci318Figure& figure : Aci318Development::Figures()) {
+    ShowResult(figures_.at(std::string(figure.key)), model_.Text(figure));
+  }
+  std::string notes = model_.refusal();
+  for (const std::string& note : model_.notes()) notes += (notes.empty() ? "" : "\n") + note;
+  SetText(notes_, notes);
+}
+
+}  // namespace qrv
