@@ -8,12 +8,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
 
+#include "common/qt/help_viewer.h"
+#include "common/qt/qt_services.h"
 #include "common/qt/widgets.h"
 #include "rebar/bar_data_window.h"
 #include "support/window_test_support.h"
@@ -190,6 +193,40 @@ TEST_F(Aci318WindowTest, PrintsCopiesOpensHelpAndResizes) {
   aci.resize(before + QSize(200, 100));
   QApplication::processEvents();
   EXPECT_EQ(aci.size(), before + QSize(200, 100));
+}
+
+}  // namespace
+}  // namespace qrv
+
+namespace qrv {
+namespace {
+
+TEST(Aci318Help, TheTopicOpensGivesTheEquationsAndTheClassicTopicPointsToIt) {
+  QtServices services;
+  services.ShowHelpContext(kHelpFile, kAci318HelpContext);
+  ASSERT_NE(services.helpViewer(), nullptr);
+  EXPECT_TRUE(services.helpViewer()->isVisible());
+  EXPECT_EQ(services.helpViewer()->currentPage(), HelpViewer::TopicUrl(kAci318HelpContext));
+  services.QuitHelp(kHelpQuitFile);
+
+  const auto read = [](const char* page) {
+    QFile file(QString(":/help/") + page);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << page;
+    return QString::fromUtf8(file.readAll());
+  };
+  const QString topic = read("910.html");
+  for (const char* clause : {"25.4.2.4", "25.4.1.4", "Table 25.4.2.3", "Table 25.4.2.5", "25.4.3.1",
+                             "Table 25.4.3.2", "25.5.2.1", "25.5.1.1"}) {
+    EXPECT_TRUE(topic.contains(clause)) << clause;
+  }
+  EXPECT_TRUE(topic.contains("ld = (3/40)"));
+  EXPECT_TRUE(topic.contains("(55 &lambda; &radic;fc')"));
+  const QString classic = read("900.html");
+  EXPECT_TRUE(classic.contains("ACI 318, the 1977 to 1989 editions"));
+  EXPECT_TRUE(classic.contains("basic development length"));
+  EXPECT_TRUE(classic.contains("0.0004 times the bar diameter"));
+  EXPECT_TRUE(classic.contains("href=\"910.html\""));
+  EXPECT_TRUE(read("contents.html").contains("href=\"910.html\""));
 }
 
 }  // namespace
