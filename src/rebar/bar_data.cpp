@@ -1,5 +1,6 @@
 #include "rebar/bar_data.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/number_entry.h"
@@ -228,7 +229,9 @@ void BarData::ComputeDevelopmentLength() {
   } else if (selectedBar_ == kBar18) {
     ld = Divide(0.11 * fy_, root);
   } else {
-    ld = Divide(Finite(0.04 * BarTable(selectedBar_).area * fy_), root);
+    // The basic length of #3 to #11 bars is never less than 0.0004 db Fy.
+    const BarRow& bar = BarTable(selectedBar_);
+    ld = std::max(Divide(Finite(0.04 * bar.area * fy_), root), Finite(0.0004 * bar.diameter * fy_));
   }
   if (IsSelected(BarOption::TopBars)) ld = Finite(ld * 1.4);
   if (fy_ > 60000.0) ld = Finite(ld * (2.0 - 60000.0 / fy_));

@@ -248,13 +248,30 @@ TEST_F(BarDataTest, DevelopmentLengthAppliesEveryFactor) {
        {O::OtherBars},
        "29.98",
        "2.50"},
+      // Hook stress 540 x 126.491 = 68305.4: the floor 0.0004 x 1.0 x 68305.4 = 27.32 over
+      // 0.04 x 0.79 x 540 = 17.06, x (2 - 60000 / 68305.4).
       {"hook stress above 60000 takes the Fy factor",
        "#8",
        "60000",
        "16000",
        {O::OtherBars, O::HookedBar},
-       "19.14",
-       "1.59"},
+       "30.64",
+       "2.55"},
+      // The floor of #3 to #11: 0.04 x 0.31 x 60000 / 77.46 = 9.60 is raised to
+      // 0.0004 x 0.625 x 60000 = 15.00.
+      {"#5 Fy 60000 Fc' 6000: the 0.0004 db Fy floor",
+       "#5",
+       "60000",
+       "6000",
+       {O::OtherBars},
+       "15.00",
+       "1.25"},
+      {"the floor before the factors: x 1.4", "#5", "60000", "6000", {O::TopBars}, "21.00", "1.75"},
+      // #11: 0.04 x 1.56 x 60000 / 77.46 = 48.33 over the floor 0.0004 x 1.41 x 60000 = 33.84.
+      {"#11 clear of the floor", "#11", "60000", "6000", {O::OtherBars}, "48.33", "4.03"},
+      // #14 has no floor: at Fc' 40000, 0.085 x 60000 / 200 = 25.50, under the
+      // 0.0004 x 1.693 x 60000 = 40.63 a floor would give.
+      {"#14 has no floor", "#14", "60000", "40000", {O::OtherBars}, "25.50", "2.13"},
   };
   for (const DevelopmentCase& c : cases) {
     RecordingServices recorder;
@@ -278,14 +295,15 @@ struct HookCase {
 };
 
 // Hooked bars in 4 bar bundles (x 1.33, clear of the 12 in minimum):
-// ld = 0.04 Ab xi (x 1.4 for top bars) x 1.33; #14 and #18 use 0.085 and 0.11.
+// ld = 0.04 Ab xi (x 1.4 for top bars) x 1.33; #14 and #18 use 0.085 and 0.11. For #3 to #6
+// the floor 0.0004 db (xi root Fc') governs, xi root 4000 = 63.2456 xi being the Fy it uses.
 TEST_F(BarDataTest, HookTableByBarSizeFyAndTopBars) {
   const HookCase cases[] = {
-      {"#5 Fy 60000 top: xi 540", "#5", "60000", O::TopBars, "12.47"},
+      {"#5 Fy 60000 top: xi 540, floor", "#5", "60000", O::TopBars, "15.90"},
       {"#5 Fy 50000 top: xi 360", "#5", "50000", O::TopBars, "12.00"},
-      {"#6 Fy 60000 top: xi 450", "#6", "60000", O::TopBars, "14.75"},
-      {"#6 Fy 60000 other: xi 540", "#6", "60000", O::OtherBars, "12.64"},
-      {"#6 Fy 50000 top: xi 360", "#6", "50000", O::TopBars, "12.00"},
+      {"#6 Fy 60000 top: xi 450, floor", "#6", "60000", O::TopBars, "15.90"},
+      {"#6 Fy 60000 other: xi 540, floor", "#6", "60000", O::OtherBars, "13.63"},
+      {"#6 Fy 50000 top: xi 360, floor", "#6", "50000", O::TopBars, "12.72"},
       {"#7 Fy 60000 top: xi 360", "#7", "60000", O::TopBars, "16.09"},
       {"#7 Fy 60000 other: xi 540", "#7", "60000", O::OtherBars, "17.24"},
       {"#9 Fy 60000 other: xi 540", "#9", "60000", O::OtherBars, "28.73"},

@@ -310,7 +310,7 @@ TEST_F(BarDataWindowTest, KeyboardAloneReachesEveryInput) {
   low->setFocus(Qt::TabFocusReason);
   QTest::keyClick(low, Qt::Key_Up);
   EXPECT_TRUE(Find<QRadioButton>("highStress")->isChecked());
-  EXPECT_EQ(Text("lapInches"), "20.40");  // #4: 12 in x 1.7
+  EXPECT_EQ(Text("lapInches"), "23.80");  // #4: 0.0004 x 0.5 x 50000 x 1.4 = 14 in, x 1.7
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), Find<QRadioButton>("fractionMore"));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
