@@ -59,13 +59,13 @@ struct KValueArgs {
 };
 Outcome RunKValue(const KValueArgs& args, ConsoleServices& services);
 
-// rebar BAR --fy PSI --fc PSI and the window's options.
+// rebar BAR --fy PSI --fc PSI and the window's options, each as the window starts.
 struct RebarArgs {
   std::string bar;
   std::string fy = "50000", fc = "3500";  // the window's first values
-  bool top = false, hooked = false, coverOver3 = false, spacingOver6 = false;
+  bool top = true, hooked = false, coverOver3 = false, spacingOver6 = false;
   int bundle = 0;  // 0 not bundled, 3 or 4
-  bool tie = false, highStress = false, moreThanLapped = false;
+  bool tie = false, highStress = false, moreThanLapped = true;
   bool report = false;
 };
 Outcome RunRebar(const RebarArgs& args, ConsoleServices& services);

@@ -301,34 +301,59 @@ TEST(CliMatchesWindow, RebarShowsTheWindowsBoxesForTheWorkedBars) {
   using O = BarOption;
   const struct {
     Strings args;
-    std::vector<BarOption> options;  // as clicked in the window, after the CLI's defaults
+    std::vector<BarOption> options;  // as clicked in the window after it loads
     const char* development;
     const char* lap;
   } cases[] = {
-      {{"8", "--fy", "60000", "--fc", "4000"}, {}, "29.98", "29.98"},
-      {{"#8", "--fy", "60000", "--fc", "4000", "--top"}, {O::TopBars}, "41.97", "41.97"},
-      {{"8", "--fy", "60000", "--fc", "4000", "--top", "--hooked"},
-       {O::TopBars, O::HookedBar},
+      {{"8", "--fy", "60000", "--fc", "4000", "--other", "--less-than-lapped"},
+       {O::OtherBars, O::FractionLess},
+       "29.98",
+       "29.98"},
+      {{"#8", "--fy", "60000", "--fc", "4000", "--top", "--less-than-lapped"},
+       {O::TopBars, O::FractionLess},
+       "41.97",
+       "41.97"},
+      {{"8", "--fy", "60000", "--fc", "4000", "--top", "--hooked", "--less-than-lapped"},
+       {O::TopBars, O::HookedBar, O::FractionLess},
        "15.93",
        "41.97"},
-      {{"18", "--fy", "75000", "--fc", "5000", "--spacing-over-6", "--cover-over-3"},
-       {O::SpacingOver6, O::CoverOver3},
+      {{"18", "--fy", "75000", "--fc", "5000", "--spacing-over-6", "--cover-over-3", "--other",
+        "--less-than-lapped"},
+       {O::SpacingOver6, O::CoverOver3, O::OtherBars, O::FractionLess},
        "112.01",
        "112.01"},
-      {{"8", "--fy", "60000", "--fc", "4000", "--bundle", "4"}, {O::Bundle4}, "39.87", "39.87"},
-      {{"8", "--fy", "60000", "--fc", "4000", "--high-stress", "--more-than-lapped"},
-       {O::HighStress, O::FractionMore},
+      {{"8", "--fy", "60000", "--fc", "4000", "--bundle", "4", "--other", "--less-than-lapped"},
+       {O::Bundle4, O::OtherBars, O::FractionLess},
+       "39.87",
+       "39.87"},
+      {{"8", "--fy", "60000", "--fc", "4000", "--high-stress", "--more-than-lapped", "--other"},
+       {O::HighStress, O::FractionMore, O::OtherBars},
        "29.98",
        "50.96"},
-      {{"8", "--fy", "60000", "--fc", "4000", "--tie"}, {O::TieBars}, "29.98", "59.96"},
-      {{"3"}, {}, "12.00", "12.00"},
+      {{"8", "--fy", "60000", "--fc", "4000", "--tie", "--other"},
+       {O::TieBars, O::OtherBars},
+       "29.98",
+       "59.96"},
+      // No flag: the window as it loads (top bars, more than 3/4 lapped): 1.3 x 12.
+      {{"3"}, {}, "12.00", "15.60"},
+      // Every panel the other way, then every panel back by its other flag.
+      {{"8", "--fy", "60000", "--fc", "4000", "--other", "--hooked", "--cover-over-3",
+        "--spacing-over-6", "--bundle", "3", "--tie", "--high-stress", "--less-than-lapped"},
+       {O::OtherBars, O::HookedBar, O::CoverOver3, O::SpacingOver6, O::Bundle3, O::TieBars,
+        O::HighStress, O::FractionLess},
+       "16.38",
+       "57.56"},
+      {{"8", "--straight", "--top", "--cover-under-3", "--spacing-under-6", "--bundle", "0",
+        "--not-tie", "--low-stress", "--more-than-lapped"},
+       {},
+       "37.39",
+       "48.61"},
   };
   for (const auto& c : cases) {
     test::RecordingServices services;
     ProgramState state;
     BarData window(services, state);
     window.Load();
-    for (BarOption option : {O::OtherBars, O::FractionLess}) window.ClickOption(option);
     for (BarOption option : c.options) window.ClickOption(option);
     const auto arg = [&](const char* name, const char* fallback) {
       for (std::size_t i = 0; i + 1 < c.args.size(); ++i) {
@@ -372,7 +397,8 @@ TEST(CliMatchesWindow, RebarShowsTheWindowsBoxesForTheWorkedBars) {
 
 TEST(CliProgram, RebarJsonGivesNumbersAndTheChosenOptions) {
   // The worked top bar with a hook: 15.93 in, the lap on the straight 41.97 in.
-  const json j = Json({"rebar", "8", "--fy", "60000", "--fc", "4000", "--hooked", "--top"});
+  const json j = Json(
+      {"rebar", "8", "--fy", "60000", "--fc", "4000", "--hooked", "--top", "--less-than-lapped"});
   EXPECT_EQ(j["bar"], "#8");
   EXPECT_EQ(j["developmentInches"]["text"], "15.93");
   EXPECT_DOUBLE_EQ(j["developmentInches"]["value"].get<double>(), 15.93);
