@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -113,6 +114,34 @@ const OptionPlace kOptions[] = {
     {"stressPanel", O::LowStress, "lowStress", "Bars in low stress area", 480},
     {"fractionPanel", O::FractionLess, "fractionLess", "", 150},
     {"fractionPanel", O::FractionMore, "fractionMore", "", 480},
+};
+
+// The picker's keys: Return or Enter in its list accepts the entry, Escape
+// anywhere in the picker cancels, as its two buttons do.
+class PickerKeys : public QObject {
+ public:
+  PickerKeys(QObject* parent, QPushButton* accept, QPushButton* cancel)
+      : QObject(parent), accept_(accept), cancel_(cancel) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (enter && qobject_cast<QListWidget*>(watched)) {
+      if (!key->isAutoRepeat()) accept_->click();
+      return true;
+    }
+    if (key->key() == Qt::Key_Escape) {
+      cancel_->click();
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  QPushButton* accept_;
+  QPushButton* cancel_;
 };
 
 }  // namespace
@@ -263,6 +292,8 @@ void BarDataWindow::AddStrengthPicker(QWidget* panel) {
   pickerList_ =
       MakeList(picker_, "pickerList", "Strengths", Act(model_, &BarData::ClickPickerEntry));
   PlaceAt(pickerList_, 90, 480, 1875, 1005);
+  QPushButton* buttons[2] = {};
+  int i = 0;
   for (const auto& [name, caption, left, close] :
        {std::tuple{"acceptButton", "Accept", 90, &BarData::Accept},
         {"cancelButton", "Cancel", 1065, &BarData::Cancel}}) {
@@ -272,6 +303,12 @@ void BarDataWindow::AddStrengthPicker(QWidget* panel) {
           if (pickerOpener_) pickerOpener_->setFocus();
         });
     PlaceAt(button, left, 1545, 900, 315);
+    buttons[i++] = button;
+  }
+  auto* keys = new PickerKeys(picker_, buttons[0], buttons[1]);
+  for (QWidget* control : {static_cast<QWidget*>(pickerList_), static_cast<QWidget*>(buttons[0]),
+                           static_cast<QWidget*>(buttons[1])}) {
+    control->installEventFilter(keys);
   }
 }
 

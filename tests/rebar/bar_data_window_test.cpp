@@ -350,6 +350,48 @@ TEST_F(BarDataWindowTest, KeyboardAloneReachesEveryInput) {
   EXPECT_TRUE(services.messages.empty());
 }
 
+TEST_F(BarDataWindowTest, ReturnAcceptsThePickersEntryAndEscapeCancels) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  auto* picker = Find<QGroupBox>("pickerPanel");
+  auto* fyButton = Find<QToolButton>("fyButton");
+  fyButton->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(fyButton, Qt::Key_Space);
+  ASSERT_EQ(QApplication::focusWidget(), Find<QListWidget>("pickerList"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(Find<QLineEdit>("fyText")->text(), "70000");
+  EXPECT_TRUE(picker->isHidden());
+  EXPECT_EQ(QApplication::focusWidget(), fyButton);
+
+  QTest::keyClick(fyButton, Qt::Key_Space);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(Find<QLineEdit>("fyText")->text(), "60000");
+  EXPECT_TRUE(picker->isHidden());
+
+  // Escape in the list, or on either button, cancels: the box keeps its text.
+  auto* fcButton = Find<QToolButton>("fcButton");
+  for (int tabs : {0, 1, 2}) {
+    fcButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(fcButton, Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    for (int t = 0; t < tabs; ++t) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(Find<QLineEdit>("fcText")->text(), "3500") << tabs;
+    EXPECT_TRUE(picker->isHidden()) << tabs;
+    EXPECT_EQ(Find<QListWidget>("pickerList")->count(), 0) << tabs;
+    EXPECT_EQ(QApplication::focusWidget(), fcButton) << tabs;
+  }
+  // Return on the focused Cancel button still cancels.
+  QTest::keyClick(fcButton, Qt::Key_Space);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(Find<QLineEdit>("fcText")->text(), "3500");
+  EXPECT_TRUE(picker->isHidden());
+  EXPECT_TRUE(services.messages.empty());
+}
+
 TEST_F(BarDataWindowTest, ALengthTooLongForItsBoxKeepsItsDigitsWithinReach) {
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
