@@ -116,6 +116,39 @@ const OptionPlace kOptions[] = {
     {"fractionPanel", O::FractionMore, "fractionMore", "", 480},
 };
 
+// The caption "Bar Area (in   )": the exponent is drawn small and raised in
+// the gap of blanks, right after "in", so that it reads "in²)". Being part of
+// the caption, it adds no stray "2" to what a screen reader reads.
+class AreaCaption : public QLabel {
+ public:
+  AreaCaption(QWidget* parent, const QString& objectName, const QString& text)
+      : QLabel(text, parent) {
+    setObjectName(objectName);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    const QString caption = text();
+    const qsizetype gap = caption.indexOf(QStringLiteral("   "));
+    QPainter p(this);
+    p.setPen(palette().color(foregroundRole()));
+    const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const QFontMetrics metrics(font());
+    const int baseline = room.top() + (room.height() - metrics.height()) / 2 + metrics.ascent();
+    const QString head = caption.left(gap);
+    p.drawText(QPoint(room.left(), baseline), head);
+    QFont small = font();
+    small.setPointSizeF(font().pointSizeF() * 0.7);
+    const QFontMetrics smallMetrics(small);
+    int x = room.left() + metrics.horizontalAdvance(head) + 1;
+    p.setFont(small);
+    p.drawText(QPoint(x, baseline - metrics.ascent() + smallMetrics.ascent()), QStringLiteral("2"));
+    x += smallMetrics.horizontalAdvance(QStringLiteral("2")) + 1;
+    p.setFont(font());
+    p.drawText(QPoint(x, baseline), caption.mid(gap).trimmed());
+  }
+};
+
 // The picker's keys: Return or Enter in its list accepts the entry, Escape
 // anywhere in the picker cancels, as its two buttons do.
 class PickerKeys : public QObject {
@@ -264,22 +297,20 @@ void BarDataWindow::AddBarDetails(QWidget* panel) {
   int top = 360;
   for (const auto& row : rows) {
     const QString labelName = QString(row.name) + "Label";
-    *row.box = AddLabelledValueBox(details, row.name, labelName, row.caption,
-                                   {120, top + 30, 1560, 285}, {1740, top, 795, 315});
-    // A caption that cannot show its exponent is named as it reads.
-    if (row.caption != QString(row.description)) {
-      details->findChild<QLabel*>(labelName)->setAccessibleName(row.description);
-      (*row.box)->setAccessibleDescription(row.description);
+    const QRect labelPlace(120, top + 30, 1560, 285);
+    if (row.caption == QString(row.description)) {
+      *row.box = AddLabelledValueBox(details, row.name, labelName, row.caption, labelPlace,
+                                     {1740, top, 795, 315});
+    } else {
+      // A caption that shows its exponent by drawing it is named as it reads.
+      auto* caption = new AreaCaption(details, labelName, row.caption);
+      caption->setAccessibleName(row.description);
+      PlaceAt(caption, labelPlace);
+      *row.box = MakeValueBox(details, row.name, row.description);
+      PlaceAt(*row.box, 1740, top, 795, 315);
     }
     top += 360;
   }
-  // The exponent of "Bar Area (in   )", raised over the gap.
-  QLabel* exponent = MakeLabel(details, "areaExponent", "2");
-  QFont small = exponent->font();
-  small.setPointSize(6);
-  exponent->setFont(small);
-  const int gap = QFontMetrics(client()->font()).horizontalAdvance("Bar Area (in");
-  exponent->setGeometry(TwipsToPixels(120) + gap + 1, TwipsToPixels(1080), 8, 12);
 }
 
 void BarDataWindow::AddStrengthPicker(QWidget* panel) {

@@ -120,7 +120,6 @@ TEST_F(BarDataWindowTest, ShowsItsControlsWithTheLoadDefaults) {
                                       {"weightLabel", "Bar Weight (lbs/ft)"},
                                       {"diameterLabel", "Bar Diameter (in)"},
                                       {"areaLabel", "Bar Area (in   )"},
-                                      {"areaExponent", "2"},
                                       {"perimeterLabel", "Bar Perimeter (in)"},
                                       {"lapInchesLabel", "Lap Length (in)"},
                                       {"lapFeetLabel", "Lap Length (ft)"}}) {
@@ -144,6 +143,43 @@ TEST_F(BarDataWindowTest, ShowsItsControlsWithTheLoadDefaults) {
   EXPECT_EQ(Action("hlp")->text(), "&Help");
   EXPECT_EQ(state.printerFont.name, "ARIAL");
   EXPECT_EQ(state.printerFont.size, 9);
+}
+
+// Every name in the accessibility tree under `face`.
+void CollectNames(QAccessibleInterface* face, QStringList& names) {
+  if (!face) return;
+  names << face->text(QAccessible::Name);
+  for (int i = 0; i < face->childCount(); ++i) CollectNames(face->child(i), names);
+}
+
+TEST_F(BarDataWindowTest, TheAreaCaptionShowsItsExponentRaisedAndReadsAsOne) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QStringList names;
+  CollectNames(QAccessible::queryAccessibleInterface(&window), names);
+  EXPECT_TRUE(names.contains("Bar Area (in\u00b2)"));
+  EXPECT_FALSE(names.contains("2")) << "a stray exponent in the accessibility tree";
+
+  // The exponent is drawn in the gap right after "in", clear above the baseline.
+  auto* caption = Find<QLabel>("areaLabel");
+  const QImage image = caption->grab().toImage();
+  const QFontMetrics metrics(caption->font());
+  const int gapStart = caption->contentsRect().left() + metrics.horizontalAdvance("Bar Area (in");
+  const int gapEnd = gapStart + metrics.horizontalAdvance("   ") / 2;
+  const QColor background = caption->palette().color(caption->backgroundRole());
+  const QRect room = caption->contentsRect();
+  const int baseline = room.top() + (room.height() - metrics.height()) / 2 + metrics.ascent();
+  int ink = 0, lowest = -1;
+  for (int x = gapStart + 1; x < gapEnd && x < image.width(); ++x) {
+    for (int y = 0; y < image.height(); ++y) {
+      if (qGray(image.pixel(x, y)) + 60 < qGray(background.rgb())) {
+        ++ink;
+        lowest = std::max(lowest, y);
+      }
+    }
+  }
+  EXPECT_GT(ink, 0) << "no exponent after \"in\"";
+  EXPECT_LE(lowest, baseline - 2) << "the exponent is not raised";
 }
 
 // The right end of a caption's text, in its parent's coordinates.
