@@ -66,7 +66,7 @@ Aci318DevelopmentWindow::Aci318DevelopmentWindow(ToolContext& context, QWidget* 
   results->addWidget(MakeFigures("factorsPanel", "Factors used", false));
   notes_ = MakeLabel(client(), "notes", "");
   notes_->setWordWrap(true);
-  notes_->setAccessibleName("Notes");
+  notes_->setAccessibleDescription("Notes");
   notes_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   notes_->setMinimumHeight(TwipsToPixels(600));
   notes_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

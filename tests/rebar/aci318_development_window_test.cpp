@@ -13,12 +13,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "common/qt/help_viewer.h"
 #include "common/qt/qt_services.h"
+#include "common/qt/report_printer.h"
 #include "common/qt/widgets.h"
 #include "rebar/bar_data_window.h"
+#include "support/pdf_text.h"
 #include "support/window_test_support.h"
 
 namespace qrv {
@@ -193,6 +196,29 @@ TEST_F(Aci318WindowTest, PrintsCopiesOpensHelpAndResizes) {
   aci.resize(before + QSize(200, 100));
   QApplication::processEvents();
   EXPECT_EQ(aci.size(), before + QSize(200, 100));
+}
+
+TEST_F(Aci318WindowTest, TheReportReadsBackFromAPdf) {
+  Find<QListWidget>("List1")->setCurrentRow(6);  // #8
+  Type("fyText", "60000");
+  Type("fcText", "3000");
+  Aci318DevelopmentWindow& aci = Open();
+  test::Get<QAction>(aci, "prtt").trigger();
+  ASSERT_EQ(services.reports.size(), 1u);
+  QTemporaryDir dir;
+  const QString file = dir.filePath("development.pdf");
+  ASSERT_TRUE(PrintReportToPdf(services.reports.front(), file));
+  const std::string text = test::PdfLines(file.toStdString());
+  // Every printed line, in the order printed; the Greek letters as well.
+  std::size_t from = 0;
+  for (std::string line : services.reports.front().Lines()) {
+    if (!line.empty() && line.front() == '\t') line.erase(0, 1);
+    if (line.empty()) continue;
+    const std::size_t at = text.find(line, from);
+    ASSERT_NE(at, std::string::npos) << line;
+    from = at + line.size();
+  }
+  EXPECT_NE(text.find("ld, straight bar = 54.77 in (25.4.2.4)"), std::string::npos);
 }
 
 }  // namespace
