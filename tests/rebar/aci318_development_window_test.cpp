@@ -35,9 +35,9 @@ class Aci318WindowTest : public test::WindowTest<BarDataWindow> {
   // Opens the window from the bar data window's menu.
   Aci318DevelopmentWindow& Open() {
     Action("aci318")->trigger();
-    auto* opened = window.findChild<Aci318DevelopmentWindow*>();
-    if (!opened) throw std::runtime_error("the ACI 318-19 window did not open");
-    return *opened;
+    auto* aci = window.findChild<Aci318DevelopmentWindow*>();
+    if (!aci) throw std::runtime_error("the ACI 318-19 window did not open");
+    return *aci;
   }
   static QString Box(Aci318DevelopmentWindow& w, const char* key) {
     return test::Get<QLabel>(w, key).text();
