@@ -15,14 +15,12 @@ namespace {
 std::optional<std::string> FactorChoice(const std::string& field, const std::string& text,
                                         double first, double second, const char* choices,
                                         bool& isFirst) {
-  if (NumberError(field, text)) {
+  const std::optional<double> value =
+      NumberError(field, text) ? std::nullopt : WholeNumber(Trimmed(text));
+  if (!value || (*value != first && *value != second)) {
     return field + ": " + choices + ", not \"" + Shown(text) + "\"";
   }
-  const double value = DecimalValue(Trimmed(text));
-  if (value != first && value != second) {
-    return field + ": " + choices + ", not \"" + Shown(text) + "\"";
-  }
-  isFirst = value == first;
+  isFirst = *value == first;
   return std::nullopt;
 }
 
