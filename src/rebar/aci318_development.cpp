@@ -285,7 +285,7 @@ void Aci318Development::Recompute() {
     if (number) {
       value = *number;
     } else if (refusal_.empty()) {
-      refusal_ = std::string(caption) + ": \"" + text + "\" is not a number.";
+      refusal_ = std::string(caption) + " is not a number.";
     }
   };
   read(fcText_, "Fc' (psi)", fcMark_, input_.fc);

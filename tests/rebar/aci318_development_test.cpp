@@ -358,15 +358,14 @@ TEST(Aci318Development, TextsThatAreNotNumbersAreRefusedAndMarked) {
     const char* refusal;
     const std::string& (Aci318Development::*mark)() const;
   } cases[] = {
-      {&Aci318Development::SetFyText, "60000 psi", "Fy (psi): \"60000 psi\" is not a number.",
+      {&Aci318Development::SetFyText, "60000 psi", "Fy (psi) is not a number.",
        &Aci318Development::fyMark},
-      {&Aci318Development::SetFyText, "", "Fy (psi): \"\" is not a number.",
-       &Aci318Development::fyMark},
-      {&Aci318Development::SetFcText, "4,000", "Fc' (psi): \"4,000\" is not a number.",
+      {&Aci318Development::SetFyText, "", "Fy (psi) is not a number.", &Aci318Development::fyMark},
+      {&Aci318Development::SetFcText, "4,000", "Fc' (psi) is not a number.",
        &Aci318Development::fcMark},
-      {&Aci318Development::SetFcText, "4OOO", "Fc' (psi): \"4OOO\" is not a number.",
+      {&Aci318Development::SetFcText, "4OOO", "Fc' (psi) is not a number.",
        &Aci318Development::fcMark},
-      {&Aci318Development::SetCbKtrText, "3/2", "(cb + Ktr)/db: \"3/2\" is not a number.",
+      {&Aci318Development::SetCbKtrText, "3/2", "(cb + Ktr)/db is not a number.",
        &Aci318Development::cbKtrMark},
   };
   for (const auto& c : cases) {

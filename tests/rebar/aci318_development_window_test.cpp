@@ -141,8 +141,7 @@ TEST_F(Aci318WindowTest, TextsThatAreNotNumbersAreRefusedAndMarked) {
       fy.clear();
     }
     EXPECT_EQ(Box(aci, "ld"), "") << text;
-    EXPECT_EQ(test::Get<QLabel>(aci, "notes").text(),
-              QString("Fy (psi): \"%1\" is not a number.").arg(text));
+    EXPECT_EQ(test::Get<QLabel>(aci, "notes").text(), "Fy (psi) is not a number.") << text;
     EXPECT_NE(fy.findChild<QAction*>("numberMark"), nullptr) << text;
     EXPECT_EQ(AccessibleDescription(&fy), "not a number");
   }
