@@ -175,14 +175,17 @@ std::variant<Aci318Lengths, std::string> ComputeAci318(const Aci318Input& in) {
 }
 
 double RoundUpToQuarterInch(double inches) {
-  // A hair below a quarter mark is the mark itself, not the next one.
-  return std::ceil(inches * 4.0 * (1.0 - 1e-12)) / 4.0;
+  // A hair above a quarter mark (rounding in the equations) is the mark
+  // itself, not the next one; never less than the length.
+  return std::ceil(inches * 4.0 - 1e-9) / 4.0;
 }
 
 std::string FeetAndInches(double inches) {
-  const long quarters = std::lround(inches * 4.0);
-  const long feet = quarters / 48;
-  const long rest = quarters % 48;
+  // Beyond any drawing (a near-zero Fc'), feet alone.
+  if (!(inches < 1e12)) return FormatFixed(inches / 12.0, 2) + " ft";
+  const long long quarters = std::llround(inches * 4.0);
+  const long long feet = quarters / 48;
+  const long long rest = quarters % 48;
   static constexpr const char* kFractions[] = {"", " 1/4", " 1/2", " 3/4"};
   return std::to_string(feet) + " ft " + std::to_string(rest / 4) + kFractions[rest % 4] + " in";
 }

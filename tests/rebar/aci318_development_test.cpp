@@ -294,6 +294,10 @@ TEST(Aci318Development, LengthsRoundUpToTheNextQuarterInch) {
     EXPECT_EQ(RoundUpToQuarterInch(c.inches), c.rounded) << c.inches;
     EXPECT_EQ(FeetAndInches(RoundUpToQuarterInch(c.inches)), c.feet) << c.inches;
   }
+  EXPECT_EQ(RoundUpToQuarterInch(47.5 + 1e-12), 47.5);
+  EXPECT_GE(RoundUpToQuarterInch(3e153), 3e153);
+  // A length beyond any drawing, from an Fc' near 0, in feet alone.
+  EXPECT_EQ(FeetAndInches(1.2e13), "1000000000000.00 ft");
 }
 
 // The model as the window and the command line read it.
