@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -195,6 +197,31 @@ TEST_F(Aci318WindowTest, PrintsCopiesOpensHelpAndResizes) {
   aci.resize(before + QSize(200, 100));
   QApplication::processEvents();
   EXPECT_EQ(aci.size(), before + QSize(200, 100));
+}
+
+TEST_F(Aci318WindowTest, EveryControlIsNamedForScreenReaders) {
+  Aci318DevelopmentWindow& aci = Open();
+  QStringList spoken;
+  for (QWidget* w : aci.findChildren<QWidget*>()) {
+    if (w->objectName().startsWith("qt_") || !w->isVisibleTo(&aci)) continue;
+    const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                         qobject_cast<QComboBox*>(w) || qobject_cast<QGroupBox*>(w);
+    if (control) {
+      EXPECT_FALSE(w->objectName().isEmpty()) << AccessibleName(w).toStdString();
+      EXPECT_FALSE(AccessibleName(w).trimmed().isEmpty()) << w->objectName().toStdString();
+    }
+    // A value box reads what it shows.
+    if (auto* label = qobject_cast<QLabel*>(w);
+        label && !label->accessibleDescription().isEmpty()) {
+      EXPECT_TRUE(label->accessibleName().isEmpty()) << label->objectName().toStdString();
+      EXPECT_EQ(AccessibleName(label), label->text()) << label->objectName().toStdString();
+    }
+    if (w->focusPolicy() != Qt::NoFocus && !qobject_cast<QLabel*>(w)) {
+      const QString heard = AccessibleName(w) + " / " + AccessibleDescription(w);
+      EXPECT_FALSE(spoken.contains(heard)) << heard.toStdString();
+      spoken << heard;
+    }
+  }
 }
 
 TEST_F(Aci318WindowTest, TheReportReadsBackFromAPdf) {
