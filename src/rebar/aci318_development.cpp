@@ -37,41 +37,60 @@ std::optional<double> PsiR(const Lengths& l) { return l.psiR; }
 std::optional<double> PsiO(const Lengths& l) { return l.psiO; }
 std::optional<double> PsiC(const Lengths& l) { return l.psiC; }
 
-// Each length four ways: computed in inches and feet, rounded up to 1/4 in
-// in inches and in feet and inches.
-const std::vector<Aci318Figure> kFigures = {
-    {"ld", "ld, straight bar", "in", "25.4.2.4", Kind::Length, Ld},
-    {"ldFeet", "ld, straight bar", "ft", "25.4.2.4", Kind::Feet, Ld},
-    {"ldRounded", "ld, straight bar, rounded up", "in", "25.4.2.4", Kind::Rounded, Ld},
-    {"ldRoundedFeet", "ld, straight bar, rounded up", "ft-in", "25.4.2.4", Kind::FeetAndInches, Ld},
-    {"ldh", "ldh, standard hook", "in", "25.4.3.1", Kind::Length, Ldh},
-    {"ldhFeet", "ldh, standard hook", "ft", "25.4.3.1", Kind::Feet, Ldh},
-    {"ldhRounded", "ldh, standard hook, rounded up", "in", "25.4.3.1", Kind::Rounded, Ldh},
-    {"ldhRoundedFeet", "ldh, standard hook, rounded up", "ft-in", "25.4.3.1", Kind::FeetAndInches,
-     Ldh},
-    {"lapClassA", "Lap splice, Class A", "in", "25.5.2.1", Kind::Length, LapA},
-    {"lapClassAFeet", "Lap splice, Class A", "ft", "25.5.2.1", Kind::Feet, LapA},
-    {"lapClassARounded", "Lap splice, Class A, rounded up", "in", "25.5.2.1", Kind::Rounded, LapA},
-    {"lapClassARoundedFeet", "Lap splice, Class A, rounded up", "ft-in", "25.5.2.1",
-     Kind::FeetAndInches, LapA},
-    {"lapClassB", "Lap splice, Class B", "in", "25.5.2.1", Kind::Length, LapB},
-    {"lapClassBFeet", "Lap splice, Class B", "ft", "25.5.2.1", Kind::Feet, LapB},
-    {"lapClassBRounded", "Lap splice, Class B, rounded up", "in", "25.5.2.1", Kind::Rounded, LapB},
-    {"lapClassBRoundedFeet", "Lap splice, Class B, rounded up", "ft-in", "25.5.2.1",
-     Kind::FeetAndInches, LapB},
-    {"psi_t", "\u03c8t, bar location", "", "Table 25.4.2.5", Kind::Factor, PsiT},
-    {"psi_e", "\u03c8e, coating", "", "Table 25.4.2.5", Kind::Factor, PsiE},
-    {"psi_t_psi_e", "\u03c8t \u03c8e, at most 1.7", "", "Table 25.4.2.5", Kind::Factor, PsiTE},
-    {"psi_s", "\u03c8s, bar size", "", "Table 25.4.2.5", Kind::Factor, PsiS},
-    {"psi_g", "\u03c8g, reinforcement grade", "", "Table 25.4.2.5", Kind::Factor, PsiG},
-    {"lambda", "\u03bb, lightweight concrete", "", "Table 25.4.2.5", Kind::Factor, Lambda},
-    {"cb_ktr", "(cb + Ktr)/db, at most 2.5", "", "25.4.2.4", Kind::Factor, CbKtr},
-    {"sqrt_fc", "\u221afc', at most 100 psi", "psi", "25.4.1.4", Kind::Psi, RootFc},
-    {"psi_e_hook", "\u03c8e, coating (hook)", "", "Table 25.4.3.2", Kind::Factor, PsiEHook},
-    {"psi_r", "\u03c8r, confining reinforcement (hook)", "", "Table 25.4.3.2", Kind::Factor, PsiR},
-    {"psi_o", "\u03c8o, location (hook)", "", "Table 25.4.3.2", Kind::Factor, PsiO},
-    {"psi_c", "\u03c8c, concrete strength (hook)", "", "Table 25.4.3.2", Kind::Factor, PsiC},
+// The lengths, each shown four ways (kForms): computed in inches and in feet,
+// rounded up to 1/4 in in inches and in feet and inches.
+struct LengthRow {
+  const char* key;
+  const char* caption;
+  const char* clause;
+  std::optional<double> (*value)(const Lengths&);
 };
+constexpr LengthRow kLengths[] = {
+    {"ld", "ld, straight bar", "25.4.2.4", Ld},
+    {"ldh", "ldh, standard hook", "25.4.3.1", Ldh},
+    {"lapClassA", "Lap splice, Class A", "25.5.2.1", LapA},
+    {"lapClassB", "Lap splice, Class B", "25.5.2.1", LapB},
+};
+struct Form {
+  const char* key;      // after the length's key
+  const char* caption;  // after the length's caption
+  const char* unit;
+  Kind kind;
+};
+constexpr Form kForms[] = {
+    {"", "", "in", Kind::Length},
+    {"Feet", "", "ft", Kind::Feet},
+    {"Rounded", ", rounded up", "in", Kind::Rounded},
+    {"RoundedFeet", ", rounded up", "ft-in", Kind::FeetAndInches},
+};
+
+std::vector<Aci318Figure> MakeFigures() {
+  std::vector<Aci318Figure> figures;
+  for (const LengthRow& length : kLengths) {
+    for (const Form& form : kForms) {
+      figures.push_back({std::string(length.key) + form.key,
+                         std::string(length.caption) + form.caption, form.unit, length.clause,
+                         form.kind, length.value});
+    }
+  }
+  const Aci318Figure factors[] = {
+      {"psi_t", "\u03c8t, bar location", "", "Table 25.4.2.5", Kind::Factor, PsiT},
+      {"psi_e", "\u03c8e, coating", "", "Table 25.4.2.5", Kind::Factor, PsiE},
+      {"psi_t_psi_e", "\u03c8t \u03c8e, at most 1.7", "", "Table 25.4.2.5", Kind::Factor, PsiTE},
+      {"psi_s", "\u03c8s, bar size", "", "Table 25.4.2.5", Kind::Factor, PsiS},
+      {"psi_g", "\u03c8g, reinforcement grade", "", "Table 25.4.2.5", Kind::Factor, PsiG},
+      {"lambda", "\u03bb, lightweight concrete", "", "Table 25.4.2.5", Kind::Factor, Lambda},
+      {"cb_ktr", "(cb + Ktr)/db, at most 2.5", "", "25.4.2.4", Kind::Factor, CbKtr},
+      {"sqrt_fc", "\u221afc', at most 100 psi", "psi", "25.4.1.4", Kind::Psi, RootFc},
+      {"psi_e_hook", "\u03c8e, coating (hook)", "", "Table 25.4.3.2", Kind::Factor, PsiEHook},
+      {"psi_r", "\u03c8r, confining reinforcement (hook)", "", "Table 25.4.3.2", Kind::Factor,
+       PsiR},
+      {"psi_o", "\u03c8o, location (hook)", "", "Table 25.4.3.2", Kind::Factor, PsiO},
+      {"psi_c", "\u03c8c, concrete strength (hook)", "", "Table 25.4.3.2", Kind::Factor, PsiC},
+  };
+  figures.insert(figures.end(), std::begin(factors), std::end(factors));
+  return figures;
+}
 
 // A factor with one to four decimals, as many as it needs: "1.0", "1.15", "0.8667".
 std::string FactorText(double value) {
@@ -194,10 +213,13 @@ std::string FeetAndInches(double inches) {
 
 Aci318Development::Aci318Development() { Recompute(); }
 
-const std::vector<Aci318Figure>& Aci318Development::Figures() { return kFigures; }
+const std::vector<Aci318Figure>& Aci318Development::Figures() {
+  static const std::vector<Aci318Figure> figures = MakeFigures();
+  return figures;
+}
 
 const Aci318Figure& Aci318Development::Figure(std::string_view key) {
-  for (const Aci318Figure& figure : kFigures) {
+  for (const Aci318Figure& figure : Figures()) {
     if (figure.key == key) return figure;
   }
   throw std::out_of_range("no figure " + std::string(key));
@@ -389,7 +411,7 @@ Report Aci318Development::BuildReport(const PrinterFont& font) const {
   if (!refusal_.empty()) {
     report.AtZone(refusal_);
   } else {
-    for (const Aci318Figure& figure : kFigures) {
+    for (const Aci318Figure& figure : Figures()) {
       if (figure.kind == Kind::Factor && figure.key == "psi_t") report.EmptyLine();
       report.AtZone(Line(figure));
     }

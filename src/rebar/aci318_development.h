@@ -78,10 +78,10 @@ struct Aci318Figure {
   // A length in inches as computed, in feet, rounded up to 1/4 in, rounded up
   // in feet and inches; a factor; a stress.
   enum class Kind { Length, Feet, Rounded, FeetAndInches, Factor, Psi };
-  std::string_view key;
-  std::string_view caption;
-  std::string_view unit;
-  std::string_view clause;
+  std::string key;
+  std::string caption;
+  std::string unit;
+  std::string clause;
   Kind kind;
   // The figure's value in its unit (inches for FeetAndInches); none when the
   // lengths are refused or the figure does not apply (a lap of a #14 bar).
