@@ -9,6 +9,7 @@
 
 #include "common/number_entry.h"
 #include "common/number_text.h"
+#include "common/platform/cpu_count.h"
 #include "common/report.h"
 #include "common/run_time_error.h"
 #include "section_calc/section_exact.h"
@@ -161,8 +162,15 @@ void SectionCalc::Undo() {
   }
   --lineCount_;
   ++outlineChanges_;
-  RefreshLineList();
-  RedrawOutline();
+  lineList_.entries.pop_back();
+  lineList_.selected = -1;
+  if (OutlineOnlyDrawn()) {
+    drawing_.items().pop_back();
+    ++drawingChanges_;
+    outlineDrawnAt_ = drawingChanges_;
+  } else {
+    RedrawOutline();
+  }
 }
 
 void SectionCalc::ClearAll() {
@@ -196,14 +204,28 @@ bool SectionCalc::IterationsAccepted() const {
 }
 
 void SectionCalc::RecreateStripTables() {
-  if (!IterationsAccepted()) {  // nothing to allocate for; a run refuses this count
-    horizontalStrips_.clear();
-    verticalStrips_.clear();
-    return;
+  // No rows for a count a run refuses.
+  const long rows = IterationsAccepted() ? ToLong(iterationCount_) + 3 : 0;
+  horizontalStrips_.Recreate(rows);
+  verticalStrips_.Recreate(rows);
+}
+
+const std::vector<Strip>& SectionCalc::StripTable::rows() const {
+  if (unmade_ > 0) {
+    rows_.assign(unmade_, Strip{});
+    unmade_ = 0;
   }
-  const long rows = ToLong(iterationCount_) + 3;
-  horizontalStrips_.assign(rows, Strip{});
-  verticalStrips_.assign(rows, Strip{});
+  return rows_;
+}
+
+void SectionCalc::StripTable::Recreate(long rows) {
+  std::vector<Strip>().swap(rows_);  // the old rows' memory goes now
+  unmade_ = rows;
+}
+
+void SectionCalc::StripTable::Take(std::vector<Strip>&& rows) {
+  rows_ = std::move(rows);
+  unmade_ = 0;
 }
 
 bool SectionCalc::AppendLine(float x1, float y1, float x2, float y2) {
@@ -213,22 +235,26 @@ bool SectionCalc::AppendLine(float x1, float y1, float x2, float y2) {
   }
   OutlineLine line{x1, y1, x2, y2, 0.0f};
   if (!ErrorReport(services_).Run([&] { line.LEN = Length(x1, y1, x2, y2); })) return false;
+  const bool onlyOutline = OutlineOnlyDrawn();
   lines_[++lineCount_] = line;
   ++outlineChanges_;
-  RefreshLineList();
-  RedrawOutline();
+  // The other lines' texts and strokes stay as they are.
+  lineList_.Add(LineText(lineCount_));
+  lineList_.selected = -1;
+  if (onlyOutline) {
+    drawing_.Line(line.X1, line.Y1, line.X2, line.Y2, kBlack, 1);
+    ++drawingChanges_;
+    outlineDrawnAt_ = drawingChanges_;
+  } else {
+    RedrawOutline();
+  }
   return true;
 }
 
-void SectionCalc::RefreshLineList() {
-  lineList_.Clear();
-  for (int i = 1; i <= lineCount_; ++i) {
-    OutlineLine& l = lines_[i];
-    l.LEN = Length(l.X1, l.Y1, l.X2, l.Y2);  // finite: checked when the line was added
-    lineList_.Add("Line " + FormatGeneral(static_cast<double>(i)) + " ,(" + Fixed2(l.X1) + "," +
-                  Fixed2(l.Y1) + ")-(" + Fixed2(l.X2) + "," + Fixed2(l.Y2) +
-                  ") LEN = " + Fixed2(l.LEN));
-  }
+std::string SectionCalc::LineText(int i) const {
+  const OutlineLine& l = lines_[i];
+  return "Line " + FormatGeneral(static_cast<double>(i)) + " ,(" + Fixed2(l.X1) + "," +
+         Fixed2(l.Y1) + ")-(" + Fixed2(l.X2) + "," + Fixed2(l.Y2) + ") LEN = " + Fixed2(l.LEN);
 }
 
 void SectionCalc::RedrawOutline() {
@@ -239,6 +265,12 @@ void SectionCalc::RedrawOutline() {
     drawing_.Line(l.X1, l.Y1, l.X2, l.Y2, kBlack, 1);
   }
   ++drawingChanges_;
+  outlineDrawnAt_ = drawingChanges_;
+}
+
+bool SectionCalc::OutlineOnlyDrawn() const {
+  return outlineDrawnAt_ == drawingChanges_ && bandItem_ < 0 &&
+         drawing_.items().size() == static_cast<std::size_t>(lineCount_);
 }
 
 // ---- Mouse drawing ----
@@ -383,8 +415,8 @@ void SectionCalc::Run() {
     drawing_ = std::move(earlier_.drawing);
     bandItem_ = earlier_.bandItem;
     runHalted_ = earlier_.runHalted;
-    if (earlier_.horizontalStrips) horizontalStrips_ = std::move(*earlier_.horizontalStrips);
-    if (earlier_.verticalStrips) verticalStrips_ = std::move(*earlier_.verticalStrips);
+    if (earlier_.horizontalStrips) std::swap(horizontalStrips_, *earlier_.horizontalStrips);
+    if (earlier_.verticalStrips) std::swap(verticalStrips_, *earlier_.verticalStrips);
     ++drawingChanges_;
     services_.ShowMessage(kRunCancelled);
   }
@@ -411,7 +443,7 @@ void SectionCalc::RunSteps() {
   ScanOutcome vertical;
   AxisSums aboutX, aboutY;
   worker_([&] {
-    const auto sumAcross = [&] { return SumAxis(horizontalStrips_, grid); };
+    const auto sumAcross = [&] { return SumAxis(horizontalStrips_.rows(), grid); };
     std::future<AxisSums> sums;
     try {
       sums = std::async(grid.threads == 1 ? std::launch::deferred : std::launch::async, sumAcross);
@@ -451,7 +483,7 @@ ScanGrid SectionCalc::RunGrid(float limit, float iterations) {
 
 ScanGrid SectionCalc::Grid() const {
   ScanGrid grid = RunGrid(workSpaceLimit_, iterationCount_);
-  grid.threads = runThreads_;
+  grid.threads = runThreads_ > 0 ? runThreads_ : UsableCpuCount();
   grid.stop = stop_.get_token();
   return grid;
 }
@@ -470,12 +502,13 @@ SectionCalc::ScanOutcome SectionCalc::ScanOutcome::Of(Scanner scanner, ScanDirec
 
 // Re-creates the strip table from the scan (keeping the one it replaces in
 // `replaced`) and draws its hatching in red.
-void SectionCalc::TakeScan(ScanOutcome& scan, std::vector<Strip>& table,
-                           std::optional<std::vector<Strip>>& replaced) {
+void SectionCalc::TakeScan(ScanOutcome& scan, StripTable& table,
+                           std::optional<StripTable>& replaced) {
   Step([&] {
     if (scan.error) std::rethrow_exception(scan.error);
-    replaced = std::move(table);
-    table = std::move(scan.output.strips);
+    replaced.emplace();
+    std::swap(*replaced, table);
+    table.Take(std::move(scan.output.strips));
     if (!scan.output.hatching.empty()) {
       drawing_.Add({.kind = DrawItem::Kind::Segments,
                     .colour = kRed,
@@ -547,7 +580,7 @@ void SectionCalc::Properties(bool aboutX, const AxisSums& sums) {
   const AxisValues v =
       aboutX ? AxisValues{r.area, r.ycg, r.ix, r.cTop, r.cBottom, r.sxTop, r.sxBottom, r.rx}
              : AxisValues{r.areaY, r.xcg, r.iy, r.cLeft, r.cRight, r.syLeft, r.syRight, r.ry};
-  const std::vector<Strip>& rows = aboutX ? horizontalStrips_ : verticalStrips_;
+  const std::vector<Strip>& rows = (aboutX ? horizontalStrips_ : verticalStrips_).rows();
   const long count = static_cast<long>(rows.size()) - 3;
   const double limit = workSpaceLimit_;
 

@@ -78,8 +78,8 @@ class SectionCalc {
   // painting until it ends; by default it runs in place. `work` never throws.
   using Worker = std::function<void(const std::function<void()>& work)>;
   void SetWorker(Worker worker) { worker_ = std::move(worker); }
-  // The threads a RUN may use: 0 (the default) one per core; 1 runs every
-  // step in turn on the worker's thread.
+  // The threads a RUN may use: 0 (the default) one per processor the process
+  // may run on; 1 runs every step in turn on the worker's thread.
   void SetRunThreads(unsigned threads) { runThreads_ = threads; }
   // The scan lines of a RUN over 0 … limit with `iterations` of them each way,
   // on every core and with the hatching it draws.
@@ -115,8 +115,8 @@ class SectionCalc {
   const OutlineLine& line(int i) const { return lines_[i]; }  // slots 0 … kMaxLines
   float workSpaceLimit() const { return workSpaceLimit_; }
   float iterationCount() const { return iterationCount_; }
-  const std::vector<Strip>& horizontalStrips() const { return horizontalStrips_; }
-  const std::vector<Strip>& verticalStrips() const { return verticalStrips_; }
+  const std::vector<Strip>& horizontalStrips() const { return horizontalStrips_.rows(); }
+  const std::vector<Strip>& verticalStrips() const { return verticalStrips_.rows(); }
   const SectionResults& results() const { return results_; }
   bool runHalted() const { return runHalted_; }
   // Grows whenever a line is added or undone or the outline is cleared.
@@ -133,8 +133,10 @@ class SectionCalc {
   PointF bandEndPoint() const { return bandEndPoint_; }
 
  private:
-  void RefreshLineList();
+  std::string LineText(int i) const;  // line i's entry in the line list
   void RedrawOutline();
+  // Whether the drawing holds just the outline's lines, as RedrawOutline drew them.
+  bool OutlineOnlyDrawn() const;
   void RecreateStripTables();
   bool IterationsAccepted() const;
   bool AppendLine(float x1, float y1, float x2, float y2);
@@ -153,8 +155,19 @@ class SectionCalc {
     static ScanOutcome Of(Scanner scanner, ScanDirection direction,
                           const std::vector<PreparedLine>& prepared, const ScanGrid& grid);
   };
-  void TakeScan(ScanOutcome& scan, std::vector<Strip>& table,
-                std::optional<std::vector<Strip>>& replaced);
+  // A strip table of zero rows is made when it is first read: a RUN replaces
+  // it with its scan's table, and a process that only runs never fills it.
+  class StripTable {
+   public:
+    const std::vector<Strip>& rows() const;
+    void Recreate(long rows);  // `rows` zero rows; 0: none
+    void Take(std::vector<Strip>&& rows);
+
+   private:
+    mutable std::vector<Strip> rows_;
+    mutable long unmade_ = 0;  // zero rows due but not yet made
+  };
+  void TakeScan(ScanOutcome& scan, StripTable& table, std::optional<StripTable>& replaced);
   // The sums of one axis's properties over a strip table: the area, then the
   // centroid, then the moment of inertia, as far as they got; `error` is what
   // the next one raised. Need() raises it when a step needs a sum not reached.
@@ -182,7 +195,7 @@ class SectionCalc {
     Drawing drawing;
     int bandItem = -1;
     bool runHalted = false;
-    std::optional<std::vector<Strip>> horizontalStrips, verticalStrips;
+    std::optional<StripTable> horizontalStrips, verticalStrips;
   };
   Earlier earlier_;
 
@@ -192,7 +205,7 @@ class SectionCalc {
   float workSpaceLimit_ = 10.0f;
   float iterationCount_ = 500.0f;
   std::string iterationsText_;
-  std::vector<Strip> horizontalStrips_, verticalStrips_;
+  StripTable horizontalStrips_, verticalStrips_;
   SectionResults results_;
   bool runHalted_ = false;
   unsigned outlineChanges_ = 0;  // grows with every line added or undone, and on Clear All
@@ -202,7 +215,8 @@ class SectionCalc {
   ListState lineList_, resultsList_;
   Drawing drawing_;
   unsigned drawingChanges_ = 0;
-  int bandItem_ = -1;  // index of the rubber band in the drawing, -1 when none
+  unsigned outlineDrawnAt_ = ~0u;  // drawingChanges_ when the drawing was the outline alone
+  int bandItem_ = -1;              // index of the rubber band in the drawing, -1 when none
   std::string xReadout_, yReadout_;
 
   PointF anchorPoint_, bandEndPoint_;

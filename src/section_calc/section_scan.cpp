@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <exception>
 #include <system_error>
 #include <thread>
+
+#include "common/platform/cpu_count.h"
 
 namespace qrv {
 namespace {
@@ -225,6 +228,50 @@ void ScanBlock(ScanDirection direction, const std::vector<Crosser>& crossers,
   }
 }
 
+// Runs work(t) for t = 0 … threads - 1, on as many threads as can be had.
+template <class Work>
+void OnThreads(unsigned threads, const Work& work) {
+  std::atomic<unsigned> next = 0;
+  const auto take = [&] {
+    for (unsigned t = next++; t < threads; t = next++) work(t);
+  };
+  std::vector<std::jthread> helpers;
+  for (unsigned t = 1; t < threads; ++t) {
+    try {
+      helpers.emplace_back(take);
+    } catch (const std::system_error&) {
+      break;  // the threads running take the rest
+    }
+  }
+  take();
+}
+
+// `rows` zero rows in `strips`. A fresh table's pages are first written by
+// `threads` threads, a share each, so that its page faults are taken in
+// parallel rather than one after the other while the rows are set to zero.
+void ZeroRows(std::vector<Strip>& strips, long rows, unsigned threads) {
+  constexpr long kTouchedInParallel = 1 << 16;  // rows; a smaller table is zeroed in one go
+  strips.clear();
+  if (threads > 1 && rows >= kTouchedInParallel && strips.capacity() < std::size_t(rows)) {
+    strips.shrink_to_fit();
+    strips.reserve(rows);
+    strips.resize(1);  // so that data() is the start of the storage
+    // The storage, written as bytes: zero bytes are a zero row.
+    auto* storage = reinterpret_cast<unsigned char*>(strips.data());
+    const std::size_t bytes = sizeof(Strip) * rows;
+    const std::size_t share = (bytes + threads - 1) / threads;
+    OnThreads(threads, [&](unsigned t) {
+      const std::size_t from = std::min(bytes, share * t);
+      std::memset(storage + from, 0, std::min(bytes, from + share) - from);
+    });
+  }
+  strips.resize(rows);
+}
+
+unsigned ThreadsOf(const ScanGrid& grid) {
+  return grid.threads > 0 ? grid.threads : UsableCpuCount();
+}
+
 }  // namespace
 
 std::vector<PreparedLine> PrepareLines(const OutlineLine* lines, int count) {
@@ -287,8 +334,9 @@ ScanOutput ScanActiveLines(ScanDirection direction, const std::vector<PreparedLi
                            const ScanGrid& grid) {
   const std::vector<Crosser> crossers = CrossersFor(direction, lines);
   const int n = static_cast<int>(lines.size());
+  const unsigned threads = ThreadsOf(grid);
   ScanOutput out;
-  out.strips.assign(grid.count + 3, Strip{});
+  ZeroRows(out.strips, grid.count + 3, threads);
   if (grid.count < 1) return out;
 
   // The straightforward scan raises Overflow wherever a position or a sloped
@@ -317,8 +365,6 @@ ScanOutput ScanActiveLines(ScanDirection direction, const std::vector<PreparedLi
   // even out blocks that cut much more material than others.
   constexpr long kMinBlockRows = 1024;
   constexpr long kBlocksPerThread = 64;
-  const unsigned threads =
-      grid.threads > 0 ? grid.threads : std::max(1u, std::thread::hardware_concurrency());
   const long blocks =
       std::min((grid.count + kMinBlockRows - 1) / kMinBlockRows, kBlocksPerThread * threads);
   const long rowsPerBlock = (grid.count + blocks - 1) / blocks;
@@ -336,17 +382,7 @@ ScanOutput ScanActiveLines(ScanDirection direction, const std::vector<PreparedLi
       }
     }
   };
-  {
-    std::vector<std::jthread> helpers;
-    for (long t = 1; t < std::min<long>(threads, blocks); ++t) {
-      try {
-        helpers.emplace_back(work);
-      } catch (const std::system_error&) {
-        break;  // the threads running share the blocks
-      }
-    }
-    work();
-  }
+  OnThreads(static_cast<unsigned>(std::min<long>(threads, blocks)), [&](unsigned) { work(); });
   StopPoint(grid);
   for (const std::exception_ptr& error : errors) {
     if (error) std::rethrow_exception(error);

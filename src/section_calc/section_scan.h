@@ -42,8 +42,9 @@ enum class ScanDirection { Horizontal, Vertical };
 
 // Scan line i (1 … count) lies at (limit ÷ iterations) × i. The strokes of
 // every hatchEvery-th scan line are kept for drawing. The active-lines scan
-// shares the scan lines among `threads` threads (0: one per core); a stop
-// requested on `stop` ends either scan with ScanCancelled.
+// shares the scan lines among `threads` threads (0: one per processor the
+// process may run on); a stop requested on `stop` ends either scan with
+// ScanCancelled.
 struct ScanGrid {
   float limit = 10.0f;
   float iterations = 500.0f;

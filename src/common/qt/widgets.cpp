@@ -437,20 +437,36 @@ void AddEntry(QListWidget* list, const QString& text) { list->addItem(NewEntry(t
 
 void ShowList(QListWidget* list, const ListState& state) {
   const QSignalBlocker blocker(list);
-  bool same = list->count() == state.count();
-  for (int i = 0; same && i < state.count(); ++i)
-    same = list->item(i)->text() == ToQt(state.entries[i]);
+  // Only the rows between the unchanged first and last ones are replaced.
+  const int shown = list->count();
+  const int wanted = state.count();
+  int head = 0;
+  while (head < shown && head < wanted && list->item(head)->text() == ToQt(state.entries[head])) {
+    ++head;
+  }
+  int tail = 0;
+  while (tail < shown - head && tail < wanted - head &&
+         list->item(shown - 1 - tail)->text() == ToQt(state.entries[wanted - 1 - tail])) {
+    ++tail;
+  }
+  const bool same = head == shown && head == wanted;
   if (!same) {
-    list->clear();
-    // Added in one step: the view takes in all rows at once.
-    QStringList texts;
-    texts.reserve(state.count());
-    for (const std::string& entry : state.entries) texts << ToQt(entry);
-    list->addItems(texts);
-    for (int i = 0; i < list->count(); ++i) {
-      if (texts[i].trimmed().isEmpty())
-        list->item(i)->setData(Qt::AccessibleTextRole, QStringLiteral("blank"));
+    if (head == 0 && tail == 0) {
+      list->clear();
+    } else {
+      list->setCurrentRow(-1);
+      list->model()->removeRows(head, shown - tail - head);
     }
+    // Inserted in one step: the view takes in all new rows at once.
+    QStringList texts;
+    texts.reserve(wanted - tail - head);
+    for (int i = head; i < wanted - tail; ++i) texts << ToQt(state.entries[i]);
+    list->insertItems(head, texts);
+    for (int i = 0; i < texts.size(); ++i) {
+      if (texts[i].trimmed().isEmpty())
+        list->item(head + i)->setData(Qt::AccessibleTextRole, QStringLiteral("blank"));
+    }
+    list->scrollToTop();  // as a list filled afresh
   }
   // A list whose picks the model does not follow keeps the row the user
   // highlighted while its entries stay the same.
