@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,12 +120,29 @@ class SearchHitDelegate : public QStyledItemDelegate {
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const auto* view = qobject_cast<const QListView*>(option.widget);
     const int width = std::max(view ? view->viewport()->width() : option.rect.width(), 60);
-    QTextDocument document;
-    Lay(document, index.data(Qt::DisplayRole).toString(), option.font, width);
-    return {width, static_cast<int>(std::ceil(document.size().height()))};
+    // A relayout asks every row: a row already laid out at this width and
+    // font is not laid out again.
+    constexpr qsizetype kMostKept = 1000;
+    if (width != cachedWidth_ || option.font != cachedFont_ || heights_.size() > kMostKept) {
+      heights_.clear();
+      cachedWidth_ = width;
+      cachedFont_ = option.font;
+    }
+    const QString text = index.data(Qt::DisplayRole).toString();
+    auto height = heights_.constFind(text);
+    if (height == heights_.constEnd()) {
+      QTextDocument document;
+      Lay(document, text, option.font, width);
+      height = heights_.insert(text, static_cast<int>(std::ceil(document.size().height())));
+    }
+    return {width, *height};
   }
 
  private:
+  mutable QHash<QString, int> heights_;  // the rows' heights at cachedWidth_ and cachedFont_
+  mutable int cachedWidth_ = -1;
+  mutable QFont cachedFont_;
+
   static void Lay(QTextDocument& document, const QString& text, const QFont& font, int width) {
     document.setDefaultFont(font);
     document.setDocumentMargin(3);
@@ -347,13 +365,36 @@ bool HelpViewer::ShowUrl(const QString& url) {
 }
 
 void HelpViewer::Search(const QString& query) {
-  searchResults_->clear();
   const std::vector<HelpSearchHit> hits = CompiledSearch().Find(query.toStdString());
-  for (const HelpSearchHit& hit : hits) {
-    auto* item = new QListWidgetItem(
-        QString::fromStdString(hit.title) + "\n" + QString::fromStdString(hit.passage),
-        searchResults_);
-    item->setData(Qt::UserRole, QString::fromStdString(hit.page));
+  const auto text = [&](std::size_t h) {
+    return QString::fromStdString(hits[h].title) + "\n" + QString::fromStdString(hits[h].passage);
+  };
+  const auto same = [&](int row, std::size_t h) {
+    const QListWidgetItem* item = searchResults_->item(row);
+    return item->text() == text(h) &&
+           item->data(Qt::UserRole).toString() == QString::fromStdString(hits[h].page);
+  };
+  // Only the rows between the unchanged first and last hits are replaced, so
+  // that a keystroke lays out and paints what it changed.
+  const int shown = searchResults_->count();
+  const int wanted = static_cast<int>(hits.size());
+  int head = 0;
+  while (head < shown && head < wanted && same(head, head)) ++head;
+  int tail = 0;
+  while (tail < shown - head && tail < wanted - head &&
+         same(shown - 1 - tail, static_cast<std::size_t>(wanted - 1 - tail))) {
+    ++tail;
+  }
+  if (head == 0 && tail == 0) {
+    searchResults_->clear();
+  } else if (head < shown - tail) {
+    searchResults_->setCurrentRow(-1);
+    searchResults_->model()->removeRows(head, shown - tail - head);
+  }
+  for (int row = head; row < wanted - tail; ++row) {
+    auto* item = new QListWidgetItem(text(static_cast<std::size_t>(row)));
+    item->setData(Qt::UserRole, QString::fromStdString(hits[row].page));
+    searchResults_->insertItem(row, item);
   }
   if (!hits.empty()) searchResults_->setCurrentRow(0);
   if (query.trimmed().isEmpty()) {
