@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "common/platform/cpu_count.h"
+#include "common/platform/large_pages.h"
 
 namespace qrv {
 namespace {
@@ -246,24 +247,28 @@ void OnThreads(unsigned threads, const Work& work) {
   take();
 }
 
-// `rows` zero rows in `strips`. A fresh table's pages are first written by
-// `threads` threads, a share each, so that its page faults are taken in
-// parallel rather than one after the other while the rows are set to zero.
+// `rows` zero rows in `strips`. A fresh large table asks for large pages, and
+// its pages are first written by `threads` threads, a share each, so that its
+// page faults are few and taken in parallel rather than one after the other
+// while the rows are set to zero.
 void ZeroRows(std::vector<Strip>& strips, long rows, unsigned threads) {
-  constexpr long kTouchedInParallel = 1 << 16;  // rows; a smaller table is zeroed in one go
+  constexpr long kLargeTable = 1 << 16;  // rows; a smaller table is zeroed in one go
   strips.clear();
-  if (threads > 1 && rows >= kTouchedInParallel && strips.capacity() < std::size_t(rows)) {
+  if (rows >= kLargeTable && strips.capacity() < static_cast<std::size_t>(rows)) {
     strips.shrink_to_fit();
     strips.reserve(rows);
     strips.resize(1);  // so that data() is the start of the storage
     // The storage, written as bytes: zero bytes are a zero row.
     auto* storage = reinterpret_cast<unsigned char*>(strips.data());
     const std::size_t bytes = sizeof(Strip) * rows;
-    const std::size_t share = (bytes + threads - 1) / threads;
-    OnThreads(threads, [&](unsigned t) {
-      const std::size_t from = std::min(bytes, share * t);
-      std::memset(storage + from, 0, std::min(bytes, from + share) - from);
-    });
+    PreferLargePages(storage, bytes);
+    if (threads > 1) {
+      const std::size_t share = (bytes + threads - 1) / threads;
+      OnThreads(threads, [&](unsigned t) {
+        const std::size_t from = std::min(bytes, share * t);
+        std::memset(storage + from, 0, std::min(bytes, from + share) - from);
+      });
+    }
   }
   strips.resize(rows);
 }

@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -281,6 +282,44 @@ TEST_F(SectionCalcTest, ChangeRescalesTheDrawingArea) {
   EXPECT_EQ(calc.lineCount(), 0);
   EXPECT_EQ(calc.workSpaceLimit(), 25.5f);
   EXPECT_EQ(calc.drawing().scale(), (UserScale{0, 0, 25.5, 25.5}));
+}
+
+// A line added or undone changes only its own entry and stroke; the list and
+// the drawing are those of the same outline typed afresh, also after a run
+// and a rubber band have drawn over the outline.
+TEST_F(SectionCalcTest, UndoAndAddKeepTheListAndDrawingOfTheOutlineTypedAfresh) {
+  const std::vector<Segment> outline = {{0, 0, 4, 0}, {4, 0, 4, 2}, {4, 2, 0, 2}, {0, 2, 0, 0}};
+  const auto fresh = [&](std::size_t lines) {
+    auto typed = std::make_unique<SectionCalc>(services, state);
+    typed->Load();
+    for (std::size_t i = 0; i < lines; ++i) {
+      typed->ChangeX1Text(Text(outline[i].x1));
+      typed->ChangeY1Text(Text(outline[i].y1));
+      typed->ChangeX2Text(Text(outline[i].x2));
+      typed->ChangeY2Text(Text(outline[i].y2));
+      typed->Enter();
+    }
+    return typed;
+  };
+  EnterLines(outline);
+  calc.Undo();
+  calc.Undo();
+  EXPECT_EQ(calc.lineList(), fresh(2)->lineList());
+  EXPECT_EQ(calc.drawing().items(), fresh(2)->drawing().items());
+  EnterLines({outline[2], outline[3]});
+  EXPECT_EQ(calc.lineList(), fresh(4)->lineList());
+  EXPECT_EQ(calc.drawing().items(), fresh(4)->drawing().items());
+  calc.Run();
+  ASSERT_GT(calc.drawing().items().size(), 4u);  // hatching and axes
+  calc.Undo();
+  EXPECT_EQ(calc.lineList(), fresh(3)->lineList());
+  EXPECT_EQ(calc.drawing().items(), fresh(3)->drawing().items());
+  calc.MouseDown(MouseButton::Left, 1, 1);
+  calc.MouseMove(3, 3);  // a band from the last line's end
+  calc.MouseUp(MouseButton::Left, 0, 0);
+  EXPECT_EQ(calc.lineList(), fresh(4)->lineList());
+  EXPECT_EQ(calc.drawing().items(), fresh(4)->drawing().items());
+  EXPECT_TRUE(services.messages.empty());
 }
 
 TEST_F(SectionCalcTest, EveryIterationsChangeRecreatesTheStripTables) {

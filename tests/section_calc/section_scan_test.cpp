@@ -280,6 +280,26 @@ TEST(Scan, SharingTheScanLinesAmongThreadsGivesTheSameStripsAndStrokes) {
   }
 }
 
+// A table large enough to be first written in parallel and on large pages:
+// the same zero rows and material as the straightforward scan's.
+TEST(Scan, ALargeFreshTableHoldsTheSameStripsOnEveryThreadCount) {
+  std::vector<Outline> outlines = FixedOutlines();
+  outlines.resize(3);
+  const ScanGrid base{10, 200003, 200003, 100};
+  for (const Outline& outline : outlines) {
+    const std::vector<PreparedLine> prepared = Prepared(outline.lines);
+    const ScanOutput expected = ScanByTestingEveryLine(ScanDirection::Vertical, prepared, base);
+    for (unsigned threads : {1u, 2u, 7u, 0u}) {
+      ScanGrid grid = base;
+      grid.threads = threads;
+      const ScanOutput actual = ScanActiveLines(ScanDirection::Vertical, prepared, grid);
+      ASSERT_EQ(actual.strips.size(), 200006u) << outline.name;
+      ASSERT_EQ(actual.strips, expected.strips) << outline.name << ", " << threads << " threads";
+      ASSERT_EQ(actual.hatching, expected.hatching) << outline.name;
+    }
+  }
+}
+
 TEST(Scan, AStopRequestedEndsEitherScanWithCancelled) {
   const std::vector<PreparedLine> square = Prepared(Chain({{1, 1}, {7, 1}, {7, 7}, {1, 7}}));
   std::stop_source stop;
