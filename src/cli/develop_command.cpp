@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/text_input.h"
 #include "common/number_entry.h"
@@ -91,6 +92,44 @@ Outcome RunDevelop(const DevelopArgs& args, ConsoleServices& /*services*/) {
   outcome.lines.insert(outcome.lines.end(), model.notes().begin(), model.notes().end());
   outcome.json["notes"] = model.notes();
   return outcome;
+}
+
+void AddDevelopOptions(CLI::App* d, Commands& commands) {
+  auto develop = std::make_shared<DevelopArgs>();
+  d->footer(
+      "Deformed bars in tension, US customary units. BAR is #3 to #11, #14 or #18 (the #\n"
+      "may be left out). Prints ld (25.4.2.4), ldh of a standard hook (25.4.3.1) and the\n"
+      "Class A and B tension lap splices (25.5.2.1), each in inches and feet, computed and\n"
+      "rounded up to 1/4 in, then the factors and the limits that governed. Defaults:\n"
+      "bottom bars, uncoated, normal weight, (cb + Ktr)/db 1.5, psi_r 1.6, psi_o 1.25.\n"
+      "--json keys: ld, ldh, lapClassA, lapClassB (computed, in), their *Feet,\n"
+      "*Rounded and *RoundedFeet forms, and psi_t, psi_e, psi_s, psi_g, lambda, ...\n\n"
+      "Example:\n  quorvane-calc develop '#8' --fy 60000 --fc 4000 --top");
+  d->add_option("BAR", develop->bar, "Bar size")->required();
+  d->add_option("--fy", develop->fy, "Bar yield strength fy (psi)")->type_name("PSI")->required();
+  d->add_option("--fc", develop->fc, "Concrete compressive strength fc' (psi)")
+      ->type_name("PSI")
+      ->required();
+  d->add_flag("--top", develop->top, "Top bars (psi_t 1.3)");
+  d->add_option("--epoxy", develop->epoxy,
+                "Coating: none, epoxy (psi_e 1.2) or epoxy-small-cover (cover under 3db or "
+                "spacing under 6db, psi_e 1.5)")
+      ->type_name("none|epoxy|epoxy-small-cover")
+      ->capture_default_str();
+  d->add_flag("--lightweight", develop->lightweight, "Lightweight concrete (lambda 0.75)");
+  d->add_option("--cb-ktr", develop->cbKtr, "(cb + Ktr)/db, taken as at most 2.5")
+      ->type_name("RATIO")
+      ->capture_default_str();
+  d->add_option("--psi-r", develop->psiR,
+                "Hook: 1.0 with the confining reinforcement of 25.4.3.2, else 1.6")
+      ->type_name("1.0|1.6")
+      ->capture_default_str();
+  d->add_option("--psi-o", develop->psiO,
+                "Hook: 1.0 in the column core with side cover >= 2.5 in (or >= 6db), else 1.25")
+      ->type_name("1.0|1.25")
+      ->capture_default_str();
+  commands.push_back(
+      {d, [develop](ConsoleServices& s, std::istream&) { return RunDevelop(*develop, s); }});
 }
 
 }  // namespace qrv::cli

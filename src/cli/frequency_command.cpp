@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/text_input.h"
 #include "common/number_entry.h"
@@ -189,6 +190,55 @@ Outcome RunSystemFrequency(const SystemArgs& args, ConsoleServices& services, st
   outcome.List("combinationList", model.combinationList().entries);
   AddResults(outcome, model, "systemFrequency");
   return outcome;
+}
+
+void AddFrequencyOptions(CLI::App* f, Commands& commands) {
+  auto frequency = std::make_shared<FrequencyArgs>();
+  f->footer(
+      "Cases: 1 simply supported, 2 fixed at both ends, 3 fixed and pinned,\n"
+      "4 cantilever, 5 two or more spans. --mass WEIGHT@DISTANCE_FT adds a\n"
+      "concentrated weight (lb) at a distance from the left end (ft); at most\n"
+      "100 masses. --masses FILE reads more, WEIGHT DISTANCE_FT on each line\n"
+      "(\"-\" reads standard input). --e defaults to 30000000 psi, or to the\n"
+      "--material's.\n\n"
+      "Example:\n  quorvane-calc frequency --case 1 --i 100 --w 50 --length 20\n"
+      "  Fund. Natural freq. = 14.38 hz");
+  auto beamCase = std::make_shared<std::optional<std::string>>();
+  f->add_option("--case", *beamCase, "Support case, 1 to 5 (1 when not given)")->type_name("N");
+  f->add_option("--material", frequency->material, "Material, as the window lists it")
+      ->type_name("MATERIAL");
+  f->add_option("--e", frequency->e, "Young's modulus E (psi)")->type_name("PSI");
+  f->add_option("--i", frequency->i, "Moment of inertia I (in^4)")->type_name("IN4");
+  f->add_option("--w", frequency->w, "Uniform weight (lb/ft)")->type_name("LB_PER_FT");
+  f->add_option("--length", frequency->length, "Length (ft)")->type_name("FT");
+  f->add_option("--mass", frequency->masses, "Concentrated weight (lb) at a distance (ft)")
+      ->type_name("WEIGHT@DISTANCE_FT");
+  f->add_option("--masses", frequency->massFile,
+                "File of concentrated weights, or - for standard input")
+      ->type_name("FILE");
+  f->require_subcommand(0, 1);
+
+  auto system = std::make_shared<SystemArgs>();
+  CLI::App* y =
+      AddCommand(*f, "system", "Combine natural frequencies into the system frequency",
+                 "Combines as the combination list does: 1 / f^2 is the sum of 1 / fi^2.\n"
+                 "At most 100 frequencies (Hz), on the command line or in a file of\n"
+                 "numbers separated by blanks, commas or lines (--file -: standard input).\n\n"
+                 "Example:\n  quorvane-calc frequency system 14.38 32.36");
+  y->add_option("F", system->frequencies, "Natural frequencies (Hz)");
+  y->add_option("--file", system->file, "File of frequencies, or - for standard input")
+      ->type_name("FILE");
+  // The system subcommand is looked for first: it is parsed along with its parent.
+  commands.push_back({y, [system](ConsoleServices& s, std::istream& in) {
+                        return RunSystemFrequency(*system, s, in);
+                      }});
+  commands.push_back({f, [frequency, beamCase](ConsoleServices& s, std::istream& in) {
+                        Outcome outcome;
+                        if (!ReadWhole("--case", *beamCase, frequency->beamCase, outcome)) {
+                          return outcome;
+                        }
+                        return RunFrequency(*frequency, s, in);
+                      }});
 }
 
 }  // namespace qrv::cli

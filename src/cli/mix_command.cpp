@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/text_input.h"
 #include "concrete_mix/concrete_mix.h"
@@ -87,6 +88,36 @@ Outcome RunMix(const MixArgs& args, ConsoleServices& services) {
   outcome.json["finesGradation"] = model.finesGradationLabel();
   outcome.List("report", model.reportList().entries);
   return outcome;
+}
+
+void AddMixOptions(CLI::App* m, Commands& commands) {
+  auto mix = std::make_shared<MixArgs>();
+  m->footer(
+      "--size is 1/2, 3/4, 1, \"1 1/2\" or 2 (or 0.75, 1.5); --strength one of the\n"
+      "strengths the window lists for the exposure; --aggregate 1 to 4 and --fines 1\n"
+      "to 3 add the gradations, in the order the window lists them.\n\n"
+      "Example:\n  quorvane-calc mix --size 3/4 --strength 4300 --exposure severe");
+  m->add_option("--size", mix->size, "Max. aggregate size (in)")->type_name("IN")->required();
+  m->add_option("--strength", mix->strength, "28 day compressive strength (psi)")
+      ->type_name("PSI")
+      ->required();
+  m->add_option("--exposure", mix->exposure, "Exposure: none, moderate or severe")
+      ->type_name("EXPOSURE")
+      ->required();
+  auto gradations = std::make_shared<std::array<std::optional<std::string>, 2>>();
+  m->add_option("--aggregate", (*gradations)[0], "Aggregate gradation, 1 to 4")->type_name("N");
+  m->add_option("--fines", (*gradations)[1], "Fines gradation, 1 to 3")->type_name("N");
+  commands.push_back({m, [mix, gradations](ConsoleServices& s, std::istream&) {
+                        Outcome outcome;
+                        int aggregate = 0, fines = 0;
+                        if (!ReadWhole("--aggregate", (*gradations)[0], aggregate, outcome) ||
+                            !ReadWhole("--fines", (*gradations)[1], fines, outcome)) {
+                          return outcome;
+                        }
+                        if ((*gradations)[0]) mix->aggregate = aggregate;
+                        if ((*gradations)[1]) mix->fines = fines;
+                        return RunMix(*mix, s);
+                      }});
 }
 
 }  // namespace qrv::cli

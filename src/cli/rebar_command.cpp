@@ -1,5 +1,6 @@
 // rebar: the bar data window.
 
+#include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/text_input.h"
 #include "rebar/bar_data.h"
@@ -95,6 +96,67 @@ Outcome RunRebar(const RebarArgs& args, ConsoleServices& services) {
     outcome.List("report", services.printedLines);
   }
   return outcome;
+}
+
+void AddRebarOptions(CLI::App* r, Commands& commands) {
+  auto rebar = std::make_shared<RebarArgs>();
+  r->footer(
+      "BAR is #3 to #11, #14 or #18 (the # may be left out). Each panel starts as the\n"
+      "window does: straight, top bars, cover < 3\", spacing < 6\", not bundled, not tie\n"
+      "bars, low stress area, more than the fraction lapped; a flag chooses either option.\n"
+      "The lengths are the classic basic development lengths (ACI 318, 1977-1989);\n"
+      "`develop` gives those of ACI 318-19.\n\n"
+      "Example:\n  quorvane-calc rebar '#8' --fy 60000 --fc 4000 --other");
+  r->add_option("BAR", rebar->bar, "Bar size")->required();
+  r->add_option("--fy", rebar->fy, "Bar yield strength Fy (psi)")
+      ->type_name("PSI")
+      ->capture_default_str();
+  r->add_option("--fc", rebar->fc, "Concrete compressive strength Fc' (psi)")
+      ->type_name("PSI")
+      ->capture_default_str();
+  // Each choice both ways: the flag of its option, and of the other option of its panel.
+  auto chosen = std::make_shared<std::array<bool, 14>>();
+  const struct {
+    const char* on;
+    const char* onHelp;
+    const char* off;
+    const char* offHelp;
+    bool RebarArgs::*field;
+  } pairs[] = {
+      {"--top", "Top bars (as at start)", "--other", "Other bars", &RebarArgs::top},
+      {"--hooked", "Hooked bar", "--straight", "Straight bar (as at start)", &RebarArgs::hooked},
+      {"--cover-over-3", "Concrete cover > 3\"", "--cover-under-3",
+       "Concrete cover < 3\" (as at start)", &RebarArgs::coverOver3},
+      {"--spacing-over-6", "Bar spacing > 6\"", "--spacing-under-6",
+       "Bar spacing < 6\" (as at start)", &RebarArgs::spacingOver6},
+      {"--tie", "Tie bars", "--not-tie", "Not tie bars (as at start)", &RebarArgs::tie},
+      {"--high-stress", "Bars in high stress area", "--low-stress",
+       "Bars in low stress area (as at start)", &RebarArgs::highStress},
+      {"--more-than-lapped", "More than the fraction of the bars are lapped (as at start)",
+       "--less-than-lapped", "Less than the fraction of the bars are lapped",
+       &RebarArgs::moreThanLapped},
+  };
+  std::vector<std::pair<bool RebarArgs::*, std::pair<bool*, bool*>>> resolve;
+  for (std::size_t i = 0; i < std::size(pairs); ++i) {
+    bool* on = &(*chosen)[2 * i];
+    bool* off = &(*chosen)[2 * i + 1];
+    CLI::Option* onFlag = r->add_flag(pairs[i].on, *on, pairs[i].onHelp);
+    r->add_flag(pairs[i].off, *off, pairs[i].offHelp)->excludes(onFlag);
+    resolve.push_back({pairs[i].field, {on, off}});
+  }
+  auto bundle = std::make_shared<std::optional<std::string>>();
+  r->add_option("--bundle", *bundle, "Bundle group of 3 or 4 bars (0: not bundled, as at start)")
+      ->type_name("0|3|4");
+  r->add_flag("--report", rebar->report, "Print the bar report's lines");
+  commands.push_back({r, [rebar, bundle, chosen, resolve](ConsoleServices& s, std::istream&) {
+                        Outcome outcome;
+                        if (!ReadWhole("--bundle", *bundle, rebar->bundle, outcome)) return outcome;
+                        for (const auto& [field, flags] : resolve) {
+                          if (*flags.first) (*rebar).*field = true;
+                          if (*flags.second) (*rebar).*field = false;
+                        }
+                        return RunRebar(*rebar, s);
+                      }});
 }
 
 }  // namespace qrv::cli

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/text_input.h"
 #include "reference/material_weights.h"
@@ -232,6 +233,55 @@ Outcome RunExpansion(const ExpansionArgs& args, ConsoleServices& services) {
   outcome.Field("coefficient", "Coef. of Exp. in/in (per 100 deg.)", model.coefficientText());
   outcome.List("printList", AddedLines(model.printList(), before));
   return outcome;
+}
+
+void AddUnitsOptions(CLI::App* u, Commands& commands) {
+  auto units = std::make_shared<UnitsArgs>();
+  u->footer(
+      "Categories: length, force, moment, volume, pressure (Press./Stress),\n"
+      "area, velocity, acceleration, mass, angle (Ang.), temperature (Temp.),\n"
+      "case-insensitive. Units as the window lists them (in, ft-kip,\n"
+      "Gallons(US), m^2 ...). Prints the print list line.\n\n"
+      "Example:\n  quorvane-calc units length 12 in ft\n  12 in =  1 ft");
+  u->add_option("CATEGORY", units->category, "Category of quantity")->required();
+  u->add_option("VALUE", units->value, "Value to convert")->required();
+  u->add_option("FROM", units->from, "Unit of the value")->required();
+  u->add_option("TO", units->to, "Unit of the result")->required();
+  commands.push_back(
+      {u, [units](ConsoleServices& s, std::istream&) { return RunUnits(*units, s); }});
+}
+
+void AddWeightOptions(CLI::App* w, Commands& commands) {
+  auto weight = std::make_shared<WeightArgs>();
+  w->footer(
+      "MATERIAL is \"Category, Material\" as the print list writes it, or a material\n"
+      "name found in one category only; --list prints every name.\n\n"
+      "Example:\n  quorvane-calc weight \"Ashlar masonry, Granite, Syenite, Gneiss\"\n"
+      "  Ashlar masonry, Granite, Syenite, Gneiss wt = 165.0000 lb/cf");
+  w->add_option("MATERIAL", weight->material, "Material name");
+  w->add_flag("--list", weight->list, "List every material");
+  commands.push_back({w, [weight](ConsoleServices& s, std::istream&) {
+                        if (!weight->list && weight->material.empty()) {
+                          Outcome outcome;
+                          outcome.Refuse("MATERIAL: give a material, or --list to see them");
+                          return outcome;
+                        }
+                        return RunWeight(*weight, s);
+                      }});
+}
+
+void AddExpansionOptions(CLI::App* e, Commands& commands) {
+  auto expansion = std::make_shared<ExpansionArgs>();
+  e->footer(
+      "MATERIAL as the window lists it (\"Steel, mild\"), case-insensitive. The change is\n"
+      "in degrees Fahrenheit, or Centigrade with --celsius. Prints the print list lines.\n\n"
+      "Example:\n  quorvane-calc expansion \"Steel, mild\" 100 50");
+  e->add_option("MATERIAL", expansion->material, "Material")->required();
+  e->add_option("LENGTH_FT", expansion->length, "Original length (ft)")->required();
+  e->add_option("CHANGE", expansion->change, "Temperature change (deg)")->required();
+  e->add_flag("--celsius", expansion->celsius, "The change is in degrees Centigrade");
+  commands.push_back(
+      {e, [expansion](ConsoleServices& s, std::istream&) { return RunExpansion(*expansion, s); }});
 }
 
 }  // namespace qrv::cli

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/text_input.h"
 #include "section_calc/section_calc.h"
@@ -107,6 +108,30 @@ Outcome RunSection(const SectionArgs& args, ConsoleServices& services, std::istr
         {"lines", lines}, {"figures", std::move(figures)}, {"note", exact.note()}};
   }
   return outcome;
+}
+
+void AddSectionOptions(CLI::App* c, Commands& commands) {
+  auto section = std::make_shared<SectionArgs>();
+  c->footer(
+      "FILE holds one line of the outline per text line, X1 Y1 X2 Y2 separated by\n"
+      "blanks or commas (\"-\" reads standard input); blank lines and lines starting\n"
+      "with # are skipped. At most " +
+      std::to_string(kMaxLines) + " lines, a file of at most 1 MiB, and 1 to\n" +
+      std::to_string(static_cast<long>(kMaxIterations)) +
+      " iterations; the window's first values are limit 10 and 500\niterations.\n\n"
+      "--exact adds the exact figures of the outline after the scan's lines, as the\n"
+      "section report prints them: integrated without scan lines, in six significant\n"
+      "digits, with the principal axes and the plastic moduli; --json gives each\n"
+      "figure with the scan's value and its error in percent.\n\n"
+      "Example:\n  quorvane-calc section outline.txt --iterations 5000\n"
+      "  printf '0 0 4 0\\n4 0 4 6\\n4 6 0 6\\n0 6 0 0\\n' | quorvane-calc section - --exact");
+  c->add_option("FILE", section->file, "Outline file, or - for standard input")->required();
+  c->add_option("--limit", section->limit, "Work space limit L")->type_name("L");
+  c->add_option("--iterations", section->iterations, "Iterations N")->type_name("N");
+  c->add_flag("--exact", section->exact, "Also print the exact figures");
+  // More options of the section calculator are added here, beside these.
+  commands.push_back(
+      {c, [section](ConsoleServices& s, std::istream& in) { return RunSection(*section, s, in); }});
 }
 
 }  // namespace qrv::cli

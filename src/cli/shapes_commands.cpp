@@ -7,6 +7,7 @@
 #include <limits>
 #include <sstream>
 
+#include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/text_input.h"
 #include "common/data_folders.h"
@@ -464,6 +465,110 @@ Outcome RunShapesShow(const ShapesArgs& args, ConsoleServices& services) {
       "DESIGNATION: no shape \"" + Shown(args.designation) + "\" in the tables of " +
       (browser.dataFolder().empty() ? std::string("the current folder") : browser.dataFolder()));
   return outcome;
+}
+
+void AddShapesOptions(CLI::App* parent, Commands& commands) {
+  auto shapes = std::make_shared<ShapesArgs>();
+  parent->footer(
+      "The tables are read from --data FOLDER, else from the current folder when it\n"
+      "holds I.CSV, else from the shipped sample (a few shapes, not a complete\n"
+      "table). A missing file is an error. `shapes import` writes the complete\n"
+      "tables from the published shapes database.\n\n"
+      "Example:\n  quorvane-calc shapes show W24X55\n"
+      "  quorvane-calc shapes --data ~/shapes find W --min Zx=100 --max D=16");
+  parent->add_option("--data", shapes->dataFolder, "Folder of the shape data files")
+      ->type_name("FOLDER");
+  parent->require_subcommand(1);
+
+  CLI::App* list =
+      AddCommand(*parent, "list", "List the shapes of a family, or of every family",
+                 "FAMILY is a list (W, M, S, HP, C, MC, L, WT, MT, ST, STANDARD, ...)\n"
+                 "or a family (I, channels, angles, tees, pipes, tubes).\n\n"
+                 "Example:\n  quorvane-calc shapes list HP");
+  list->add_option("FAMILY", shapes->family, "Family or list");
+  list->add_option("--data", shapes->dataFolder, "Folder of the shape data files")
+      ->type_name("FOLDER");
+  commands.push_back(
+      {list, [shapes](ConsoleServices& s, std::istream&) { return RunShapesList(*shapes, s); }});
+
+  CLI::App* show = AddCommand(*parent, "show", "Show the properties of one shape",
+                              "Example:\n  quorvane-calc shapes show W24X55");
+  show->add_option("DESIGNATION", shapes->designation, "Shape designation")->required();
+  show->add_option("--data", shapes->dataFolder, "Folder of the shape data files")
+      ->type_name("FOLDER");
+  commands.push_back(
+      {show, [shapes](ConsoleServices& s, std::istream&) { return RunShapesShow(*shapes, s); }});
+
+  auto find = std::make_shared<ShapesFindArgs>();
+  CLI::App* f =
+      AddCommand(*parent, "find", "Select the shapes that meet required properties, lightest first",
+                 "FAMILY is a list (W, C, HP, Pipe XS, HSS rectangular, ...) or a family (I,\n"
+                 "channels, angles, tees, pipes, tubes; also as --family). Properties are named\n"
+                 "as the browser labels them (AREA, D, Tw, Zx, Sx, WT(LB/FT), ...), in any case.\n"
+                 "A shape is shown when each property lies within its --min and --max; the\n"
+                 "rows give the designation, AREA and the properties asked about, lightest\n"
+                 "(smallest AREA) first. When no shape meets them, nothing is printed and the\n"
+                 "window's words say so on standard error, with status 0; a line there also\n"
+                 "says when the tables are the sample shipped with the program.\n\n"
+                 "Example:\n  quorvane-calc shapes find W --min Zx=100 --max D=16 --limit 3\n"
+                 "  quorvane-calc shapes --data ~/shapes find I --min Ix=500 --min Sy=20 --json");
+  auto findFamily = std::make_shared<std::optional<std::string>>();
+  auto findFamilyOption = std::make_shared<std::optional<std::string>>();
+  f->add_option("FAMILY", *findFamily, "List or family");
+  f->add_option("--family", *findFamilyOption, "List or family (instead of FAMILY)")
+      ->type_name("FAMILY");
+  f->add_option("--min", find->minimums, "Property at least VALUE (repeated for more)")
+      ->type_name("PROP=VALUE")
+      ->allow_extra_args(false);
+  f->add_option("--max", find->maximums, "Property at most VALUE (repeated for more)")
+      ->type_name("PROP=VALUE")
+      ->allow_extra_args(false);
+  f->add_option("--limit", find->limit, "Print at most N shapes")->type_name("N");
+  f->add_option("--data", shapes->dataFolder, "Folder of the shape data files")
+      ->type_name("FOLDER");
+  commands.push_back(
+      {f, [shapes, find, findFamily, findFamilyOption](ConsoleServices& s, std::istream&) {
+         Outcome outcome;
+         if (*findFamily && *findFamilyOption && !SameName(**findFamily, **findFamilyOption)) {
+           outcome.Refuse("FAMILY: give the family once, as FAMILY or as --family");
+           outcome.exitCode = kUsageError;
+           return outcome;
+         }
+         find->family = findFamily->value_or(findFamilyOption->value_or(""));
+         find->dataFolder = shapes->dataFolder;
+         return RunShapesFind(*find, s);
+       }});
+
+  auto import = std::make_shared<ShapesImportArgs>();
+  auto importFolder = std::make_shared<std::optional<std::string>>();
+  auto importTo = std::make_shared<std::optional<std::string>>();
+  CLI::App* i = AddCommand(
+      *parent, "import", "Write the six shape tables from the published shapes database",
+      "DATABASE.csv is the published steel shapes database saved as CSV (v15.0 or\n"
+      "later). The tables (I.CSV, C.CSV, L.CSV, T.CSV, PIPE.CSV, TUBE.CSV) go into\n"
+      "FOLDER (--to FOLDER, or FOLDER after the file), which is made when missing.\n"
+      "Tables already there are left as they were unless --replace is given. A fault\n"
+      "in the file is named by row and column and nothing is written; the summary\n"
+      "gives the shapes of each list and those left out. The shape commands read the\n"
+      "new tables with --data FOLDER.\n\n"
+      "Example:\n  quorvane-calc shapes import aisc-shapes-database-v15.0.csv --to ~/shapes\n"
+      "  quorvane-calc shapes --data ~/shapes find W --min Zx=100 --max D=16");
+  i->add_option("DATABASE.csv", import->database, "The shapes database, saved as CSV")->required();
+  i->add_option("FOLDER", *importFolder, "Folder for the shape tables (or --to)");
+  i->add_option("--to", *importTo, "Folder for the shape tables")->type_name("FOLDER");
+  i->add_flag("--replace", import->replace, "Replace the tables already in FOLDER");
+  commands.push_back({i, [import, importFolder, importTo](ConsoleServices& s, std::istream&) {
+                        Outcome outcome;
+                        if (*importFolder && *importTo && **importFolder != **importTo) {
+                          outcome.Refuse(
+                              "FOLDER: give the folder once, as FOLDER or as --to FOLDER");
+                          outcome.exitCode = kUsageError;
+                          return outcome;
+                        }
+                        import->folder = importFolder->value_or(importTo->value_or(""));
+                        return RunShapesImport(*import, s);
+                      }});
+  // Further shape commands are added here in the same way.
 }
 
 }  // namespace qrv::cli

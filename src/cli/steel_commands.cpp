@@ -1,5 +1,6 @@
 // bolt, weld, gage and kvalue: the steel design aids.
 
+#include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/text_input.h"
 #include "steel_aids/bolt_edge.h"
@@ -132,6 +133,52 @@ Outcome RunKValue(const KValueArgs& args, ConsoleServices&) {
   outcome.Value("theoreticalK", "Theoretical K", model.theoreticalK());
   outcome.Value("recommendedK", "Recommended K", model.recommendedK());
   return outcome;
+}
+
+void AddBoltOptions(CLI::App* b, Commands& commands) {
+  auto bolt = std::make_shared<BoltArgs>();
+  b->footer(
+      "SIZE is a listed size (1/2, 5/8, 3/4, 7/8, 1, \"1 1/8\", \"1 1/4\") or a\n"
+      "diameter in inches over 1 1/4 (1.5).\n\n"
+      "Example:\n  quorvane-calc bolt 3/4 --angle-edge");
+  b->add_option("SIZE", bolt->size, "Nominal bolt size (in)")->required();
+  b->add_flag("--angle-edge", bolt->angleEdge, "Edge of a beam connection angle (\"Yes\")");
+  commands.push_back({b, [bolt](ConsoleServices& s, std::istream&) { return RunBolt(*bolt, s); }});
+}
+
+void AddWeldOptions(CLI::App* wd, Commands& commands) {
+  auto weld = std::make_shared<WeldArgs>();
+  wd->footer(
+      "ROW is 1 to 4 or the thickness range as the buttons read it\n"
+      "(\"To 1/4\", \"Over 1/4 to 1/2\", \"Over 1/2 to 3/4\", \"Over 3/4\").\n\n"
+      "Example:\n  quorvane-calc weld \"Over 1/2 to 3/4\"");
+  wd->add_option("ROW", weld->row, "Thickness range")->required();
+  commands.push_back({wd, [weld](ConsoleServices& s, std::istream&) { return RunWeld(*weld, s); }});
+}
+
+void AddGageOptions(CLI::App* g, Commands& commands) {
+  auto gage = std::make_shared<GageArgs>();
+  g->footer(
+      "SYSTEM is wire, uncoated or galvanized (or 1 to 3, or the caption);\n"
+      "GAGE as the list shows it (\"7/0\", \"12\").\n\n"
+      "Example:\n  quorvane-calc gage uncoated 16");
+  g->add_option("SYSTEM", gage->system, "Gage system")->required();
+  g->add_option("GAGE", gage->gage, "Gage number")->required();
+  commands.push_back({g, [gage](ConsoleServices& s, std::istream&) { return RunGage(*gage, s); }});
+}
+
+void AddKValueOptions(CLI::App* k, Commands& commands) {
+  auto kvalue = std::make_shared<KValueArgs>();
+  k->footer(
+      "CASE is 1 to 6, as the case buttons are numbered.\n\n"
+      "Example:\n  quorvane-calc kvalue 1");
+  auto kCase = std::make_shared<std::optional<std::string>>();
+  k->add_option("CASE", *kCase, "End condition case")->type_name("N")->required();
+  commands.push_back({k, [kvalue, kCase](ConsoleServices& s, std::istream&) {
+                        Outcome outcome;
+                        if (!ReadWhole("CASE", *kCase, kvalue->kCase, outcome)) return outcome;
+                        return RunKValue(*kvalue, s);
+                      }});
 }
 
 }  // namespace qrv::cli
