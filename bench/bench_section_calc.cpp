@@ -6,10 +6,10 @@
 // the sums across beside the scan down). Each row runs all three on the same
 // outline and N, checks that results list and drawing are identical, and
 // reports the median times: ratio = straightforward ÷ one core,
-// cores_speedup = one core ÷ all cores (cores = the cores the machine has);
-// the row's own time is the all-cores run's. paint_ms is the time to paint
-// the drawing (outline, hatching and axes) on the drawing area's 217 x 217
-// pixels. SectionScans rows time the two scans alone, and
+// cores_speedup = one core ÷ all cores (cores = the processors of the
+// process's CPU affinity); the row's own time is the all-cores run's.
+// paint_ms is the time to paint the drawing (outline, hatching and axes) on
+// the drawing area's 217 x 217 pixels. SectionScans rows time the two scans alone, and
 // BM_ParallelArithmeticReference gives the speedup this machine's cores allow
 // at best.
 #include <benchmark/benchmark.h>
@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "common/number_text.h"
+#include "common/platform/cpu_count.h"
 #include "common/program_state.h"
 #include "common/qt/drawing_area.h"
 #include "common/services.h"
@@ -102,7 +103,7 @@ void SectionRun(benchmark::State& state, const Outline& outline, long n) {
   state.counters["paint_ms"] = Median(paintSeconds) * 1e3;
   state.counters["ratio"] = straightforwardMedian / oneCoreMedian;
   state.counters["cores_speedup"] = oneCoreMedian / allCoresMedian;
-  state.counters["cores"] = std::max(1u, std::thread::hardware_concurrency());
+  state.counters["cores"] = qrv::UsableCpuCount();
 }
 
 // The outline's closed chain, prepared for scanning.
@@ -149,7 +150,7 @@ void SectionScans(benchmark::State& state, const Outline& outline, long n) {
   state.counters["one_core_ms"] = Median(oneCoreSeconds) * 1e3;
   state.counters["all_cores_ms"] = Median(allCoresSeconds) * 1e3;
   state.counters["cores_speedup"] = Median(oneCoreSeconds) / Median(allCoresSeconds);
-  state.counters["cores"] = std::max(1u, std::thread::hardware_concurrency());
+  state.counters["cores"] = qrv::UsableCpuCount();
 }
 
 // The reference for cores_speedup: a loop of arithmetic alone, with no memory
@@ -180,7 +181,7 @@ double ParallelArithmetic(unsigned threads, long steps) {
 
 void BM_ParallelArithmeticReference(benchmark::State& state) {
   constexpr long kSteps = 100'000'000;
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const unsigned cores = qrv::UsableCpuCount();
   std::vector<double> oneCoreSeconds, allCoresSeconds;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();

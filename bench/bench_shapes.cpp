@@ -9,12 +9,14 @@
 
 #include <QListWidget>
 #include <QToolButton>
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/program_state.h"
@@ -64,36 +66,49 @@ void BM_LoadIShapes(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadIShapes)->Arg(3000)->Arg(32000)->Unit(benchmark::kMillisecond);
 
+// The file's bytes read into memory in one read, nothing parsed.
+std::string FileBytes(const std::string& name) {
+  std::ifstream file(name, std::ios::binary | std::ios::ate);
+  std::string bytes(static_cast<std::size_t>(file.tellg()), '\0');
+  file.seekg(0);
+  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return bytes;
+}
+
 // Reference: the file's bytes read into memory, nothing parsed.
 void BM_ReadBytesOnly(benchmark::State& state) {
   const std::string name = WriteShapeFile(state.range(0)) + "I.CSV";
-  for (auto _ : state) {
-    std::ifstream file(name, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    benchmark::DoNotOptimize(bytes.data());
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(FileBytes(name).data());
 }
 BENCHMARK(BM_ReadBytesOnly)->Arg(3000)->Arg(32000)->Unit(benchmark::kMillisecond);
 
-// Reference: a straightforward parse, each line split at its commas with
-// getline and the numbers converted with std::stof.
+// Reference: a minimal parse, the file read at once, each line split at its
+// commas in place and the numbers converted with std::from_chars.
 void BM_PlainLineParse(benchmark::State& state) {
   const std::string name = WriteShapeFile(state.range(0)) + "I.CSV";
   for (auto _ : state) {
-    std::ifstream file(name);
+    const std::string bytes = FileBytes(name);
     std::vector<std::string> designations;
     std::vector<float> values;
-    std::string line, field;
-    while (std::getline(file, line)) {
-      std::istringstream fields(line);
+    std::string_view rest(bytes);
+    while (!rest.empty()) {
+      const std::size_t end = std::min(rest.find('\n'), rest.size());
+      std::string_view line = rest.substr(0, end);
+      rest.remove_prefix(std::min(end + 1, rest.size()));
       bool first = true;
-      while (std::getline(fields, field, ',')) {
+      while (true) {
+        const std::size_t comma = std::min(line.find(','), line.size());
+        const std::string_view field = line.substr(0, comma);
+        float value = 0.0f;
         if (first || field.empty() || field[0] == '"' || std::isalpha(field[0])) {
-          designations.push_back(field);
+          designations.emplace_back(field);
         } else {
-          values.push_back(std::stof(field));
+          std::from_chars(field.data(), field.data() + field.size(), value);
+          values.push_back(value);
         }
         first = false;
+        if (comma == line.size()) break;
+        line.remove_prefix(comma + 1);
       }
     }
     benchmark::DoNotOptimize(values.data());

@@ -46,6 +46,15 @@ class PaintWatch : public QObject {
       if (paints_ == start && painted_.size() == widgets_.size()) return;
     }
   }
+  // As Settle, but waiting only for `first` to be painted: the other watched
+  // widgets are waited for when they are painted at all.
+  void SettleAfter(QWidget* first) {
+    for (int round = 0; round < 10000; ++round) {
+      const long start = paints_;
+      QCoreApplication::processEvents();
+      if (paints_ == start && painted_.count(first) > 0) return;
+    }
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
