@@ -159,13 +159,14 @@ class SectionCalc {
   // it with its scan's table, and a process that only runs never fills it.
   class StripTable {
    public:
+    StripTable() noexcept : unmade_(0) {}  // (a member initializer would hide it from Earlier)
     const std::vector<Strip>& rows() const;
     void Recreate(long rows);  // `rows` zero rows; 0: none
     void Take(std::vector<Strip>&& rows);
 
    private:
     mutable std::vector<Strip> rows_;
-    mutable long unmade_ = 0;  // zero rows due but not yet made
+    mutable long unmade_;  // zero rows due but not yet made
   };
   void TakeScan(ScanOutcome& scan, StripTable& table, std::optional<StripTable>& replaced);
   // The sums of one axis's properties over a strip table: the area, then the
