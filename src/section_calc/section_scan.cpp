@@ -392,11 +392,13 @@ ScanOutput ScanActiveLines(ScanDirection direction, const std::vector<PreparedLi
   for (const std::exception_ptr& error : errors) {
     if (error) std::rethrow_exception(error);
   }
+  // The first block's strokes are taken as they are, the others appended.
   std::size_t values = 0;
   for (const std::vector<double>& part : hatching) values += part.size();
+  out.hatching = std::move(hatching.front());
   out.hatching.reserve(values);
-  for (const std::vector<double>& part : hatching) {
-    out.hatching.insert(out.hatching.end(), part.begin(), part.end());
+  for (auto part = hatching.begin() + 1; part != hatching.end(); ++part) {
+    out.hatching.insert(out.hatching.end(), part->begin(), part->end());
   }
   return out;
 }
