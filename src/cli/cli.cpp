@@ -15,8 +15,7 @@
 namespace qrv::cli {
 namespace {
 
-// The commands in the order the help lists them, each with its description;
-// the one asked for alone is given its options.
+// The commands in the order the help lists them, each with its description.
 struct CommandEntry {
   const char* name;
   const char* description;
@@ -99,15 +98,23 @@ CliResult RunCli(std::vector<std::string> args, std::istream& in,
   const auto word = std::find_if(args.begin(), args.end(), [](const std::string& arg) {
     return arg.empty() || arg[0] != '-';
   });
+  const auto asked = std::find_if(std::begin(kCommands), std::end(kCommands), [&](const auto& c) {
+    return word != args.end() && *word == c.name;
+  });
+  // The command asked for is the only one made, with its options; without
+  // one, every command is there for the help to list.
   Commands commands;
   for (const CommandEntry& entry : kCommands) {
-    CLI::App* command = app.add_subcommand(entry.name, entry.description);
-    if (word != args.end() && *word == entry.name) entry.addOptions(command, commands);
+    if (asked == std::end(kCommands)) {
+      app.add_subcommand(entry.name, entry.description);
+    } else if (&entry == asked) {
+      entry.addOptions(app.add_subcommand(entry.name, entry.description), commands);
+    }
   }
 
   CliResult result;
   std::vector<std::string> names;
-  for (const CLI::App* command : app.get_subcommands({})) names.push_back(command->get_name());
+  for (const CommandEntry& entry : kCommands) names.emplace_back(entry.name);
   if (word != args.end() && std::find(names.begin(), names.end(), *word) == names.end()) {
     result.exitCode = kUsageError;
     result.err = "Unknown command \"" + Shown(*word) + "\"; use " + OneOf(names) +
