@@ -1,8 +1,10 @@
 // The shape tables at full size: importing the published database (parse
 // alone, and parse plus writing the six files), reading all six files back,
 // and one selection query over every shape, each against reading the bytes
-// alone in the same run. The database is read where the tests read it:
-// beside the project.
+// alone in the same run; the parse also against a minimal CSV parse (every
+// field split and kept as text), which the importer should stay within 1.5
+// times of. The database is found as the tests find it
+// (tests/support/published_database.h); every benchmark skips without it.
 
 #include <benchmark/benchmark.h>
 
@@ -10,14 +12,23 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "shapes/shape_data.h"
 #include "shapes/shape_import.h"
 #include "shapes/shape_selection.h"
+#include "support/published_database.h"
 
 namespace {
 
-const std::string kDatabase = QRV_SHAPES_DATABASE;
+const std::string kDatabase = qrv::test::PublishedDatabasePath();
+
+// Skips the benchmark when the database is absent; true when it is there.
+bool HaveDatabase(benchmark::State& state) {
+  if (!kDatabase.empty()) return true;
+  state.SkipWithError("the published shapes database is absent; set QRV_PUBLISHED_DATABASE");
+  return false;
+}
 
 // The reference: a file's bytes read into memory in one read, nothing parsed.
 std::string Bytes(const std::string& name) {
@@ -41,11 +52,40 @@ const std::string& Tables() {
 }
 
 void BM_DatabaseBytesOnly(benchmark::State& state) {
+  if (!HaveDatabase(state)) return;
   for (auto _ : state) benchmark::DoNotOptimize(Bytes(kDatabase).size());
 }
 BENCHMARK(BM_DatabaseBytesOnly)->Unit(benchmark::kMillisecond);
 
+// The reference for the parse: the bytes read, then every row split at its
+// commas (quotes honoured) into fields kept as strings, as the least a
+// reader of every property does.
+void BM_MinimalCsvParse(benchmark::State& state) {
+  if (!HaveDatabase(state)) return;
+  for (auto _ : state) {
+    const std::string text = Bytes(kDatabase);
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> row(1);
+    bool quoted = false;
+    for (const char c : text) {
+      if (c == '"') {
+        quoted = !quoted;
+      } else if (!quoted && c == ',') {
+        row.emplace_back();
+      } else if (!quoted && (c == '\n' || c == '\r')) {
+        if (row.size() > 1 || !row[0].empty()) rows.push_back(std::move(row));
+        row.assign(1, std::string());
+      } else {
+        row.back() += c;
+      }
+    }
+    benchmark::DoNotOptimize(rows.size());
+  }
+}
+BENCHMARK(BM_MinimalCsvParse)->Unit(benchmark::kMillisecond);
+
 void BM_ReadShapeDatabase(benchmark::State& state) {
+  if (!HaveDatabase(state)) return;
   for (auto _ : state) {
     const qrv::ShapeDatabaseRead read = qrv::ReadShapeDatabase(kDatabase);
     if (!read.ok()) state.SkipWithError(read.error.c_str());
@@ -57,6 +97,7 @@ BENCHMARK(BM_ReadShapeDatabase)->Unit(benchmark::kMillisecond);
 void BM_ImportShapeDatabase(benchmark::State& state) {
   const auto path = std::filesystem::temp_directory_path() / "qrv_bench_shape_import";
   const std::string folder = path.string() + "/";
+  if (!HaveDatabase(state)) return;
   for (auto _ : state) {
     const qrv::ImportResult result = qrv::ImportShapeDatabase(kDatabase, folder, true);
     if (!result.ok()) state.SkipWithError(result.error.c_str());

@@ -189,7 +189,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Check(after.count(std::string(family.fileName)) == 1,
             "the import did not write " + std::string(family.fileName));
     }
-    Check(after.size() == qrv::ShapeFamilies().size(), "the import left other files");
+    Check(after.count(std::string(qrv::kPropertiesFile)) == 1,
+          "the import did not write the published properties");
+    Check(after.size() == qrv::ShapeFamilies().size() + 1, "the import left other files");
   } else {
     Check(Contents(folder) == before, "an import that failed changed the folder");
   }

@@ -168,6 +168,7 @@ CliResult RunCli(std::vector<std::string> args, std::istream& in,
     outcome.Refuse(std::string("quorvane-calc: the command failed: ") + error.what());
   }
   result.exitCode = outcome.exitCode;
+  result.doneNote = outcome.doneNote;
   if (outcome.refused()) {
     result.err = Joined(outcome.errors);
   } else {

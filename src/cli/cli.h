@@ -12,6 +12,9 @@ struct CliResult {
   int exitCode = 0;  // 0 done, 1 input refused, 2 usage error
   std::string out;
   std::string err;
+  // What was done though the output could not be written ("The shape tables
+  // were written in ..."); said on standard error when standard output fails.
+  std::string doneNote;
 };
 
 // Runs the command line `args` (without the program name). A list file named

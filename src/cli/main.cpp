@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
   std::cerr << result.err << std::flush;
   // A result that could not be written (a full disk, a closed pipe) is no success.
   if (!std::cout) {
-    std::cerr << "quorvane-calc: the output could not be written" << std::endl;
+    std::cerr << "quorvane-calc: the output could not be written"
+              << (result.doneNote.empty() ? "" : "; " + result.doneNote) << std::endl;
     return result.exitCode == 0 ? 1 : result.exitCode;
   }
   return result.exitCode;

@@ -24,6 +24,7 @@ struct Outcome {
   Json json = Json::object();       // the JSON output
   std::vector<std::string> errors;  // for standard error
   std::vector<std::string> notes;   // for standard error also on success ("no shape meets ...")
+  std::string doneNote;             // what was done, said when the output cannot be written
 
   // A value box: the line "caption = text", and under `key` its caption, its
   // text and, when the text is a number, the number.

@@ -47,6 +47,10 @@ constexpr const char* kFamilyWords[][2] = {
     {"tees", "tee"},   {"pipes", "pipe"},       {"tubes", "tube"},
 };
 
+// HSS, as the database names them, are the browser's tubes.
+constexpr std::string_view kHssName = "HSS";
+constexpr int kTubeFamily = 5;
+
 struct ListChoice {
   int family;
   int list;  // 1 to 4; 0 for every list of the family
@@ -75,6 +79,7 @@ std::optional<std::vector<ListChoice>> ChooseLists(const std::string& name) {
       return std::vector{ListChoice{f, 0}};
     }
   }
+  if (SameName(kHssName, name)) return std::vector{ListChoice{kTubeFamily, 0}};
   return std::nullopt;
 }
 
@@ -84,10 +89,18 @@ std::vector<std::string> FamilyNames() {
     for (std::string_view caption : family.captions) names.push_back(ListName(caption));
   }
   for (const auto& words : kFamilyWords) names.emplace_back(words[0]);
+  names.emplace_back(kHssName);
   return names;
 }
 
+// Why the table at `path` cannot be read: missing, a folder, or no plain file.
 std::string MissingTables(const std::string& path) {
+  std::error_code ignored;
+  const std::filesystem::file_status status = std::filesystem::status(path, ignored);
+  if (std::filesystem::is_directory(status)) return path + " is a folder, not a shape table";
+  if (std::filesystem::exists(status)) {
+    return path + " is not a plain file (a device or a pipe), not a shape table";
+  }
   return path + ": File not found (give the folder of the shape files with --data FOLDER)";
 }
 
@@ -276,7 +289,7 @@ Outcome RunShapesFind(const ShapesFindArgs& args, ConsoleServices& services) {
   std::vector<const ShapeRecord*> shapes;
   shapes.reserve(found.size());
   for (const Found& f : found) shapes.push_back(f.shape);
-  const std::vector<std::string> rows = SelectionRows(family, shapes, *requirements);
+  std::vector<std::string> rows = SelectionRows(family, shapes, *requirements);
   const std::vector<int> shown = ShownProperties(family, *requirements);
 
   // The selection window's status, naming every list asked for.
@@ -295,7 +308,7 @@ Outcome RunShapesFind(const ShapesFindArgs& args, ConsoleServices& services) {
                                     : " meet these requirements") +
              (count == 1 ? "." : ", lightest first.");
   }
-  if (count == 0) outcome.notes.push_back(status);
+  if (count == 0) rows.push_back(status);  // said where the shapes would be
   // As the selection window says it, so that the few shapes of the sample are
   // not taken for a complete table.
   const bool sample = IsSampleFolder(services, folder);
@@ -322,7 +335,7 @@ Outcome RunShapesFind(const ShapesFindArgs& args, ConsoleServices& services) {
     }
     results.push_back({{"designation", found[row].shape->designation},
                        {"list", std::string(family.listNames[found[row].list - 1])},
-                       {"row", rows[row]},
+                       {"row", rows.at(row)},
                        {"values", std::move(values)}});
   }
   outcome.lines = rows;
@@ -365,8 +378,18 @@ Outcome RunShapesImport(const ShapesImportArgs& args, ConsoleServices& services)
                    "; they were left as they were. Add --replace to replace them.");
     return outcome;
   }
-  if (const std::string error = WriteShapeTables(read.database, folder); !error.empty()) {
-    outcome.Refuse(error);
+  const TableSetReplace written = ReplaceShapeTables(read.database, folder, args.replace);
+  if (written.changed) outcome.doneNote = "the shape tables were written in " + folder;
+  if (written.refused) {
+    std::string names;
+    for (const std::string& name : ExistingShapeTables(folder))
+      names += (names.empty() ? "" : ", ") + name;
+    outcome.Refuse(folder + " already holds " + (names.empty() ? "shape tables" : names) +
+                   "; they were left as they were. Add --replace to replace them.");
+    return outcome;
+  }
+  if (!written.ok()) {
+    outcome.Refuse(written.error);
     return outcome;
   }
 

@@ -193,7 +193,7 @@ void ShapeBrowser::ReadFamilyFile(const ShapeFamily& family) {
   ShapeFile file;
   LoadSteps steps(services_);
   const std::string fileName = dataFolder_ + std::string(family.fileName);
-  steps.Run([&] { file.Open(fileName); });
+  steps.Run([&] { file.OpenTable(dataFolder_, family.fileName); });
 
   for (std::size_t k = 0; k < family.captions.size(); ++k) {
     const std::string_view listName = family.captions[k];
@@ -308,15 +308,18 @@ bool ShapeBrowser::ImportDatabase() {
     for (const std::string& name : existing) names += (names.empty() ? "" : ", ") + name;
     if (!services_.AskYesNo(folder + " already holds " + names + ". Replace them?")) return false;
   }
-  std::string error;
+  TableSetReplace written;
   {
     const BusyPointer hourglass(services_);
-    error = WriteShapeTables(read.database, folder);
+    // Replacing was asked about only for the tables seen; others put there
+    // meanwhile are refused.
+    written = ReplaceShapeTables(read.database, folder, !existing.empty());
   }
-  if (!error.empty()) {
-    services_.ShowMessage(error);
+  if (!written.changed) {
+    services_.ShowMessage(written.error);
     return false;
   }
+  if (!written.ok()) services_.ShowMessage(written.error);  // written, not all in place yet
   dataFolder_ = folder;
   services_.WriteSetting(kDataFolderSetting, folder);
   const ShapeFamily* shown = FindShapeFamily(shapeFamily_);

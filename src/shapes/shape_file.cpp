@@ -6,6 +6,7 @@
 #include "common/ascii_text.h"
 #include "common/number_entry.h"
 #include "common/run_time_error.h"
+#include "shapes/shape_table_set.h"
 
 namespace qrv {
 namespace {
@@ -147,6 +148,20 @@ void ShapeFile::Open(const std::string& name) {
       buffer_[2] == '\xBF') {
     position_ = 3;
   }
+}
+
+void ShapeFile::OpenTable(const std::string& folder, std::string_view name) {
+  const std::string table = folder + std::string(name);
+  const std::string path = PrepareTableRead(folder, name);
+  if (path != table) {
+    try {
+      Open(path);
+      return;
+    } catch (const RunTimeError&) {
+      // Put in place meanwhile: the table is the new one.
+    }
+  }
+  Open(table);
 }
 
 bool ShapeFile::Fill() {

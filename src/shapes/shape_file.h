@@ -32,6 +32,10 @@ class ShapeFile {
   // PermissionDenied (a file the user may not read) or BadFileNameOrNumber
   // (an empty name, a folder, a device or pipe, a file that cannot be read).
   void Open(const std::string& name);
+  // Opens table `name` of data folder `folder` (a prefix), through a replace
+  // of the folder's tables that was cut short (PrepareTableRead); raises as
+  // Open does for folder + name.
+  void OpenTable(const std::string& folder, std::string_view name);
   bool IsOpen() const { return file_ != nullptr; }
 
   // The next field, in UTF-8. Raises BadFileNameOrNumber when no file is open,

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string_view>
 #include <system_error>
@@ -25,7 +26,8 @@ constexpr int kMaxListShapes = 32767;  // a list's count is a 16-bit integer
 constexpr std::size_t kMaxDesignation = 40;
 constexpr std::string_view kTypeColumn = "Type";
 constexpr std::string_view kLabelColumn = "AISC_Manual_Label";
-constexpr std::string_view kComputedRt{};  // Rt: computed, not read
+constexpr std::string_view kUsOnlyColumn = "T_F";  // the metric block has no such column
+constexpr std::string_view kComputedRt{};          // Rt: computed, not read
 
 // The database columns behind each family's properties, in the order of the
 // family's labels (ShapeFamilies). Angles: D is the leg along the y axis (the
@@ -186,13 +188,14 @@ class DatabaseReader {
     std::vector<std::string_view> fields;
     row_ = 1;
     NextRow(rows, fields);
-    for (std::size_t c = 0; c < fields.size(); ++c) {
-      columns_.try_emplace(std::string(Trimmed(fields[c], kBlanks)), c);
-    }
+    ReadHeader(fields);
     typeColumn_ = Column(kTypeColumn, "");
     labelColumn_ = Column(kLabelColumn, "");
+    CheckBlocks();
 
     ShapeDatabase database;
+    database.published.usNames = usNames_;
+    database.published.metricNames = metricNames_;
     while (++row_, NextRow(rows, fields)) {
       if (std::all_of(fields.begin(), fields.end(),
                       [](std::string_view f) { return Trimmed(f, kBlanks).empty(); })) {
@@ -216,6 +219,54 @@ class DatabaseReader {
     std::string message = path_ + ", row " + std::to_string(row_);
     if (!column.empty()) message += ", column " + std::string(column);
     Fail(message + ": " + what + ". Nothing was imported.");
+  }
+
+  // The columns of the U.S. block, up to the first name that repeats, and of
+  // the metric block from there; the properties of each, which must match.
+  void ReadHeader(const std::vector<std::string_view>& fields) {
+    headerFields_ = fields.size();
+    std::size_t metricStart = fields.size();
+    std::set<std::string, std::less<>> seen;
+    for (std::size_t c = 0; c < fields.size(); ++c) {
+      const std::string name(Trimmed(fields[c], kBlanks));
+      if (metricStart == fields.size() && !name.empty() && !seen.insert(name).second) {
+        metricStart = c;
+      }
+      const bool metric = c >= metricStart;
+      auto& columns = metric ? metricColumns_ : columns_;
+      if (name.empty() || !columns.try_emplace(name, c).second) continue;
+      if (name == kTypeColumn || name == kLabelColumn) continue;
+      (metric ? metricNames_ : usNames_).push_back(name);
+      (metric ? metricPositions_ : usPositions_).push_back(c);
+    }
+    hasMetricBlock_ = metricStart < fields.size();
+  }
+
+  // Each block has the other's properties (but T_F, which the metric one lacks);
+  // the U.S. block is checked first, its columns being the ones the tables read.
+  void CheckBlocks() const {
+    if (!hasMetricBlock_) return;
+    const auto lacking = [](const std::vector<std::string>& names,
+                            const std::map<std::string, std::size_t, std::less<>>& other) {
+      for (const std::string& name : names) {
+        if (name != kTypeColumn && name != kUsOnlyColumn && !other.contains(name)) return name;
+      }
+      return std::string();
+    };
+    if (const std::string name = lacking(metricNames_, columns_); !name.empty()) {
+      Fail(path_ + " has no column " + name +
+           " in its U.S. block (the columns before the first name that repeats), where its "
+           "metric block has one. Nothing was imported.");
+    }
+    if (const std::string name = lacking(usNames_, metricColumns_); !name.empty()) {
+      Fail(path_ + " has no column " + name +
+           " in its metric block (the columns from the first name that repeats), where its "
+           "U.S. block has one. Nothing was imported.");
+    }
+    if (!metricColumns_.contains(kLabelColumn)) {
+      Fail(path_ + " has no column " + std::string(kLabelColumn) +
+           " in its metric block. Nothing was imported.");
+    }
   }
 
   std::string ReadBytes() const {
@@ -299,7 +350,21 @@ class DatabaseReader {
     if (label.find_first_of("\"\r\n") != std::string_view::npos) {
       FailAt(kLabelColumn, "the designation holds a quote or a line break");
     }
+    if (std::any_of(label.begin(), label.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; })) {
+      FailAt(kLabelColumn, "the designation holds a control character");
+    }
+    if (fields.size() != headerFields_) {
+      FailAt("", std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields") +
+                     " where the header has " + std::to_string(headerFields_) +
+                     " (the file may be cut short)");
+    }
+    if (const auto [it, added] = labels_[type].try_emplace(std::string(label), row_); !added) {
+      FailAt(kLabelColumn, std::string(label) + " is listed twice as a " + type +
+                               " shape (also in row " + std::to_string(it->second) + ")");
+    }
     ++database.typeCounts[type];
+    KeepPublished(fields, type, label, database.published);
 
     const auto target = std::find_if(std::begin(kTargets), std::end(kTargets),
                                      [&](const TypeTarget& t) { return t.type == type; });
@@ -343,6 +408,26 @@ class DatabaseReader {
     records.push_back(std::move(record));
   }
 
+  // Every property of the shape, as published.
+  void KeepPublished(const std::vector<std::string_view>& fields, const std::string& type,
+                     std::string_view label, PublishedTable& table) const {
+    PublishedShape& shape = table.shapes.emplace_back();
+    shape.type = type;
+    shape.usName = label;
+    if (const auto metric = metricColumns_.find(kLabelColumn); metric != metricColumns_.end())
+      shape.metricName = Field(fields, metric->second);
+    const auto texts = [&](const std::vector<std::size_t>& positions,
+                           std::vector<std::string>& values) {
+      values.reserve(positions.size());
+      for (const std::size_t c : positions) {
+        const std::string_view text = Field(fields, c);
+        values.emplace_back(IsNoValue(text) ? std::string_view() : text);
+      }
+    };
+    texts(usPositions_, shape.us);
+    texts(metricPositions_, shape.metric);
+  }
+
   // Rt from the record's D, Bf, Tf and Tw, to three significant digits as
   // the tables give their values.
   float Rt(const ShapeRecord& record) const {
@@ -357,7 +442,13 @@ class DatabaseReader {
   }
 
   std::string path_;
-  std::map<std::string, std::size_t, std::less<>> columns_;  // looked up by string_view
+  std::map<std::string, std::size_t, std::less<>> columns_;  // the U.S. block, by name
+  std::map<std::string, std::size_t, std::less<>> metricColumns_;
+  std::vector<std::string> usNames_, metricNames_;  // the properties of each block
+  std::vector<std::size_t> usPositions_, metricPositions_;
+  std::size_t headerFields_ = 0;
+  bool hasMetricBlock_ = false;
+  std::map<std::string, std::map<std::string, int>> labels_;  // type -> designation -> row
   std::size_t typeColumn_ = 0, labelColumn_ = 0;
   int row_ = 0;
 };
@@ -389,15 +480,6 @@ std::string FamilyFileText(const ShapeFamily& family,
     }
   }
   return text;
-}
-
-std::string TempName(const std::string& folder, std::string_view name) {
-  return folder + "." + std::string(name) + ".import";
-}
-
-// Where a table already there waits while the new ones are renamed in.
-std::string BackupName(const std::string& folder, std::string_view name) {
-  return folder + "." + std::string(name) + ".old";
 }
 
 }  // namespace
@@ -446,67 +528,43 @@ std::vector<std::string> ExistingShapeTables(const std::string& folder) {
   return existing;
 }
 
-std::string WriteShapeTables(const ShapeDatabase& database, const std::string& folder) {
+std::vector<TableFile> ShapeTableFiles(const ShapeDatabase& database) {
+  std::vector<TableFile> files;
   const auto families = ShapeFamilies();
-  const std::string shown = folder.empty() ? "the current folder" : folder;
+  for (std::size_t f = 0; f < families.size(); ++f) {
+    files.push_back(
+        {std::string(families[f].fileName), FamilyFileText(families[f], database.lists[f])});
+  }
+  files.push_back({std::string(kPropertiesFile), PublishedTableText(database.published)});
+  return files;
+}
+
+TableSetReplace ReplaceShapeTables(const ShapeDatabase& database, const std::string& folder,
+                                   bool mayReplace, const ReplaceStop& stop) {
   std::error_code error;
   bool created = false;
   if (!folder.empty() && !fs::is_directory(folder, error)) {
     created = fs::create_directories(folder, error);
     if (error || !created) {
-      return "The folder " + folder + " cannot be made: " + error.message() +
-             ". Nothing was imported.";
+      TableSetReplace result;
+      result.error = "The folder " + folder +
+                     " cannot be made: " + (error ? error.message() : std::string("it is a file")) +
+                     ". Nothing was imported.";
+      return result;
     }
   }
-  const auto removeTemps = [&] {
+  const std::vector<TableFile> files = ShapeTableFiles(database);
+  TableSetReplace result = ReplaceTableSet(folder, files, mayReplace, stop);
+  if (!result.changed && !result.ok() && created) {
     std::error_code ignored;
-    for (const ShapeFamily& family : families)
-      fs::remove(TempName(folder, family.fileName), ignored);
-    if (created) fs::remove(folder, ignored);  // only removed while empty
-  };
+    fs::remove(folder, ignored);  // only removed while empty
+  }
+  return result;
+}
 
-  for (std::size_t f = 0; f < families.size(); ++f) {
-    const std::string temp = TempName(folder, families[f].fileName);
-    const std::string text = FamilyFileText(families[f], database.lists[f]);
-    errno = 0;
-    std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-    if (file) file.write(text.data(), static_cast<std::streamsize>(text.size()));
-    file.close();
-    if (!file) {
-      const std::string reason = errno ? std::generic_category().message(errno) : "write error";
-      removeTemps();
-      return "The shape tables cannot be written in " + shown + ": " + reason +
-             ". Nothing was imported.";
-    }
-  }
-  // The files there are moved aside first and put back when a rename fails,
-  // so that the folder holds either every new table or the old ones.
-  std::vector<std::string> movedAside, renamed;
-  const auto undo = [&](const std::string& name, const std::string& reason) {
-    std::error_code ignored;
-    for (const std::string& done : renamed) fs::remove(folder + done, ignored);
-    for (const std::string& old : movedAside)
-      fs::rename(BackupName(folder, old), folder + old, ignored);
-    removeTemps();
-    return folder + name + " cannot be replaced: " + reason + ". Nothing was imported.";
-  };
-  for (const ShapeFamily& family : families) {
-    const std::string name(family.fileName);
-    const fs::file_status status = fs::status(folder + name, error);
-    if (!fs::exists(status)) continue;
-    if (!fs::is_regular_file(status)) return undo(name, "it is not a file");
-    fs::rename(folder + name, BackupName(folder, name), error);
-    if (error) return undo(name, error.message());
-    movedAside.push_back(name);
-  }
-  for (const ShapeFamily& family : families) {
-    const std::string name(family.fileName);
-    fs::rename(TempName(folder, name), folder + name, error);
-    if (error) return undo(name, error.message());
-    renamed.push_back(name);
-  }
-  for (const std::string& old : movedAside) fs::remove(BackupName(folder, old), error);
-  return "";
+std::string WriteShapeTables(const ShapeDatabase& database, const std::string& folder,
+                             bool mayReplace) {
+  return ReplaceShapeTables(database, folder, mayReplace).error;
 }
 
 ImportResult ImportShapeDatabase(const std::string& csvPath, const std::string& folder,
@@ -516,14 +574,9 @@ ImportResult ImportShapeDatabase(const std::string& csvPath, const std::string& 
   result.database = std::move(read.database);
   result.error = std::move(read.error);
   if (!result.ok()) return result;
-  const std::vector<std::string> existing = ExistingShapeTables(folder);
-  if (!existing.empty() && !replaceExisting) {
-    result.replaceRefused = true;
-    result.error = (folder.empty() ? std::string("The current folder") : folder) +
-                   " already holds shape tables; they were left as they were.";
-    return result;
-  }
-  result.error = WriteShapeTables(result.database, folder);
+  const TableSetReplace written = ReplaceShapeTables(result.database, folder, replaceExisting);
+  result.replaceRefused = written.refused;
+  result.error = written.error;
   return result;
 }
 

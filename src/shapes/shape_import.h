@@ -16,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "shapes/published_properties.h"
 #include "shapes/shape_data.h"
+#include "shapes/shape_table_set.h"
 
 namespace qrv {
 
@@ -34,6 +36,8 @@ struct ShapeDatabase {
   std::map<std::string, int> typeCounts;
   // Shapes that have no list in the browser, by kind ("round HSS", "2L" ...).
   std::map<std::string, int> leftOut;
+  // Every shape of every type with every published property (PROPERTIES.CSV).
+  PublishedTable published;
 
   int written() const;  // shapes in the lists
   int leftOutCount() const;
@@ -47,10 +51,14 @@ struct ShapeDatabaseRead {
   bool ok() const { return error.empty(); }
 };
 
-// Reads a shapes database in CSV: one header row; columns found by name (the
-// first of two equal names: the U.S. customary block comes before the SI
-// one); the family in "Type", the designation in "AISC_Manual_Label"; an en
-// dash for a value that does not apply. Fields are separated by commas (or
+// Reads a shapes database in CSV: one header row; columns found by name, the
+// U.S. customary block first and the metric block from the first column
+// whose name repeats an earlier one (the browser's tables read only the
+// U.S. block; a column they need that it lacks is refused by name, and so is
+// a property of one block that the other lacks); the family in "Type", the
+// designation in "AISC_Manual_Label"; an en dash for a value that does not
+// apply. Every row holds as many fields as the header; a designation is
+// listed once per type and holds no control characters. Fields are separated by commas (or
 // by semicolons or tabs, when the header row holds those instead), and may be
 // quoted as spreadsheet programs write them. Rt of the I-shapes, which the
 // database does not list, is computed from d, bf, tf and tw.
@@ -64,11 +72,19 @@ double ComputeRt(double d, double bf, double tf, double tw);
 // The names of the six family files ("I.CSV" ...) that `folder` already holds.
 std::vector<std::string> ExistingShapeTables(const std::string& folder);
 
-// Writes the six family files into `folder` (a prefix ending with "/";
-// created when missing). Each is written to a temporary file first and all
-// are renamed at the end, so that a failure leaves the files that were there
-// as they were. Returns an error message, or empty on success.
-std::string WriteShapeTables(const ShapeDatabase& database, const std::string& folder);
+// The files an import writes: the six family files, then PROPERTIES.CSV.
+std::vector<TableFile> ShapeTableFiles(const ShapeDatabase& database);
+
+// Writes the six family files and PROPERTIES.CSV into `folder` (a prefix
+// ending with "/"; created when missing) as one set (ReplaceTableSet):
+// imports into one folder take turns, and a reader finds every old file or
+// every new one, also after a crash. Tables there are replaced only when
+// `mayReplace`. Returns an error message, or empty on success.
+std::string WriteShapeTables(const ShapeDatabase& database, const std::string& folder,
+                             bool mayReplace = true);
+// The same, saying whether the tables were changed (also on an error).
+TableSetReplace ReplaceShapeTables(const ShapeDatabase& database, const std::string& folder,
+                                   bool mayReplace, const ReplaceStop& stop = {});
 
 struct ImportResult {
   ShapeDatabase database;

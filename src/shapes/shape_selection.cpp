@@ -45,7 +45,7 @@ FamilyTables ReadFamilyTables(const std::string& folder, int familyIndex) {
   std::size_t k = 0, record = 0;
   try {
     ShapeFile file;
-    file.Open(name);
+    file.OpenTable(folder, family.fileName);
     for (k = 0; k < family.captions.size(); ++k) {
       record = 0;
       const int count = std::max(ToInteger(file.ReadNumber()), 0);

@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,6 +31,7 @@
 #include "section_calc/section_calc.h"
 #include "section_calc/section_exact_view.h"
 #include "shapes/shape_selection.h"
+#include "support/published_database.h"
 #include "support/recording_services.h"
 
 extern char** environ;
@@ -376,11 +378,12 @@ TEST_F(ExecutableTest, ShapesFindSaysWhenItReadsTheSample) {
 // The published database, imported into a scratch folder: the browser's
 // summary, and the lightest W shape with Zx >= 100 and D <= 16.
 TEST_F(ExecutableTest, ImportsThePublishedDatabaseAndFindsTheLightestShape) {
+  QRV_REQUIRE_PUBLISHED_DATABASE(database);
   const std::string tables = (scratch_ / "tables").string();
-  const Ran ran = Calc({"shapes", "import", QRV_SHAPES_DATABASE, "--to", tables});
+  const Ran ran = Calc({"shapes", "import", database, "--to", tables});
   ASSERT_EQ(ran.exitCode, 0) << ran.err;
   EXPECT_EQ(ran.err, "");
-  EXPECT_EQ(ran.out, "Imported 1324 shapes from " QRV_SHAPES_DATABASE " into " + tables +
+  EXPECT_EQ(ran.out, "Imported 1324 shapes from " + database + " into " + tables +
                          "/:\n"
                          "I.CSV: W 283, M 18, S 28, HP 22\n"
                          "C.CSV: C 32, MC 40\n"
@@ -410,15 +413,14 @@ TEST_F(ExecutableTest, ImportsThePublishedDatabaseAndFindsTheLightestShape) {
 
   // Again, without --replace: refused, the tables as they were.
   const std::string before = ReadFile(tables + "/I.CSV");
-  const Ran again = Calc({"shapes", "import", QRV_SHAPES_DATABASE, tables});
+  const Ran again = Calc({"shapes", "import", database, tables});
   EXPECT_EQ(again.exitCode, 1);
   EXPECT_EQ(again.out, "");
   EXPECT_EQ(again.err, tables +
                            "/ already holds I.CSV, C.CSV, L.CSV, T.CSV, PIPE.CSV, TUBE.CSV; "
                            "they were left as they were. Add --replace to replace them.\n");
   EXPECT_EQ(ReadFile(tables + "/I.CSV"), before);
-  const Ran replaced =
-      Calc({"--json", "shapes", "import", QRV_SHAPES_DATABASE, "--to", tables, "--replace"});
+  const Ran replaced = Calc({"--json", "shapes", "import", database, "--to", tables, "--replace"});
   ASSERT_EQ(replaced.exitCode, 0) << replaced.err;
   EXPECT_EQ(ReadFile(tables + "/I.CSV"), before);
   const auto summary = nlohmann::json::parse(replaced.out);
@@ -431,6 +433,7 @@ TEST_F(ExecutableTest, ImportsThePublishedDatabaseAndFindsTheLightestShape) {
 // Every fault: status 1, one message naming the file (and the row and column
 // of a bad field), nothing on standard output and nothing written.
 TEST_F(ExecutableTest, ImportFaultsAreRefusedAndWriteNothing) {
+  QRV_REQUIRE_PUBLISHED_DATABASE(database);
   const auto write = [&](const std::string& name, const std::string& text) {
     std::ofstream(scratch_ / name, std::ios::binary) << text;
     return (scratch_ / name).string();
@@ -460,17 +463,17 @@ TEST_F(ExecutableTest, ImportFaultsAreRefusedAndWriteNothing) {
       {{binary, "--to", tables},
        binary + " has no column Type: it is not a shapes database. Nothing was imported."},
       {{badField, "--to", tables}, ""},  // checked below: names row 3 and column Zx
-      {{QRV_SHAPES_DATABASE, "--to", afile},
+      {{database, "--to", afile},
        "The folder " + afile + "/ cannot be made: File exists. Nothing was imported."},
-      {{QRV_SHAPES_DATABASE, "--to", afile + "/sub"},
+      {{database, "--to", afile + "/sub"},
        "The folder " + afile + "/sub/ cannot be made: Not a directory. Nothing was imported."},
-      {{QRV_SHAPES_DATABASE, "--to", "/proc/1"},
+      {{database, "--to", "/proc/1"},
        "The shape tables cannot be written in /proc/1/: No such file or directory. Nothing was "
        "imported."},
-      {{QRV_SHAPES_DATABASE, "--to", sample},
+      {{database, "--to", sample},
        sample + " holds the sample shipped with the program. "
                 "Choose another folder for the complete tables."},
-      {{QRV_SHAPES_DATABASE}, "FOLDER: give the folder for the shape tables with --to FOLDER"},
+      {{database}, "FOLDER: give the folder for the shape tables with --to FOLDER"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = {"shapes", "import"};
@@ -491,7 +494,7 @@ TEST_F(ExecutableTest, ImportFaultsAreRefusedAndWriteNothing) {
   EXPECT_TRUE(fs::is_directory(sample) && fs::exists(sample + "I.CSV"));
 
   // Two folders named: a usage error.
-  const Ran twice = Calc({"shapes", "import", QRV_SHAPES_DATABASE, tables, "--to", tables + "2"});
+  const Ran twice = Calc({"shapes", "import", database, tables, "--to", tables + "2"});
   EXPECT_EQ(twice.exitCode, 2);
   EXPECT_FALSE(fs::exists(tables));
 }
@@ -500,6 +503,36 @@ TEST_F(ExecutableTest, AResultThatCannotBeWrittenIsNoSuccess) {
   const Ran full = RunProgram({"units", "length", "12", "in", "ft"}, "", scratch_, "/dev/full");
   EXPECT_EQ(full.exitCode, 1);
   EXPECT_EQ(full.err, "quorvane-calc: the output could not be written\n");
+
+  // An import whose summary cannot be printed still says that it wrote the tables.
+  const std::string csv = (scratch_ / "one.csv").string();
+  std::ofstream(csv, std::ios::binary)
+      << "Type,AISC_Manual_Label,W,A,d,bf,tw,tf,Ix,Zx,Sx,rx,Iy,Zy,Sy,ry\n"
+         "W,W10X50,50,14.7,10,10,.5,.75,300,70,60,4.52,125,38,25,2.92\n";
+  const std::string tables = (scratch_ / "tables").string() + "/";
+  const Ran import =
+      RunProgram({"shapes", "import", csv, "--to", tables}, "", scratch_, "/dev/full");
+  EXPECT_EQ(import.exitCode, 1);
+  EXPECT_EQ(import.err,
+            "quorvane-calc: the output could not be written; the shape tables were "
+            "written in " +
+                tables + "\n");
+  EXPECT_TRUE(fs::is_regular_file(tables + "I.CSV"));
+}
+
+// A shape table that is a folder or a pipe is reported as what it is, and a
+// pipe is never waited on.
+TEST_F(ExecutableTest, ATableThatIsNoFileIsSaidToBeWhatItIs) {
+  const fs::path folder = scratch_ / "odd";
+  fs::create_directories(folder / "I.CSV");
+  ASSERT_EQ(mkfifo((folder / "C.CSV").c_str(), 0644), 0);
+  const std::string data = folder.string() + "/";
+  const Ran list = Calc({"shapes", "--data", data, "list", "W"});
+  EXPECT_EQ(list.exitCode, 1);
+  EXPECT_EQ(list.err, data + "I.CSV is a folder, not a shape table\n");
+  const Ran find = Calc({"shapes", "--data", data, "find", "C"});
+  EXPECT_EQ(find.exitCode, 1);
+  EXPECT_EQ(find.err, data + "C.CSV is not a plain file (a device or a pipe), not a shape table\n");
 }
 
 }  // namespace

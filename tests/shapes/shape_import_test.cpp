@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "shapes/shape_browser.h"
+#include "support/published_database.h"
 #include "support/recording_services.h"
 #include "temp_folder.h"
 
@@ -36,42 +37,43 @@ using Lines = std::vector<std::string>;
 const std::string kDash = "\xE2\x80\x93";  // the database's "does not apply"
 const std::string kBom = "\xEF\xBB\xBF";
 
-// The fixture's columns: the customary block, then an SI block repeating
-// some names (with other values, which must not be read).
-const std::vector<std::string> kHeader = {"Type",
-                                          "EDI_Std_Nomenclature",
-                                          "AISC_Manual_Label",
-                                          "W",
-                                          "A",
-                                          "d",
-                                          "Ht",
-                                          "OD",
-                                          "bf",
-                                          "B",
-                                          "b",
-                                          "ID",
-                                          "tw",
-                                          "tf",
-                                          "t",
-                                          "tdes",
-                                          "x",
-                                          "y",
-                                          "eo",
-                                          "Ix",
-                                          "Zx",
-                                          "Sx",
-                                          "rx",
-                                          "Iy",
-                                          "Zy",
-                                          "Sy",
-                                          "ry",
-                                          "rz",
-                                          "J",
-                                          "kdet",
-                                          "AISC_Manual_Label",
-                                          "A",
-                                          "d",
-                                          "Ix"};
+// The fixture's columns: the customary block, then a metric block repeating
+// its names (with other values, which the browser's tables must not read).
+const std::vector<std::string> kUsHeader = {"Type",
+                                            "EDI_Std_Nomenclature",
+                                            "AISC_Manual_Label",
+                                            "W",
+                                            "A",
+                                            "d",
+                                            "Ht",
+                                            "OD",
+                                            "bf",
+                                            "B",
+                                            "b",
+                                            "ID",
+                                            "tw",
+                                            "tf",
+                                            "t",
+                                            "tdes",
+                                            "x",
+                                            "y",
+                                            "eo",
+                                            "Ix",
+                                            "Zx",
+                                            "Sx",
+                                            "rx",
+                                            "Iy",
+                                            "Zy",
+                                            "Sy",
+                                            "ry",
+                                            "rz",
+                                            "J",
+                                            "kdet"};
+const std::vector<std::string> kHeader = [] {
+  std::vector<std::string> header = kUsHeader;
+  header.insert(header.end(), kUsHeader.begin() + 1, kUsHeader.end());
+  return header;
+}();
 
 std::string Join(const std::vector<std::string>& fields) {
   std::string line;
@@ -80,13 +82,15 @@ std::string Join(const std::vector<std::string>& fields) {
 }
 
 // A row: the given columns, an en dash in every other customary column,
-// 9999 in the SI block.
+// 9999 in the metric block.
 std::string Row(const std::string& type, const std::string& label,
                 const std::map<std::string, std::string>& values) {
   std::vector<std::string> fields;
   for (std::size_t c = 0; c < kHeader.size(); ++c) {
     if (c >= 30) {
-      fields.push_back(c == 30 ? label + "-SI" : "9999");
+      fields.push_back(kHeader[c] == "AISC_Manual_Label" || kHeader[c] == "EDI_Std_Nomenclature"
+                           ? label + "-SI"
+                           : "9999");
     } else if (kHeader[c] == "Type") {
       fields.push_back(type);
     } else if (kHeader[c] == "AISC_Manual_Label" || kHeader[c] == "EDI_Std_Nomenclature") {
@@ -209,11 +213,12 @@ std::string Tube(const std::string& label, const std::string& height, const std:
 }
 const std::string kRoundHss = Row("HSS", "HSS5.000X0.250", {{"A", "3.50"}, {"OD", "5.00"}});
 const std::string kDoubleAngle = Row("2L", "2L5X3X1/2", {{"A", "7.50"}});
+const std::string kDoubleAngleSlbb = Row("2L", "2L5X3X1/2SLBB", {{"A", "7.50"}});
 
 const std::string kFixture =
     kBom + Join(kHeader) + kW10 + kM8 + kC10 + kL5 + kWT5 + Pipe("Pipe4STD", "3.00") +
     Pipe("Pipe4XS", "4.00") + Pipe("Pipe4XXS", "8.00") + Tube("HSS6X6X1/4", "6.00", "6.00") +
-    Tube("HSS8X4X1/4", "8.00", "4.00") + kRoundHss + kDoubleAngle + kDoubleAngle + ",,,,\r\n";
+    Tube("HSS8X4X1/4", "8.00", "4.00") + kRoundHss + kDoubleAngle + kDoubleAngleSlbb + ",,,,\r\n";
 
 std::string ReadFile(const std::string& name) {
   std::ifstream file(name, std::ios::binary);
@@ -361,6 +366,18 @@ std::string Without(const std::string& column) {
   return Join(header);
 }
 
+// The header with the first (U.S.) or the second (metric) `column` renamed.
+std::string UsRenamed(const std::string& column, const std::string& name) {
+  std::vector<std::string> header = kHeader;
+  *std::find(header.begin(), header.end(), column) = name;
+  return Join(header);
+}
+std::string MetricRenamed(const std::string& column, const std::string& name) {
+  std::vector<std::string> header = kHeader;
+  *std::find(header.begin() + 30, header.end(), column) = name;
+  return Join(header);
+}
+
 TEST(ShapeImport, BadInputGivesOneMessageAndWritesNothing) {
   std::string badIx = kW10;
   badIx.replace(badIx.find(",300,"), 5, ",abc,");
@@ -380,7 +397,27 @@ TEST(ShapeImport, BadInputGivesOneMessageAndWritesNothing) {
       {"no number", header + kM8 + badIx, {"row 3, column Ix", "\"abc\" is not a number"}},
       {"no value", header + noArea, {"row 2, column A", "no value, which W shapes need"}},
       {"too large", header + huge, {"row 2, column Ix", "\"1e39\" is too large"}},
-      {"short row", header + "W,W8X10,W8X10,10,2.96\n", {"row 2, column d", "no value"}},
+      {"short row",
+       header + "W,W8X10,W8X10,10,2.96\n",
+       {"row 2: 5 fields where the header has 59", "cut short"}},
+      {"a file cut in a row",
+       header + kM8 + kW10.substr(0, kW10.size() / 2),
+       {"row 3: ", "fields where the header has 59"}},
+      {"a U.S. column whose name differs",
+       UsRenamed("Ix", "Ix\xC2\xA0") + kW10,
+       {"has no column Ix in its U.S. block"}},
+      {"no U.S. designation column",
+       UsRenamed("AISC_Manual_Label", "Label") + kW10,
+       {"has no column AISC_Manual_Label"}},
+      {"a metric column missing",
+       MetricRenamed("Zx", "") + kW10,
+       {"has no column Zx in its metric block"}},
+      {"a designation twice in a type",
+       header + kW10 + kM8 + kW10,
+       {"row 4, column AISC_Manual_Label", "W10X50 is listed twice as a W shape (also in row 2)"}},
+      {"a control character in a designation",
+       header + Row("W", "W10\x01X50", {{"A", "1"}}),
+       {"row 2, column AISC_Manual_Label", "control character"}},
       {"no designation",
        header + "W,,,10\n",
        {"row 2, column AISC_Manual_Label", "no designation"}},
@@ -642,20 +679,17 @@ TEST_F(BrowserImportTest, APickFromTheSelectionShowsAsAClickInItsList) {
   EXPECT_EQ(services.messages.size(), 1u);
 }
 
-// The published database, beside the project as in CI.
-const std::string kDatabase = QRV_SHAPES_DATABASE;
-
+// The published database (tests/support/published_database.h): every test
+// skips, saying where it looked, when it is absent.
 class PublishedDatabase : public ::testing::Test {
  protected:
-  // Imported once, by the first test; a missing database fails every test
-  // (a failure in a suite's set-up would only skip them).
+  // Imported once, by the first test.
   void SetUp() override {
-    ASSERT_TRUE(fs::exists(kDatabase))
-        << "the published shapes database is missing: " << kDatabase
-        << " (it belongs in the shared data folder beside the project)";
+    QRV_REQUIRE_PUBLISHED_DATABASE(database);
+    database_ = database;
     if (!result_) {
       folder_ = new test::TempFolder;
-      result_ = new ImportResult(ImportShapeDatabase(kDatabase, folder_->folder(), false));
+      result_ = new ImportResult(ImportShapeDatabase(database, folder_->folder(), false));
     }
     ASSERT_TRUE(result_->ok()) << result_->error;
   }
@@ -667,6 +701,7 @@ class PublishedDatabase : public ::testing::Test {
   }
   static inline test::TempFolder* folder_ = nullptr;
   static inline ImportResult* result_ = nullptr;
+  std::string database_;
 };
 
 TEST_F(PublishedDatabase, FamilyCountsAreThePublishedOnes) {
@@ -723,8 +758,9 @@ TEST_F(PublishedDatabase, BrowserShowsThePublishedFigures) {
 
 // The database read by a plain splitter of our own (quotes, no line breaks
 // in fields), not by the importer: designation -> column -> text.
-std::map<std::string, std::map<std::string, std::string>> PublishedRows() {
-  std::string text = ReadFile(kDatabase);
+std::map<std::string, std::map<std::string, std::string>> PublishedRows(
+    const std::string& database) {
+  std::string text = ReadFile(database);
   if (text.starts_with(kBom)) text.erase(0, kBom.size());
   std::istringstream lines(text);
   std::string line;
@@ -757,7 +793,7 @@ std::map<std::string, std::map<std::string, std::string>> PublishedRows() {
 // Every shape the browser lists shows, line by line, the value of the
 // database column of the same meaning, as the database prints it.
 TEST_F(PublishedDatabase, EveryShapeShowsItsPublishedValues) {
-  const auto rows = PublishedRows();
+  const auto rows = PublishedRows(database_);
   const std::vector<std::vector<std::string>> columns = {
       {"A", "d", "tw", "bf", "tf", "", "Ix", "Sx", "rx", "Iy", "Sy", "ry", "Zx", "Zy"},
       {"A", "d", "tw", "bf", "tf", "x", "eo", "Ix", "Sx", "rx", "Iy", "Sy", "ry"},

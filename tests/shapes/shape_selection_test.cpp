@@ -11,6 +11,7 @@
 
 #include "common/number_entry.h"
 #include "shapes/shape_import.h"
+#include "support/published_database.h"
 #include "temp_folder.h"
 
 namespace qrv {
@@ -262,9 +263,7 @@ TEST_F(ShapeSelectionTest, RandomTypingKeepsRowsAndStatusInAgreement) {
 }
 
 TEST(PublishedSelection, LightestWWithZxAtLeast100AndDAtMost16IsW14X61) {
-  const std::string database = QRV_SHAPES_DATABASE;
-  ASSERT_TRUE(std::filesystem::exists(database))
-      << "the published shapes database is missing: " << database;
+  QRV_REQUIRE_PUBLISHED_DATABASE(database);
   test::TempFolder tables;
   const ImportResult import = ImportShapeDatabase(database, tables.folder(), false);
   ASSERT_TRUE(import.ok()) << import.error;

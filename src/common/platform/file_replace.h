@@ -1,0 +1,28 @@
+#pragma once
+// Durable file writes and replaces: what is written is on the disk when these
+// return, and a replace is atomic (a reader opens the old file or the new
+// one, never a part of either, also after a crash). Errors come back as a
+// text saying why ("No space left on device"), empty on success.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace qrv {
+
+// Creates or truncates `path`, writes `content` and flushes it to the disk.
+// A failure may leave `path` in part written.
+std::string WriteFileSynced(const std::filesystem::path& path, std::string_view content);
+
+// Renames `from` to `to` in one step, replacing a file already at `to`. Both
+// in the same folder; call SyncFolder after it for the rename to last.
+std::string RenameOver(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Flushes the entries of `folder` (names made, renamed or removed) to the disk.
+std::string SyncFolder(const std::filesystem::path& folder);
+
+// Writes `content` to a hidden file beside `path`, flushes it and renames it
+// over `path`: readers see the old file or the whole new one.
+std::string ReplaceFileAtomically(const std::filesystem::path& path, std::string_view content);
+
+}  // namespace qrv

@@ -1,0 +1,229 @@
+// The replace of a data folder's tables as one set: stopped after every step,
+// as a crash would stop it, a reader still finds the whole old set or the
+// whole new one; two imports at once never mix their tables.
+
+#include "shapes/shape_table_set.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "common/platform/file_lock.h"
+#include "common/platform/file_replace.h"
+#include "temp_folder.h"
+
+namespace qrv {
+namespace {
+
+namespace fs = std::filesystem;
+using Files = std::vector<TableFile>;
+
+std::string ReadFile(const std::string& name) {
+  std::ifstream file(name, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// A set of three tables, each saying which set it belongs to.
+Files Set(const std::string& tag) {
+  return {{"I.CSV", tag + " I\n"}, {"C.CSV", tag + " C\n"}, {"PROPERTIES.CSV", tag + " P\n"}};
+}
+
+void Put(const test::TempFolder& folder, const Files& files) {
+  for (const TableFile& file : files) folder.Write(file.name, file.content);
+}
+
+// What a reader finds: each table through TableToRead, or "" when missing.
+Files Seen(const std::string& folder, const Files& like) {
+  Files seen;
+  for (const TableFile& file : like) {
+    const std::string path = TableToRead(folder, file.name);
+    seen.push_back({file.name, fs::exists(path) ? ReadFile(path) : std::string()});
+  }
+  return seen;
+}
+
+bool Same(const Files& a, const Files& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i].name != b[i].name || a[i].content != b[i].content) return false;
+  }
+  return true;
+}
+
+std::vector<std::string> Hidden(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with('.')) names.push_back(name);
+  }
+  return names;
+}
+
+int StepCount() {
+  test::TempFolder folder;
+  Put(folder, Set("old"));
+  int steps = 0;
+  const Files files = Set("new");
+  EXPECT_TRUE(ReplaceTableSet(folder.folder(), files, true, [&](int) {
+                ++steps;
+                return false;
+              }).ok());
+  return steps;
+}
+
+TEST(TableSet, AReplaceStoppedAfterAnyStepLeavesTheOldSetOrTheNew) {
+  const int steps = StepCount();
+  ASSERT_GE(steps, 8);  // three files, the journal, its commit, three renames, its removal
+  const Files old = Set("old"), fresh = Set("new");
+  bool sawOld = false, sawNew = false;
+  for (int k = 0; k <= steps; ++k) {
+    test::TempFolder folder;
+    Put(folder, old);
+    const TableSetReplace stopped =
+        ReplaceTableSet(folder.folder(), fresh, true, [&](int step) { return step == k; });
+    EXPECT_TRUE(stopped.ok()) << "step " << k << ": " << stopped.error;
+
+    // Before anyone finishes it: a reader sees one whole set.
+    const Files seen = Seen(folder.folder(), old);
+    const bool isOld = Same(seen, old), isNew = Same(seen, fresh);
+    EXPECT_TRUE(isOld || isNew) << "stopped before step " << k << ": " << seen[0].content
+                                << seen[1].content << seen[2].content;
+    EXPECT_EQ(isNew, stopped.changed) << "step " << k << ": committed means new";
+    sawOld = sawOld || isOld;
+    sawNew = sawNew || isNew;
+
+    // The next load finishes or undoes it: the same set, in the tables themselves.
+    FinishInterruptedReplace(folder.folder());
+    Files plain;
+    for (const TableFile& file : old)
+      plain.push_back({file.name, ReadFile(folder.path(file.name))});
+    EXPECT_TRUE(Same(plain, isNew ? fresh : old)) << "step " << k;
+    EXPECT_EQ(Hidden(folder.folder()), std::vector<std::string>{}) << "step " << k;
+
+    // And the next import runs as if nothing had happened.
+    ASSERT_TRUE(ReplaceTableSet(folder.folder(), Set("next"), true).ok()) << "step " << k;
+    EXPECT_TRUE(Same(Seen(folder.folder(), old), Set("next"))) << "step " << k;
+  }
+  EXPECT_TRUE(sawOld && sawNew);
+}
+
+TEST(TableSet, AnImportFindsAReplaceCutShortAndFinishesItFirst) {
+  const int steps = StepCount();
+  for (int k = 0; k <= steps; ++k) {
+    test::TempFolder folder;
+    Put(folder, Set("old"));
+    const Files fresh = Set("new");
+    const bool committed =
+        ReplaceTableSet(folder.folder(), fresh, true, [&](int step) { return step == k; }).changed;
+    // An import that may not replace tables: refused whatever the state, and the set intact.
+    const TableSetReplace refused = ReplaceTableSet(folder.folder(), Set("other"), false);
+    EXPECT_TRUE(refused.refused) << "step " << k;
+    EXPECT_FALSE(refused.changed);
+    EXPECT_TRUE(Same(Seen(folder.folder(), fresh), committed ? fresh : Set("old"))) << k;
+    EXPECT_EQ(Hidden(folder.folder()), std::vector<std::string>{}) << "step " << k;
+  }
+}
+
+TEST(TableSet, AFileWrittenInPartBeforeACrashIsRemoved) {
+  test::TempFolder folder;
+  Put(folder, Set("old"));
+  folder.Write(".I.CSV.import", "new I, cut sh");
+  folder.Write(".quorvane-import.journal.new", "quorvane import journal 1\nI.CSV\n");
+  EXPECT_TRUE(Same(Seen(folder.folder(), Set("old")), Set("old")));
+  FinishInterruptedReplace(folder.folder());
+  EXPECT_EQ(Hidden(folder.folder()), std::vector<std::string>{});
+  EXPECT_TRUE(Same(Seen(folder.folder(), Set("old")), Set("old")));
+}
+
+TEST(TableSet, ARenameThatFailsAfterTheCommitSaysTheTablesWereWritten) {
+  test::TempFolder folder;
+  Put(folder, Set("old"));
+  const int steps = StepCount();
+  // Just before the renames, C.CSV becomes a folder holding a file: its rename fails.
+  const int firstRename = steps - 5;
+  const TableSetReplace result = ReplaceTableSet(folder.folder(), Set("new"), true, [&](int step) {
+    if (step == firstRename) {
+      fs::remove(folder.path("C.CSV"));
+      folder.Write("C.CSV/kept", "x");
+    }
+    return false;
+  });
+  EXPECT_TRUE(result.changed);
+  EXPECT_EQ(result.error.find("Nothing was imported"), std::string::npos) << result.error;
+  EXPECT_NE(result.error.find("The new shape tables were written in " + folder.folder()),
+            std::string::npos)
+      << result.error;
+  EXPECT_EQ(TableToRead(folder.folder(), "C.CSV"), folder.path(".C.CSV.import"));
+  EXPECT_TRUE(Same(Seen(folder.folder(), Set("new")), Set("new")));
+  fs::remove_all(folder.path("C.CSV"));
+  FinishInterruptedReplace(folder.folder());
+  EXPECT_EQ(ReadFile(folder.path("C.CSV")), "new C\n");
+  EXPECT_EQ(Hidden(folder.folder()), std::vector<std::string>{});
+}
+
+TEST(TableSet, TablesThatAreNoFilesAreRefusedBeforeAnythingChanges) {
+  test::TempFolder folder;
+  Put(folder, Set("old"));
+  fs::remove(folder.path("PROPERTIES.CSV"));
+  fs::create_directories(folder.path("PROPERTIES.CSV"));
+  const TableSetReplace result = ReplaceTableSet(folder.folder(), Set("new"), true);
+  EXPECT_FALSE(result.changed);
+  EXPECT_EQ(result.error, folder.path("PROPERTIES.CSV") +
+                              " cannot be replaced: it is not a file. Nothing was imported.");
+  EXPECT_EQ(ReadFile(folder.path("I.CSV")), "old I\n");
+  EXPECT_EQ(Hidden(folder.folder()), std::vector<std::string>{});
+}
+
+TEST(TableSet, TwoImportsAtOnceNeverMixTheirTables) {
+  test::TempFolder folder;
+  const Files a = Set(std::string(4000, 'a')), b = Set(std::string(4000, 'b'));
+  for (int pair = 0; pair < 60; ++pair) {
+    TableSetReplace first, second;
+    std::thread one([&] { first = ReplaceTableSet(folder.folder(), a, true); });
+    std::thread two([&] { second = ReplaceTableSet(folder.folder(), b, true); });
+    one.join();
+    two.join();
+    ASSERT_TRUE(first.ok() && first.changed) << first.error;
+    ASSERT_TRUE(second.ok() && second.changed) << second.error;
+    const Files seen = Seen(folder.folder(), a);
+    ASSERT_TRUE(Same(seen, a) || Same(seen, b)) << "pair " << pair;
+    ASSERT_EQ(Hidden(folder.folder()), std::vector<std::string>{}) << "pair " << pair;
+  }
+}
+
+TEST(FileLock, ASecondHolderWaitsOrIsToldItIsBusy) {
+  test::TempFolder folder;
+  {
+    const FileLock first(folder.folder(), FileLock::Wait::UntilFree);
+    ASSERT_TRUE(first.held()) << first.error();
+    const FileLock second(folder.folder(), FileLock::Wait::No);
+    EXPECT_FALSE(second.held());
+    EXPECT_TRUE(second.busy());
+  }
+  const FileLock after(folder.folder(), FileLock::Wait::No);
+  EXPECT_TRUE(after.held());
+  EXPECT_EQ(Hidden(folder.folder()), std::vector<std::string>{})
+      << "a folder's lock leaves nothing";
+  const FileLock missing(folder.path("no/such/folder"), FileLock::Wait::No);
+  EXPECT_FALSE(missing.held());
+  EXPECT_FALSE(missing.busy());
+  EXPECT_NE(missing.error(), "");
+}
+
+TEST(FileReplace, AnAtomicReplaceLeavesTheWholeNewFileAndNothingElse) {
+  test::TempFolder folder;
+  folder.Write("a.txt", "old");
+  EXPECT_EQ(ReplaceFileAtomically(folder.path("a.txt"), "new text"), "");
+  EXPECT_EQ(ReadFile(folder.path("a.txt")), "new text");
+  EXPECT_EQ(Hidden(folder.folder()), std::vector<std::string>{});
+  EXPECT_NE(ReplaceFileAtomically(folder.path("no/a.txt"), "x"), "");
+  EXPECT_NE(WriteFileSynced(folder.folder(), "x"), "") << "a folder is no file";
+}
+
+}  // namespace
+}  // namespace qrv
