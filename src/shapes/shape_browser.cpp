@@ -148,6 +148,28 @@ std::string ImportFolderSuggestion(Services& services, const std::string& dataFo
 
 std::string NumberText(float value) { return FormatGeneral(value); }
 
+int TypedSearchRow(std::span<const std::string> entries, std::string_view typed, int current) {
+  if (typed.empty() || entries.empty()) return -1;
+  const auto fold = [](char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  };
+  const auto startsWith = [&](const std::string& entry) {
+    return entry.size() >= typed.size() &&
+           std::equal(typed.begin(), typed.end(), entry.begin(),
+                      [&](char a, char b) { return fold(a) == fold(b); });
+  };
+  const int count = static_cast<int>(entries.size());
+  for (int i = 0; i < count; ++i) {
+    if (entries[i].size() == typed.size() && startsWith(entries[i])) return i;
+  }
+  const int start = current >= 0 && current < count ? current : 0;
+  for (int k = 0; k < count; ++k) {
+    const int i = (start + k) % count;
+    if (startsWith(entries[i])) return i;
+  }
+  return -1;
+}
+
 ShapeBrowser::ShapeBrowser(Services& services, ProgramState& state, std::string dataFolder)
     : services_(services), state_(state), dataFolder_(std::move(dataFolder)) {}
 

@@ -4,7 +4,9 @@
 // shape's properties and hands its Ix, Iy and area to other tools.
 
 #include <array>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "common/list_state.h"
 #include "common/program_state.h"
@@ -38,6 +40,12 @@ std::string ImportFolderSuggestion(Services& services, const std::string& dataFo
 // A property value as the browser shows it: general number format with up to
 // seven significant digits, a blank or "-" before it, no zero before the point.
 std::string NumberText(float value);
+
+// The entry that typing `typed` into a list goes to: the entry that is
+// exactly the text (letters in any case), else the first that starts with
+// it from entry `current` on (round to the top); -1 for none. So "L8X8X1"
+// lands on L8X8X1, not on the L8X8X1-1/8 before it.
+int TypedSearchRow(std::span<const std::string> entries, std::string_view typed, int current);
 
 class ShapeBrowser {
  public:

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
@@ -86,6 +89,42 @@ void NameList(QGroupBox* panel, QListWidget* list, const std::string& caption,
   list->setAccessibleName(name);
 }
 
+// Typing in a list goes to the entry TypedSearchRow names: an exact
+// designation before a longer one that starts with it. Letters typed within
+// the keyboard interval of one another make one text, as Qt's own search does.
+class TypedSearch : public QObject {
+ public:
+  explicit TypedSearch(QListWidget* list) : QObject(list), list_(list) {
+    list->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != list_ || event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QString text = key->text();
+    if (text.isEmpty() || !text.at(0).isPrint() || text == " " ||
+        (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+      return false;
+    }
+    if (!typing_.isValid() || typing_.elapsed() > QApplication::keyboardInputInterval())
+      typed_.clear();
+    typing_.start();
+    typed_ += text;
+    std::vector<std::string> entries;
+    entries.reserve(static_cast<std::size_t>(list_->count()));
+    for (int i = 0; i < list_->count(); ++i) entries.push_back(FromQt(list_->item(i)->text()));
+    const int row = TypedSearchRow(entries, FromQt(typed_), list_->currentRow());
+    if (row >= 0 && row != list_->currentRow()) list_->setCurrentRow(row);
+    return true;
+  }
+
+ private:
+  QListWidget* list_;
+  QString typed_;
+  QElapsedTimer typing_;
+};
+
 }  // namespace
 
 namespace {
@@ -159,6 +198,7 @@ ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
     lists_[k] = MakeList(listPanels_[k], QString("List%1").arg(k + 1), QString(),
                          Act([this, k](int row) { model_.ClickList(k + 1, row); }));
     PlaceAt(lists_[k], 120, 360, k == 0 ? 2415 : 1575, 1005);
+    new TypedSearch(lists_[k]);
   }
 
   propertyPanel_ = MakeListPanel(client(), "PropertyPanel");

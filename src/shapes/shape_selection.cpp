@@ -31,6 +31,17 @@ std::string Padded(std::string text, std::size_t width) {
   return text;
 }
 
+// The note of a requirement text that is not used.
+std::string RefusalNote(const std::string& text) {
+  if (IsBlankText(text) || WholeNumber(text)) return "";
+  try {
+    LeadingNumber(text);
+  } catch (const RunTimeError&) {
+    return "too large: not used";
+  }
+  return "not a number: not used";
+}
+
 }  // namespace
 
 FamilyTables ReadFamilyTables(const std::string& folder, int familyIndex) {
@@ -224,6 +235,14 @@ std::string ShapeSelection::maximumText(int property) const {
   return it == maximum_.end() ? "" : it->second;
 }
 
+std::string ShapeSelection::minimumNote(int property) const {
+  return RefusalNote(minimumText(property));
+}
+
+std::string ShapeSelection::maximumNote(int property) const {
+  return RefusalNote(maximumText(property));
+}
+
 void ShapeSelection::ReadChosenFamily() {
   const int family = SelectableLists()[listIndex_].family;
   if (family == loadedFamily_) return;
@@ -251,8 +270,12 @@ void ShapeSelection::Update() {
     Requirement r{p, std::nullopt, std::nullopt};
     const std::string minimum = minimumText(p), maximum = maximumText(p);
     try {
-      if (!IsBlankText(minimum)) r.minimum = LeadingNumber(minimum);
-      if (!IsBlankText(maximum)) r.maximum = LeadingNumber(maximum);
+      // Only a text that is wholly a number is a requirement; one too large
+      // for any number says so.
+      if (!IsBlankText(minimum)) r.minimum = WholeNumber(minimum);
+      if (!IsBlankText(maximum)) r.maximum = WholeNumber(maximum);
+      if (!r.minimum && !IsBlankText(minimum)) LeadingNumber(minimum);
+      if (!r.maximum && !IsBlankText(maximum)) LeadingNumber(maximum);
     } catch (const RunTimeError& error) {
       status_ = names[p] + ": " + error.what() + ".";
       return;

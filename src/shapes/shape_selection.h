@@ -97,8 +97,8 @@ class ShapeSelection {
   void SetDataFolder(std::string dataFolder, bool isSample);
   // Chooses list `index` of SelectableLists(); the requirement texts stay.
   void ChooseList(int index);
-  // A requirement text: blank for none; otherwise read like every number
-  // entry (the number at its start; no number reads as 0).
+  // A requirement text: blank for none; a text that is not wholly a number
+  // is refused (its note says so) and not used.
   void SetMinimum(int property, std::string text);
   void SetMaximum(int property, std::string text);
   // A click on row `row` of the results selects it (Pick gives its shape).
@@ -113,6 +113,10 @@ class ShapeSelection {
   // to another that has a Zx.
   std::string minimumText(int property) const;
   std::string maximumText(int property) const;
+  // Why a requirement text is not used ("not a number: not used"); "" for a
+  // blank text and a number.
+  std::string minimumNote(int property) const;
+  std::string maximumNote(int property) const;
   const std::string& dataFolder() const { return dataFolder_; }
   // The rows: designation, then AREA and every property with a requirement;
   // the row clicked last is selected.

@@ -89,6 +89,8 @@ void ShapeSelectionWindow::Render() {
     maximums_[p]->setAccessibleName(name + " at most");
     SetTextQuietly(minimums_[p], model_.minimumText(p));
     SetTextQuietly(maximums_[p], model_.maximumText(p));
+    MarkNumberBox(minimums_[p], model_.minimumNote(p));
+    MarkNumberBox(maximums_[p], model_.maximumNote(p));
   }
   ShowList(results_, model_.results());
   ShowResult(status_, model_.status());

@@ -744,3 +744,29 @@ TEST(NumberText, GeneralFormWithSevenDigits) {
 
 }  // namespace
 }  // namespace qrv
+
+namespace qrv {
+namespace {
+
+// Typing in a list: an exact designation comes before a longer one that
+// starts with it; otherwise the first from the current entry on.
+TEST(TypedSearchRow, AnExactDesignationComesBeforeALongerOne) {
+  const std::vector<std::string> angles = {" ",        "L8X8X1-1/8", "L8X8X1",
+                                           "L8X8X7/8", "L6X6X1",     "L8X6X1"};
+  const struct {
+    const char* typed;
+    int current, row;
+  } cases[] = {
+      {"L8X8X1", 0, 2}, {"l8x8x1", 0, 2}, {"L8X8X1-", 0, 1}, {"L8X8X", 0, 1},
+      {"L8X8X", 3, 3},  {"L8X8X", 4, 1},  {"L6", 5, 4},      {"L9", 0, -1},
+      {"", 0, -1},      {"L8X8X1", 9, 2}, {"L8X6", -1, 5},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TypedSearchRow(angles, c.typed, c.current), c.row)
+        << "\"" << c.typed << "\" from " << c.current;
+  }
+  EXPECT_EQ(TypedSearchRow({}, "L", 0), -1);
+}
+
+}  // namespace
+}  // namespace qrv

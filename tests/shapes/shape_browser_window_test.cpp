@@ -386,5 +386,21 @@ TEST_F(ShapeBrowserWindowTest, ThePropertyListCopiesALineOrEveryLineAsTwoColumns
   EXPECT_EQ(all.substr(all.rfind('\n') + 1), "Zy\t8.17");
 }
 
+// Typing "L8X8X1" lands on L8X8X1, not on the L8X8X1-1/8 listed before it.
+TEST_F(ShapeBrowserWindowTest, TypingADesignationLandsOnItExactly) {
+  const std::string values = ",1,1,1,1,1,1,1,1,1,1,1,1,1,1\n";
+  data.Write("L.CSV", "3,AREA,D,Bf,T,WT(LB/FT),X,Y,Ix,Sx,Rx,Iy,Sy,Ry,Rz\n\"L8X8X1-1/8\"" + values +
+                          "\"L8X8X1\"" + values + "\"L8X8X7/8\"" + values);
+  QTest::mouseClick(Find<QToolButton>("FamilyA"), Qt::LeftButton);
+  auto* list = Find<QListWidget>("List1");
+  list->setFocus();
+  QTest::keyClicks(list, "L8X8X1");
+  EXPECT_EQ(list->currentRow(), 2);
+  EXPECT_EQ(window->model().list(1).selected, 2);
+  EXPECT_EQ(Find<QGroupBox>("PropertyPanel")->title(), "L8X8X1");
+  QTest::keyClicks(list, "-");
+  EXPECT_EQ(list->currentRow(), 1);
+}
+
 }  // namespace
 }  // namespace qrv

@@ -120,7 +120,7 @@ TEST_F(ShapeSelectionTest, RowsShowTheAreaAndThePropertiesAskedAbout) {
   EXPECT_EQ(selection.source(), "Tables from " + data.folder());
 
   selection.SetMinimum(kZx, "80");
-  selection.SetMaximum(kD, " 16.5 in");  // read as every number entry is: 16.5
+  selection.SetMaximum(kD, " 16.5 ");  // blanks around a number are no part of it
   // Columns padded to their widest entry; W18X50 (Zx 101) is 18 deep.
   EXPECT_EQ(selection.results().entries, Lines{"W16X45   AREA =  13.3   D =  16.1   Zx =  82.3"});
   selection.SetMaximum(kD, "18");
@@ -138,7 +138,9 @@ TEST_F(ShapeSelectionTest, RequirementTextsFollowTheNumberEntryRules) {
   const Case cases[] = {
       {"", "", 3, "3 W shapes, lightest first."},
       {"  ", "\t", 3, "3 W shapes, lightest first."},
-      {"abc", "", 3, "3 W shapes meet these requirements, lightest first."},  // no number: 0
+      {"abc", "", 3, "3 W shapes, lightest first."},  // not a number: refused, not used
+      {"1OO", "", 3, "3 W shapes, lightest first."},  // not read as 1
+      {"16.5 in", "", 3, "3 W shapes, lightest first."},
       {"90", "", 1, "1 W shape meets these requirements."},
       {"200", "", 0, "No W shape meets these requirements."},
       {"120", "100", 0, "No shape can meet these: Zx at least 120 is more than Zx at most 100."},
@@ -150,6 +152,14 @@ TEST_F(ShapeSelectionTest, RequirementTextsFollowTheNumberEntryRules) {
     EXPECT_EQ(selection.results().count(), static_cast<int>(c.rows))
         << c.minimum << " / " << c.maximum;
     EXPECT_EQ(selection.status(), c.status) << c.minimum << " / " << c.maximum;
+    const bool refused = std::string_view(c.minimum).find_first_not_of(" ") != std::string::npos &&
+                         !WholeNumber(c.minimum);
+    EXPECT_EQ(selection.minimumNote(kZx), !refused ? ""
+                                          : std::string_view(c.minimum) == "1e400"
+                                              ? "too large: not used"
+                                              : "not a number: not used")
+        << c.minimum;
+    EXPECT_EQ(selection.maximumNote(kZx), "") << c.maximum;
   }
 }
 
@@ -249,13 +259,12 @@ TEST_F(ShapeSelectionTest, RandomTypingKeepsRowsAndStatusInAgreement) {
       previous = shape.values[0];
       for (int p = 0; p < static_cast<int>(selection.PropertyNames().size()); ++p) {
         const std::string minimum = selection.minimumText(p), maximum = selection.maximumText(p);
-        if (minimum.find_first_not_of(" \t") != std::string::npos) {
-          EXPECT_GE(shape.values[p], static_cast<float>(LeadingNumber(minimum)))
-              << pick->designation;
+        // Only a text that is wholly a number is a requirement.
+        if (const std::optional<double> low = WholeNumber(minimum)) {
+          EXPECT_GE(shape.values[p], static_cast<float>(*low)) << pick->designation;
         }
-        if (maximum.find_first_not_of(" \t") != std::string::npos) {
-          EXPECT_LE(shape.values[p], static_cast<float>(LeadingNumber(maximum)))
-              << pick->designation;
+        if (const std::optional<double> high = WholeNumber(maximum)) {
+          EXPECT_LE(shape.values[p], static_cast<float>(*high)) << pick->designation;
         }
       }
     }

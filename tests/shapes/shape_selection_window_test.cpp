@@ -93,6 +93,26 @@ TEST_F(ShapeSelectionWindowTest, TheListFollowsTheTypingAndAPickShowsInTheBrowse
   EXPECT_TRUE(state.shapeReady);
 }
 
+// "1OO" (letters O) and "abc" are no numbers: marked, and not used (never
+// read as 1 or 0, which would let every shape meet them).
+TEST_F(ShapeSelectionWindowTest, ATextThatIsNotANumberIsMarkedAndNotUsed) {
+  QLineEdit* zx = Pick<QLineEdit>("Minimum13");
+  test::TypeOver(zx, "40");
+  EXPECT_EQ(test::Entries(Pick<QListWidget>("Results")).size(), 1);
+  EXPECT_EQ(zx->toolTip(), "");
+  for (const char* text : {"1OO", "abc"}) {
+    test::TypeOver(zx, text);
+    EXPECT_EQ(test::Entries(Pick<QListWidget>("Results")).size(), 2) << text;
+    EXPECT_EQ(Shown("Status"), "2 W shapes, lightest first.") << text;
+    EXPECT_EQ(zx->toolTip(), "not a number: not used") << text;
+    EXPECT_EQ(test::AccessibleDescription(zx), "not a number: not used") << text;
+    EXPECT_NE(zx->findChild<QAction*>("numberMark"), nullptr) << text;
+  }
+  test::TypeOver(zx, "40");
+  EXPECT_EQ(zx->findChild<QAction*>("numberMark"), nullptr);
+  EXPECT_EQ(test::Entries(Pick<QListWidget>("Results")).size(), 1);
+}
+
 TEST_F(ShapeSelectionWindowTest, TheKeyboardReachesTheListTheBoxesAndTheResults) {
   const QStringList stops = test::TabStops(*selection, 3);
   EXPECT_EQ(stops, (QStringList{"ListChoice", "Minimum1", "Maximum1", "Minimum2"}));
