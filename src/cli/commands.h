@@ -121,6 +121,8 @@ struct ShapesArgs {
   std::optional<std::string> dataFolder;
   std::string family;       // list: empty for every family
   std::string designation;  // show
+  bool all = false;         // show: every published property (PROPERTIES.CSV)
+  bool si = false;          // show --all: the metric block
 };
 Outcome RunShapesList(const ShapesArgs& args, ConsoleServices& services);
 Outcome RunShapesShow(const ShapesArgs& args, ConsoleServices& services);

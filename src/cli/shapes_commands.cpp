@@ -12,6 +12,7 @@
 #include "cli/text_input.h"
 #include "common/data_folders.h"
 #include "common/number_text.h"
+#include "shapes/published_properties.h"
 #include "shapes/shape_browser.h"
 #include "shapes/shape_import.h"
 #include "shapes/shape_selection.h"
@@ -413,7 +414,10 @@ Outcome RunShapesImport(const ShapesImportArgs& args, ConsoleServices& services)
   return outcome;
 }
 
+std::optional<Outcome> ListPublished(const ShapesArgs& args, ConsoleServices& services);
+
 Outcome RunShapesList(const ShapesArgs& args, ConsoleServices& services) {
+  if (std::optional<Outcome> published = ListPublished(args, services)) return *published;
   Outcome outcome;
   const std::optional<std::vector<ListChoice>> choices = ChooseLists(args.family);
   if (!choices) {
@@ -449,7 +453,109 @@ Outcome RunShapesList(const ShapesArgs& args, ConsoleServices& services) {
   return outcome;
 }
 
+namespace {
+
+// The lists of the published table that the browser has none of.
+struct PublishedList {
+  std::string_view name, caption;
+};
+constexpr PublishedList kPublishedLists[] = {{"2L", "'2L' MEMBERS"}, {"HSS round", "ROUND HSS"}};
+
+// Whether an HSS of the table is round: it has an OD and no Ht.
+bool IsRoundHss(const PublishedTable& table, const PublishedShape& shape) {
+  return shape.type == "HSS" && table.Text(shape, UnitSystem::US, "Ht").empty() &&
+         !table.Text(shape, UnitSystem::US, "OD").empty();
+}
+
+std::string FolderShown(const std::string& folder) {
+  return folder.empty() ? std::string("the current folder") : folder;
+}
+
+}  // namespace
+
+// shapes list 2L, shapes list "HSS round": lists the browser has not, from
+// the published properties.
+std::optional<Outcome> ListPublished(const ShapesArgs& args, ConsoleServices& services) {
+  const auto list = std::find_if(
+      std::begin(kPublishedLists), std::end(kPublishedLists), [&](const PublishedList& l) {
+        return SameName(l.name, args.family) || SameName(l.caption, args.family) ||
+               (l.name == "HSS round" && SameName("round HSS", args.family));
+      });
+  if (list == std::end(kPublishedLists)) return std::nullopt;
+  Outcome outcome;
+  const std::string folder = ShapeDataFolder(args.dataFolder, services);
+  const PublishedTableRead read = ReadPublishedTable(folder);
+  if (!read.ok()) {
+    outcome.Refuse(read.error);
+    return outcome;
+  }
+  std::vector<std::string> shapes;
+  for (const PublishedShape& shape : read.table.shapes) {
+    const bool round = IsRoundHss(read.table, shape);
+    if (list->name == "2L" ? shape.type == "2L" : round) shapes.push_back(shape.usName);
+  }
+  outcome.lines.emplace_back(list->caption);
+  outcome.lines.insert(outcome.lines.end(), shapes.begin(), shapes.end());
+  outcome.json["command"] = "shapes list";
+  outcome.json["folder"] = folder;
+  outcome.json["lists"] =
+      Json::array({{{"family", list->name}, {"caption", list->caption}, {"shapes", shapes}}});
+  return outcome;
+}
+
+// shapes show NAME --all [--si]: every published property of the shape.
+Outcome ShowPublished(const ShapesArgs& args, ConsoleServices& services) {
+  Outcome outcome;
+  const std::string folder = ShapeDataFolder(args.dataFolder, services);
+  const PublishedTableRead read = ReadPublishedTable(folder);
+  if (!read.ok()) {
+    outcome.Refuse(read.error);
+    return outcome;
+  }
+  const PublishedTable& table = read.table;
+  const PublishedShape* shape = table.Find(args.designation);
+  if (!shape) {
+    outcome.Refuse("DESIGNATION: no shape \"" + Shown(args.designation) +
+                   "\" in the published properties of " + FolderShown(folder));
+    return outcome;
+  }
+  const UnitSystem system = args.si ? UnitSystem::Metric : UnitSystem::US;
+  const std::vector<std::string>& names = table.Names(system);
+  const std::vector<std::string>& texts = args.si ? shape->metric : shape->us;
+  const std::string name = args.si ? shape->metricName : shape->usName;
+  outcome.lines.push_back(name + " (" + shape->type + ", " +
+                          (args.si ? "metric: " + shape->usName : "U.S.: " + shape->metricName) +
+                          ")");
+  Json published = Json::object(), units = Json::object();
+  for (std::size_t p = 0; p < names.size() && p < texts.size(); ++p) {
+    if (texts[p].empty()) continue;  // does not apply to this shape
+    const std::string unit = PropertyUnit(names[p], system);
+    outcome.lines.push_back(names[p] + " = " + texts[p] + (unit.empty() ? "" : " " + unit));
+    const std::optional<double> number = PublishedNumber(texts[p]);
+    published[names[p]] = number ? Json(*number) : Json(texts[p]);
+    units[names[p]] = unit;
+  }
+  outcome.json["command"] = "shapes show";
+  outcome.json["folder"] = folder;
+  outcome.json["type"] = shape->type;
+  outcome.json["designation"] = name;
+  outcome.json["us"] = shape->usName;
+  outcome.json["metric"] = shape->metricName;
+  outcome.json["system"] = args.si ? "metric" : "US";
+  outcome.json["published"] = std::move(published);
+  outcome.json["units"] = std::move(units);
+  return outcome;
+}
+
 Outcome RunShapesShow(const ShapesArgs& args, ConsoleServices& services) {
+  if (args.all || args.si) {
+    if (!args.all) {
+      Outcome outcome;
+      outcome.Refuse("--si: give it with --all (the classic properties are in U.S. units)");
+      return outcome;
+    }
+    return ShowPublished(args, services);
+  }
   Outcome outcome;
   ProgramState state;
   ShapeBrowser browser(services, state, ShapeDataFolder(args.dataFolder, services));
@@ -517,6 +623,10 @@ void AddShapesOptions(CLI::App* parent, Commands& commands) {
   CLI::App* show = AddCommand(*parent, "show", "Show the properties of one shape",
                               "Example:\n  quorvane-calc shapes show W24X55");
   show->add_option("DESIGNATION", shapes->designation, "Shape designation")->required();
+  show->add_flag("--all", shapes->all,
+                 "Every published property, with its units, as the database gives it (a U.S. "
+                 "or a metric designation)");
+  show->add_flag("--si", shapes->si, "With --all: the metric block");
   show->add_option("--data", shapes->dataFolder, "Folder of the shape data files")
       ->type_name("FOLDER");
   commands.push_back(

@@ -15,6 +15,7 @@
 #include <map>
 #include <sstream>
 
+#include "shapes/published_properties.h"
 #include "shapes/shape_browser.h"
 #include "support/published_database.h"
 #include "support/recording_services.h"
@@ -836,6 +837,80 @@ TEST_F(PublishedDatabase, EveryShapeShowsItsPublishedValues) {
 // I = 0.71 * 14.5^3 / 12 + 2.0967 * 0.44^3 / 12 = 180.392, Rt = sqrt(I/A) = 4.010.
 TEST_F(PublishedDatabase, RtOfTheIShapesIsComputedFromTheirDimensions) {
   EXPECT_EQ(Shown(folder_->folder(), 0, 1, "W14X90")[5], "Rt =  4.01");
+}
+
+// PROPERTIES.CSV holds every shape of every type with every value of both
+// blocks as the database prints it (blanks around it aside; an en dash, for
+// "does not apply", as nothing), read back by the table the commands use.
+TEST_F(PublishedDatabase, EveryPublishedValueOfEveryShapeIsKeptInBothBlocks) {
+  const PublishedTableRead read = ReadPublishedTable(folder_->folder());
+  ASSERT_TRUE(read.ok()) << read.error;
+  const PublishedTable& table = read.table;
+  ASSERT_EQ(table.shapes.size(), 2091u);
+  std::map<std::string, int> types;
+  for (const PublishedShape& shape : table.shapes) ++types[shape.type];
+  EXPECT_EQ(types, result_->database.typeCounts);
+  EXPECT_EQ(table.usNames.size(), 82u);      // 84 columns less Type and AISC_Manual_Label
+  EXPECT_EQ(table.metricNames.size(), 81u);  // 82 less AISC_Manual_Label
+
+  std::string text = ReadFile(database_);
+  if (text.starts_with(kBom)) text.erase(0, kBom.size());
+  std::istringstream lines(text);
+  std::string line;
+  std::vector<std::string> header;
+  std::size_t metricStart = 0, row = 0, compared = 0;
+  const auto trimmed = [](std::string t) {
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    while (!t.empty() && t.front() == ' ') t.erase(0, 1);
+    return t == kDash ? std::string() : t;
+  };
+  while (std::getline(lines, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.find_first_not_of(',') == std::string::npos) continue;  // an empty row
+    std::vector<std::string> fields(1);
+    for (const char c : line) {
+      if (c == ',')
+        fields.emplace_back();
+      else
+        fields.back() += c;
+    }
+    if (header.empty()) {
+      header = fields;
+      for (std::size_t c = 1; c < header.size() && metricStart == 0; ++c) {
+        if (std::find(header.begin(), header.begin() + static_cast<long>(c), header[c]) !=
+            header.begin() + static_cast<long>(c))
+          metricStart = c;
+      }
+      continue;
+    }
+    ASSERT_LT(row, table.shapes.size());
+    const PublishedShape& shape = table.shapes[row++];
+    ASSERT_EQ(fields.size(), header.size()) << line;
+    EXPECT_EQ(shape.type, fields[0]);
+    EXPECT_EQ(shape.usName, fields[2]);
+    EXPECT_EQ(shape.metricName, fields[metricStart + 1]);
+    // By its metric name, unless that is another shape's U.S. name (metric
+    // Pipe20STD is the U.S. Pipe3/4STD; the U.S. name comes first).
+    const PublishedShape* byMetric = table.Find(fields[metricStart + 1]);
+    ASSERT_NE(byMetric, nullptr) << fields[metricStart + 1];
+    if (byMetric != &shape) EXPECT_EQ(byMetric->usName, fields[metricStart + 1]);
+    for (std::size_t c = 1; c < header.size(); ++c) {
+      if (header[c] == "AISC_Manual_Label") continue;
+      const UnitSystem system = c < metricStart ? UnitSystem::US : UnitSystem::Metric;
+      EXPECT_EQ(table.Text(shape, system, header[c]), trimmed(fields[c]))
+          << shape.usName << ", " << header[c]
+          << (system == UnitSystem::US ? " (US)" : " (metric)");
+      ++compared;
+    }
+  }
+  EXPECT_EQ(row, 2091u);
+  EXPECT_EQ(compared, 2091u * 163);  // 166 columns less the two designations
+  // Worked by hand from the database's W14X90 row (W360X134 in its metric block).
+  const PublishedShape* w = table.Find("W14X90");
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(table.Text(*w, UnitSystem::US, "Ix"), "999");
+  EXPECT_EQ(table.Text(*w, UnitSystem::Metric, "Ix"), "416");
+  EXPECT_EQ(table.Number(*w, UnitSystem::US, "k1"), 1.4375);  // "1  7/16"
 }
 
 }  // namespace
