@@ -134,6 +134,7 @@ struct ShapesFindArgs {
   std::string family;
   std::vector<std::string> minimums, maximums;  // PROP=VALUE each
   std::optional<std::string> limit;             // at most this many rows
+  bool si = false;                              // metric bounds and figures (published properties)
 };
 Outcome RunShapesFind(const ShapesFindArgs& args, ConsoleServices& services);
 

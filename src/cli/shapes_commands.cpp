@@ -13,6 +13,7 @@
 #include "common/data_folders.h"
 #include "common/number_text.h"
 #include "shapes/published_properties.h"
+#include "shapes/published_selection.h"
 #include "shapes/shape_browser.h"
 #include "shapes/shape_import.h"
 #include "shapes/shape_selection.h"
@@ -229,10 +230,194 @@ std::vector<std::string> ImportSummaryLines(const ShapeDatabase& database, const
   return lines;
 }
 
+// A published text as a row shows it: the text, then its unit.
+std::string WithUnit(const std::string& text, std::string_view name, UnitSystem system) {
+  const std::string unit = PropertyUnit(name, system);
+  return text + (unit.empty() || text.empty() ? "" : " " + unit);
+}
+
+// The published name a --min or --max names for `group`: the published name
+// itself (exact case), else the browser's label of its family (any case).
+std::optional<std::string> PublishedName(const PublishedTable& table, UnitSystem system,
+                                         std::string_view group, const std::string& name) {
+  if (table.PropertyIndex(system, name) >= 0) return name;
+  const std::string type(group.substr(0, group.find(' ')));
+  const int family = FamilyOfType(type);
+  if (family < 0) return std::nullopt;
+  const ShapeFamily& labels = ShapeFamilies()[family];
+  for (std::size_t p = 0; p < labels.labels.size(); ++p) {
+    if (SameName(PropertyName(labels.labels[p]), name)) {
+      const std::string_view column = DatabaseColumn(family, static_cast<int>(p));
+      if (!column.empty()) return std::string(column);
+    }
+  }
+  return std::nullopt;
+}
+
+// shapes find over the published properties of a group of the database.
+Outcome FindPublished(const ShapesFindArgs& args, const PublishedGroup& group,
+                      const PublishedTable& table, const std::string& folder) {
+  Outcome outcome;
+  const UnitSystem system = args.si ? UnitSystem::Metric : UnitSystem::US;
+  std::vector<PublishedBound> bounds;
+  for (const bool minimum : {true, false}) {
+    const std::string option = minimum ? "--min" : "--max";
+    for (const std::string& text : minimum ? args.minimums : args.maximums) {
+      const std::size_t equals = text.find('=');
+      if (equals == std::string::npos) {
+        outcome.Refuse(option + ": \"" + Shown(text) + "\" is not PROP=VALUE (for example " +
+                       (minimum ? "Zx=100" : "d=16") + ")");
+        return outcome;
+      }
+      const std::string typed(Trimmed(std::string_view(text).substr(0, equals)));
+      const std::optional<std::string> name = PublishedName(table, system, group.name, typed);
+      if (!name) {
+        outcome.Refuse(option + ": no published property \"" + Shown(typed) + "\" in the " +
+                       (args.si ? "metric" : "U.S.") +
+                       " block (names as published, such as A, d, bf, Zx, J, Cw; see the help)");
+        return outcome;
+      }
+      const std::string value = text.substr(equals + 1);
+      const std::string field = option + " " + *name;
+      if (const auto error = NumberError(field, value)) {
+        outcome.Refuse(*error);
+        return outcome;
+      }
+      std::string_view digits = Trimmed(value);
+      if (digits.starts_with('+')) digits.remove_prefix(1);
+      double number = 0.0;
+      const auto read = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+      if (read.ec != std::errc() || !std::isfinite(number)) {
+        outcome.Refuse(field + ": " + std::string(Trimmed(value)) + " is out of range");
+        return outcome;
+      }
+      auto bound = std::find_if(bounds.begin(), bounds.end(),
+                                [&](const PublishedBound& b) { return b.name == *name; });
+      if (bound == bounds.end()) bound = bounds.insert(bounds.end(), PublishedBound{*name, {}, {}});
+      std::optional<double>& limit = minimum ? bound->minimum : bound->maximum;
+      limit = !limit ? number : minimum ? std::max(*limit, number) : std::min(*limit, number);
+    }
+  }
+  const std::optional<std::size_t> limit = ReadLimit(args.limit, outcome);
+  if (!limit) return outcome;
+  if (const std::string problem = PublishedBoundProblem(table, bounds, system); !problem.empty()) {
+    outcome.Refuse(problem);
+    return outcome;
+  }
+
+  const std::vector<int> found = SelectPublished(table, group, bounds, system);
+  const std::vector<std::string> shown = ShownPublished(bounds);
+  const std::size_t count = found.size();
+  const std::size_t rows = std::min(count, *limit);
+  // Columns padded to their widest entry, as the classic rows are.
+  // Widths in characters: units such as in³ are more bytes than characters.
+  const auto characters = [](const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+      return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+  };
+  std::vector<std::vector<std::string>> cells;
+  std::vector<std::size_t> widths(shown.size() + 1, 0);
+  for (std::size_t r = 0; r < rows; ++r) {
+    const PublishedShape& shape = table.shapes[found[r]];
+    std::vector<std::string> row = {system == UnitSystem::US ? shape.usName : shape.metricName};
+    for (const std::string& name : shown) {
+      row.push_back(name + " = " + WithUnit(table.Text(shape, system, name), name, system));
+    }
+    for (std::size_t c = 0; c < row.size(); ++c)
+      widths[c] = std::max(widths[c], characters(row[c]));
+    cells.push_back(std::move(row));
+  }
+  std::vector<std::string> lines;
+  for (const std::vector<std::string>& row : cells) {
+    std::string line;
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      line += row[c];
+      if (c + 1 < row.size()) line.append(widths[c] + 3 - characters(row[c]), ' ');
+    }
+    lines.push_back(std::move(line));
+  }
+  bool any = false;
+  for (const PublishedShape& shape : table.shapes) any = any || group.holds(table, shape);
+  const std::string name(group.name);
+  std::string status;
+  if (!any) {
+    status = "The published properties hold no " + name + " shapes.";
+  } else if (count == 0) {
+    status = "No " + name + " shape meets these requirements.";
+  } else {
+    status = std::to_string(count) + " " + name + (count == 1 ? " shape" : " shapes") +
+             (bounds.empty() ? ""
+              : count == 1   ? " meets these requirements"
+                             : " meet these requirements") +
+             (count == 1 ? "." : ", lightest first.");
+  }
+  if (count == 0) lines.push_back(status);
+
+  Json required = Json::array();
+  for (const PublishedBound& b : bounds) {
+    Json item = {{"property", b.name}, {"unit", PropertyUnit(b.name, system)}};
+    if (b.minimum) item["minimum"] = *b.minimum;
+    if (b.maximum) item["maximum"] = *b.maximum;
+    required.push_back(std::move(item));
+  }
+  Json results = Json::array();
+  for (std::size_t r = 0; r < rows; ++r) {
+    const PublishedShape& shape = table.shapes[found[r]];
+    Json values = Json::object(), units = Json::object();
+    for (const std::string& n : shown) {
+      const std::string text = table.Text(shape, system, n);
+      const std::optional<double> number = PublishedNumber(text);
+      values[n] = number ? Json(*number) : Json(text);
+      units[n] = PropertyUnit(n, system);
+    }
+    results.push_back({{"designation", system == UnitSystem::US ? shape.usName : shape.metricName},
+                       {"us", shape.usName},
+                       {"metric", shape.metricName},
+                       {"type", shape.type},
+                       {"row", lines.at(r)},
+                       {"values", std::move(values)},
+                       {"units", std::move(units)}});
+  }
+  outcome.lines = std::move(lines);
+  outcome.json["command"] = "shapes find";
+  outcome.json["folder"] = folder;
+  outcome.json["group"] = name;
+  outcome.json["system"] = args.si ? "metric" : "US";
+  outcome.json["requirements"] = std::move(required);
+  outcome.json["count"] = count;
+  outcome.json["status"] = status;
+  outcome.json["shapes"] = std::move(results);
+  return outcome;
+}
+
+bool HasPublished(const std::string& folder) {
+  std::error_code ignored;
+  return std::filesystem::exists(folder + std::string(kPropertiesFile), ignored);
+}
+
 }  // namespace
 
 Outcome RunShapesFind(const ShapesFindArgs& args, ConsoleServices& services) {
   Outcome outcome;
+  // A type of the database, where the folder holds its published properties.
+  if (const PublishedGroup* group = FindPublishedGroup(Trimmed(args.family)); group) {
+    const std::string folder = ShapeDataFolder(args.dataFolder, services);
+    if (HasPublished(folder) || args.si) {
+      const PublishedTableRead read = ReadPublishedTable(folder);
+      if (!read.ok()) {
+        outcome.Refuse(read.error);
+        return outcome;
+      }
+      return FindPublished(args, *group, read.table, folder);
+    }
+  }
+  if (args.si) {
+    outcome.Refuse(
+        "--si: give a type of the database (W, M, S, HP, C, MC, L, WT, MT, ST, 2L, HSS, "
+        "PIPE) with tables that hold the published properties");
+    return outcome;
+  }
   const std::optional<std::vector<ListChoice>> choices =
       Trimmed(args.family).empty() ? std::nullopt : ChooseLists(args.family);
   if (!choices) {
@@ -640,11 +825,20 @@ void AddShapesOptions(CLI::App* parent, Commands& commands) {
                  "as the browser labels them (AREA, D, Tw, Zx, Sx, WT(LB/FT), ...), in any case.\n"
                  "A shape is shown when each property lies within its --min and --max; the\n"
                  "rows give the designation, AREA and the properties asked about, lightest\n"
-                 "(smallest AREA) first. When no shape meets them, nothing is printed and the\n"
-                 "window's words say so on standard error, with status 0; a line there also\n"
-                 "says when the tables are the sample shipped with the program.\n\n"
+                 "(smallest AREA) first. When no shape meets them, the window's words say so,\n"
+                 "with status 0; a line on standard error says when the tables are the sample\n"
+                 "shipped with the program.\n\n"
+                 "Where the folder holds the published properties (PROPERTIES.CSV, written by\n"
+                 "`shapes import`), FAMILY may be any type of the database (W, M, S, HP, C, MC,\n"
+                 "L, WT, MT, ST, 2L, HSS, PIPE; HSS is every HSS, also round), or C and MC,\n"
+                 "HSS rectangular, HSS square, HSS round; PROP is then any published name, as\n"
+                 "published (Zx, J, Cw, bf/2tf; the browser's labels such as AREA keep\n"
+                 "working), bounds are inclusive, the shapes lightest first by W, and --si\n"
+                 "takes the bounds and gives the figures in the metric block's units.\n\n"
                  "Example:\n  quorvane-calc shapes find W --min Zx=100 --max D=16 --limit 3\n"
-                 "  quorvane-calc shapes --data ~/shapes find I --min Ix=500 --min Sy=20 --json");
+                 "  quorvane-calc shapes --data ~/shapes find I --min Ix=500 --min Sy=20 --json\n"
+                 "  quorvane-calc shapes --data ~/shapes find W --min J=10 --max d=14 --limit 5\n"
+                 "  quorvane-calc shapes --data ~/shapes find HSS --si --min Zx=500");
   auto findFamily = std::make_shared<std::optional<std::string>>();
   auto findFamilyOption = std::make_shared<std::optional<std::string>>();
   f->add_option("FAMILY", *findFamily, "List or family");
@@ -657,6 +851,7 @@ void AddShapesOptions(CLI::App* parent, Commands& commands) {
       ->type_name("PROP=VALUE")
       ->allow_extra_args(false);
   f->add_option("--limit", find->limit, "Print at most N shapes")->type_name("N");
+  f->add_flag("--si", find->si, "Metric bounds and figures (published properties)");
   f->add_option("--data", shapes->dataFolder, "Folder of the shape data files")
       ->type_name("FOLDER");
   commands.push_back(

@@ -498,6 +498,20 @@ int ShapeDatabase::leftOutCount() const {
   return count;
 }
 
+std::string_view DatabaseColumn(int family, int property) {
+  if (family < 0 || family >= kFamilyCount) return {};
+  const std::span<const std::string_view> columns = kColumns[family];
+  if (property < 0 || property >= static_cast<int>(columns.size())) return {};
+  return columns[property];
+}
+
+int FamilyOfType(std::string_view type) {
+  for (const TypeTarget& target : kTargets) {
+    if (target.type == type) return target.family;
+  }
+  return -1;
+}
+
 double ComputeRt(double d, double bf, double tf, double tw) {
   const double web = (d / 2 - tf) / 3;  // a third of the compression web's depth
   const double area = bf * tf + web * tw;
@@ -593,6 +607,11 @@ std::string ImportSummary(const ShapeDatabase& database, const std::string& csvP
       text << (k ? ", " : " ") << families[f].listNames[k] << " " << database.lists[f][k].size();
     }
     text << "\n";
+  }
+  if (!database.published.shapes.empty()) {
+    const std::size_t count = database.published.shapes.size();
+    text << kPropertiesFile << ": every published property of " << count
+         << (count == 1 ? " shape" : " shapes") << ", U.S. and metric\n";
   }
   if (!database.leftOut.empty()) {
     text << "Left out, having no list in the browser:";

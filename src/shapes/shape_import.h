@@ -69,6 +69,14 @@ ShapeDatabaseRead ReadShapeDatabase(const std::string& path);
 // the flange and mid-depth). Dimensions in inches; NaN when they give no area.
 double ComputeRt(double d, double bf, double tf, double tw);
 
+// The database column behind property `property` (ShapeFamily labels order)
+// of family `family`: "A" for AREA, "d" for D; "" for Rt, which is computed,
+// and for no such property.
+std::string_view DatabaseColumn(int family, int property);
+// The family whose lists hold the database's type `type` ("W" is 0, "HSS" 5);
+// -1 for a type the browser has no list of ("2L").
+int FamilyOfType(std::string_view type);
+
 // The names of the six family files ("I.CSV" ...) that `folder` already holds.
 std::vector<std::string> ExistingShapeTables(const std::string& folder);
 

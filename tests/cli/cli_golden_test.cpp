@@ -181,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(Commands, GoldenTest,
                          ::testing::Values("units.txt", "reference.txt", "steel_aids.txt",
                                            "rebar.txt", "develop.txt", "mix.txt", "section.txt",
                                            "section_exact.txt", "frequency.txt", "shapes.txt",
-                                           "shapes_find.txt", "program.txt"),
+                                           "shapes_find.txt", "shapes_published.txt",
+                                           "program.txt"),
                          [](const auto& test) {
                            std::string name = test.param.substr(0, test.param.find('.'));
                            std::erase(name, '_');
@@ -391,6 +392,8 @@ TEST_F(ExecutableTest, ImportsThePublishedDatabaseAndFindsTheLightestShape) {
                          "T.CSV: WT 283, MT 14, ST 28\n"
                          "PIPE.CSV: Pipe STD 21, Pipe XS 21, Pipe XXS 9\n"
                          "TUBE.CSV: HSS square 107, HSS rectangular 281\n"
+                         "PROPERTIES.CSV: every published property of 2091 shapes, U.S. and "
+                         "metric\n"
                          "Left out, having no list in the browser: 639 2L, 128 round HSS.\n"
                          "The shape commands read them with --data " +
                          tables + "/.\n");
@@ -427,7 +430,7 @@ TEST_F(ExecutableTest, ImportsThePublishedDatabaseAndFindsTheLightestShape) {
   EXPECT_EQ(summary["written"], 1324);
   EXPECT_EQ(summary["leftOut"], (nlohmann::json{{"2L", 639}, {"round HSS", 128}}));
   EXPECT_EQ(summary["files"][5]["lists"]["HSS rectangular"], 281);
-  EXPECT_EQ(summary["summary"].size(), 9u);
+  EXPECT_EQ(summary["summary"].size(), 10u);
 }
 
 // Every fault: status 1, one message naming the file (and the row and column

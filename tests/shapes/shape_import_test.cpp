@@ -294,7 +294,11 @@ TEST(ShapeImport, FixtureGoesIntoTheBrowsersListsByTypeLabelAndSize) {
   const std::string summary = ImportSummary(db, csv, tables);
   EXPECT_NE(summary.find("Imported 10 shapes from " + csv + " into " + tables), std::string::npos);
   EXPECT_NE(summary.find("I.CSV: W 1, M 1, S 0, HP 0\n"), std::string::npos) << summary;
-  EXPECT_NE(summary.find("TUBE.CSV: HSS square 1, HSS rectangular 1\n"), std::string::npos);
+  EXPECT_NE(
+      summary.find("TUBE.CSV: HSS square 1, HSS rectangular 1\n"
+                   "PROPERTIES.CSV: every published property of 13 shapes, U.S. and metric\n"),
+      std::string::npos)
+      << summary;
   EXPECT_NE(summary.find("Left out, having no list in the browser: 2 2L, 1 round HSS."),
             std::string::npos)
       << summary;
