@@ -856,6 +856,10 @@ TEST_F(PublishedDatabase, EveryPublishedValueOfEveryShapeIsKeptInBothBlocks) {
   EXPECT_EQ(types, result_->database.typeCounts);
   EXPECT_EQ(table.usNames.size(), 82u);      // 84 columns less Type and AISC_Manual_Label
   EXPECT_EQ(table.metricNames.size(), 81u);  // 82 less AISC_Manual_Label
+  // The help and the windows know the meaning and the units of each.
+  for (const auto* names : {&table.usNames, &table.metricNames}) {
+    for (const std::string& name : *names) EXPECT_NE(FindPropertyInfo(name), nullptr) << name;
+  }
 
   std::string text = ReadFile(database_);
   if (text.starts_with(kBom)) text.erase(0, kBom.size());
