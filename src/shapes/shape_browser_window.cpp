@@ -199,6 +199,8 @@ ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
                          Act([this, k](int row) { model_.ClickList(k + 1, row); }));
     PlaceAt(lists_[k], 120, 360, k == 0 ? 2415 : 1575, 1005);
     new TypedSearch(lists_[k]);
+    // A double click on a shape shows every published property of it.
+    connect(lists_[k], &QListWidget::itemDoubleClicked, this, [this] { OpenAllProperties(); });
   }
 
   propertyPanel_ = MakeListPanel(client(), "PropertyPanel");
@@ -213,10 +215,14 @@ ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
   AddHelpItem();
   QMenu* tables = AddMenu("&Tables", "tables");
   AddMenuItem(tables, "Import shapes database...", Act([this] {
-                if (model_.ImportDatabase()) SyncSelection(true);
+                if (model_.ImportDatabase()) {
+                  SyncSelection(true);
+                  SyncAllProperties(true);
+                }
               }),
               "importShapes");
   AddMenuItem(tables, "Select by properties...", Act([this] { OpenSelection(); }), "selectShapes");
+  AddMenuItem(tables, "All Properties...", Act([this] { OpenAllProperties(); }), "allProperties");
 
   model_.Load();
   Render();
@@ -225,6 +231,27 @@ ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
 ShapeBrowserWindow::~ShapeBrowserWindow() {
   // Picks in the selection window go to this window: it closes with it.
   if (selection_) selection_->close();
+  if (allProperties_) allProperties_->close();
+}
+
+void ShapeBrowserWindow::OpenAllProperties() {
+  if (!allProperties_) {
+    allProperties_ = new AllPropertiesWindow(context_);
+    SyncAllProperties(true);
+    PlaceBeside(allProperties_, this);
+    allProperties_->show();
+  } else {
+    SyncAllProperties(false);
+    if (allProperties_->isMinimized()) allProperties_->showNormal();
+  }
+  allProperties_->raise();
+  allProperties_->activateWindow();
+}
+
+void ShapeBrowserWindow::SyncAllProperties(bool reread) {
+  if (!allProperties_) return;
+  allProperties_->model().Show(model_.dataFolder(), model_.propertyCaption(), reread);
+  allProperties_->Render();
 }
 
 void ShapeBrowserWindow::OpenSelection() {
@@ -265,6 +292,7 @@ void ShapeBrowserWindow::Render() {
   }
   NameList(propertyPanel_, propertyList_, model_.propertyCaption(), "Shape properties");
   ShowList(propertyList_, model_.propertyList());
+  SyncAllProperties(false);
 }
 
 }  // namespace qrv

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "common/qt/tool_window.h"
+#include "shapes/all_properties_window.h"
 #include "shapes/shape_browser.h"
 #include "shapes/shape_selection_window.h"
 
@@ -24,12 +25,17 @@ class ShapeBrowserWindow : public ToolWindow {
   ShapeBrowser& model() { return model_; }
   // The selection window, once "Select by properties" has opened it.
   ShapeSelectionWindow* selectionWindow() const { return selection_; }
+  // The All Properties window, once opened.
+  AllPropertiesWindow* allPropertiesWindow() const { return allProperties_; }
 
  protected:
   void Render() override;
 
  private:
   void OpenSelection();
+  void OpenAllProperties();
+  // Shows the browser's shape in the All Properties window, when open.
+  void SyncAllProperties(bool reread);
   // Points the selection window at the browser's data folder (reading it
   // again when `reread`).
   void SyncSelection(bool reread);
@@ -41,6 +47,7 @@ class ShapeBrowserWindow : public ToolWindow {
   QGroupBox* propertyPanel_ = nullptr;
   QListWidget* propertyList_ = nullptr;
   QPointer<ShapeSelectionWindow> selection_;
+  QPointer<AllPropertiesWindow> allProperties_;
 };
 
 }  // namespace qrv

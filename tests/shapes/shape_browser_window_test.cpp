@@ -12,6 +12,8 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
@@ -400,6 +402,54 @@ TEST_F(ShapeBrowserWindowTest, TypingADesignationLandsOnItExactly) {
   EXPECT_EQ(Find<QGroupBox>("PropertyPanel")->title(), "L8X8X1");
   QTest::keyClicks(list, "-");
   EXPECT_EQ(list->currentRow(), 1);
+}
+
+// "All Properties...": every published property of the shape the browser
+// shows, following the browser's picks; also by a double click on a shape.
+TEST_F(ShapeBrowserWindowTest, AllPropertiesShowsThePublishedFiguresOfTheShapeShown) {
+  data.Write("PROPERTIES.CSV",
+             "QUORVANE PUBLISHED PROPERTIES,1\nUS,3,W,A,Cw\nMETRIC,3,W,A,Cw\n"
+             "W,W12X26,W310X38.7,26.0,7.65,1880,38.7,4940,30.9\n"
+             "W,W18X35,W460X52,35.0,10.3,3250,52.0,6650,53.4\n");
+  QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
+  ClickRow("List1", 1);
+  Action("allProperties")->trigger();
+  AllPropertiesWindow* all = window->allPropertiesWindow();
+  ASSERT_NE(all, nullptr);
+  EXPECT_TRUE(all->isVisible());
+  EXPECT_EQ(all->windowTitle(), "All Properties");
+  auto* table = test::Find<QTableView>(*all, "Properties");
+  ASSERT_EQ(table->model()->rowCount(), 3);
+  EXPECT_EQ(table->model()->index(2, 0).data().toString(), "Cw (in⁶)");
+  EXPECT_EQ(table->model()->index(2, 1).data().toString(), "1880");
+  EXPECT_EQ(test::Find<QLabel>(*all, "Shape")->text(), "W12X26 (W310X38.7)");
+
+  table->setFocus();
+  QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+  ASSERT_FALSE(services.clipboard.empty());
+  EXPECT_EQ(services.clipboard.back(),
+            "Property\tValue\nW (lb/ft)\t26.0\nA (in²)\t7.65\nCw (in⁶)\t1880\n");
+
+  // The browser's next pick shows there; metric at a click.
+  ClickRow("List1", 2);
+  EXPECT_EQ(test::Find<QLabel>(*all, "Shape")->text(), "W18X35 (W460X52)");
+  QTest::mouseClick(test::Find<QRadioButton>(*all, "UnitsMetric"), Qt::LeftButton);
+  EXPECT_EQ(table->model()->index(2, 0).data().toString(), "Cw (10⁹ mm⁶)");
+  EXPECT_EQ(table->model()->index(2, 1).data().toString(), "53.4");
+
+  QTest::keyClick(all, Qt::Key_F1);
+  EXPECT_EQ(services.helpCalls.back().context, 211);
+  all->close();
+  QApplication::processEvents();
+  // A double click on a shape opens it again.
+  QListWidget* list = Find<QListWidget>("List1");
+  const QRect row = list->visualItemRect(list->item(1));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+  ASSERT_NE(window->allPropertiesWindow(), nullptr);
+  // Metric, as chosen before: the choice is remembered.
+  EXPECT_EQ(test::Find<QLabel>(*window->allPropertiesWindow(), "Shape")->text(),
+            "W310X38.7 (W12X26)");
 }
 
 }  // namespace

@@ -229,7 +229,7 @@ TEST_F(Shell, EveryToolWindowHasItsMenusAndHelpTopic) {
   const WindowCase cases[] = {
       {ToolId::ShapeBrowser,
        {"&Print[Fonts,Print,Print Pre&view,Export &PDF...]", "&Help",
-        "&Tables[Import shapes database...,Select by properties...]"}},
+        "&Tables[Import shapes database...,Select by properties...,All Properties...]"}},
       // The calculator's entries, then the exact figures window's.
       {ToolId::SectionCalc,
        {"&Help", "&What are iterations", "&Print", "Print Pre&view", "Export P&DF...",

@@ -1,0 +1,78 @@
+#include "shapes/all_properties_window.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "common/qt/report_menu.h"
+#include "common/qt/widgets.h"
+#include "shapes/text_table_model.h"
+
+namespace qrv {
+
+AllPropertiesWindow::AllPropertiesWindow(ToolContext& context, QWidget* parent)
+    : ToolWindow(context, ToolId::ShapeBrowser, "All Properties", kAllPropertiesHelp, 0, 0, parent),
+      model_(context.services, context.state) {
+  layout()->setSizeConstraint(QLayout::SetDefaultConstraint);  // resizable
+  auto* column = new QVBoxLayout(client());
+  caption_ = MakeValueBox(client(), "Shape", "Shape");
+  column->addWidget(caption_);
+
+  auto* units = new QHBoxLayout;
+  us_ = new QRadioButton("&U.S. customary", client());
+  us_->setObjectName("UnitsUS");
+  metric_ = new QRadioButton("&Metric", client());
+  metric_->setObjectName("UnitsMetric");
+  auto* group = new QButtonGroup(this);
+  group->addButton(us_);
+  group->addButton(metric_);
+  units->addWidget(us_);
+  units->addWidget(metric_);
+  units->addStretch();
+  column->addLayout(units);
+  connect(us_, &QRadioButton::clicked, this, Act([this] { model_.ChooseSystem(UnitSystem::US); }));
+  connect(metric_, &QRadioButton::clicked, this,
+          Act([this] { model_.ChooseSystem(UnitSystem::Metric); }));
+
+  table_ = new TextTableModel(this);
+  table_->SetHeaders({"Property", "Value"});
+  view_ = MakeTableView(client(), "Properties", "Published properties", table_,
+                        [this](const std::string& text) { services_.SetClipboardText(text); });
+  column->addWidget(view_, 1);
+  status_ = MakeValueBox(client(), "Status", "Properties shown");
+  column->addWidget(status_);
+
+  QMenu* print = AddMenu("&Print", "prt");
+  AddReportItems(print, AddMenuItem(print, "Print", Act([this] { model_.Print(); }), "prtt"),
+                 Act(model_, &AllProperties::Print));
+  QMenu* edit = AddMenu("&Edit", "edit");
+  QAction* copy = AddMenuItem(edit, "Copy &All", Act(model_, &AllProperties::Copy), "copyAll");
+  copy->setShortcut(QKeySequence("Ctrl+Shift+C"));
+  AddHelpItem();
+  model_.Load();
+  client()->setMinimumSize(460, 560);
+  Render();
+}
+
+void AllPropertiesWindow::Render() {
+  ShowResult(caption_, model_.caption());
+  CheckQuietly(model_.system() == UnitSystem::US ? us_ : metric_);
+  std::vector<std::vector<std::string>> rows;
+  std::vector<std::string> tips;
+  for (const AllProperties::Row& row : model_.rows()) {
+    rows.push_back({row.heading, row.value});
+    tips.push_back(row.meaning);
+  }
+  table_->SetRows(std::move(rows));
+  table_->SetTips(std::move(tips));
+  view_->resizeColumnToContents(0);
+  ShowResult(status_, model_.status());
+}
+
+}  // namespace qrv
