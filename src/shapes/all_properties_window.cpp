@@ -21,7 +21,8 @@ AllPropertiesWindow::AllPropertiesWindow(ToolContext& context, QWidget* parent)
       model_(context.services, context.state) {
   layout()->setSizeConstraint(QLayout::SetDefaultConstraint);  // resizable
   auto* column = new QVBoxLayout(client());
-  caption_ = MakeValueBox(client(), "Shape", "Shape");
+  caption_ = MakeLabel(client(), "Shape", QString());
+  caption_->setAccessibleDescription("Shape");
   column->addWidget(caption_);
 
   auto* units = new QHBoxLayout;
@@ -45,7 +46,8 @@ AllPropertiesWindow::AllPropertiesWindow(ToolContext& context, QWidget* parent)
   view_ = MakeTableView(client(), "Properties", "Published properties", table_,
                         [this](const std::string& text) { services_.SetClipboardText(text); });
   column->addWidget(view_, 1);
-  status_ = MakeValueBox(client(), "Status", "Properties shown");
+  status_ = MakeLabel(client(), "Status", QString());
+  status_->setAccessibleDescription("Properties shown");
   column->addWidget(status_);
 
   QMenu* print = AddMenu("&Print", "prt");
@@ -61,7 +63,7 @@ AllPropertiesWindow::AllPropertiesWindow(ToolContext& context, QWidget* parent)
 }
 
 void AllPropertiesWindow::Render() {
-  ShowResult(caption_, model_.caption());
+  SetText(caption_, model_.caption());
   CheckQuietly(model_.system() == UnitSystem::US ? us_ : metric_);
   std::vector<std::vector<std::string>> rows;
   std::vector<std::string> tips;
@@ -72,7 +74,7 @@ void AllPropertiesWindow::Render() {
   table_->SetRows(std::move(rows));
   table_->SetTips(std::move(tips));
   view_->resizeColumnToContents(0);
-  ShowResult(status_, model_.status());
+  SetText(status_, model_.status());
 }
 
 }  // namespace qrv

@@ -350,6 +350,28 @@ bool ShapeBrowser::ImportDatabase() {
   return true;
 }
 
+bool ShapeBrowser::ShowNamed(const std::string& type, const std::string& designation) {
+  const int family = FamilyOfType(type);
+  const auto find = [&]() -> std::pair<int, int> {
+    for (int k = 1; k <= kShapeLists; ++k) {
+      const std::vector<std::string>& entries = lists_[k - 1].entries;
+      for (int p = 1; p < static_cast<int>(entries.size()); ++p) {
+        if (entries[p] == designation) return {k, p};
+      }
+    }
+    return {0, 0};
+  };
+  if (family >= 0) {
+    if (shapeFamily_ != ShapeFamilies()[family].code || find().first == 0) PressFamily(family);
+    if (const auto [k, position] = find(); k > 0) {
+      ClickList(k, position);
+      return true;
+    }
+  }
+  services_.ShowMessage(designation + " has no list in this window; All Properties shows it.");
+  return false;
+}
+
 void ShapeBrowser::ShowPick(int family, int k, int position, const std::string& designation) {
   const auto families = ShapeFamilies();
   if (family < 0 || family >= static_cast<int>(families.size()) || k < 1 || k > kShapeLists) return;

@@ -75,6 +75,10 @@ class ShapeBrowser {
   // Shows a shape picked in the selection as a click in its list would,
   // loading its family first when another one (or another file) is shown.
   void ShowPick(int family, int k, int position, const std::string& designation);
+  // Shows the shape named `designation` of the database's type `type` as a
+  // click in its list would (loading its family first); says so and returns
+  // false when the browser lists no such shape (2L, round HSS).
+  bool ShowNamed(const std::string& type, const std::string& designation);
   // Whether the data folder is the shipped sample.
   bool UsesSample() { return IsSampleFolder(services_, dataFolder_); }
 

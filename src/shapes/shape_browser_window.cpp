@@ -1,6 +1,7 @@
 #include "shapes/shape_browser_window.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -232,6 +233,7 @@ ShapeBrowserWindow::~ShapeBrowserWindow() {
   // Picks in the selection window go to this window: it closes with it.
   if (selection_) selection_->close();
   if (allProperties_) allProperties_->close();
+  if (publishedSelection_) publishedSelection_->close();
 }
 
 void ShapeBrowserWindow::OpenAllProperties() {
@@ -255,6 +257,25 @@ void ShapeBrowserWindow::SyncAllProperties(bool reread) {
 }
 
 void ShapeBrowserWindow::OpenSelection() {
+  std::error_code ignored;
+  if (std::filesystem::is_regular_file(model_.dataFolder() + std::string(kPropertiesFile),
+                                       ignored)) {
+    if (!publishedSelection_ || publishedSelection_->model().dataFolder() != model_.dataFolder()) {
+      if (publishedSelection_) publishedSelection_->close();
+      publishedSelection_ = new PublishedSelectionWindow(
+          context_, model_.dataFolder(),
+          Act([this](const std::string& type, const std::string& designation) {
+            model_.ShowNamed(type, designation);
+          }));
+      PlaceBeside(publishedSelection_, this);
+      publishedSelection_->show();
+    } else if (publishedSelection_->isMinimized()) {
+      publishedSelection_->showNormal();
+    }
+    publishedSelection_->raise();
+    publishedSelection_->activateWindow();
+    return;
+  }
   if (!selection_) {
     selection_ = new ShapeSelectionWindow(
         context_, model_.dataFolder(), model_.UsesSample(), Act([this](const ShapePick& pick) {
@@ -271,6 +292,11 @@ void ShapeBrowserWindow::OpenSelection() {
 }
 
 void ShapeBrowserWindow::SyncSelection(bool reread) {
+  if (publishedSelection_ &&
+      (reread || publishedSelection_->model().dataFolder() != model_.dataFolder())) {
+    publishedSelection_->model().Load(model_.dataFolder());
+    publishedSelection_->Render();
+  }
   if (!selection_ || (!reread && selection_->model().dataFolder() == model_.dataFolder())) return;
   selection_->model().SetDataFolder(model_.dataFolder(), model_.UsesSample());
   selection_->Render();

@@ -7,6 +7,7 @@
 
 #include "common/qt/tool_window.h"
 #include "shapes/all_properties_window.h"
+#include "shapes/published_selection_window.h"
 #include "shapes/shape_browser.h"
 #include "shapes/shape_selection_window.h"
 
@@ -25,6 +26,9 @@ class ShapeBrowserWindow : public ToolWindow {
   ShapeBrowser& model() { return model_; }
   // The selection window, once "Select by properties" has opened it.
   ShapeSelectionWindow* selectionWindow() const { return selection_; }
+  // The selection over the published properties, opened instead of the
+  // classic one where the data folder holds them.
+  PublishedSelectionWindow* publishedSelectionWindow() const { return publishedSelection_; }
   // The All Properties window, once opened.
   AllPropertiesWindow* allPropertiesWindow() const { return allProperties_; }
 
@@ -48,6 +52,7 @@ class ShapeBrowserWindow : public ToolWindow {
   QListWidget* propertyList_ = nullptr;
   QPointer<ShapeSelectionWindow> selection_;
   QPointer<AllPropertiesWindow> allProperties_;
+  QPointer<PublishedSelectionWindow> publishedSelection_;
 };
 
 }  // namespace qrv

@@ -5,11 +5,13 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include "shape_browser_window_fixture.h"
@@ -145,6 +147,65 @@ TEST_F(ShapeSelectionWindowTest, ClosesWithTheBrowser) {
   window->close();
   QApplication::processEvents();
   EXPECT_FALSE(selection && selection->isVisible());
+}
+
+// Where the data folder holds the published properties, Select by
+// properties selects over them: a table, lightest first by W, sorted by a
+// header click, a text that is not a number marked and not used.
+TEST_F(ShapeBrowserWindowTest, TheSelectionOverPublishedPropertiesIsATable) {
+  data.Write("PROPERTIES.CSV",
+             "QUORVANE PUBLISHED PROPERTIES,1\nUS,3,W,A,Zx\nMETRIC,3,W,A,Zx\n"
+             "W,W18X35,W460X52,35.0,10.3,66.5,52.0,6650,1090\n"
+             "W,W12X26,W310X38.7,26.0,7.65,37.2,38.7,4940,610\n");
+  services.settings.erase("shapes/unitSystem");
+  Action("selectShapes")->trigger();
+  PublishedSelectionWindow* selection = window->publishedSelectionWindow();
+  ASSERT_NE(selection, nullptr);
+  EXPECT_EQ(window->selectionWindow(), nullptr);
+  EXPECT_EQ(selection->windowTitle(), "Select Steel Shapes");
+  auto* results = test::Find<QTableView>(*selection, "Results");
+  const auto cell = [&](int row, int column) {
+    return results->model()->index(row, column).data().toString();
+  };
+  ASSERT_EQ(results->model()->rowCount(), 2);
+  EXPECT_EQ(cell(0, 0), "W12X26") << "lightest first";
+  EXPECT_EQ(results->model()->headerData(1, Qt::Horizontal).toString(), "W (lb/ft)");
+
+  auto* property = test::Find<QComboBox>(*selection, "Property1");
+  property->setCurrentIndex(3);  // (none), W, A, Zx
+  emit property->activated(3);
+  QLineEdit* minimum = test::Find<QLineEdit>(*selection, "Minimum1");
+  test::TypeOver(minimum, "40");
+  ASSERT_EQ(results->model()->rowCount(), 1);
+  EXPECT_EQ(cell(0, 2), "66.5");
+  EXPECT_EQ(results->model()->headerData(2, Qt::Horizontal).toString(), "Zx (in³)");
+  test::TypeOver(minimum, "4O");
+  EXPECT_EQ(results->model()->rowCount(), 2) << "not a number: not used";
+  EXPECT_EQ(minimum->toolTip(), "not a number: not used");
+  EXPECT_EQ(test::AccessibleName(minimum), "Zx (in³) at least");
+
+  // A header click sorts by that column (numbers as numbers), again the other way.
+  QTest::mouseClick(results->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                    QPoint(results->horizontalHeader()->sectionViewportPosition(1) + 5, 5));
+  const QString first = cell(0, 0);
+  QTest::mouseClick(results->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                    QPoint(results->horizontalHeader()->sectionViewportPosition(1) + 5, 5));
+  EXPECT_NE(cell(0, 0), first);
+
+  results->setFocus();
+  QTest::keyClick(results, Qt::Key_C, Qt::ControlModifier);
+  ASSERT_FALSE(services.clipboard.empty());
+  // The whole table as shown (sorted), with its header; Zx, not used, has no column.
+  EXPECT_EQ(services.clipboard.back(),
+            "Shape\tW (lb/ft)\n" + cell(0, 0).toStdString() + "\t" + cell(0, 1).toStdString() +
+                "\n" + cell(1, 0).toStdString() + "\t" + cell(1, 1).toStdString() + "\n");
+
+  // A pick shows in the browser.
+  test::TypeOver(minimum, "");
+  results->sortByColumn(-1, Qt::AscendingOrder);
+  const QRect row = results->visualRect(results->model()->index(1, 0));
+  QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, row.center());
+  EXPECT_EQ(Find<QGroupBox>("PropertyPanel")->title(), "W18X35");
 }
 
 }  // namespace

@@ -1,0 +1,152 @@
+#include "shapes/published_selection_window.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "common/qt/report_menu.h"
+#include "common/qt/widgets.h"
+#include "shapes/shape_selection_window.h"
+#include "shapes/text_table_model.h"
+
+namespace qrv {
+
+PublishedSelectionWindow::PublishedSelectionWindow(
+    ToolContext& context, const std::string& dataFolder,
+    std::function<void(const std::string&, const std::string&)> onPick, QWidget* parent)
+    : ToolWindow(context, ToolId::ShapeBrowser, "Select Steel Shapes", kShapeSelectionHelp, 0, 0,
+                 parent),
+      model_(context.services, context.state),
+      onPick_(std::move(onPick)) {
+  layout()->setSizeConstraint(QLayout::SetDefaultConstraint);  // resizable
+  auto* column = new QVBoxLayout(client());
+
+  auto* top = new QHBoxLayout;
+  QLabel* groupLabel = MakeLabel(client(), "GroupLabel", "&Shapes:");
+  group_ = new QComboBox(client());
+  group_->setObjectName("GroupChoice");
+  group_->setAccessibleName("Shapes");
+  groupLabel->setBuddy(group_);
+  for (const PublishedGroup& group : PublishedGroups())
+    group_->addItem(QString::fromUtf8(group.name.data(), static_cast<int>(group.name.size())));
+  connect(group_, &QComboBox::currentIndexChanged, this,
+          Act(model_, &PublishedShapeSelection::ChooseGroup));
+  us_ = new QRadioButton("&U.S. customary", client());
+  us_->setObjectName("UnitsUS");
+  metric_ = new QRadioButton("&Metric", client());
+  metric_->setObjectName("UnitsMetric");
+  auto* units = new QButtonGroup(this);
+  units->addButton(us_);
+  units->addButton(metric_);
+  connect(us_, &QRadioButton::clicked, this, Act([this] { model_.ChooseSystem(UnitSystem::US); }));
+  connect(metric_, &QRadioButton::clicked, this,
+          Act([this] { model_.ChooseSystem(UnitSystem::Metric); }));
+  top->addWidget(groupLabel);
+  top->addWidget(group_);
+  top->addSpacing(16);
+  top->addWidget(us_);
+  top->addWidget(metric_);
+  top->addStretch();
+  column->addLayout(top);
+
+  auto* grid = new QGridLayout;
+  grid->addWidget(MakeLabel(client(), "PropertyHeading", "Property"), 0, 0);
+  grid->addWidget(MakeLabel(client(), "AtLeastHeading", "at least"), 0, 1);
+  grid->addWidget(MakeLabel(client(), "AtMostHeading", "at most"), 0, 2);
+  for (int r = 0; r < kRequirementRows; ++r) {
+    properties_[r] = new QComboBox(client());
+    properties_[r]->setObjectName(QString("Property%1").arg(r + 1));
+    properties_[r]->setAccessibleName(QString("Property %1").arg(r + 1));
+    properties_[r]->setMaxVisibleItems(20);
+    properties_[r]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    minimums_[r] = MakeTextBox(client(), QString("Minimum%1").arg(r + 1), QString());
+    maximums_[r] = MakeTextBox(client(), QString("Maximum%1").arg(r + 1), QString());
+    grid->addWidget(properties_[r], r + 1, 0);
+    grid->addWidget(minimums_[r], r + 1, 1);
+    grid->addWidget(maximums_[r], r + 1, 2);
+    // Entry 0 is "(none)"; entry p + 1 is property p.
+    connect(properties_[r], &QComboBox::activated, this,
+            Act([this, r](int index) { model_.ChooseProperty(r, index - 1); }));
+    connect(minimums_[r], &QLineEdit::textEdited, this,
+            Act([this, r](const QString& text) { model_.SetMinimum(r, FromQt(text)); }));
+    connect(maximums_[r], &QLineEdit::textEdited, this,
+            Act([this, r](const QString& text) { model_.SetMaximum(r, FromQt(text)); }));
+  }
+  column->addLayout(grid);
+
+  table_ = new TextTableModel(this);
+  view_ = MakeTableView(client(), "Results", "Shapes, lightest first", table_,
+                        [this](const std::string& text) { services_.SetClipboardText(text); });
+  connect(view_, &QTableView::activated, this, [this](const QModelIndex& index) {
+    const auto* sorted = static_cast<const QSortFilterProxyModel*>(view_->model());
+    const int row = sorted->mapToSource(index).row();
+    if (const auto pick = model_.Pick(row); pick && onPick_) onPick_(pick->first, pick->second);
+  });
+  connect(view_, &QTableView::clicked, view_, &QTableView::activated);
+  column->addWidget(view_, 1);
+  // Plain labels: the window is resizable, so their texts are never cut.
+  status_ = MakeLabel(client(), "Status", QString());
+  status_->setAccessibleDescription("Selection");
+  column->addWidget(status_);
+  source_ = MakeLabel(client(), "Source", QString());
+  source_->setAccessibleDescription("Data folder");
+  column->addWidget(source_);
+
+  QMenu* print = AddMenu("&Print", "prt");
+  AddReportItems(print, AddMenuItem(print, "Print", Act([this] { model_.Print(); }), "prtt"),
+                 Act(model_, &PublishedShapeSelection::Print));
+  QMenu* edit = AddMenu("&Edit", "edit");
+  AddMenuItem(edit, "Copy &All", Act(model_, &PublishedShapeSelection::Copy), "copyAll")
+      ->setShortcut(QKeySequence("Ctrl+Shift+C"));
+  AddMenuItem(edit, "&Export CSV...", Act(model_, &PublishedShapeSelection::ExportCsv),
+              "exportCsv");
+  AddHelpItem();
+  client()->setMinimumSize(640, 600);
+  model_.Load(dataFolder);
+  Render();
+}
+
+void PublishedSelectionWindow::Render() {
+  if (group_->currentIndex() != model_.groupIndex()) {
+    const QSignalBlocker blocker(group_);
+    group_->setCurrentIndex(model_.groupIndex());
+  }
+  CheckQuietly(model_.system() == UnitSystem::US ? us_ : metric_);
+  const std::vector<std::string> choices = model_.PropertyChoices();
+  const bool refill = choices != shownChoices_;
+  shownChoices_ = choices;
+  for (int r = 0; r < kRequirementRows; ++r) {
+    const QSignalBlocker blocker(properties_[r]);
+    if (refill) {
+      properties_[r]->clear();
+      properties_[r]->addItem("(none)");
+      for (const std::string& choice : choices) properties_[r]->addItem(ToQt(choice));
+    }
+    properties_[r]->setCurrentIndex(model_.property(r) + 1);
+    const QString name =
+        model_.property(r) >= 0 ? properties_[r]->currentText() : QString("Property %1").arg(r + 1);
+    minimums_[r]->setAccessibleName(name + " at least");
+    maximums_[r]->setAccessibleName(name + " at most");
+    SetTextQuietly(minimums_[r], model_.minimumText(r));
+    SetTextQuietly(maximums_[r], model_.maximumText(r));
+    MarkNumberBox(minimums_[r], model_.minimumNote(r));
+    MarkNumberBox(maximums_[r], model_.maximumNote(r));
+  }
+  table_->SetHeaders(model_.headings());
+  table_->SetRows(model_.rows());
+  SetText(status_, model_.status());
+  SetText(source_, model_.source());
+}
+
+}  // namespace qrv

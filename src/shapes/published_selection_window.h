@@ -1,0 +1,50 @@
+#pragma once
+// Select Steel Shapes over every published property: a group, U.S. or
+// metric, up to six requirements, and the shapes that meet them as a table;
+// all behaviour lives in PublishedShapeSelection.
+
+#include <array>
+#include <functional>
+
+#include "common/qt/tool_window.h"
+#include "shapes/published_shape_selection.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QTableView;
+
+namespace qrv {
+
+class TextTableModel;
+
+class PublishedSelectionWindow : public ToolWindow {
+  Q_OBJECT
+
+ public:
+  // `onPick` gets the type and the U.S. name of the shape picked.
+  PublishedSelectionWindow(ToolContext& context, const std::string& dataFolder,
+                           std::function<void(const std::string&, const std::string&)> onPick,
+                           QWidget* parent = nullptr);
+
+  PublishedShapeSelection& model() { return model_; }
+  void Render() override;
+
+ private:
+  PublishedShapeSelection model_;
+  std::function<void(const std::string&, const std::string&)> onPick_;
+  QComboBox* group_ = nullptr;
+  QRadioButton* us_ = nullptr;
+  QRadioButton* metric_ = nullptr;
+  std::array<QComboBox*, kRequirementRows> properties_{};
+  std::array<QLineEdit*, kRequirementRows> minimums_{};
+  std::array<QLineEdit*, kRequirementRows> maximums_{};
+  TextTableModel* table_ = nullptr;
+  QTableView* view_ = nullptr;
+  QLabel* status_ = nullptr;
+  QLabel* source_ = nullptr;
+  std::vector<std::string> shownChoices_;
+};
+
+}  // namespace qrv
