@@ -4,10 +4,16 @@
 // line-by-line parse; and the same load through the window's family button,
 // timed from the press until its lists are laid out and painted, against the
 // browser's load alone measured alternately in the same benchmark (medians).
+// And a keystroke in Select Steel Shapes over 2,091 published shapes, until
+// its table is painted, against a bare QListView filled with as many rows.
 
 #include <benchmark/benchmark.h>
 
+#include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
+#include <QStringListModel>
+#include <QTableView>
 #include <QToolButton>
 #include <algorithm>
 #include <cctype>
@@ -21,6 +27,8 @@
 
 #include "common/program_state.h"
 #include "common/tool_context.h"
+#include "shapes/published_properties.h"
+#include "shapes/published_selection_window.h"
 #include "shapes/shape_browser.h"
 #include "shapes/shape_browser_window.h"
 #include "support/recording_services.h"
@@ -167,5 +175,74 @@ BENCHMARK(BM_PressToPaintedLists)
     ->Arg(32000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// 2,091 invented W shapes with a weight, an area and a Zx each, written as
+// PROPERTIES.CSV into a folder of their own.
+std::string WritePublishedShapes() {
+  const auto path = std::filesystem::temp_directory_path() / "qrv_bench_published";
+  std::filesystem::create_directories(path);
+  qrv::PublishedTable table;
+  table.usNames = table.metricNames = {"W", "A", "Zx"};
+  for (int i = 0; i < 2091; ++i) {
+    const std::string w = std::to_string(10 + i % 400), zx = std::to_string(5 + (i * 7) % 900);
+    table.shapes.push_back(
+        {"W", "WB" + std::to_string(i), "WM" + std::to_string(i), {w, "1.0", zx}, {w, "645", zx}});
+  }
+  std::ofstream(path / "PROPERTIES.CSV") << qrv::PublishedTableText(table);
+  return path.string() + "/";
+}
+
+// A keystroke in a requirement box (Zx at least 450, then 45: about half the
+// rows come and go) until the results table is painted; the reference, timed
+// alternately: a bare QListView given 2,091 rows until painted. Ratio of the
+// medians.
+void BM_SelectionKeystrokeToPaintedTable(benchmark::State& state) {
+  qrv::bench::App();
+  const std::string folder = WritePublishedShapes();
+  qrv::test::RecordingServices services;
+  qrv::ProgramState program;
+  qrv::ToolContext context{services, program};
+  qrv::PublishedSelectionWindow window(context, folder, nullptr);
+  window.model().ChooseProperty(0, 2);
+  window.Render();
+  window.show();
+  auto* minimum = window.findChild<QLineEdit*>("Minimum1");
+  auto* table = window.findChild<QTableView*>("Results");
+  QListView bare;
+  QStringListModel rows;
+  bare.setUniformItemSizes(true);
+  bare.setModel(&rows);
+  bare.resize(table->size());
+  bare.show();
+  QStringList texts;
+  for (int i = 0; i < 2091; ++i) texts.push_back(QString("WB%1   W = %2").arg(i).arg(10 + i % 400));
+  qrv::bench::PaintWatch painted{table->viewport()}, listPainted{bare.viewport()};
+  std::vector<double> keystroke, reference;
+  bool high = false;
+  for (auto _ : state) {
+    high = !high;
+    painted.Mark();
+    auto start = std::chrono::steady_clock::now();
+    minimum->setText(high ? "450" : "45");
+    emit minimum->textEdited(minimum->text());
+    painted.Settle();
+    keystroke.push_back(qrv::bench::SecondsSince(start));
+    state.SetIterationTime(keystroke.back());
+
+    rows.setStringList({});
+    listPainted.Mark();
+    listPainted.Settle();
+    listPainted.Mark();
+    start = std::chrono::steady_clock::now();
+    rows.setStringList(texts);
+    listPainted.Settle();
+    reference.push_back(qrv::bench::SecondsSince(start));
+  }
+  state.counters["rows"] = table->model()->rowCount();
+  state.counters["keystroke_ms"] = qrv::bench::Median(keystroke) * 1e3;
+  state.counters["list_fill_ms"] = qrv::bench::Median(reference) * 1e3;
+  state.counters["ratio"] = qrv::bench::Median(keystroke) / qrv::bench::Median(reference);
+}
+BENCHMARK(BM_SelectionKeystrokeToPaintedTable)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

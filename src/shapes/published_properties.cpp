@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "common/number_entry.h"
@@ -219,6 +221,17 @@ std::optional<double> PublishedNumber(std::string_view text) {
   return whole + static_cast<double>(std::stoll(std::string(top))) / denominator;
 }
 
+void FillNumbers(PublishedShape& shape) {
+  const auto fill = [](const std::vector<std::string>& texts, std::vector<double>& numbers) {
+    numbers.clear();
+    numbers.reserve(texts.size());
+    for (const std::string& text : texts)
+      numbers.push_back(PublishedNumber(text).value_or(std::numeric_limits<double>::quiet_NaN()));
+  };
+  fill(shape.us, shape.usNumbers);
+  fill(shape.metric, shape.metricNumbers);
+}
+
 const PublishedShape* PublishedTable::Find(std::string_view name) const {
   name = Trimmed(name);
   for (const PublishedShape& shape : shapes) {
@@ -322,6 +335,7 @@ PublishedTableRead ParsePublishedTable(std::string_view text, const std::string&
     shape.metric.assign(std::make_move_iterator(fields.begin() + 3 + static_cast<long>(us)),
                         std::make_move_iterator(fields.end()));
     if (shape.type.empty() || shape.usName.empty()) return fail("a shape without its type or name");
+    FillNumbers(shape);
     read.table.shapes.push_back(std::move(shape));
   }
   return read;

@@ -31,7 +31,13 @@ struct PublishedShape {
   std::string usName;                   // "W14X90"
   std::string metricName;               // "W360X134"
   std::vector<std::string> us, metric;  // texts in the order of the table's names
+  // The numbers of the texts (PublishedNumber; NaN for none), once worked
+  // out by FillNumbers, so that a selection need not read the texts again.
+  std::vector<double> usNumbers, metricNumbers;
 };
+
+// Works out `shape`'s numbers from its texts.
+void FillNumbers(PublishedShape& shape);
 
 // Meaning and units of a published property, for the help and the windows.
 struct PropertyInfo {

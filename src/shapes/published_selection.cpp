@@ -1,6 +1,7 @@
 #include "shapes/published_selection.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "common/number_text.h"
@@ -102,9 +103,14 @@ std::vector<int> SelectPublished(const PublishedTable& table, const PublishedGro
     const PublishedShape& shape = table.shapes[i];
     if (!group.holds(table, shape)) continue;
     const std::vector<std::string>& texts = system == UnitSystem::US ? shape.us : shape.metric;
+    const std::vector<double>& numbers =
+        system == UnitSystem::US ? shape.usNumbers : shape.metricNumbers;
+    const bool filled = numbers.size() == texts.size();
     const auto number = [&](int column) -> std::optional<double> {
       if (column < 0 || column >= static_cast<int>(texts.size())) return std::nullopt;
-      return PublishedNumber(texts[column]);
+      if (!filled) return PublishedNumber(texts[column]);
+      const double value = numbers[column];
+      return std::isnan(value) ? std::nullopt : std::optional<double>(value);
     };
     bool meets = true;
     for (std::size_t b = 0; b < bounds.size() && meets; ++b) {

@@ -15,7 +15,7 @@ void TextTableModel::SetHeaders(const std::vector<std::string>& headers) {
   endResetModel();
 }
 
-void TextTableModel::SetRows(std::vector<std::vector<std::string>> rows) {
+void TextTableModel::SetRows(const std::vector<std::vector<std::string>>& rows) {
   // The rows the old and the new lists begin and end with stay; the rest of
   // the old ones go and the rest of the new ones come.
   const std::size_t old = rows_.size(), fresh = rows.size();
@@ -35,9 +35,8 @@ void TextTableModel::SetRows(std::vector<std::vector<std::string>> rows) {
   }
   if (fresh - head - tail > 0) {
     beginInsertRows({}, from, static_cast<int>(fresh - tail) - 1);
-    rows_.insert(rows_.begin() + static_cast<long>(head),
-                 std::make_move_iterator(rows.begin() + static_cast<long>(head)),
-                 std::make_move_iterator(rows.begin() + static_cast<long>(fresh - tail)));
+    rows_.insert(rows_.begin() + static_cast<long>(head), rows.begin() + static_cast<long>(head),
+                 rows.begin() + static_cast<long>(fresh - tail));
     endInsertRows();
   }
 }

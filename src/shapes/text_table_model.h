@@ -23,7 +23,7 @@ class TextTableModel : public QAbstractTableModel {
   using QAbstractTableModel::QAbstractTableModel;
 
   void SetHeaders(const std::vector<std::string>& headers);
-  void SetRows(std::vector<std::vector<std::string>> rows);
+  void SetRows(const std::vector<std::vector<std::string>>& rows);
   // Tooltips of the rows' first cells (meanings of properties), by row.
   void SetTips(std::vector<std::string> tips);
 
