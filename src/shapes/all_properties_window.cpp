@@ -71,7 +71,7 @@ void AllPropertiesWindow::Render() {
     rows.push_back({row.heading, row.value});
     tips.push_back(row.meaning);
   }
-  table_->SetRows(std::move(rows));
+  table_->SetRows(rows);
   table_->SetTips(std::move(tips));
   view_->resizeColumnToContents(0);
   SetText(status_, model_.status());

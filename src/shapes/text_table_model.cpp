@@ -141,7 +141,8 @@ class CopyingTableView : public QTableView {
 QTableView* MakeTableView(QWidget* parent, const QString& objectName, const QString& accessibleName,
                           QAbstractItemModel* model, std::function<void(const std::string&)> copy) {
   auto* view = new CopyingTableView(parent);
-  view->SetCopy([view, copy] { copy(TableText(*view->model())); });
+  const auto copyTable = [view, copy = std::move(copy)] { copy(TableText(*view->model())); };
+  view->SetCopy(copyTable);
   view->setObjectName(objectName);
   view->setAccessibleName(accessibleName);
   auto* sorted = new QSortFilterProxyModel(view);
@@ -162,8 +163,7 @@ QTableView* MakeTableView(QWidget* parent, const QString& objectName, const QStr
   sorted->sort(-1);
   auto* action = new QAction(QObject::tr("&Copy"), view);
   action->setObjectName(objectName + "Copy");
-  QObject::connect(action, &QAction::triggered, view,
-                   [view, copy] { copy(TableText(*view->model())); });
+  QObject::connect(action, &QAction::triggered, view, copyTable);
   view->addAction(action);
   view->setContextMenuPolicy(Qt::ActionsContextMenu);
   return view;

@@ -901,7 +901,9 @@ TEST_F(PublishedDatabase, EveryPublishedValueOfEveryShapeIsKeptInBothBlocks) {
     // Pipe20STD is the U.S. Pipe3/4STD; the U.S. name comes first).
     const PublishedShape* byMetric = table.Find(fields[metricStart + 1]);
     ASSERT_NE(byMetric, nullptr) << fields[metricStart + 1];
-    if (byMetric != &shape) EXPECT_EQ(byMetric->usName, fields[metricStart + 1]);
+    if (byMetric != &shape) {
+      EXPECT_EQ(byMetric->usName, fields[metricStart + 1]);
+    }
     for (std::size_t c = 1; c < header.size(); ++c) {
       if (header[c] == "AISC_Manual_Label") continue;
       const UnitSystem system = c < metricStart ? UnitSystem::US : UnitSystem::Metric;
