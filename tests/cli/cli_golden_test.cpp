@@ -538,4 +538,59 @@ TEST_F(ExecutableTest, ATableThatIsNoFileIsSaidToBeWhatItIs) {
   EXPECT_EQ(find.err, data + "C.CSV is not a plain file (a device or a pipe), not a shape table\n");
 }
 
+// Two imports into one folder at once, as two processes: they take turns, so
+// that the folder always ends with every table of one database, never a mix.
+TEST_F(ExecutableTest, TwoImportsAtOnceLeaveTheTablesOfOneDatabase) {
+  const auto database = [&](char tag) {
+    std::string text = "Type,AISC_Manual_Label,W,A,d,bf,tw,tf,x,eo,Ix,Zx,Sx,rx,Iy,Zy,Sy,ry\n";
+    for (int i = 0; i < 400; ++i) {
+      const std::string n = std::to_string(i);
+      text += "W,W" + std::string(1, tag) + n +
+              ",50,14.7,10,10,.5,.75,,,300,70,60,4.52,125,38,25,2.92\n";
+      text += "C,C" + std::string(1, tag) + n +
+              ",20,5.88,10,2.74,.379,.436,.606,.796,78.9,19.8,15.8,3.66,2.81,2.5,1.32,.692\n";
+    }
+    const fs::path path = scratch_ / (std::string(1, tag) + ".csv");
+    std::ofstream(path, std::ios::binary) << text;
+    return path.string();
+  };
+  const std::string a = database('A'), b = database('B');
+  const std::string tables = (scratch_ / "tables").string() + "/";
+  const auto spawn = [&](const std::string& csv) {
+    std::vector<std::string> all = {QRV_CALC, "shapes", "import", csv, "--to", tables, "--replace"};
+    std::vector<char*> argv;
+    for (std::string& arg : all) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    EXPECT_EQ(posix_spawn(&pid, QRV_CALC, &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+  };
+  const auto tag = [&](const std::string& file) {
+    const std::string text = ReadFile(tables + file);
+    const bool hasA = text.find("WA1\"") != std::string::npos ||
+                      text.find("CA1\"") != std::string::npos ||
+                      text.find(",WA1,") != std::string::npos;
+    const bool hasB = text.find("WB1\"") != std::string::npos ||
+                      text.find("CB1\"") != std::string::npos ||
+                      text.find(",WB1,") != std::string::npos;
+    return hasA == hasB ? '?' : hasA ? 'A' : 'B';
+  };
+  for (int pair = 0; pair < 25; ++pair) {
+    const pid_t one = spawn(pair % 2 ? a : b), two = spawn(pair % 2 ? b : a);
+    int status = 0;
+    waitpid(one, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "pair " << pair;
+    waitpid(two, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "pair " << pair;
+    const char i = tag("I.CSV"), c = tag("C.CSV"), p = tag("PROPERTIES.CSV");
+    ASSERT_NE(i, '?') << "pair " << pair;
+    ASSERT_EQ(c, i) << "pair " << pair << ": C.CSV of one import, I.CSV of the other";
+    ASSERT_EQ(p, i) << "pair " << pair;
+  }
+}
+
 }  // namespace
