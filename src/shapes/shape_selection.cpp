@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/ascii_text.h"
 #include "common/number_entry.h"
 #include "common/number_text.h"
 #include "common/run_time_error.h"
@@ -253,6 +254,7 @@ void ShapeSelection::ReadChosenFamily() {
 void ShapeSelection::Update() {
   results_.Clear();
   positions_.clear();
+  shown_.clear();
   ReadChosenFamily();
   const ShapeListRef ref = SelectableLists()[listIndex_];
   const ShapeFamily& shapes = family();
@@ -301,9 +303,27 @@ void ShapeSelection::Update() {
               (count == 1 ? "." : ", lightest first.");
   }
 
+  shown_ = ShownProperties(shapes, requirements);
   std::vector<const ShapeRecord*> rows;
   for (const int i : positions_) rows.push_back(&section[i]);
   for (std::string& line : SelectionRows(shapes, rows, requirements)) results_.Add(std::move(line));
+}
+
+std::string ShapeSelection::TableText() const {
+  const ShapeFamily& shapes = family();
+  std::string text = "Shape";
+  for (const int p : shown_) text += "\t" + PropertyName(shapes.labels[p]);
+  text += '\n';
+  const ShapeSection& section = tables_.lists[SelectableLists()[listIndex_].list - 1];
+  for (const int i : positions_) {
+    text += section[i].designation;
+    for (const int p : shown_) {
+      text += '\t';
+      text += std::string(Trimmed(FormatGeneral(section[i].values[p])));
+    }
+    text += '\n';
+  }
+  return text;
 }
 
 std::optional<ShapePick> ShapeSelection::Pick(int row) const {

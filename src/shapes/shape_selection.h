@@ -126,6 +126,10 @@ class ShapeSelection {
   // The folder the tables come from, and whether that is the sample.
   const std::string& source() const { return source_; }
 
+  // The results as a table: a header row ("Shape", "AREA" and each property
+  // asked about), then one shape a line, tab-separated, the values as shown.
+  std::string TableText() const;
+
   // The shape in row `row` of the results; empty for no such row.
   std::optional<ShapePick> Pick(int row) const;
 
@@ -141,6 +145,7 @@ class ShapeSelection {
   FamilyTables tables_;
   std::map<std::string, std::string> minimum_, maximum_;  // by property name
   std::vector<int> positions_;                            // the rows' positions in the chosen list
+  std::vector<int> shown_;                                // the properties the rows show
   ListState results_;
   std::string status_;
   std::string source_;

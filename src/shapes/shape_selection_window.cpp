@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 
 #include "common/qt/twips.h"
 #include "common/qt/widgets.h"
@@ -60,12 +61,17 @@ ShapeSelectionWindow::ShapeSelectionWindow(ToolContext& context, const std::stri
   fixed.setPointSize(client()->font().pointSize());
   results_->setFont(fixed);
   PlaceAt(results_, 120, 300, 5400, 4080);
+  // Copy All from the list copies its rows as shown; the Edit menu copies a table.
+  CopyAsLines(results_);
 
   status_ = MakeValueBox(client(), "Status", "Selection");
   PlaceAt(status_, 120, 5220, 8760, 300);
   source_ = MakeValueBox(client(), "Source", "Data folder");
   PlaceAt(source_, 120, 5580, 8760, 300);
 
+  QMenu* edit = AddMenu("&Edit", "edit");
+  AddMenuItem(edit, "Copy &Table", Act([this] { services_.SetClipboardText(model_.TableText()); }),
+              "copyTable");
   AddHelpItem();
   model_.Load();
   Render();

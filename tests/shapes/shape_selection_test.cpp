@@ -128,6 +128,15 @@ TEST_F(ShapeSelectionTest, RowsShowTheAreaAndThePropertiesAskedAbout) {
                                                 "W18X50   AREA =  14.7   D =  18     Zx =  101"}));
 }
 
+// Copied as a real table: a header row, one shape a line, tab-separated, so
+// that it pastes into a spreadsheet cell by cell.
+TEST_F(ShapeSelectionTest, TheResultsCopyAsATableWithAHeader) {
+  selection.SetMinimum(kZx, "80");
+  EXPECT_EQ(selection.TableText(), "Shape\tAREA\tZx\nW16X45\t13.3\t82.3\nW18X50\t14.7\t101\n");
+  selection.SetMinimum(kZx, "999");
+  EXPECT_EQ(selection.TableText(), "Shape\tAREA\tZx\n");
+}
+
 TEST_F(ShapeSelectionTest, RequirementTextsFollowTheNumberEntryRules) {
   struct Case {
     const char* minimum;
