@@ -709,7 +709,8 @@ Outcome ShowPublished(const ShapesArgs& args, ConsoleServices& services) {
   const std::vector<std::string>& texts = args.si ? shape->metric : shape->us;
   const std::string name = args.si ? shape->metricName : shape->usName;
   outcome.lines.push_back(name + " (" + shape->type + ", " +
-                          (args.si ? "metric: " + shape->usName : "U.S.: " + shape->metricName) +
+                          (args.si ? "metric units; U.S. name " + shape->usName
+                                   : "U.S. units; metric name " + shape->metricName) +
                           ")");
   Json published = Json::object(), units = Json::object();
   for (std::size_t p = 0; p < names.size() && p < texts.size(); ++p) {
