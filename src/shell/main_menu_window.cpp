@@ -1,10 +1,12 @@
 #include "shell/main_menu_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "common/qt/tool_window.h"
 #include "common/qt/twips.h"
@@ -50,13 +52,23 @@ MainMenuWindow::MainMenuWindow(ToolContext& context, WindowRegistry& registry, Q
 
   QAction* help = menuBar()->addAction("&Help");
   help->setObjectName("hlp");
-  connect(help, &QAction::triggered, this, [this] { context_.services.ShowHelpIndex(kHelpFile); });
+  connect(help, &QAction::triggered, this, &MainMenuWindow::ShowHelpContents);
+  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  f1->setContext(Qt::WindowShortcut);
+  connect(f1, &QShortcut::activated, this, &MainMenuWindow::ShowHelpContents);
   QAction* about = menuBar()->addAction("&About");
   about->setObjectName("about");
   connect(about, &QAction::triggered, this, [this] { registry_.Open(ToolId::About); });
 }
 
+void MainMenuWindow::ShowHelpContents() { context_.services.ShowHelpIndex(kHelpFile); }
+
 void MainMenuWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    ShowHelpContents();
+    event->accept();
+    return;
+  }
   if (!PressFocusedButton(this, event)) QMainWindow::keyPressEvent(event);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The main menu: the banner, one button per tool window, "&Help" and "&About".
+// The main menu: the banner, one button per tool window, "&Help" and "&About";
+// F1 opens the help contents as "&Help" does.
 
 #include <QMainWindow>
 
@@ -20,6 +21,8 @@ class MainMenuWindow : public QMainWindow {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void ShowHelpContents();
+
   ToolContext& context_;
   WindowRegistry& registry_;
 };

@@ -117,6 +117,34 @@ TEST_F(Shell, HelpShowsTheIndexAndAboutOpensOnce) {
   EXPECT_EQ(registry.Find(ToolId::About), nullptr);
 }
 
+TEST_F(Shell, F1InTheMainMenuOpensTheHelpContents) {
+  MainMenuWindow menu(context, registry);
+  menu.show();
+  QApplication::setActiveWindow(&menu);
+  auto* button = menu.findChild<QPushButton*>("Command3D1");
+  ASSERT_NE(button, nullptr);
+  button->setFocus();
+  QTest::keyClick(button, Qt::Key_F1);
+  EXPECT_EQ(services.helpCalls, (std::vector<HelpCall>{{HelpCall::Kind::Index, "QRVsw.HLP", 0}}));
+  EXPECT_EQ(registry.Find(ToolId::ShapeBrowser), nullptr) << "F1 pressed the focused button";
+}
+
+TEST_F(Shell, CtrlWClosesAToolWindowAndLeavesTheOthersOpen) {
+  MainMenuWindow menu(context, registry);
+  menu.show();
+  for (const ToolSettings& tool : kTools) {
+    QWidget* other = registry.Open(tool.id == ToolId::Gages ? ToolId::KValues : ToolId::Gages);
+    QWidget* window = registry.Open(tool.id);
+    ASSERT_NE(window, nullptr) << tool.caption;
+    QApplication::setActiveWindow(window);
+    QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(registry.Find(tool.id), nullptr) << "Ctrl+W in " << tool.caption;
+    EXPECT_TRUE(other->isVisible()) << tool.caption;
+    EXPECT_TRUE(menu.isVisible()) << tool.caption;
+    Flush();
+  }
+}
+
 TEST_F(Shell, EachButtonOpensOneWindowAndASecondPressBringsItBack) {
   MainMenuWindow menu(context, registry);
   for (QPushButton* button : menu.centralWidget()->findChildren<QPushButton*>()) {

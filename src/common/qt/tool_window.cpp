@@ -51,6 +51,10 @@ ToolWindow::ToolWindow(ToolContext& context, ToolId owner, const QString& captio
   auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
   f1->setContext(Qt::WindowShortcut);
   connect(f1, &QShortcut::activated, this, &ToolWindow::ShowHelp);
+  auto* closeKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
+  closeKey->setObjectName("closeKey");
+  closeKey->setContext(Qt::WindowShortcut);
+  connect(closeKey, &QShortcut::activated, this, &QWidget::close);
 }
 
 void ToolWindow::ShowHelp() {

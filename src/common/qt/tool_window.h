@@ -1,7 +1,7 @@
 #pragma once
 // The frame every tool window shares: caption, fixed client size in twips, a
-// menu bar, F1 help at the window's context number, Enter on the focused
-// button, and its ToolContext.
+// menu bar, F1 help at the window's context number, Ctrl+W to close it, Enter
+// on the focused button, and its ToolContext.
 
 #include <QList>
 #include <QMainWindow>
