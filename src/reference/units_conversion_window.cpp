@@ -56,6 +56,7 @@ UnitsConversionWindow::UnitsConversionWindow(ToolContext& context, QWidget* pare
   toLabel_ = MakeLabel(panel, "Label4", "");
   toLabel_->setAccessibleDescription("To unit");
   value_ = MakeTextBox(panel, "Text1", "Value to convert");
+  ShowNumberReading(value_);
   result_ = MakeValueBox(panel, "Label5", "Converted value");
   printList_.MakeList(w, "Label6", "List3");
   auto* add =

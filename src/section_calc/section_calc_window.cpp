@@ -131,6 +131,7 @@ void SectionCalcWindow::MakeInputPanels() {
   QGroupBox* iterations = MakeNamedPanel(c, "iterationsPanel", "Iterations");
   PlaceAt(iterations, 120, 5760, 4380, 780);
   iterationsText_ = MakeTextBox(iterations, "iterationsText", "Iterations");
+  ShowNumberReading(iterationsText_);
   PlaceAt(iterationsText_, 180, 330, 1740, 345);
 
   PlaceAt(MakeButton(c, "runButton", "RUN", Act(model_, &SectionCalc::Run)), 120, 6660, 1380, 480);

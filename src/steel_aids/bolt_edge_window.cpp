@@ -38,6 +38,7 @@ BoltEdgeWindow::BoltEdgeWindow(ToolContext& context, QWidget* parent)
   prompt_->setStyleSheet(kDarkRed);
   PlaceAt(prompt_, 120, 3360, 1935, 255);
   diameter_ = MakeTextBox(sizePanel, "diameter", prompt_->text(), prompt_);
+  ShowNumberReading(diameter_);
   PlaceAt(diameter_, 360, 3600, 855, 285);
 
   auto* shearedPanel = new Panel3D(c, "shearedPanel", "Min. Edge Distance for Sheared Edge:");

@@ -18,6 +18,7 @@
 #include "shell/main_menu_window.h"
 #include "shell/window_registry.h"
 #include "support/recording_services.h"
+#include "support/window_test_support.h"
 
 namespace qrv {
 namespace {
@@ -344,6 +345,46 @@ TEST_F(Shell, EveryReportPreviewsExportsAndReportsItsFailures) {
         << caption;
     window->close();
   }
+}
+
+TEST_F(Shell, EveryNumberBoxSaysHowItReadsATextThatIsNotWhollyANumber) {
+  const struct {
+    const char* text;
+    QString note;  // empty: the text is read as it stands
+  } cases[] = {
+      {"1O", "read as 1"},
+      {"7/16", "read as 7"},
+      {"1,5", "read as 1"},
+      {"abc", "read as 0"},
+      {"12.5", ""},
+      {" -3e2 ", ""},
+      {"", ""},
+  };
+  int boxes = 0;
+  for (const ToolSettings& tool : kTools) {
+    QWidget* window = registry.Open(tool.id);
+    ASSERT_NE(window, nullptr) << tool.caption;
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+      ++boxes;
+      const std::string where = std::string(tool.caption) + " " + box->objectName().toStdString();
+      for (const auto& c : cases) {
+        box->setText(c.text);
+        // A window may clear what it cannot use (the frequency window's uniform
+        // weight of 0): the box then holds nothing to note.
+        const QString note = box->text() == c.text ? c.note : QString();
+        EXPECT_TRUE(box->text() == c.text || box->text().isEmpty()) << where << " " << c.text;
+        EXPECT_EQ(box->toolTip(), note) << where << " " << c.text;
+        EXPECT_EQ(test::AccessibleDescription(box), note) << where << " " << c.text;
+        EXPECT_EQ(box->findChild<QAction*>("numberMark") != nullptr, !note.isEmpty())
+            << where << " " << c.text;
+      }
+    }
+    window->close();
+    Flush();
+  }
+  // The bar data, section calculator, bolt edge, frequency, units and thermal
+  // expansion windows hold number boxes.
+  EXPECT_GE(boxes, 15);
 }
 
 TEST_F(Shell, F1InATextBoxOpensTheWindowsTopic) {

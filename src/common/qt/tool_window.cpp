@@ -192,6 +192,7 @@ QLineEdit* ToolWindow::AddLabelledTextBox(QWidget* parent, const QString& boxNam
                                           const QRect& labelTwips, const QRect& boxTwips) {
   QLabel* label = MakeLabel(parent, labelName, caption);
   QLineEdit* box = MakeTextBox(parent, boxName, caption, label);
+  ShowNumberReading(box);
   PlaceAt(label, labelTwips);
   PlaceAt(box, boxTwips);
   return box;

@@ -67,7 +67,9 @@ class ToolWindow : public QMainWindow {
   }
 
   // A caption label and the box it names (its buddy, and its accessible name),
-  // placed in twips: a text box, or a value box that shows a result.
+  // placed in twips: a text box that reads its leading number and says how it
+  // reads a text that is not wholly a number (ShowNumberReading), or a value
+  // box that shows a result.
   QLineEdit* AddLabelledTextBox(QWidget* parent, const QString& boxName, const QString& labelName,
                                 const QString& caption, const QRect& labelTwips,
                                 const QRect& boxTwips);

@@ -27,6 +27,7 @@
 #include <memory>
 #include <optional>
 
+#include "common/number_entry.h"
 #include "common/number_text.h"
 #include "common/qt/tool_window.h"
 
@@ -352,11 +353,33 @@ void MarkNumberBox(QLineEdit* box, const std::string& note) {
   mark->setToolTip(text);
   box->setToolTip(text);
   box->setAccessibleDescription(text);
+  // The button the box shows for the mark is read as the note.
+  for (QObject* shown : mark->associatedObjects()) {
+    if (auto* button = qobject_cast<QWidget*>(shown); button && button != box) {
+      button->setObjectName(QStringLiteral("numberMarkButton"));
+      button->setAccessibleName(text);
+    }
+  }
+}
+
+namespace {
+constexpr const char* kShowsReading = "qrvShowsNumberReading";
+}  // namespace
+
+void ShowNumberReading(QLineEdit* box) {
+  box->setProperty(kShowsReading, true);
+  MarkNumberBox(box, ReadAsNote(FromQt(box->text())));
+  QObject::connect(box, &QLineEdit::textChanged, box,
+                   [box](const QString& text) { MarkNumberBox(box, ReadAsNote(FromQt(text))); });
 }
 
 void SetTextQuietly(QLineEdit* box, const std::string& text) {
-  const QSignalBlocker blocker(box);
-  if (box->text() != ToQt(text)) box->setText(ToQt(text));
+  {
+    const QSignalBlocker blocker(box);
+    if (box->text() == ToQt(text)) return;
+    box->setText(ToQt(text));
+  }
+  if (box->property(kShowsReading).toBool()) MarkNumberBox(box, ReadAsNote(text));
 }
 
 QGroupBox* MakeNamedPanel(QWidget* parent, const QString& objectName, const QString& caption,

@@ -74,6 +74,11 @@ void SetTextQuietly(QLineEdit* box, const std::string& text);
 // (common/number_entry.h) gives the note of a box that reads its leading
 // number.
 void MarkNumberBox(QLineEdit* box, const std::string& note);
+// Makes a text box that reads its leading number say how it reads its text:
+// from now on every change of the text (typed, or set by SetTextQuietly)
+// marks the box with ReadAsNote. ToolWindow::AddLabelledTextBox gives every
+// box it makes this.
+void ShowNumberReading(QLineEdit* box);
 
 // A 3-D panel or frame: a captioned group frame named by its own caption, or
 // by `accessibleName` when that is given (an uncaptioned panel needs one).
