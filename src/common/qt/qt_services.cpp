@@ -232,10 +232,10 @@ std::vector<std::string> QtServices::ShippedDataFolders() {
 
 OutputResult QtServices::PreviewReport(const Report& report) {
   const PointerLift lift(busy_);
-  // The default printer, or a PDF file where the system has none.
+  // The default printer, or a PDF file on the locale's paper where the
+  // system has none.
   QPrinter printer(QPrinter::HighResolution);
-  if (printer.outputFormat() == QPrinter::PdfFormat)
-    printer.setPageSize(QPageSize(QPageSize::Letter));
+  if (printer.outputFormat() == QPrinter::PdfFormat) printer.setPageSize(ReportPageSize());
   SetUpPrinter(printer, report);
   QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
   dialog.setObjectName("printPreview");

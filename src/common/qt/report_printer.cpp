@@ -9,7 +9,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QSaveFile>
+#include <algorithm>
+#include <iterator>
 
 #include "common/report.h"
 
@@ -123,6 +126,28 @@ bool PaintReport(const Report& report, QPagedPaintDevice& device) {
   return PaintReportPages(report, device) == PaintOutcome::Done;
 }
 
+QPageSize LocalePageSize(const QLocale& locale) {
+  // The territories whose standard paper is Letter.
+  static constexpr QLocale::Territory kLetter[] = {
+      QLocale::UnitedStates, QLocale::Canada,
+      QLocale::Mexico,       QLocale::Chile,
+      QLocale::Colombia,     QLocale::CostaRica,
+      QLocale::Guatemala,    QLocale::Nicaragua,
+      QLocale::Panama,       QLocale::PuertoRico,
+      QLocale::ElSalvador,   QLocale::Venezuela,
+      QLocale::Philippines,  QLocale::DominicanRepublic,
+  };
+  const bool letter =
+      std::find(std::begin(kLetter), std::end(kLetter), locale.territory()) != std::end(kLetter);
+  return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
+}
+
+QPageSize ReportPageSize() {
+  const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+  if (!printer.isNull() && printer.defaultPageSize().isValid()) return printer.defaultPageSize();
+  return LocalePageSize(QLocale());
+}
+
 void SetUpPrinter(QPrinter& printer, const Report& report) {
   printer.setDocName(QString::fromStdString(report.title()));
   printer.setCreator("Quorvane");
@@ -139,7 +164,7 @@ bool PrintReportToPdf(const Report& report, const QString& fileName, QString* er
   pages.open(QIODevice::WriteOnly);
   {
     QPdfWriter writer(&pages);
-    writer.setPageSize(QPageSize(QPageSize::Letter));
+    writer.setPageSize(ReportPageSize());
     writer.setPageMargins(kMarginsInch, QPageLayout::Inch);
     writer.setResolution(1200);
     writer.setTitle(report.title().empty() ? QString("Quorvane report")

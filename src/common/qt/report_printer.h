@@ -3,6 +3,8 @@
 // file).
 
 #include <QFont>
+#include <QLocale>
+#include <QPageSize>
 #include <QString>
 
 #include "common/services.h"
@@ -29,7 +31,14 @@ bool PaintReport(const Report& report, QPagedPaintDevice& device);
 // shares: 0.75 inch margins.
 void SetUpPrinter(QPrinter& printer, const Report& report);
 
-// Writes the report into a PDF file (Letter pages), replacing it only once
+// The paper reports are made on where no printer says otherwise: that of the
+// system's default printer, else that of the locale (Letter where the
+// territory uses it, as in the United States and Canada; A4 elsewhere).
+QPageSize ReportPageSize();
+// The paper of the locale alone.
+QPageSize LocalePageSize(const QLocale& locale);
+
+// Writes the report into a PDF file (ReportPageSize), replacing it only once
 // the whole file is written; returns false on failure, with the reason in
 // `error` when it is given.
 bool PrintReportToPdf(const Report& report, const QString& fileName, QString* error = nullptr);

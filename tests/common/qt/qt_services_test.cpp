@@ -96,6 +96,35 @@ TEST(QtServicesPdf, WritesTheReportOrSaysWhichFileFailedAndWhy) {
   EXPECT_FALSE(failed.reason.empty());
 }
 
+// pdfinfo's "Page size:" line of a PDF file.
+std::string PageSizeLine(const std::string& pdfFile) {
+  const std::string info = test::PdfInfo(pdfFile);
+  const std::size_t at = info.find("Page size:");
+  return at == std::string::npos ? std::string() : info.substr(at, info.find('\n', at) - at);
+}
+
+TEST(QtServicesPdf, WithoutAPrinterTheExportIsOnThePaperOfTheLocale) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this system has a printer";
+  const struct {
+    const char* locale;
+    const char* paper;  // as pdfinfo names it
+  } cases[] = {{"de_DE", "(A4)"},
+               {"en_US", "(letter)"},
+               {"en_GB", "(A4)"},
+               {"fr_CA", "(letter)"},
+               {"ja_JP", "(A4)"}};
+  QtServices services;
+  QTemporaryDir dir;
+  const QLocale before;
+  for (const auto& c : cases) {
+    QLocale::setDefault(QLocale(c.locale));
+    const std::string file = dir.filePath(QString(c.locale) + ".pdf").toStdString();
+    ASSERT_EQ(services.WriteReportPdf(OneLineReport(), file), OutputResult{}) << c.locale;
+    EXPECT_TRUE(PageSizeLine(file).ends_with(c.paper)) << c.locale << ": " << PageSizeLine(file);
+  }
+  QLocale::setDefault(before);
+}
+
 // The recording double, but PDF files are written for real.
 class WritingServices : public test::RecordingServices {
  public:
