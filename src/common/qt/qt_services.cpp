@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPaintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -18,6 +19,7 @@
 #include <QStandardPaths>
 
 #include "common/data_folders.h"
+#include "common/qt/print_job_outcome.h"
 #include "common/qt/report_printer.h"
 #include "common/qt/twips.h"
 #include "common/report.h"
@@ -98,6 +100,7 @@ OutputResult QtServices::Print(const Report& report) {
   if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
     return {OutputResult::Status::Failed, name};
   }
+  if (const auto refusal = LastPrintJobRefusal()) return {*refusal, name};
   return {};
 }
 
@@ -246,9 +249,20 @@ OutputResult QtServices::PreviewReport(const Report& report) {
   // The preview paints, and so does the print button; only a failure of the
   // latter is the user's business.
   PaintOutcome printed = PaintOutcome::Done;
-  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                   [&](QPrinter* target) { printed = PaintReportPages(report, *target); });
-  if (dialog.exec() != QDialog::Accepted || printed == PaintOutcome::Done) return {};
+  std::optional<OutputResult::Status> refusal;
+  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
+    // The preview paints on pictures; the print button on a system printer
+    // or into a file.
+    const bool onPrinter = target->outputFormat() == QPrinter::NativeFormat &&
+                           target->paintEngine()->type() != QPaintEngine::Picture;
+    printed = PaintReportPages(report, *target);
+    refusal = printed == PaintOutcome::Done && onPrinter ? LastPrintJobRefusal() : std::nullopt;
+  });
+  if (dialog.exec() != QDialog::Accepted) return {};
+  if (printed == PaintOutcome::Done) {
+    if (refusal) return {*refusal, printer.printerName().toStdString()};
+    return {};
+  }
   if (printer.outputFormat() == QPrinter::PdfFormat) {
     return {OutputResult::Status::Failed, printer.outputFileName().toStdString(), {}, true};
   }
