@@ -246,6 +246,7 @@ OutputResult QtServices::PreviewReport(const Report& report) {
                             ? QString("Print Preview")
                             : "Print Preview - " + QString::fromStdString(report.title()));
   dialog.resize(900, 800);
+  FitToScreen(&dialog);
   // The preview paints, and so does the print button; only a failure of the
   // latter is the user's business.
   PaintOutcome printed = PaintOutcome::Done;

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 
@@ -170,19 +171,49 @@ bool IsWindowReachable(const QRect& frame, const QList<QRect>& screens) {
   });
 }
 
+namespace {
+
+// Once a placed window is first shown, and its frame is known, it is fitted
+// and kept on its screen again.
+class FirstShowKeeper : public QObject {
+ public:
+  explicit FirstShowKeeper(QWidget* window) : QObject(window), window_(window) {
+    window->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::Show) {
+      window_->removeEventFilter(this);
+      QTimer::singleShot(0, window_, [window = window_] {
+        FitToScreen(window);
+        KeepOnScreen(window);
+      });
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+};
+
+}  // namespace
+
 void PlaceWindow(QWidget* window, Services& services, const std::string& name) {
   const std::string key = "windows/" + name;
-  if (!window->testAttribute(Qt::WA_Resized)) window->adjustSize();
+  FitToScreen(window);
   std::optional<QPoint> place;
   if (const auto text = services.ReadSetting(key)) place = ParseWindowPosition(*text);
   QList<QRect> screens;
   for (const QScreen* screen : QGuiApplication::screens()) screens << screen->availableGeometry();
   if (place && IsWindowReachable(QRect(*place, window->frameGeometry().size()), screens)) {
     window->move(*place);
+    KeepOnScreen(window);
   } else {
     CentreOnScreen(window);
   }
   new PositionKeeper(window, services, key);
+  new FirstShowKeeper(window);
 }
 
 std::string ToolWindow::FromControl(const QString& text) { return FromQt(text); }

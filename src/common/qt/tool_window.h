@@ -138,6 +138,8 @@ bool PressFocusedButton(QWidget* window, QKeyEvent* event);
 // Moves a top-level window about to be shown to where the user last left the
 // window called `name` (setting "windows/<name>"), or centres it when there is
 // no such place, the setting is nonsense or the place is off every screen.
+// The window is fitted to its screen and kept inside it (FitToScreen,
+// KeepOnScreen), also once more when it is first shown and its frame is known.
 // When the window closes after the user moved it, its place is remembered.
 void PlaceWindow(QWidget* window, Services& services, const std::string& name);
 

@@ -29,7 +29,23 @@ struct Position {
 Position CentreWindow(double screenWidth, double screenHeight, double windowWidth,
                       double windowHeight);
 
-// Moves a top-level window to the middle of its screen (CentreWindow).
+// Moves a top-level window to the middle of its screen (CentreWindow), first
+// made to fit the screen (FitToScreen) and then kept inside its available
+// area (KeepOnScreen).
 void CentreOnScreen(QWidget* window);
+
+// The available area (without panels and docks) of the screen a top-level
+// window is on, or is to be shown on.
+QRect AvailableArea(const QWidget* window);
+
+// Makes a top-level window, frame included, no larger than the available area
+// of its screen. A main window of fixed size keeps its client at its designed
+// size: the client scrolls inside a scroll area named "clientScroll" that
+// takes the room there is. Any other window is made smaller.
+void FitToScreen(QWidget* window);
+
+// Moves a top-level window, frame included, inside the available area of its
+// screen, as far as its size allows (its top left corner stays on it).
+void KeepOnScreen(QWidget* window);
 
 }  // namespace qrv

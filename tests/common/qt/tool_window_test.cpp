@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
 #include <map>
@@ -299,6 +300,94 @@ TEST(ToolWindowAct, LabelledBoxesAreNamedByTheirCaptionAndPlacedInTwips) {
   EXPECT_EQ(window.valueBox->accessibleDescription(), "Area");
   EXPECT_EQ(window.findChild<QLabel*>("valueLabel")->geometry(), TwipsRect(0, 900, 600, 240));
   EXPECT_EQ(window.option->geometry(), TwipsRect(0, 600, 1200, 255));
+}
+
+}  // namespace
+}  // namespace qrv
+
+namespace qrv {
+namespace {
+
+// A tool window whose designed client is `twips` in size, placed on the
+// test's screen, with a button at the client's far corner.
+struct SizedWindow {
+  SizedWindow(const QSize& twips) : window(context, ToolId::Gages, twips.width(), twips.height()) {
+    corner = new QPushButton("Corner", window.client());
+    PlaceAt(corner, twips.width() - 1200, twips.height() - 400, 1100, 375);
+    PlaceWindow(&window, services, "gage");
+    window.show();
+    QApplication::processEvents();
+  }
+  test::RecordingServices services;
+  ProgramState state;
+  ToolContext context{services, state};
+  ToolWindow window;
+  QPushButton* corner;
+};
+
+TEST(FitToScreen, AWindowLargerThanTheScreenStaysOnItAndItsClientScrolls) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const struct {
+    const char* name;
+    QSize twips;
+  } cases[] = {
+      {"wider", QSize((area.width() + 300) * kTwipsPerPixel, 3000)},
+      {"taller", QSize(3000, (area.height() + 300) * kTwipsPerPixel)},
+      {"both", QSize((area.width() + 50) * kTwipsPerPixel, (area.height() + 50) * kTwipsPerPixel)},
+  };
+  for (const auto& c : cases) {
+    SizedWindow sized(c.twips);
+    ToolWindow& window = sized.window;
+    EXPECT_TRUE(area.contains(window.frameGeometry())) << c.name;
+    // The client keeps its designed size and layout; what the window cannot
+    // show is scrolled to.
+    EXPECT_EQ(window.client()->size(), TwipsSize(c.twips.width(), c.twips.height())) << c.name;
+    EXPECT_EQ(sized.corner->geometry().bottomRight(),
+              TwipsRect(c.twips.width() - 1200, c.twips.height() - 400, 1100, 375).bottomRight())
+        << c.name;
+    auto* scroll = window.findChild<QScrollArea*>("clientScroll");
+    ASSERT_NE(scroll, nullptr) << c.name;
+    EXPECT_EQ(scroll->widget(), window.client()) << c.name;
+    scroll->ensureWidgetVisible(sized.corner);
+    const QRect seen(sized.corner->mapTo(scroll->viewport(), QPoint(0, 0)), sized.corner->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(seen)) << c.name;
+  }
+}
+
+TEST(FitToScreen, AWindowThatFitsKeepsItsDesignedFrame) {
+  SizedWindow sized(QSize(3000, 2000));
+  EXPECT_EQ(sized.window.centralWidget(), sized.window.client());
+  EXPECT_EQ(sized.window.findChild<QScrollArea*>("clientScroll"), nullptr);
+  EXPECT_EQ(sized.window.client()->size(), TwipsSize(3000, 2000));
+}
+
+TEST(FitToScreen, AResizableWindowLargerThanTheScreenIsMadeSmallerAndCentredOnIt) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  QWidget window(nullptr, Qt::Window);
+  window.setMinimumSize(area.width() + 10, 100);
+  window.resize(area.width() + 200, area.height() + 100);
+  CentreOnScreen(&window);
+  EXPECT_TRUE(area.contains(window.frameGeometry()))
+      << window.frameGeometry().x() << "," << window.frameGeometry().y();
+  EXPECT_EQ(window.size(), area.size());
+}
+
+TEST(KeepOnScreen, AWindowIsMovedInsideTheScreenAsFarAsItsSizeAllows) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  QWidget window(nullptr, Qt::Window);
+  window.resize(300, 200);
+  const struct {
+    QPoint at, kept;
+  } cases[] = {
+      {{-90, -156}, area.topLeft()},
+      {{area.right() - 10, area.bottom() - 10}, {area.right() + 1 - 300, area.bottom() + 1 - 200}},
+      {{area.left() + 20, area.top() + 30}, {area.left() + 20, area.top() + 30}},
+  };
+  for (const auto& c : cases) {
+    window.move(c.at);
+    KeepOnScreen(&window);
+    EXPECT_EQ(window.pos(), c.kept) << c.at.x() << "," << c.at.y();
+  }
 }
 
 }  // namespace
