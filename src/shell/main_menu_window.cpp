@@ -20,6 +20,7 @@ namespace qrv {
 MainMenuWindow::MainMenuWindow(ToolContext& context, WindowRegistry& registry, QWidget* parent)
     : QMainWindow(parent), context_(context), registry_(registry) {
   setObjectName("mainMenu");
+  UseDesignedPalette(this);
   setWindowTitle("Main Menu - Quorvane");
 
   auto* client = new QWidget(this);

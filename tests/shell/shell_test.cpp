@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -8,6 +9,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <vector>
@@ -15,6 +18,7 @@
 #include "common/program_state.h"
 #include "common/qt/tool_window.h"
 #include "common/qt/twips.h"
+#include "common/qt/widgets.h"
 #include "shell/main_menu_window.h"
 #include "shell/window_registry.h"
 #include "support/recording_services.h"
@@ -385,6 +389,89 @@ TEST_F(Shell, EveryNumberBoxSaysHowItReadsATextThatIsNotWhollyANumber) {
   // The bar data, section calculator, bolt edge, frequency, units and thermal
   // expansion windows hold number boxes.
   EXPECT_GE(boxes, 15);
+}
+
+// The contrast ratio of two colours (WCAG 2.1, 1.4.3): from 1 to 21.
+double Contrast(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto channel = [](double v) {
+      return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of each control's text on its background, by window and name.
+std::map<std::string, double> Contrasts(QWidget* window) {
+  std::map<std::string, double> contrasts;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (w->objectName().isEmpty() || !w->isVisibleTo(window)) continue;
+    w->ensurePolished();
+    // A control that paints no background of its own shows what is behind it.
+    const QWidget* behind = w;
+    while (behind != window && !behind->autoFillBackground() &&
+           !qobject_cast<const QAbstractButton*>(behind) &&
+           !qobject_cast<const QLineEdit*>(behind) &&
+           !qobject_cast<const QAbstractScrollArea*>(behind)) {
+      behind = behind->parentWidget();
+    }
+    const QColor text = w->palette().color(w->foregroundRole());
+    const QColor ground =
+        behind->palette().color(behind == w ? w->backgroundRole() : behind->backgroundRole());
+    contrasts[window->windowTitle().toStdString() + " " + w->objectName().toStdString()] =
+        Contrast(text, ground);
+  }
+  return contrasts;
+}
+
+// A dark desktop palette, as dark themes give.
+QPalette DarkPalette() {
+  QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x35, 0x35, 0x35));
+  dark.setColor(QPalette::WindowText, Qt::white);
+  dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+  dark.setColor(QPalette::AlternateBase, QColor(0x42, 0x42, 0x42));
+  dark.setColor(QPalette::Text, Qt::white);
+  dark.setColor(QPalette::ButtonText, Qt::white);
+  dark.setColor(QPalette::ToolTipBase, QColor(0x2a, 0x2a, 0x2a));
+  dark.setColor(QPalette::ToolTipText, Qt::white);
+  dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+  dark.setColor(QPalette::HighlightedText, Qt::black);
+  return dark;
+}
+
+TEST_F(Shell, UnderADarkDesktopPaletteTheDesignedColoursKeepTheirContrast) {
+  const auto all = [this] {
+    std::map<std::string, double> contrasts;
+    MainMenuWindow menu(context, registry);
+    menu.show();
+    contrasts.merge(Contrasts(&menu));
+    for (const ToolSettings& tool : kTools) {
+      QWidget* window = registry.Open(tool.id);
+      contrasts.merge(Contrasts(window));
+      window->close();
+      Flush();
+    }
+    return contrasts;
+  };
+  const QPalette desktop = QApplication::palette();
+  ASSERT_FALSE(IsDarkPalette(desktop)) << "the test starts on a light palette";
+  const std::map<std::string, double> light = all();
+  QApplication::setPalette(DarkPalette());
+  const std::map<std::string, double> dark = all();
+  // A window open while the desktop turns light again follows it.
+  QWidget* open = registry.Open(ToolId::BoltEdge);
+  QApplication::setPalette(desktop);
+  EXPECT_EQ(open->palette().color(QPalette::Window), desktop.color(QPalette::Window));
+  open->close();
+
+  ASSERT_GE(light.size(), 100u);
+  ASSERT_EQ(dark.size(), light.size());
+  for (const auto& [control, contrast] : light) {
+    ASSERT_TRUE(dark.contains(control)) << control;
+    EXPECT_GE(dark.at(control), contrast * 0.95) << control;
+  }
 }
 
 TEST_F(Shell, F1InATextBoxOpensTheWindowsTopic) {

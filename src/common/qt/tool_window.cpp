@@ -7,6 +7,8 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -40,6 +42,7 @@ ToolWindow::ToolWindow(ToolContext& context, ToolId owner, const QString& captio
       helpContext_(helpContext),
       client_(new QWidget(this)) {
   setAttribute(Qt::WA_DeleteOnClose);
+  UseDesignedPalette(this);
   if (!caption.isEmpty()) setWindowTitle(caption);
   client_->setObjectName("client");
   if (clientWidthTwips > 0 && clientHeightTwips > 0) {
@@ -216,6 +219,31 @@ void PlaceWindow(QWidget* window, Services& services, const std::string& name) {
   new FirstShowKeeper(window);
 }
 
+namespace {
+
+// The application's style, but a caption 3 pixels from its option button. A
+// style rather than a style sheet: a style sheet would take the widget's
+// colours from the application's palette instead of its window's.
+class NarrowOption : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    if (metric == PM_RadioButtonLabelSpacing) return 3;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+}  // namespace
+
+QStyle* NarrowOptionStyle() {
+  static QPointer<NarrowOption> style;
+  if (!style) {
+    style = new NarrowOption;
+    style->setParent(qApp);
+  }
+  return style;
+}
+
 std::string ToolWindow::FromControl(const QString& text) { return FromQt(text); }
 
 QLineEdit* ToolWindow::AddLabelledTextBox(QWidget* parent, const QString& boxName,
@@ -243,7 +271,7 @@ QRadioButton* ToolWindow::AddOption(QWidget* parent, const QString& objectName,
                                     const QString& caption, const QRect& twips,
                                     std::function<void()> action, OptionWidth width) {
   QRadioButton* option = qrv::MakeOption(parent, objectName, caption, Act(std::move(action)));
-  if (width == OptionWidth::Narrow) option->setStyleSheet("QRadioButton { spacing: 3px; }");
+  if (width == OptionWidth::Narrow) option->setStyle(NarrowOptionStyle());
   PlaceAt(option, twips);
   return option;
 }

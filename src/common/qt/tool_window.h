@@ -20,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QRadioButton;
+class QStyle;
 
 namespace qrv {
 
@@ -130,6 +131,10 @@ class ToolWindow : public QMainWindow {
   int helpContext_;
   QWidget* client_;
 };
+
+// The style of a narrow option (ToolWindow::AddOption): the application's,
+// with the caption close to the button.
+QStyle* NarrowOptionStyle();
 
 // Enter on a focused push or tool button presses it; returns whether it did
 // (for a window's keyPressEvent).

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFont>
@@ -18,10 +19,12 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <memory>
@@ -202,6 +205,59 @@ QLabel* NewLabel(const QString& text, QWidget* parent, const QString& objectName
 }  // namespace
 
 void InstallAccessibility() { QAccessible::installFactory(ValueBoxFactory); }
+
+bool IsDarkPalette(const QPalette& palette) {
+  return palette.color(QPalette::Window).lightness() <
+         palette.color(QPalette::WindowText).lightness();
+}
+
+namespace {
+
+// The light palette of a designed window: the style's own, or a plain light
+// grey where even that is dark.
+QPalette LightPalette() {
+  QPalette standard = QApplication::style()->standardPalette();
+  if (IsDarkPalette(standard)) standard = QPalette(QColor(0xef, 0xef, 0xef));
+  // Every role set, so that none falls back to the application's.
+  QPalette light;
+  for (int group = 0; group < QPalette::NColorGroups; ++group) {
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+      const auto g = static_cast<QPalette::ColorGroup>(group);
+      const auto r = static_cast<QPalette::ColorRole>(role);
+      light.setBrush(g, r, standard.brush(g, r));
+    }
+  }
+  return light;
+}
+
+// Gives a window the light palette while the application's is dark.
+class DesignedPalette : public QObject {
+ public:
+  explicit DesignedPalette(QWidget* window) : QObject(window), window_(window) {
+    window->installEventFilter(this);
+    Apply();
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::ApplicationPaletteChange) Apply();
+    return false;
+  }
+
+ private:
+  void Apply() {
+    const bool dark = IsDarkPalette(QApplication::palette());
+    if (dark == applied_) return;
+    applied_ = dark;
+    window_->setPalette(dark ? LightPalette() : QPalette());
+  }
+
+  QWidget* window_;
+  bool applied_ = false;
+};
+
+}  // namespace
+
+void UseDesignedPalette(QWidget* window) { new DesignedPalette(window); }
 
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 

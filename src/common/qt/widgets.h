@@ -14,6 +14,7 @@ class QAbstractButton;
 class QAbstractItemView;
 class QLineEdit;
 class QListWidget;
+class QPalette;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -26,6 +27,16 @@ void InstallAccessibility();
 
 QString ToQt(const std::string& text);
 std::string FromQt(const QString& text);
+
+// Keeps a designed window's colours as designed whatever the desktop's
+// palette: under a dark application palette the window takes a light one of
+// its own (the style's standard palette), so that its designed colours (white
+// value boxes, dark red notes, red captions, the grey main menu) keep their
+// contrast; under a light palette it follows the application's. It follows
+// later changes of the application's palette too.
+void UseDesignedPalette(QWidget* window);
+// Whether a palette is dark: its text lighter than its background.
+bool IsDarkPalette(const QPalette& palette);
 
 // Gives a window's client area the small dialog font (8 points, a narrow
 // sans-serif face) that the twips layouts are drawn for.
