@@ -227,6 +227,7 @@ void SectionCalcWindow::ShowExactFigures() {
   if (!exactWindow_) {
     exactWindow_ = new SectionExactWindow(context_, this);
     exactWindow_->Follow(model_);
+    PlaceBeside(exactWindow_, this);
   }
   exactWindow_->show();
   exactWindow_->raise();

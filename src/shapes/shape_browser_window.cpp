@@ -18,6 +18,7 @@
 #include <QToolButton>
 
 #include "common/qt/report_menu.h"
+#include "common/qt/tool_window.h"
 #include "common/qt/twips.h"
 #include "common/qt/widgets.h"
 
@@ -125,40 +126,6 @@ class TypedSearch : public QObject {
   QString typed_;
   QElapsedTimer typing_;
 };
-
-}  // namespace
-
-namespace {
-
-// Puts `window` beside `anchor` where the screen has room (right, left, above,
-// below), so that a pick in it can be seen in the anchor; where no side has
-// room, on the side that hides the least of the anchor.
-void PlaceBeside(QWidget* window, const QWidget* anchor) {
-  window->adjustSize();
-  const QScreen* screen = anchor->screen() ? anchor->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return CentreOnScreen(window);
-  const QRect s = screen->availableGeometry();
-  const QRect a = anchor->frameGeometry();
-  const QSize f = window->frameGeometry().size();
-  constexpr int kGap = 8;
-  const QPoint sides[] = {{a.right() + 1 + kGap, a.top()},
-                          {a.left() - kGap - f.width(), a.top()},
-                          {a.left(), a.top() - kGap - f.height()},
-                          {a.left(), a.bottom() + 1 + kGap}};
-  QPoint best;
-  long long hidden = -1;
-  for (const QPoint side : sides) {
-    const QPoint p(std::clamp(side.x(), s.left(), std::max(s.left(), s.right() + 1 - f.width())),
-                   std::clamp(side.y(), s.top(), std::max(s.top(), s.bottom() + 1 - f.height())));
-    const QRect covered = QRect(p, f).intersected(a);
-    const long long area = covered.isEmpty() ? 0 : 1LL * covered.width() * covered.height();
-    if (hidden < 0 || area < hidden) {
-      best = p;
-      hidden = area;
-    }
-  }
-  window->move(best);
-}
 
 }  // namespace
 

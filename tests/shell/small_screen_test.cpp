@@ -1,10 +1,11 @@
-// Every window on a small screen: 1024 x 768 pixels shown at twice the size
-// (QT_SCALE_FACTOR=2), which leaves 512 x 384 to lay windows out on. The
-// scale is fixed when the program starts, so the test runs itself again on
-// such a screen.
+// Windows on screens of other sizes: a small one, 1024 x 768 pixels shown at
+// twice the size (QT_SCALE_FACTOR=2), which leaves 512 x 384 to lay windows
+// out on, and a wide one. The screen is fixed when the program starts, so each
+// test runs itself again on its screen.
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
@@ -21,6 +22,8 @@
 #include "common/qt/tool_window.h"
 #include "common/qt/twips.h"
 #include "common/report.h"
+#include "section_calc/section_calc_window.h"
+#include "shapes/shape_browser_window.h"
 #include "shell/main_menu_window.h"
 #include "shell/window_registry.h"
 #include "support/recording_services.h"
@@ -28,7 +31,7 @@
 namespace qrv {
 namespace {
 
-constexpr const char* kOnSmallScreen = "QRV_TEST_ON_SMALL_SCREEN";
+constexpr const char* kOnTestScreen = "QRV_TEST_ON_TEST_SCREEN";
 
 std::string Where(const QRect& r) {
   return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
@@ -95,38 +98,92 @@ void CheckEveryWindowOnTheSmallScreen() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TEST(SmallScreen, EveryWindowStaysOnAScreenOf512By384AndScrollsWhatItCannotShow) {
-  if (qEnvironmentVariableIsSet(kOnSmallScreen)) {
-    CheckEveryWindowOnTheSmallScreen();
-    return;
-  }
+// Runs the test `name` of this program again on a screen of `width` x
+// `height` pixels shown at `scale` times the size; it fails when that run
+// fails.
+void RunOnScreen(int width, int height, int scale, const std::string& name) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   QFile config(dir.filePath("screen.json"));
   ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-  config.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 1024, "height": 768,
-                   "logicalDpi": 96, "logicalDpiX": 96, "logicalDpiY": 96, "dpr": 1}]})");
+  config.write(QString(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": %1,
+                   "height": %2, "logicalDpi": 96, "logicalDpiX": 96, "logicalDpiY": 96,
+                   "dpr": 1}]})")
+                   .arg(width)
+                   .arg(height)
+                   .toUtf8());
   config.close();
   QProcess child;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(kOnSmallScreen, "1");
-  env.insert("QT_SCALE_FACTOR", "2");
+  env.insert(kOnTestScreen, "1");
+  env.insert("QT_SCALE_FACTOR", QString::number(scale));
   env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName());
   env.insert("XDG_CONFIG_HOME", dir.filePath("config"));  // the child's own settings
   child.setProcessEnvironment(env);
   child.setProcessChannelMode(QProcess::MergedChannels);
-  child.start(
-      QCoreApplication::applicationFilePath(),
-      {"--gtest_filter=SmallScreen.EveryWindowStaysOnAScreenOf512By384AndScrollsWhatItCannotShow"});
+  child.start(QCoreApplication::applicationFilePath(),
+              {QString::fromStdString("--gtest_filter=" + name)});
   ASSERT_TRUE(child.waitForStarted(30000));
   if (!child.waitForFinished(120000)) {
     child.kill();
     child.waitForFinished(30000);
-    FAIL() << "the run on the small screen did not end";
+    FAIL() << "the run on the test screen did not end";
   }
   const std::string output = QString::fromLocal8Bit(child.readAll()).toStdString();
   EXPECT_EQ(child.exitCode(), 0) << output;
   EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+}
+
+// A window that belongs to `owner` lies beside it, right or left at its top
+// with the gap of PlaceBeside: both on the screen, neither hiding the other.
+void CheckBeside(const QWidget* window, const QWidget* owner, const char* name) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRect w = window->frameGeometry(), o = owner->frameGeometry();
+  const std::string where = std::string(name) + " at " + Where(w) + ", its owner at " + Where(o);
+  EXPECT_TRUE(area.contains(w) && area.contains(o)) << where;
+  EXPECT_FALSE(w.intersects(o)) << where;
+  EXPECT_TRUE(w.left() == o.right() + 1 + 8 || o.left() == w.right() + 1 + 8) << where;
+  EXPECT_EQ(w.top(), o.top()) << where;
+}
+
+// On a screen of 1280 x 1024 the calculator and its exact figures, and the
+// browser and its selection, fit side by side, though not beside the centred
+// windows as they open.
+void CheckOwnWindowsBesideTheirOwner() {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  ASSERT_EQ(area.size(), QSize(1280, 1024)) << "the screen was not set up";
+  test::RecordingServices services;
+  ProgramState state;
+  ToolContext context{services, state};
+  WindowRegistry registry(context);
+  RegisterStandardWindows(registry);
+
+  auto* calc = qobject_cast<SectionCalcWindow*>(registry.Open(ToolId::SectionCalc));
+  ASSERT_NE(calc, nullptr);
+  calc->findChild<QAction*>("exact")->trigger();
+  ASSERT_NE(calc->exactWindow(), nullptr);
+  EXPECT_TRUE(calc->exactWindow()->isVisible());
+  CheckBeside(calc->exactWindow(), calc, "Exact Section Figures");
+
+  auto* browser = qobject_cast<ShapeBrowserWindow*>(registry.Open(ToolId::ShapeBrowser));
+  ASSERT_NE(browser, nullptr);
+  browser->findChild<QAction*>("selectShapes")->trigger();
+  ASSERT_NE(browser->selectionWindow(), nullptr);
+  EXPECT_TRUE(browser->selectionWindow()->isVisible());
+  CheckBeside(browser->selectionWindow(), browser, "Select Steel Shapes");
+  registry.CloseAll();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(SmallScreen, EveryWindowStaysOnAScreenOf512By384AndScrollsWhatItCannotShow) {
+  if (qEnvironmentVariableIsSet(kOnTestScreen)) return CheckEveryWindowOnTheSmallScreen();
+  RunOnScreen(1024, 768, 2,
+              "SmallScreen.EveryWindowStaysOnAScreenOf512By384AndScrollsWhatItCannotShow");
+}
+
+TEST(OwnWindows, TheExactFiguresAndTheShapeSelectionOpenBesideTheirWindow) {
+  if (qEnvironmentVariableIsSet(kOnTestScreen)) return CheckOwnWindowsBesideTheirOwner();
+  RunOnScreen(1280, 1024, 1, "OwnWindows.TheExactFiguresAndTheShapeSelectionOpenBesideTheirWindow");
 }
 
 }  // namespace

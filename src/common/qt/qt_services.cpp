@@ -130,7 +130,13 @@ HelpViewer* QtServices::Viewer() {
   if (!helpViewer_) {
     helpViewer_ = new HelpViewer(this);
     helpViewer_->setAttribute(Qt::WA_DeleteOnClose);
-    if (!helpViewer_->restoredPlace()) CentreOnScreen(helpViewer_);
+    if (helpViewer_->restoredPlace()) {
+      // A place remembered on another screen, or at another scale.
+      FitToScreen(helpViewer_);
+      KeepOnScreen(helpViewer_);
+    } else {
+      CentreOnScreen(helpViewer_);
+    }
   }
   return helpViewer_;
 }

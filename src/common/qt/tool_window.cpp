@@ -157,6 +157,56 @@ class PositionKeeper : public QObject {
 
 }  // namespace
 
+void PlaceBeside(QWidget* window, QWidget* anchor) {
+  FitToScreen(window);
+  const QRect s = AvailableArea(anchor);
+  if (s.isEmpty()) return CentreOnScreen(window);
+  const QRect a = anchor->frameGeometry();
+  const QSize f = OuterSize(window);
+  constexpr int kGap = 8;
+  const QPoint sides[] = {{a.right() + 1 + kGap, a.top()},
+                          {a.left() - kGap - f.width(), a.top()},
+                          {a.left(), a.top() - kGap - f.height()},
+                          {a.left(), a.bottom() + 1 + kGap}};
+  const auto clamped = [&](QPoint p) {
+    return QPoint(std::clamp(p.x(), s.left(), std::max(s.left(), s.right() + 1 - f.width())),
+                  std::clamp(p.y(), s.top(), std::max(s.top(), s.bottom() + 1 - f.height())));
+  };
+  // A side with room.
+  for (const QPoint side : sides) {
+    if (clamped(side) == side) {
+      window->move(side);
+      return;
+    }
+  }
+  // No side has room, but the two fit side by side: the anchor moves over
+  // as far as needed, on the side where that is least.
+  if (a.width() + kGap + f.width() <= s.width()) {
+    const int toRight = a.right() + 1 + kGap + f.width() - (s.right() + 1);  // anchor moves left
+    const int toLeft = s.left() - (a.left() - kGap - f.width());             // anchor moves right
+    const int dx = toRight <= toLeft ? -toRight : toLeft;
+    anchor->move(anchor->pos() + QPoint(dx, 0));
+    const QRect moved = anchor->frameGeometry();
+    window->move(clamped(dx < 0 ? QPoint(moved.right() + 1 + kGap, moved.top())
+                                : QPoint(moved.left() - kGap - f.width(), moved.top())));
+    return;
+  }
+  // Else where the window hides the least of the anchor.
+  QPoint best;
+  long long hidden = -1;
+  for (const QPoint side : sides) {
+    const QPoint p = clamped(side);
+    const QRect covered = QRect(p, f).intersected(a);
+    const long long area = covered.isEmpty() ? 0 : 1LL * covered.width() * covered.height();
+    if (hidden < 0 || area < hidden) {
+      best = p;
+      hidden = area;
+    }
+  }
+  window->move(best);
+  KeepOnScreen(window);
+}
+
 std::optional<QPoint> ParseWindowPosition(const std::string& text) {
   static const QRegularExpression pattern("^(-?\\d{1,6}),(-?\\d{1,6})$");
   const QRegularExpressionMatch match = pattern.match(QString::fromStdString(text));

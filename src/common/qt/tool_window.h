@@ -148,6 +148,13 @@ bool PressFocusedButton(QWidget* window, QKeyEvent* event);
 // When the window closes after the user moved it, its place is remembered.
 void PlaceWindow(QWidget* window, Services& services, const std::string& name);
 
+// Puts a top-level window about to be shown beside `anchor`, the window it
+// belongs to, so that the two can be seen together: on the first side with
+// room (right, left, above, below); where no side has room but the two fit
+// side by side on the screen, the anchor moves over as far as needed; else on
+// the side that hides the least of the anchor. Fitted to the screen first.
+void PlaceBeside(QWidget* window, QWidget* anchor);
+
 // A remembered place, "x,y" in pixels; empty for anything else.
 std::optional<QPoint> ParseWindowPosition(const std::string& text);
 

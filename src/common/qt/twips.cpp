@@ -105,6 +105,8 @@ void ScrollCentralWidget(QMainWindow* window, const QSize& room) {
 
 }  // namespace
 
+QSize OuterSize(const QWidget* window) { return Grown(window->size(), FrameMargins(window)); }
+
 QRect AvailableArea(const QWidget* window) {
   const QScreen* screen = ScreenOf(window);
   return screen ? screen->availableGeometry() : QRect();

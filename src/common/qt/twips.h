@@ -38,6 +38,10 @@ void CentreOnScreen(QWidget* window);
 // window is on, or is to be shown on.
 QRect AvailableArea(const QWidget* window);
 
+// The size of a top-level window with its frame: the frame it has, or, not
+// yet shown, the one it will get (that of a window shown already).
+QSize OuterSize(const QWidget* window);
+
 // Makes a top-level window, frame included, no larger than the available area
 // of its screen. A main window of fixed size keeps its client at its designed
 // size: the client scrolls inside a scroll area named "clientScroll" that
