@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 #include "common/ascii_text.h"
 
@@ -235,6 +236,125 @@ std::vector<HelpSearchHit> HelpSearch::Find(std::string_view query) const {
     return a.score > b.score;
   });
   return hits;
+}
+
+namespace {
+
+// The typing errors that turn `a` into `b`: letters left out, added or
+// changed, and two neighbours swapped (the optimal string alignment
+// distance); `limit` + 1 once it is known to exceed `limit`.
+int TypingErrors(std::string_view a, std::string_view b, int limit) {
+  const int n = static_cast<int>(a.size()), m = static_cast<int>(b.size());
+  if (std::abs(n - m) > limit) return limit + 1;
+  std::vector<int> before(m + 1), previous(m + 1), row(m + 1);
+  for (int j = 0; j <= m; ++j) previous[j] = j;
+  for (int i = 1; i <= n; ++i) {
+    row[0] = i;
+    int least = row[0];
+    for (int j = 1; j <= m; ++j) {
+      const int changed = a[i - 1] == b[j - 1] ? 0 : 1;
+      row[j] = std::min({previous[j] + 1, row[j - 1] + 1, previous[j - 1] + changed});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+        row[j] = std::min(row[j], before[j - 2] + 1);
+      least = std::min(least, row[j]);
+    }
+    if (least > limit) return limit + 1;
+    before.swap(previous);
+    previous.swap(row);
+  }
+  return std::min(previous[m], limit + 1);
+}
+
+int ErrorsAllowed(std::string_view word) {
+  return word.size() <= 4 ? 1 : word.size() <= 10 ? 2 : 3;
+}
+
+}  // namespace
+
+std::vector<std::string> HelpSearch::Suggestions(std::string_view query, size_t count) const {
+  if (count == 0 || !Find(query).empty()) return {};
+  std::vector<std::string> words;
+  for (std::string& word : HelpWords(query)) {
+    if (std::find(words.begin(), words.end(), word) == words.end())
+      words.push_back(std::move(word));
+  }
+  if (words.empty()) return {};
+
+  // How many topics hold each known word.
+  std::vector<int> topicsHolding(vocabulary_.size(), 0);
+  for (const Topic& topic : topics_) {
+    std::vector<char> seen(vocabulary_.size(), 0);
+    for (const std::vector<int>* ids : {&topic.words, &topic.titleWords}) {
+      for (int id : *ids) seen[id] = 1;
+    }
+    for (size_t id = 0; id < seen.size(); ++id) topicsHolding[id] += seen[id];
+  }
+
+  // Each word with its candidates: itself where topics hold it, else the
+  // nearest known words.
+  struct Candidate {
+    std::string word;
+    int errors = 0;
+    int topics = 0;
+  };
+  // Beyond two unknown words, each one's nearest alone: the combinations
+  // stay few.
+  const size_t unknown = std::count_if(words.begin(), words.end(), [&](const std::string& word) {
+    const std::vector<char> match = Matching(word);
+    return std::find(match.begin(), match.end(), 1) == match.end();
+  });
+  const size_t perWord = unknown > 2 ? 1 : count;
+  std::vector<std::vector<Candidate>> choices;
+  for (const std::string& word : words) {
+    const std::vector<char> match = Matching(word);
+    if (std::find(match.begin(), match.end(), 1) != match.end()) {
+      choices.push_back({{word, 0, 0}});
+      continue;
+    }
+    std::vector<Candidate> near;
+    const int limit = ErrorsAllowed(word);
+    for (const auto& [known, id] : vocabulary_) {
+      if (topicsHolding[id] == 0 || known.size() < 3) continue;
+      const int errors = TypingErrors(word, known, limit);
+      if (errors <= limit) near.push_back({known, errors, topicsHolding[id]});
+    }
+    std::sort(near.begin(), near.end(), [](const Candidate& a, const Candidate& b) {
+      if (a.errors != b.errors) return a.errors < b.errors;
+      if (a.topics != b.topics) return a.topics > b.topics;
+      return a.word < b.word;
+    });
+    if (near.empty()) return {};
+    if (near.size() > perWord) near.resize(perWord);
+    choices.push_back(std::move(near));
+  }
+
+  // Every combination of the candidates, fewest errors first.
+  struct Query {
+    std::string text;
+    int errors = 0;
+    int topics = 0;
+  };
+  std::vector<Query> queries{{}};
+  for (const std::vector<Candidate>& choice : choices) {
+    std::vector<Query> longer;
+    for (const Query& q : queries) {
+      for (const Candidate& c : choice) {
+        longer.push_back({q.text.empty() ? c.word : q.text + " " + c.word, q.errors + c.errors,
+                          q.topics + c.topics});
+      }
+    }
+    queries = std::move(longer);
+  }
+  std::stable_sort(queries.begin(), queries.end(), [](const Query& a, const Query& b) {
+    if (a.errors != b.errors) return a.errors < b.errors;
+    return a.topics > b.topics;
+  });
+  std::vector<std::string> found;
+  for (const Query& q : queries) {
+    if (found.size() == count) break;
+    if (!Find(q.text).empty()) found.push_back(q.text);
+  }
+  return found;
 }
 
 std::string HelpPassage(std::string_view text, size_t offset, size_t before, size_t after) {

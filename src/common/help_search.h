@@ -67,6 +67,14 @@ class HelpSearch {
   // A word typed twice counts once.
   std::vector<HelpSearchHit> Find(std::string_view query) const;
 
+  // For a query that finds no topic: the nearest queries that do, each word
+  // that no topic holds replaced by a word the topics hold that is within a
+  // few typing errors of it (a letter left out, added, changed, or two
+  // swapped: one error in a word of up to 4 letters, two up to 10, three in a
+  // longer one), fewest errors first, then the word most topics hold; at most
+  // `count`. Empty when the query finds topics or nothing near is known.
+  std::vector<std::string> Suggestions(std::string_view query, size_t count = 3) const;
+
   size_t topicCount() const { return topics_.size(); }
 
  private:

@@ -171,6 +171,45 @@ TEST(HelpSearch, ThePassageShowsTheWordsWhereTheyStandSideBySide) {
   EXPECT_EQ(apart[0].passage.rfind("Each list starts", 0), 0u) << apart[0].passage;
 }
 
+TEST(HelpSearch, AQueryThatFindsNothingIsOfferedTheNearestWordsTheTopicsHold) {
+  HelpSearch search;
+  search.AddTopic(Topic("300.html", "Section properties",
+                        "The centroid and the moment of inertia of a section. The centroid "
+                        "lies on the neutral axis."));
+  search.AddTopic(Topic("900.html", "Bar data", "The development length of a bar; centre bars."));
+  search.AddTopic(Topic("700.html", "Concrete", "The slump of a mix."));
+  const struct {
+    const char* query;
+    Words suggestions;
+  } cases[] = {
+      {"centriod", {"centroid"}},                      // two letters swapped
+      {"centroid", {}},                                // found: nothing to offer
+      {"intertia", {"inertia"}},                       // a letter added
+      {"moment of inertai", {"moment of inertia"}},    // the known words stay
+      {"centriod inertai", {"centroid inertia"}},      // each unknown word mended
+      {"slmp", {"slump"}},                             // a letter left out
+      {"developmnet lenght", {"development length"}},  // long words allow more errors
+      {"xqzwv", {}},                                   // nothing near
+      {"centriod slump", {}},                          // mended, but no topic holds both
+      {"", {}},
+      {"lenght", {"length"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(search.Suggestions(c.query), c.suggestions) << c.query;
+}
+
+TEST(HelpSearch, SuggestionsComeFewestErrorsFirstThenTheWordMostTopicsHold) {
+  HelpSearch search;
+  search.AddTopic(Topic("a.html", "A", "welder"));
+  search.AddTopic(Topic("b.html", "B", "welder welded"));
+  search.AddTopic(Topic("c.html", "C", "walder"));
+  search.AddTopic(Topic("d.html", "D", "welded"));
+  // "weldor" is one error from "welder", two from "welded" (two topics) and
+  // from "walder" (one topic).
+  EXPECT_EQ(search.Suggestions("weldor"), (Words{"welder", "welded", "walder"}));
+  EXPECT_EQ(search.Suggestions("weldor", 1), (Words{"welder"}));
+  EXPECT_EQ(search.Suggestions("weldor", 0), Words{});
+}
+
 TEST(HelpIndex, ReadsTermsAndTargetsAndSkipsMalformedLines) {
   const std::string file =
       "# comment | 900.html\n"

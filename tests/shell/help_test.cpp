@@ -364,6 +364,33 @@ TEST(Help, AResultShowsTitleAndPassageAndTheStatusCountsThem) {
   EXPECT_EQ(status->text(), "");
 }
 
+TEST(Help, ASearchThatFindsNothingOffersTheNearestTermsAndEnterTakesThem) {
+  HelpViewer viewer;
+  auto* status = viewer.findChild<QLabel*>("helpSearchStatus");
+  auto* box = viewer.findChild<QLineEdit*>("helpSearchBox");
+  ASSERT_TRUE(status && box);
+  QListWidget* results = Searched(viewer, "centriod");
+  EXPECT_EQ(results->count(), 0);
+  EXPECT_TRUE(status->text().startsWith("No topic holds all these words. Nearest terms: "))
+      << status->text().toStdString();
+  EXPECT_TRUE(status->text().contains("<a href=\"centroid\">centroid</a>"))
+      << status->text().toStdString();
+  QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_EQ(box->text(), "centroid");
+  EXPECT_GE(results->count(), 1);
+  EXPECT_EQ(Page(results->item(0)), "300.html");
+
+  // A link in the status does the same.
+  Searched(viewer, "moment of intertia");
+  ASSERT_TRUE(status->text().contains("moment of inertia")) << status->text().toStdString();
+  emit status->linkActivated("moment of inertia");
+  EXPECT_EQ(box->text(), "moment of inertia");
+  EXPECT_GE(results->count(), 1);
+  // Words that are all known but stand in no topic together get no offer.
+  Searched(viewer, "dunkerley galvanized");
+  EXPECT_EQ(status->text(), "No topic holds all these words.");
+}
+
 // Title and passage wrap to the width of the list: a narrower list gives
 // taller rows, so that no found topic is cut off.
 QStringList MarkedWords(HelpViewer& viewer, const QString& query) {

@@ -251,6 +251,12 @@ HelpViewer::HelpViewer(Services* settings, QWidget* parent)
   searchBox_->setPlaceholderText("Words to find");
   searchBox_->setMaxLength(kSearchLength);
   searchStatus_->setObjectName("helpSearchStatus");
+  // The nearest terms offered for a search that finds nothing are links.
+  searchStatus_->setTextFormat(Qt::RichText);
+  searchStatus_->setWordWrap(true);
+  searchStatus_->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
+                                         Qt::LinksAccessibleByKeyboard);
+  connect(searchStatus_, &QLabel::linkActivated, searchBox_, &QLineEdit::setText);
   searchResults_->setObjectName("helpSearchResults");
   searchResults_->setAccessibleName("Topics found");
   searchResults_->setWordWrap(true);
@@ -261,6 +267,11 @@ HelpViewer::HelpViewer(Services* settings, QWidget* parent)
   connect(searchBox_, &QLineEdit::textChanged, this, &HelpViewer::Search);
   searchBox_->installEventFilter(this);
   connect(searchBox_, &QLineEdit::returnPressed, this, [this] {
+    // Nothing found: Enter takes the nearest terms offered.
+    if (searchResults_->count() == 0 && !suggestions_.isEmpty()) {
+      searchBox_->setText(suggestions_.front());
+      return;
+    }
     OpenSearchHit(searchResults_->currentItem() ? searchResults_->currentItem()
                                                 : searchResults_->item(0));
   });
@@ -365,6 +376,7 @@ bool HelpViewer::ShowUrl(const QString& url) {
 }
 
 void HelpViewer::Search(const QString& query) {
+  suggestions_.clear();
   const std::vector<HelpSearchHit> hits = CompiledSearch().Find(query.toStdString());
   const auto text = [&](std::size_t h) {
     return QString::fromStdString(hits[h].title) + "\n" + QString::fromStdString(hits[h].passage);
@@ -400,11 +412,26 @@ void HelpViewer::Search(const QString& query) {
   if (query.trimmed().isEmpty()) {
     searchStatus_->clear();
   } else if (hits.empty()) {
-    searchStatus_->setText("No topic holds all these words.");
+    ShowNoHits(query);
   } else {
     searchStatus_->setText(hits.size() == 1 ? "1 topic found"
                                             : QString("%1 topics found").arg(hits.size()));
   }
+}
+
+void HelpViewer::ShowNoHits(const QString& query) {
+  QString text = QStringLiteral("No topic holds all these words.");
+  for (const std::string& suggestion : CompiledSearch().Suggestions(query.toStdString())) {
+    suggestions_ << QString::fromStdString(suggestion);
+  }
+  if (!suggestions_.isEmpty()) {
+    QStringList links;
+    for (const QString& suggestion : suggestions_) {
+      links << QString("<a href=\"%1\">%1</a>").arg(suggestion.toHtmlEscaped());
+    }
+    text += " Nearest terms: " + links.join(", ") + ".";
+  }
+  searchStatus_->setText(text);
 }
 
 void HelpViewer::FilterIndex(const QString& typed) {

@@ -60,6 +60,8 @@ class HelpViewer : public QWidget {
  private:
   bool ShowUrl(const QString& url);
   void Search(const QString& query);
+  // The status of a search that finds nothing, with the nearest terms.
+  void ShowNoHits(const QString& query);
   void FilterIndex(const QString& typed);
   void OpenSearchHit(QListWidgetItem* item);
   void OpenIndexEntry(QListWidgetItem* item);
@@ -75,6 +77,7 @@ class HelpViewer : public QWidget {
   QListWidget* indexList_;
   QLineEdit* searchBox_;
   QLabel* searchStatus_;
+  QStringList suggestions_;  // the nearest terms offered for the search
   QListWidget* searchResults_;
   QStringList highlightWords_;  // highlighted in the next page shown from a search
 };
