@@ -57,6 +57,17 @@ TEST(Help, TheContentsPageLinksEveryToolTopic) {
   }
 }
 
+TEST(Help, TheWallThicknessOfTubesAndPipesIsSaidToBeTheDesignThickness) {
+  QFile topic(":/help/301.html");
+  ASSERT_TRUE(topic.open(QIODevice::ReadOnly));
+  QTextDocument document;
+  document.setHtml(QString::fromUtf8(topic.readAll()));
+  const QString text = document.toPlainText().simplified();
+  EXPECT_TRUE(text.contains("T (wall) is, for tubes and pipes, the design wall thickness"))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QString::fromUtf8("0.93 \u00d7 nominal"))) << text.toStdString();
+}
+
 TEST(Help, EveryToolHasARealTopic) {
   for (const ToolSettings& tool : kTools) {
     QFile topic(QString(":/help/%1.html").arg(tool.helpContext));
