@@ -5,15 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <memory>
 #include <optional>
 #include <string>
@@ -239,6 +245,50 @@ TEST_F(CupsPrinting, AJobTheDefaultPrinterTakesIsPrintedWithoutAMessage) {
   ASSERT_TRUE(printed.open(QIODevice::ReadOnly)) << cups_->Log().toStdString();
   const QByteArray start = printed.read(5);
   EXPECT_TRUE(start.startsWith("%!PS") || start.startsWith("%PDF")) << start.toStdString();
+}
+
+// Prints from the print preview: its print button, then OK in the print
+// dialog; what the preview reports. Every dialog is closed within the bound.
+OutputResult PrintFromThePreview() {
+  QtServices qt;
+  bool printed = false;
+  QTimer driver;
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
+      dialog->accept();
+    } else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal); preview && !printed) {
+      for (QAction* action : preview->findChildren<QAction*>()) {
+        if (action->text() == "Print") {
+          printed = true;
+          // Later: the print dialog waits in an event loop of its own, in
+          // which this timer must go on.
+          QTimer::singleShot(0, action, &QAction::trigger);
+          break;
+        }
+      }
+    }
+  });
+  driver.start(50);
+  QTimer::singleShot(kCommandMs, [] {
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+      if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->reject();
+      else
+        break;
+    }
+  });
+  const OutputResult result = qt.PreviewReport(OneLineReport());
+  EXPECT_TRUE(printed) << "the preview's print button was not found";
+  return result;
+}
+
+TEST_F(CupsPrinting, PrintingFromThePreviewOnAQueueThatRejectsJobsIsReported) {
+  MakeDefault(kRefusing);
+  EXPECT_EQ(PrintFromThePreview(), (OutputResult{OutputResult::Status::Rejected, kRefusing}));
+  EXPECT_EQ(cups_->Jobs(kRefusing).toStdString(), "");
+  MakeDefault(kPrinting);
+  EXPECT_EQ(PrintFromThePreview(), OutputResult{});
 }
 
 TEST_F(CupsPrinting, ExportPdfIsOnThePaperOfTheDefaultPrinterWhateverTheLocale) {
