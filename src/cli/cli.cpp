@@ -171,6 +171,11 @@ CliResult RunCli(std::vector<std::string> args, std::istream& in,
   result.doneNote = outcome.doneNote;
   if (outcome.refused()) {
     result.err = Joined(outcome.errors);
+    // What a command still shows beside its refusal (section --exact).
+    if (!outcome.lines.empty()) {
+      result.out = json ? outcome.json.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n"
+                        : Joined(outcome.lines);
+    }
   } else {
     result.err = Joined(outcome.notes);
     result.out = json ? outcome.json.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n"

@@ -9,6 +9,40 @@
 #include "section_calc/section_exact_view.h"
 
 namespace qrv::cli {
+namespace {
+
+// The EXACT FIGURES block, after a blank line when it follows the scan's
+// lines, and the same figures under "exact" with the scan's value and error.
+void AddExactFigures(const SectionExactView& exact, Outcome& outcome, bool afterScan) {
+  if (afterScan) outcome.lines.emplace_back();
+  outcome.lines.insert(outcome.lines.end(), {"EXACT FIGURES", ""});
+  const std::vector<std::string> lines = ExactLines(exact.section());
+  outcome.lines.insert(outcome.lines.end(), lines.begin(), lines.end());
+  Json figures = Json::array();
+  for (int f = 0; f < kExactFigureCount; ++f) {
+    const ComparisonRow& row = exact.rows()[f];
+    Json figure = {{"label", row.label}, {"text", row.exact}};
+    if (!row.exact.empty())
+      figure["value"] = FigureValue(exact.section(), static_cast<ExactFigure>(f));
+    if (const auto scan = ShownNumber(row.scan)) {
+      figure["scan"] = *scan;
+      figure["scanText"] = row.scan;
+    }
+    // "+0.25": the sign the window writes before a positive error.
+    const std::string_view shownError = row.error.starts_with('+')
+                                            ? std::string_view(row.error).substr(1)
+                                            : std::string_view(row.error);
+    if (const auto percent = ShownNumber(shownError)) {
+      figure["scanErrorPercent"] = *percent;
+      figure["scanErrorText"] = row.error;
+    }
+    figures.push_back(std::move(figure));
+  }
+  outcome.json["exact"] = {
+      {"lines", lines}, {"figures", std::move(figures)}, {"note", exact.note()}};
+}
+
+}  // namespace
 
 Outcome RunSection(const SectionArgs& args, ConsoleServices& services, std::istream& in) {
   Outcome outcome;
@@ -66,9 +100,13 @@ Outcome RunSection(const SectionArgs& args, ConsoleServices& services, std::istr
   SectionExactView exact;
   if (args.exact) exact.Follow(model);
   if (RefuseOnMessages(services, outcome)) {
-    // Where the outline is open the exact figures say where.
     const ExactStatus status = exact.section().status;
-    if (args.exact && status != ExactStatus::Closed && status != ExactStatus::NoLines) {
+    if (args.exact && status == ExactStatus::Closed) {
+      // The exact figures need no scan: they stand beside its refusal.
+      outcome.json["command"] = "section";
+      AddExactFigures(exact, outcome, false);
+    } else if (args.exact && status != ExactStatus::NoLines) {
+      // Where the outline is open the exact figures say where.
       outcome.errors.push_back(ExactNote(exact.section()));
     }
     return outcome;
@@ -79,34 +117,8 @@ Outcome RunSection(const SectionArgs& args, ConsoleServices& services, std::istr
   outcome.json["limit"] = model.workSpaceLimit();
   outcome.json["iterations"] = model.iterationCount();
   outcome.List("results", model.resultsList().entries);
-  if (args.exact) {
-    // After the scan's lines, as the section report prints them.
-    outcome.lines.insert(outcome.lines.end(), {"", "EXACT FIGURES", ""});
-    const std::vector<std::string> lines = ExactLines(exact.section());
-    outcome.lines.insert(outcome.lines.end(), lines.begin(), lines.end());
-    Json figures = Json::array();
-    for (int f = 0; f < kExactFigureCount; ++f) {
-      const ComparisonRow& row = exact.rows()[f];
-      Json figure = {{"label", row.label}, {"text", row.exact}};
-      if (!row.exact.empty())
-        figure["value"] = FigureValue(exact.section(), static_cast<ExactFigure>(f));
-      if (const auto scan = ShownNumber(row.scan)) {
-        figure["scan"] = *scan;
-        figure["scanText"] = row.scan;
-      }
-      // "+0.25": the sign the window writes before a positive error.
-      const std::string_view shownError = row.error.starts_with('+')
-                                              ? std::string_view(row.error).substr(1)
-                                              : std::string_view(row.error);
-      if (const auto percent = ShownNumber(shownError)) {
-        figure["scanErrorPercent"] = *percent;
-        figure["scanErrorText"] = row.error;
-      }
-      figures.push_back(std::move(figure));
-    }
-    outcome.json["exact"] = {
-        {"lines", lines}, {"figures", std::move(figures)}, {"note", exact.note()}};
-  }
+  // After the scan's lines, as the section report prints them.
+  if (args.exact) AddExactFigures(exact, outcome, true);
   return outcome;
 }
 

@@ -179,6 +179,8 @@ void SectionCalcWindow::ConnectTextBoxes() {
   connect(y1Text_, &QLineEdit::textChanged, this, Act(model_, &SectionCalc::ChangeY1Text));
   connect(x2Text_, &QLineEdit::textChanged, this, Act(model_, &SectionCalc::ChangeX2Text));
   connect(y2Text_, &QLineEdit::textChanged, this, Act(model_, &SectionCalc::ChangeY2Text));
+  // Return in the last box enters the line, as the Enter button does.
+  connect(y2Text_, &QLineEdit::returnPressed, this, Act(model_, &SectionCalc::Enter));
   connect(iterationsText_, &QLineEdit::textChanged, this,
           Act(model_, &SectionCalc::ChangeIterationsText));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <utility>
 
@@ -207,6 +208,24 @@ double PlasticModulus(const std::vector<Trapezoid>& traps, double& axis) {
   return z;
 }
 
+struct Extent {
+  double xMin, xMax, yMin, yMax;
+};
+
+// The smallest rectangle holding every trapezoid of positive area.
+Extent MaterialExtent(const std::vector<Trapezoid>& traps) {
+  Extent e{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+           std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+  for (const Trapezoid& t : traps) {
+    if (!(Area(t) > 0.0)) continue;
+    e.xMin = std::min({e.xMin, t.l0, t.l1});
+    e.xMax = std::max({e.xMax, t.r0, t.r1});
+    e.yMin = std::min(e.yMin, t.y0);
+    e.yMax = std::max(e.yMax, t.y1);
+  }
+  return e;
+}
+
 // Finds the line ends that meet no other line end (an odd count at a point).
 void CheckClosure(const std::vector<Line>& lines, ExactSection& s) {
   std::vector<std::pair<double, double>> ends;
@@ -288,10 +307,13 @@ void ComputeFigures(const std::vector<Line>& lines, ExactSection& s) {
   s.ix = ix;
   s.iy = iy;
   s.ixy = Clean(ixy, ix + iy);
-  s.cTop = yc - (s.yMin - oy);
-  s.cBottom = (s.yMax - oy) - yc;
-  s.cLeft = xc - (s.xMin - ox);
-  s.cRight = (s.xMax - ox) - xc;
+  // The extreme fibres are those of the material: a line that encloses
+  // nothing (of length 0, or drawn out and back) reaches no fibre.
+  const Extent material = MaterialExtent(traps);
+  s.cTop = yc - material.yMin;
+  s.cBottom = material.yMax - yc;
+  s.cLeft = xc - material.xMin;
+  s.cRight = material.xMax - xc;
   s.sxTop = ix / s.cTop;
   s.sxBottom = ix / s.cBottom;
   s.syLeft = iy / s.cLeft;

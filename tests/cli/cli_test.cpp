@@ -18,6 +18,7 @@
 #include "reference/thermal_expansion.h"
 #include "reference/units_conversion.h"
 #include "section_calc/section_calc.h"
+#include "section_calc/section_exact.h"
 #include "shapes/shape_browser.h"
 #include "steel_aids/bolt_edge.h"
 #include "steel_aids/gages.h"
@@ -614,6 +615,47 @@ TEST(CliProgram, SectionOutlinesEndTheirLinesWithLfCrLfOrACrAlone) {
   const CliResult bad = Calc({"section", "-"}, "0 0 4 0\r4 0 4\r");
   EXPECT_EQ(bad.exitCode, 1);
   EXPECT_NE(bad.err.find("standard input, line 2: expected"), std::string::npos) << bad.err;
+}
+
+// The exact figures need no scan: where the scan refuses a closed outline (at
+// x < 0, or beyond the work space), the EXACT FIGURES block still prints,
+// and the refusal goes to standard error with status 1.
+TEST(CliMatchesWindow, SectionExactFiguresStandBesideTheScansRefusal) {
+  const struct {
+    const char* name;
+    Strings args;
+    std::vector<Line> outline;
+  } cases[] = {
+      {"left of the work space",
+       {"section", "-", "--exact"},
+       {{-6, 0, -2, 0}, {-2, 0, -2, 6}, {-2, 6, -6, 6}, {-6, 6, -6, 0}}},
+      {"beyond the work space",
+       {"section", "-", "--exact", "--limit", "10"},
+       {{20, 20, 24, 20}, {24, 20, 24, 26}, {24, 26, 20, 26}, {20, 26, 20, 20}}},
+  };
+  for (const auto& c : cases) {
+    std::string input;
+    for (const Line& l : c.outline) {
+      input += ShortNumber(l.x1) + " " + ShortNumber(l.y1) + " " + ShortNumber(l.x2) + " " +
+               ShortNumber(l.y2) + "\n";
+    }
+    std::string block = "EXACT FIGURES\n\n";
+    for (const std::string& line : ExactLines(ComputeExactSection(c.outline))) block += line + "\n";
+    const CliResult text = Calc(c.args, input);
+    EXPECT_EQ(text.exitCode, 1) << c.name;
+    EXPECT_NE(text.err, "") << c.name;
+    EXPECT_EQ(text.out, block) << c.name;
+    EXPECT_NE(text.out.find("AREA = 24.0000\n"), std::string::npos) << c.name;
+
+    Strings args = c.args;
+    args.insert(args.begin(), "--json");
+    const CliResult json = Calc(args, input);
+    EXPECT_EQ(json.exitCode, 1) << c.name;
+    EXPECT_EQ(json.err, text.err) << c.name;
+    const auto figures = json::parse(json.out)["exact"]["figures"];
+    ASSERT_EQ(figures.size(), static_cast<std::size_t>(kExactFigureCount)) << c.name;
+    EXPECT_EQ(figures[0]["value"], 24.0) << c.name;
+  }
 }
 
 TEST(CliMatchesWindow, FrequencyPrintsTheResultLineOfTheRun) {

@@ -361,6 +361,27 @@ TEST_F(SectionCalcWindowTest, SpaceOrEnterPressesTheFocusedButton) {
   }
 }
 
+TEST_F(SectionCalcWindowTest, ReturnInTheY2BoxEntersTheLine) {
+  window.show();
+  TypeInto("x1Text", "0");
+  TypeInto("y1Text", "0");
+  TypeInto("x2Text", "4");
+  TypeInto("y2Text", "0");
+  QLineEdit* y2 = Find<QLineEdit>("y2Text");
+  y2->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(y2, Qt::Key_Return);
+  ASSERT_EQ(window.model().lineCount(), 1);
+  EXPECT_EQ(Entries(Find<QListWidget>("lineList")), window.model().lineList().entries);
+  TypeInto("x1Text", "4");
+  TypeInto("x2Text", "4");
+  TypeInto("y2Text", "6");
+  QTest::keyClick(y2, Qt::Key_Enter);  // the keypad's Enter
+  EXPECT_EQ(window.model().lineCount(), 2);
+  // Return in another box enters nothing.
+  QTest::keyClick(Find<QLineEdit>("x1Text"), Qt::Key_Return);
+  EXPECT_EQ(window.model().lineCount(), 2);
+}
+
 TEST_F(SectionCalcWindowTest, LineListEntriesFitTheListWidth) {
   window.show();
   for (int i = 0; i < kMaxLines; ++i) EnterLine("10", "-10", "-10", "10");

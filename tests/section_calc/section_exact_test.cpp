@@ -438,9 +438,39 @@ TEST(ExactSection, LinesThatEncloseNothingAddNothing) {
       "with a spur", s,
       {{"A", ExactFigure::Area, 24}, {"IX", ExactFigure::IX, 32}, {"IY", ExactFigure::IY, 72}},
       100);
-  // The extremes are the outline's own: the spur reaches x = 9, y = 3.
-  EXPECT_DOUBLE_EQ(s.cRight, 4);
+  // The spur reaches x = 9, but the extreme fibres are the material's.
+  EXPECT_DOUBLE_EQ(s.cRight, 3);
   EXPECT_DOUBLE_EQ(s.cTop, 2);
+}
+
+TEST(ExactSection, ExtremeFibresAreMeasuredToMaterial) {
+  // A 4 × 6 rectangle from (0, 0): C = 3 and 2 each way, SX = 4·6²/6 = 24,
+  // SY = 6·4²/6 = 16, ZY = 6·4²/4 = 24, so ZY / SY = 1.5; with lines that
+  // enclose nothing beside it, away from the material or on it.
+  const struct {
+    const char* name;
+    std::vector<Line> extra;
+  } cases[] = {
+      {"a zero-length line away from it", {{9, 9, 9, 9}}},
+      {"a zero-length line left and above", {{-5, -7, -5, -7}}},
+      {"a spur out and back", {{4, 3, 11, -2}, {11, -2, 4, 3}}},
+      {"a line out and back away from it", {{6, 1, 9, 8}, {9, 8, 6, 1}}},
+  };
+  for (const auto& c : cases) {
+    const ExactSection s = ComputeExactSection(Join(Rectangle(0, 0, 4, 6), c.extra));
+    ExpectFigures(c.name, s,
+                  {{"C, top", ExactFigure::CTop, 3},
+                   {"C, bottom", ExactFigure::CBottom, 3},
+                   {"C, left", ExactFigure::CLeft, 2},
+                   {"C, right", ExactFigure::CRight, 2},
+                   {"SX, top", ExactFigure::SXTop, 24},
+                   {"SX, bottom", ExactFigure::SXBottom, 24},
+                   {"SY, left", ExactFigure::SYLeft, 16},
+                   {"SY, right", ExactFigure::SYRight, 16},
+                   {"ZX / SX", ExactFigure::ShapeX, 1.5},
+                   {"ZY / SY", ExactFigure::ShapeY, 1.5}},
+                  10);
+  }
 }
 
 TEST(ExactSection, EachStatusSaysWhyThereAreNoFigures) {
