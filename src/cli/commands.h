@@ -96,6 +96,14 @@ struct SectionArgs {
 };
 Outcome RunSection(const SectionArgs& args, ConsoleServices& services, std::istream& in);
 
+// section build FILE [--data FOLDER] [--dxf OUT.dxf]: the section builder's
+// JSON file or a DXF file; "-" is standard input (JSON).
+struct SectionBuildArgs {
+  std::string file;
+  std::optional<std::string> dataFolder, dxf;
+};
+Outcome RunSectionBuild(const SectionBuildArgs& args, ConsoleServices& services, std::istream& in);
+
 // frequency --case N --e PSI --i IN4 --w LB_PER_FT --length FT [--mass WEIGHT@DISTANCE_FT ...]
 // [--masses FILE]
 struct FrequencyArgs {

@@ -5,7 +5,9 @@
 #include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/text_input.h"
+#include "section_calc/section_builder.h"
 #include "section_calc/section_calc.h"
+#include "section_calc/section_dxf.h"
 #include "section_calc/section_exact_view.h"
 
 namespace qrv::cli {
@@ -122,6 +124,35 @@ Outcome RunSection(const SectionArgs& args, ConsoleServices& services, std::istr
   return outcome;
 }
 
+namespace {
+
+// section build: the section builder's file. FILE of the section command is
+// needed only without it.
+void AddSectionBuildOptions(CLI::App* section, CLI::Option* file, Commands& commands) {
+  auto build = std::make_shared<SectionBuildArgs>();
+  CLI::App* b = AddCommand(
+      *section, "build", "Exact figures of a section built from plates, outlines, circles, shapes",
+      "FILE is the section builder's JSON file, or a DXF file (*.dxf) of closed\n"
+      "loops; \"-\" reads JSON from standard input. Lengths in inches (a DXF file's\n"
+      "$INSUNITS is converted; without it, inches). Shape parts read the shape\n"
+      "tables of --data FOLDER. --dxf writes the section as DXF.\n\n"
+      "Example:\n"
+      "  echo '{\"parts\": [{\"plate\": {\"width\": 12, \"thickness\": 1}}]}' |\n"
+      "    quorvane-calc section build -");
+  b->add_option("FILE", build->file, "Section file (.json or .dxf), or - for standard input")
+      ->required();
+  b->add_option("--data", build->dataFolder, "Folder of the shape tables")->type_name("FOLDER");
+  b->add_option("--dxf", build->dxf, "Also write the section as DXF")->type_name("OUT.dxf");
+  section->final_callback([b, file] {
+    if (!b->parsed() && file->count() == 0) throw CLI::RequiredError(file->get_name());
+  });
+  commands.push_back({b, [build](ConsoleServices& s, std::istream& in) {
+                        return RunSectionBuild(*build, s, in);
+                      }});
+}
+
+}  // namespace
+
 void AddSectionOptions(CLI::App* c, Commands& commands) {
   auto section = std::make_shared<SectionArgs>();
   c->footer(
@@ -137,13 +168,92 @@ void AddSectionOptions(CLI::App* c, Commands& commands) {
       "figure with the scan's value and its error in percent.\n\n"
       "Example:\n  quorvane-calc section outline.txt --iterations 5000\n"
       "  printf '0 0 4 0\\n4 0 4 6\\n4 6 0 6\\n0 6 0 0\\n' | quorvane-calc section - --exact");
-  c->add_option("FILE", section->file, "Outline file, or - for standard input")->required();
+  CLI::Option* file = c->add_option("FILE", section->file, "Outline file, or - for standard input");
   c->add_option("--limit", section->limit, "Work space limit L")->type_name("L");
   c->add_option("--iterations", section->iterations, "Iterations N")->type_name("N");
   c->add_flag("--exact", section->exact, "Also print the exact figures");
   // More options of the section calculator are added here, beside these.
+  AddSectionBuildOptions(c, file, commands);
   commands.push_back(
       {c, [section](ConsoleServices& s, std::istream& in) { return RunSection(*section, s, in); }});
+}
+
+}  // namespace qrv::cli
+
+namespace qrv::cli {
+namespace {
+
+// Larger than an outline list: a DXF of fine arcs.
+constexpr std::size_t kMaxSectionBytes = std::size_t{64} << 20;
+
+bool EndsWithDxf(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string end = path.substr(path.size() - 4);
+  for (char& c : end) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return end == ".dxf";
+}
+
+}  // namespace
+
+Outcome RunSectionBuild(const SectionBuildArgs& args, ConsoleServices& services, std::istream& in) {
+  Outcome outcome;
+  std::string error;
+  const std::optional<std::string> text = ReadListText(args.file, in, error, kMaxSectionBytes);
+  if (!text) {
+    outcome.Refuse(error);
+    return outcome;
+  }
+  const std::string source = args.file == "-" ? "standard input" : args.file;
+  std::vector<SectionPart> parts;
+  if (EndsWithDxf(args.file)) {
+    std::optional<DxfSection> dxf = ReadSectionDxf(*text, source, error);
+    if (!dxf) {
+      outcome.Refuse(error);
+      return outcome;
+    }
+    // Without $INSUNITS the drawing is in inches.
+    ScaleParts(dxf->parts, dxf->inchesPerUnit.value_or(1.0));
+    parts = std::move(dxf->parts);
+  } else {
+    std::optional<std::vector<SectionPart>> read = ReadSectionJson(*text, source, error);
+    if (!read) {
+      outcome.Refuse(error);
+      return outcome;
+    }
+    parts = std::move(*read);
+  }
+
+  std::vector<std::string> folders;
+  if (args.dataFolder) {
+    folders.push_back(*args.dataFolder);
+  } else {
+    folders = services.ShippedDataFolders();
+  }
+  const std::unique_ptr<ShapeLibrary> shapes = OpenShapeTables(folders);
+  const BuiltSection built = BuildSection(parts, shapes.get());
+  if (!built.figures) {
+    outcome.Refuse(source + ": " + built.refusal);
+    return outcome;
+  }
+  if (args.dxf && !WriteSectionDxf(*args.dxf, built.region, error)) {
+    outcome.Refuse(error);
+    return outcome;
+  }
+
+  outcome.json["command"] = "section build";
+  outcome.json["parts"] = parts.size();
+  outcome.json["pieces"] = built.region.size();
+  outcome.json["corners"] = built.figures->corners;
+  Json properties = Json::object(), units = Json::object();
+  for (const FigureFace& face : RegionFigureFaces()) {
+    properties[face.key] = (*built.figures).*face.value;
+    units[face.key] = face.unit;
+  }
+  outcome.json["properties"] = std::move(properties);
+  outcome.json["units"] = std::move(units);
+  outcome.lines = FigureLines(built);
+  if (args.dxf) outcome.json["dxf"] = *args.dxf;
+  return outcome;
 }
 
 }  // namespace qrv::cli

@@ -208,7 +208,7 @@ std::optional<RegionFigures> ComputeRegionFigures(const Region& region) {
   f.i2 = std::max(0.0, mean - radius);
   if (radius > kNoise * mean) {
     // The moment about the axis at θ is Ix cos²θ + Iy sin²θ − Ixy sin 2θ.
-    f.alpha = 0.5 * std::atan2(-2.0 * f.ixy, f.ix - f.iy) * 180.0 / kPi;
+    f.alpha = 0.5 * std::atan2(-2.0 * f.ixy, f.ix - f.iy) * 180.0 / kPi + 0.0;  // never -0
     if (f.alpha <= -90.0) f.alpha += 180.0;
   }
 

@@ -295,6 +295,14 @@ std::vector<std::string> ListedShapes::Names() const {
   return names;
 }
 
+std::unique_ptr<ShapeLibrary> OpenShapeTables(const std::vector<std::string>& folders) {
+  // The published properties (kdes, tdes) come only from the import's own
+  // file; the classic tables lack them.
+  std::string where;
+  for (const std::string& folder : folders) where += (where.empty() ? "" : ", ") + folder;
+  return std::make_unique<ListedShapes>(std::vector<ShapeDimensions>{}, where);
+}
+
 std::string ShapeType(const std::string& name) {
   const std::string upper = Upper(name);
   static constexpr const char* kTypes[] = {"PIPE", "HSS", "HP", "MC", "MT", "ST",

@@ -14,6 +14,7 @@
 // then differ from the circle's by less than 1 part in 10 million), a fillet
 // or a rounded corner with one side per 360 / kCircleSides degrees.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -83,6 +84,11 @@ class ListedShapes : public ShapeLibrary {
   std::vector<ShapeDimensions> shapes_;
   std::string where_;
 };
+
+// The shape tables of the first of `folders` that holds the published
+// properties the import writes; a library without tables, saying where it
+// looked, when none does.
+std::unique_ptr<ShapeLibrary> OpenShapeTables(const std::vector<std::string>& folders);
 
 // The outline of a part: rings of its material in place (a hollow shape
 // gives its inside as a second ring, listed in `inner`). Empty with a

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include "reference/material_weights.h"
 #include "reference/thermal_expansion.h"
 #include "reference/units_conversion.h"
+#include "section_calc/section_builder.h"
 #include "section_calc/section_calc.h"
 #include "section_calc/section_exact.h"
 #include "shapes/shape_browser.h"
@@ -649,13 +651,81 @@ TEST(CliMatchesWindow, SectionExactFiguresStandBesideTheScansRefusal) {
 
     Strings args = c.args;
     args.insert(args.begin(), "--json");
-    const CliResult json = Calc(args, input);
-    EXPECT_EQ(json.exitCode, 1) << c.name;
-    EXPECT_EQ(json.err, text.err) << c.name;
-    const auto figures = json::parse(json.out)["exact"]["figures"];
+    const CliResult jsonRun = Calc(args, input);
+    EXPECT_EQ(jsonRun.exitCode, 1) << c.name;
+    EXPECT_EQ(jsonRun.err, text.err) << c.name;
+    const auto figures = json::parse(jsonRun.out)["exact"]["figures"];
     ASSERT_EQ(figures.size(), static_cast<std::size_t>(kExactFigureCount)) << c.name;
     EXPECT_EQ(figures[0]["value"], 24.0) << c.name;
   }
+}
+
+// A plate 8 × 4 with a hole of diameter 2 at its centre: A = 32 − π,
+// Ix = 8·4³/12 − π·2⁴/64.
+TEST(CliSectionBuild, PrintsTheBuildersFiguresAndWritesTheSectionAsDxf) {
+  const std::string file = R"({"parts": [{"plate": {"width": 8, "thickness": 4, "x": 1, "y": 2}},
+      {"circle": {"diameter": 2, "x": 1, "y": 2}, "hole": true}]})";
+  std::string error;
+  const BuiltSection built = BuildSection(*ReadSectionJson(file, "-", error), nullptr);
+  EXPECT_EQ(Lines({"section", "build", "-"}, file), FigureLines(built));
+  const json j = Json({"section", "build", "-"}, file);
+  const double pi = 3.14159265358979323846;
+  EXPECT_NEAR(j["properties"]["A"], 32 - pi, 1e-12);
+  EXPECT_NEAR(j["properties"]["Ix"], 8 * 64 / 12.0 - pi / 4, 1e-6);
+  EXPECT_NEAR(j["properties"]["cx"], 1, 1e-12);
+  EXPECT_NEAR(j["properties"]["cy"], 2, 1e-12);
+  for (const char* key : {"A", "cx", "cy", "Ix", "Iy", "Ixy", "I1", "I2", "alpha", "Zx", "Zy"}) {
+    EXPECT_TRUE(j["properties"].contains(key)) << key;
+  }
+  EXPECT_EQ(j["units"]["Ix"], "in⁴");
+
+  // --dxf writes it; the DXF file reads back with the same figures.
+  const std::string dxf = testing::TempDir() + "cli-section-build.dxf";
+  const json written = Json({"section", "build", "-", "--dxf", dxf}, file);
+  EXPECT_EQ(written["dxf"], dxf);
+  const json back = Json({"section", "build", dxf});
+  for (const auto& [key, value] : j["properties"].items()) {
+    EXPECT_NEAR(back["properties"][key].get<double>(), value.get<double>(),
+                1e-9 * (std::fabs(value.get<double>()) + 1))
+        << key;
+  }
+  std::remove(dxf.c_str());
+}
+
+TEST(CliSectionBuild, BadSectionsAreRefusedNamingThePart) {
+  const struct {
+    Strings args;
+    std::string input;
+    std::string err;
+  } cases[] = {
+      {{"section", "build", "-"},
+       R"({"parts": [{"plate": {"width": 8, "thickness": 4}}, {"plate": {"width": 8}}]})",
+       "standard input: part 2 (plate): \"thickness\" is missing.\n"},
+      {{"section", "build", "-"},
+       R"({"parts": [{"plate": {"width": 8, "thickness": 0}}]})",
+       "standard input: Part 1 (plate): its thickness must be greater than 0.\n"},
+      {{"section", "build", "-"},
+       R"({"parts": [{"plate": {"width": 2, "thickness": 2}},
+                     {"circle": {"diameter": 4, "hole": true}}]})",
+       "standard input: The section has no area: its holes take away all of its material.\n"},
+      {{"section", "build", "-", "--data", "/no/such/folder"},
+       R"({"parts": [{"shape": {"name": "W14X90"}}]})",
+       "standard input: Part 1 (shape): a shape part needs imported shape tables, and none were "
+       "found in /no/such/folder.\n"},
+      {{"section", "build", "-"}, "{", "standard input: not a JSON file of a section.\n"},
+      {{"section", "build", "no-such-section.json"},
+       "",
+       "no-such-section.json: the file cannot be opened\n"},
+  };
+  for (const auto& c : cases) {
+    const CliResult result = Calc(c.args, c.input);
+    EXPECT_EQ(result.exitCode, 1) << c.input;
+    EXPECT_EQ(result.out, "") << c.input;
+    EXPECT_EQ(result.err, c.err) << c.input;
+  }
+  // The section command without a file still asks for one.
+  EXPECT_EQ(Calc({"section"}).exitCode, 2);
+  EXPECT_TRUE(Calc({"section"}).err.starts_with("FILE is required")) << Calc({"section"}).err;
 }
 
 TEST(CliMatchesWindow, FrequencyPrintsTheResultLineOfTheRun) {
