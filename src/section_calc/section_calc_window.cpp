@@ -15,6 +15,7 @@
 #include "common/qt/report_menu.h"
 #include "common/qt/twips.h"
 #include "common/qt/widgets.h"
+#include "section_calc/section_builder_window.h"
 #include "section_calc/section_exact_window.h"
 
 namespace qrv {
@@ -92,6 +93,8 @@ void SectionCalcWindow::MakeMenus() {
                  AddBarItem("&Print", Act([this] { model_.PrintSectionReport(); }), "prt"),
                  Act(model_, &SectionCalc::PrintSectionReport), "Export P&DF...");
   AddBarItem("&Exact Figures", Act([this] { ShowExactFigures(); }), "exact");
+  AddBarItem(
+      "Section &Builder", [this] { ShowSectionBuilder(context_); }, "sectionBuilder");
 }
 
 // Left: the work space, manual input, lines and iterations panels, the buttons

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -11,6 +12,7 @@
 #include "common/qt/tool_window.h"
 #include "common/qt/twips.h"
 #include "common/qt/widgets.h"
+#include "section_calc/section_builder_window.h"
 #include "shell/banner.h"
 #include "shell/main_menu_layout.h"
 #include "shell/window_registry.h"
@@ -51,6 +53,13 @@ MainMenuWindow::MainMenuWindow(ToolContext& context, WindowRegistry& registry, Q
     connect(button, &QPushButton::clicked, this, [this, id] { registry_.Open(id); });
   }
 
+  // Windows beside the tools' buttons.
+  QMenu* tools = menuBar()->addMenu("&Tools");
+  tools->setObjectName("tools");
+  QAction* builder = tools->addAction("&Section Builder");
+  builder->setObjectName("sectionBuilder");
+  connect(builder, &QAction::triggered, this, [this] { ShowSectionBuilder(context_); });
+
   QAction* help = menuBar()->addAction("&Help");
   help->setObjectName("hlp");
   connect(help, &QAction::triggered, this, &MainMenuWindow::ShowHelpContents);
@@ -74,6 +83,10 @@ void MainMenuWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void MainMenuWindow::closeEvent(QCloseEvent* event) {
+  if (!CloseSectionBuilder()) {  // its unsaved changes kept
+    event->ignore();
+    return;
+  }
   registry_.CloseAll();
   context_.services.QuitHelp(kHelpQuitFile);
   event->accept();
