@@ -305,8 +305,8 @@ QWidget* SectionBuilderWindow::MakePartsSide() {
          if (i < 0) return;
          std::vector<SectionPart> parts = document_.builder().parts();
          parts.erase(parts.begin() + i);
-         ChangeParts(std::move(parts), std::min<int>(i, static_cast<int>(parts.size()) - 1),
-                     "Delete part");
+         const int next = std::min<int>(i, static_cast<int>(parts.size()) - 1);
+         ChangeParts(std::move(parts), next, "Delete part");
        }},
       {"moveUp", "Move U&p",
        [this] {
@@ -594,7 +594,7 @@ void SectionBuilderWindow::ShowRecentFiles() {
   const std::vector<std::string> files = document_.RecentFiles();
   if (files.empty()) recent_->addAction("(none)")->setEnabled(false);
   for (std::size_t i = 0; i < files.size(); ++i) {
-    const std::string path = files[i];
+    const std::string& path = files[i];
     QAction* item = recent_->addAction(QString("&%1 %2").arg(i + 1).arg(ToQt(path)));
     item->setObjectName(QString("recent%1").arg(i + 1));
     connect(item, &QAction::triggered, this, [this, path] {

@@ -1,6 +1,7 @@
 #include "section_calc/section_parts.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace qrv {
@@ -308,7 +309,7 @@ std::string ShapeType(const std::string& name) {
   static constexpr const char* kTypes[] = {"PIPE", "HSS", "HP", "MC", "MT", "ST",
                                            "WT",   "W",   "M",  "S",  "C",  "L"};
   for (const char* type : kTypes) {
-    const std::string t = type;
+    std::string t = type;
     if (upper.starts_with(t) && upper.size() > t.size() &&
         (std::isdigit(static_cast<unsigned char>(upper[t.size()])) || t == "PIPE")) {
       return t;
