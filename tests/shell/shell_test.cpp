@@ -76,7 +76,8 @@ TEST_F(Shell, MainMenuHasItsCaptionButtonsAndMenus) {
   EXPECT_EQ(menu.windowTitle(), "Main Menu - Quorvane");
   EXPECT_EQ(menu.centralWidget()->size(), TwipsSize(6510, 3495));
   EXPECT_EQ(menu.centralWidget()->palette().color(QPalette::Window), QColor(192, 192, 192));
-  EXPECT_EQ(MenuBarTitles(&menu), (QStringList{"&Help", "&About"}));
+  // Tools holds the windows beside the tools' buttons.
+  EXPECT_EQ(MenuBarTitles(&menu), (QStringList{"&Tools[&Section Builder]", "&Help", "&About"}));
 
   const auto* banner = menu.findChild<QLabel*>("banner");
   ASSERT_NE(banner, nullptr);
@@ -266,7 +267,7 @@ TEST_F(Shell, EveryToolWindowHasItsMenusAndHelpTopic) {
       // The calculator's entries, then the exact figures window's.
       {ToolId::SectionCalc,
        {"&Help", "&What are iterations", "&Print", "Print Pre&view", "Export P&DF...",
-        "&Exact Figures"}},
+        "&Exact Figures", "Section &Builder"}},
       {ToolId::KValues, {"&Help"}},
       {ToolId::WeldSizes, {"&Help"}},
       {ToolId::BoltEdge, {"&Help"}},
