@@ -1,8 +1,8 @@
-// The section builder's figures against the corner count, Boolean operations
-// included: a star of n corners alone (no Boolean operation), the same star
-// with a circular hole (union and difference), and the figures of its region
-// alone; the reference in the same run is the classic exact integration of
-// the same star as an outline of lines (ratio = builder time ÷ classic time).
+// The section builder's figures against the corner count: a star of n
+// corners alone, the same star with a circular hole inside it (outlines apart
+// and nested: no Boolean operation), the star crossed by a plate (union and
+// difference), and the figures of a region alone; the reference in the same run is the classic
+// exact integration of the same star as an outline of lines (ratio = builder time ÷ classic time).
 // PartEditRepaint times one part edit in the window until its drawing and
 // figures are repainted.
 #include <benchmark/benchmark.h>
@@ -77,6 +77,17 @@ void Build(benchmark::State& state, bool hole) {
 }
 
 void BM_BuildStar(benchmark::State& state) { Build(state, false); }
+
+// A plate across the star: its outlines cross, so the Boolean operations run.
+void BM_BuildStarCrossedByPlate(benchmark::State& state) {
+  std::vector<SectionPart> parts = StarParts(static_cast<int>(state.range(0)), true);
+  SectionPart plate;
+  plate.width = 30;
+  plate.thickness = 2;
+  plate.y = 5;
+  parts.push_back(plate);
+  for (auto _ : state) benchmark::DoNotOptimize(qrv::BuildSection(parts, nullptr));
+}
 void BM_BuildStarWithHole(benchmark::State& state) { Build(state, true); }
 
 void BM_FiguresOfRegion(benchmark::State& state) {
@@ -140,6 +151,10 @@ BENCHMARK(BM_BuildStar)->RangeMultiplier(10)->Range(10, 100000)->Unit(benchmark:
 BENCHMARK(BM_BuildStarWithHole)
     ->RangeMultiplier(10)
     ->Range(10, 100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildStarCrossedByPlate)
+    ->RangeMultiplier(10)
+    ->Range(10, 10000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FiguresOfRegion)
     ->RangeMultiplier(10)

@@ -3,13 +3,18 @@
 
 #include "section_calc/section_geometry.h"
 
+#include <CGAL/Arr_segment_traits_2.h>
 #include <CGAL/Boolean_set_operations_2.h>
 #include <CGAL/Exact_predicates_exact_constructions_kernel.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/Polygon_2.h>
 #include <CGAL/Polygon_set_2.h>
 #include <CGAL/Polygon_with_holes_2.h>
+#include <CGAL/Surface_sweep_2_algorithms.h>
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace qrv {
 namespace {
@@ -60,6 +65,120 @@ Ring Oriented(Ring ring, bool counterclockwise) {
   return ring;
 }
 
+struct Box {
+  double x0, y0, x1, y1;
+  bool Holds(const Box& b) const { return x0 <= b.x0 && y0 <= b.y0 && x1 >= b.x1 && y1 >= b.y1; }
+  bool Meets(const Box& b) const { return x0 <= b.x1 && b.x0 <= x1 && y0 <= b.y1 && b.y0 <= y1; }
+};
+
+Box BoxOf(const Ring& ring) {
+  Box b{ring[0].x, ring[0].y, ring[0].x, ring[0].y};
+  for (const Point2& p : ring) {
+    b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
+  }
+  return b;
+}
+
+Box SideBox(const Point2& p, const Point2& q) {
+  return {std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y)};
+}
+
+// The sides of the ring whose boxes meet `box`.
+std::vector<Inexact::Segment_2> SidesNear(const Ring& ring, const Box& box) {
+  std::vector<Inexact::Segment_2> sides;
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    const Point2& p = ring[i];
+    const Point2& q = ring[(i + 1) % ring.size()];
+    if (SideBox(p, q).Meets(box)) {
+      sides.emplace_back(Inexact::Point_2(p.x, p.y), Inexact::Point_2(q.x, q.y));
+    }
+  }
+  return sides;
+}
+
+// True when every ring is simple and no two rings meet (exact predicates).
+// Rings far apart cost a box test; a ring inside another is tested only
+// against the sides near it.
+bool RingsApart(const std::vector<const Ring*>& rings, const std::vector<Box>& boxes) {
+  for (const Ring* ring : rings) {
+    if (!Simple(*ring)) return false;
+  }
+  for (std::size_t a = 0; a < rings.size(); ++a) {
+    for (std::size_t b = a + 1; b < rings.size(); ++b) {
+      if (!boxes[a].Meets(boxes[b])) continue;
+      const std::vector<Inexact::Segment_2> near = SidesNear(*rings[a], boxes[b]);
+      if (near.empty()) continue;
+      for (const Inexact::Segment_2& side : SidesNear(*rings[b], boxes[a])) {
+        const CGAL::Bbox_2 box = side.bbox();
+        for (const Inexact::Segment_2& other : near) {
+          if (CGAL::do_overlap(box, other.bbox()) && CGAL::do_intersect(side, other)) {
+            return false;
+          }
+        }
+      }
+    }
+  }
+  return true;
+}
+
+bool Inside(const Ring& ring, const Point2& p) {
+  std::vector<Inexact::Point_2> points;
+  points.reserve(ring.size());
+  for (const Point2& c : ring) points.emplace_back(c.x, c.y);
+  return CGAL::bounded_side_2(points.begin(), points.end(), Inexact::Point_2(p.x, p.y),
+                              Inexact()) == CGAL::ON_BOUNDED_SIDE;
+}
+
+// The region without Boolean operations, where the parts' outlines are
+// apart and nest simply: rings of material none inside another, each hole
+// inside one ring of material, no hole inside another and no material inside
+// a hole (holes outside all material take nothing away). Empty otherwise.
+std::optional<Region> NestedRegion(const std::vector<GeometryPart>& parts) {
+  std::vector<const Ring*> material, holes, all;
+  for (const GeometryPart& part : parts) {
+    if (part.hole) {
+      if (!part.inner.empty()) return std::nullopt;
+      for (const Ring& r : part.outer) holes.push_back(&r);
+    } else {
+      if (part.outer.size() != 1) return std::nullopt;
+      material.push_back(&part.outer.front());
+      for (const Ring& r : part.inner) holes.push_back(&r);
+    }
+  }
+  all = material;
+  all.insert(all.end(), holes.begin(), holes.end());
+  std::vector<Box> boxes;
+  for (const Ring* r : all) {
+    if (r->size() < 3) return std::nullopt;
+    boxes.push_back(BoxOf(*r));
+  }
+  if (!RingsApart(all, boxes)) return std::nullopt;
+  // Apart, so one corner tells whether a whole ring lies inside another.
+  const auto inside = [&](std::size_t a, std::size_t b) {
+    return boxes[b].Holds(boxes[a]) && Inside(*all[b], all[a]->front());
+  };
+  const std::size_t m = material.size();
+  Region region;
+  for (std::size_t i = 0; i < m; ++i) {
+    for (std::size_t j = 0; j < all.size(); ++j) {
+      if (j != i && inside(i, j)) return std::nullopt;  // material in material or in a hole
+    }
+    region.push_back({Oriented(*material[i], true), {}});
+  }
+  for (std::size_t h = m; h < all.size(); ++h) {
+    for (std::size_t j = m; j < all.size(); ++j) {
+      if (j != h && inside(h, j)) return std::nullopt;  // a hole in a hole
+    }
+    for (std::size_t i = 0; i < m; ++i) {
+      if (inside(h, i)) {
+        region[i].holes.push_back(Oriented(*all[h], false));
+        break;
+      }
+    }
+  }
+  return region;
+}
+
 PolygonSet Union(const std::vector<Ring>& rings) {
   std::vector<Polygon> polygons;
   polygons.reserve(rings.size());
@@ -79,6 +198,11 @@ bool HasBooleanOperations() { return true; }
 
 Combined CombineParts(const std::vector<GeometryPart>& parts) {
   Combined out;
+  // Outlines that are apart and nest simply need no Boolean operation.
+  if (std::optional<Region> nested = NestedRegion(parts)) {
+    out.region = std::move(*nested);
+    return out;
+  }
   for (std::size_t i = 0; i < parts.size(); ++i) {
     for (const std::vector<Ring>* rings : {&parts[i].outer, &parts[i].inner}) {
       for (const Ring& ring : *rings) {
@@ -90,14 +214,8 @@ Combined CombineParts(const std::vector<GeometryPart>& parts) {
       }
     }
   }
-  // One simple ring of material alone is its own region.
   std::vector<const GeometryPart*> material, holes;
   for (const GeometryPart& part : parts) (part.hole ? holes : material).push_back(&part);
-  if (holes.empty() && material.size() == 1 && material.front()->outer.size() == 1 &&
-      material.front()->inner.empty()) {
-    out.region.push_back({Oriented(material.front()->outer.front(), true), {}});
-    return out;
-  }
 
   const auto partSet = [](const GeometryPart& part) {
     PolygonSet set = Union(part.outer);

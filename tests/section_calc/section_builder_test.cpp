@@ -178,6 +178,22 @@ TEST(SectionBuilder, ACoverPlateMovesTheCentroidByTheHandWorkedAmount) {
              bare.ix);
 }
 
+// Outlines apart and nested need no Boolean operation; the same section made
+// of parts that touch goes through them. Both give the same figures.
+TEST(SectionBuilder, NestedOutlinesAndTouchingPartsGiveTheSameFigures) {
+  const std::vector<SectionPart> nested = {Plate(8, 4, 0, 0), Circle(2, 1, 0.5, true),
+                                           Plate(1, 1, 10, 3), Circle(0.5, -3, -1, true)};
+  const std::vector<SectionPart> touching = {Plate(4, 4, -2, 0), Plate(4, 4, 2, 0),
+                                             Circle(2, 1, 0.5, true), Plate(1, 1, 10, 3),
+                                             Circle(0.5, -3, -1, true)};
+  const RegionFigures a = Figures(nested), b = Figures(touching);
+  for (const FigureFace& face : RegionFigureFaces()) {
+    EXPECT_NEAR(a.*face.value, b.*face.value, 1e-9 * (std::fabs(a.*face.value) + 1)) << face.key;
+  }
+  EXPECT_EQ(BuildSection(nested, nullptr).region.size(), 2u);
+  EXPECT_EQ(BuildSection(touching, nullptr).region.size(), 2u);
+}
+
 TEST(SectionBuilder, PiecesApartAddTheirFigures) {
   // Two 2 × 2 squares 10 apart: Iy = 2 (4/3 + 4 · 5²).
   const RegionFigures f = Figures({Plate(2, 2, -5, 0), Plate(2, 2, 5, 0)});
