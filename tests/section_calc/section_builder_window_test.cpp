@@ -21,6 +21,7 @@
 
 #include "common/qt/report_printer.h"
 #include "section_calc/section_calc_window.h"
+#include "section_calc/section_dxf.h"
 #include "support/pdf_text.h"
 #include "support/recording_services.h"
 #include "support/window_test_support.h"
@@ -197,6 +198,40 @@ TEST_F(SectionBuilderWindowTest, TheReportHasTheDrawingAndEveryFigure) {
                                     "Area = 12.0000 in²", "Ip = Ix + Iy (polar) = 145.000 in⁴"}),
       "");
   std::remove(file.c_str());
+  window->document().builder().SetParts({});
+}
+
+TEST_F(SectionBuilderWindowTest, DxfWithoutAUnitIsAskedForAndExportedInInches) {
+  // A 100 × 50 rectangle with no $INSUNITS; the user says millimetres.
+  const std::string in = Temp("builder-in.dxf"), out = Temp("builder-out.dxf");
+  std::ofstream(in) << "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n8\n0\n90\n4\n70\n1\n"
+                       "10\n0\n20\n0\n10\n100\n20\n0\n10\n100\n20\n50\n10\n0\n20\n50\n"
+                       "0\nENDSEC\n0\nEOF\n";
+  services.fileAnswers.push_back(in);
+  services.inputAnswers = {std::string("furlongs"), std::string("mm")};
+  Get<QAction>(*window, "importDxf").trigger();
+  ASSERT_EQ(services.inputBoxes.size(), 2u);  // asked again after a unit it does not know
+  EXPECT_EQ(services.messages,
+            std::vector<std::string>{"\"furlongs\" is not one of in, ft, mm, cm or m."});
+  ASSERT_EQ(Parts().count(), 1);
+  const double area = 5000 / (25.4 * 25.4);
+  EXPECT_NEAR(window->document().builder().built().figures->area, area, 1e-12 * area);
+  window->undoStack()->undo();  // the import is one step
+  EXPECT_EQ(Parts().count(), 0);
+  window->undoStack()->redo();
+
+  services.fileAnswers.push_back(out);
+  Get<QAction>(*window, "exportDxf").trigger();
+  std::string error;
+  std::ifstream written(out);
+  const std::string text((std::istreambuf_iterator<char>(written)),
+                         std::istreambuf_iterator<char>());
+  const auto back = ReadSectionDxf(text, out, error);
+  ASSERT_TRUE(back) << error;
+  EXPECT_EQ(back->inchesPerUnit, 1.0);
+  EXPECT_NEAR(BuildSection(back->parts, nullptr).figures->area, area, 1e-9 * area);
+  std::remove(in.c_str());
+  std::remove(out.c_str());
   window->document().builder().SetParts({});
 }
 

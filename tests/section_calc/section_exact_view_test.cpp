@@ -232,6 +232,18 @@ TEST_F(SectionExactViewTest, AHaltedRunShowsOnlyTheScanFiguresItReached) {
   EXPECT_EQ(Row(ExactFigure::Area).exact, "4.00000");
 }
 
+TEST_F(SectionExactViewTest, AnOutlineLeftOfTheWorkSpaceShowsItsExactFiguresBesideTheRefusal) {
+  // At x < 0 the scan lines meet no material and the run refuses; the exact
+  // figures need no scan.
+  EnterChain({{-6, 1}, {-2, 1}, {-2, 7}, {-6, 7}});
+  calc.Run();
+  ASSERT_FALSE(services.messages.empty());
+  view.Follow(calc);
+  EXPECT_EQ(Row(ExactFigure::Area).exact, "24.0000");
+  EXPECT_EQ(Row(ExactFigure::Xcg).exact, "-4.00000");
+  EXPECT_EQ(Row(ExactFigure::IX).exact, "72.0000");
+}
+
 TEST_F(SectionExactViewTest, ChangesGrowOnlyWhenWhatIsShownChanges) {
   view.Follow(calc);
   const unsigned empty = view.changes();
