@@ -4,11 +4,13 @@
 #include <dxflib/dl_dxf.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <utility>
 
@@ -244,14 +246,98 @@ std::optional<double> InchesPer(int insunits) {
   }
 }
 
+// What the library reads of a file: $INSUNITS and the entities of the
+// kinds the section is made of, each LWPOLYLINE's vertex count set to the
+// vertices it holds. The library trusts those counts (a count of a billion
+// leaves it freeing memory twice), and the rest of a file it needs not see.
+// Empty when the file is not a sequence of group code and value lines.
+std::optional<std::string> EntitiesOfASection(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i == text.size() || text[i] == '\n') {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line);
+      line.clear();
+    } else {
+      line.push_back(text[i]);
+    }
+  }
+  const auto trimmed = [](const std::string& t) {
+    const std::size_t a = t.find_first_not_of(" \t");
+    if (a == std::string::npos) return std::string();
+    return t.substr(a, t.find_last_not_of(" \t") - a + 1);
+  };
+  struct Group {
+    int code;
+    std::string value;
+  };
+  std::vector<Group> groups;
+  for (std::size_t i = 0; i + 1 < lines.size(); i += 2) {
+    const std::string code = trimmed(lines[i]);
+    int number = 0;
+    const auto [end, failed] = std::from_chars(code.data(), code.data() + code.size(), number);
+    if (code.empty() || failed != std::errc() || end != code.data() + code.size()) {
+      return std::nullopt;
+    }
+    groups.push_back({number, trimmed(lines[i + 1])});
+  }
+  static const std::set<std::string> kKept = {"LINE",     "ARC",    "CIRCLE", "LWPOLYLINE",
+                                              "POLYLINE", "VERTEX", "SEQEND"};
+  std::string header, entities;
+  std::string section;
+  for (std::size_t i = 0; i < groups.size();) {
+    const Group& g = groups[i];
+    if (g.code == 0 && g.value == "SECTION" && i + 1 < groups.size() && groups[i + 1].code == 2) {
+      section = groups[i + 1].value;
+      i += 2;
+      continue;
+    }
+    if (g.code == 0 && g.value == "ENDSEC") {
+      section.clear();
+      ++i;
+      continue;
+    }
+    if (section == "HEADER" && g.code == 9 && g.value == "$INSUNITS" && i + 1 < groups.size() &&
+        groups[i + 1].code == 70) {
+      header = "9\n$INSUNITS\n70\n" + groups[i + 1].value + "\n";
+      i += 2;
+      continue;
+    }
+    if (section == "ENTITIES" && g.code == 0) {
+      std::size_t end = i + 1;
+      while (end < groups.size() && groups[end].code != 0) ++end;
+      if (kKept.contains(g.value)) {
+        int vertices = 0;
+        for (std::size_t k = i + 1; k < end; ++k) vertices += groups[k].code == 10 ? 1 : 0;
+        for (std::size_t k = i; k < end; ++k) {
+          const bool count = g.value == "LWPOLYLINE" && groups[k].code == 90;
+          entities += std::to_string(groups[k].code) + "\n" +
+                      (count ? std::to_string(vertices) : groups[k].value) + "\n";
+        }
+      }
+      i = end;
+      continue;
+    }
+    ++i;
+  }
+  return "0\nSECTION\n2\nHEADER\n" + header + "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" + entities +
+         "0\nENDSEC\n0\nEOF\n";
+}
+
 }  // namespace
 
 bool HasDxf() { return true; }
 
 std::optional<DxfSection> ReadSectionDxf(const std::string& text, const std::string& source,
                                          std::string& error) {
+  const std::optional<std::string> kept = EntitiesOfASection(text);
+  if (!kept) {
+    error = source + ": not a DXF file that can be read.";
+    return std::nullopt;
+  }
   Reader reader;
-  std::istringstream stream(text);
+  std::istringstream stream(*kept);
   DL_Dxf dxf;
   bool read = false;
   try {

@@ -332,7 +332,34 @@ PartOutline RolledShapeOutline(const ShapeDimensions& shape) {
   return out;
 }
 
+namespace {
+PartOutline PlacedOutline(const SectionPart& part, const ShapeLibrary* shapes);
+}  // namespace
+
+// Lengths beyond this (inches) are no section's; the geometry stays far
+// from the number range.
+constexpr double kLargestCoordinate = 1e9;
+
 PartOutline OutlineOf(const SectionPart& part, const ShapeLibrary* shapes) {
+  PartOutline out = PlacedOutline(part, shapes);
+  if (!out.refusal.empty()) return out;
+  for (const std::vector<Ring>* rings : {&out.outer, &out.inner}) {
+    for (const Ring& ring : *rings) {
+      for (const Point2& p : ring) {
+        if (!(std::fabs(p.x) <= kLargestCoordinate && std::fabs(p.y) <= kLargestCoordinate)) {
+          out = {};
+          out.refusal = "it reaches beyond 1E+09 in from the origin";
+          return out;
+        }
+      }
+    }
+  }
+  return out;
+}
+
+namespace {
+
+PartOutline PlacedOutline(const SectionPart& part, const ShapeLibrary* shapes) {
   PartOutline out;
   const auto refuse = [&](std::string why) {
     out = {};
@@ -396,5 +423,7 @@ PartOutline OutlineOf(const SectionPart& part, const ShapeLibrary* shapes) {
   }
   return out;
 }
+
+}  // namespace
 
 }  // namespace qrv

@@ -106,6 +106,13 @@ TEST(SectionDxf, LoopsOfEveryKindAndTheirHoles) {
            .Circle(4, 2, 1)
            .End(),
        32 - kPi, 1e-12},
+      // The count in group 90 is not trusted: the vertices given are read.
+      {"an LWPOLYLINE claiming a billion vertices",
+       Dxf()
+           .Entities()(0, "LWPOLYLINE")(8, "0")(90, "1000000000")(70, "1")(10, 0.0)(20, 0.0)(
+               10, 2.0)(20, 0.0)(10, 2.0)(20, 2.0)
+           .End(),
+       2, 1e-12},
       {"an old POLYLINE with VERTEX and SEQEND",
        Dxf()
            .Entities()(0, "POLYLINE")(8, "0")(66, "1")(70, "1")(10, 0.0)(20, 0.0)(0, "VERTEX")(
@@ -198,8 +205,9 @@ TEST(SectionDxf, BadDrawingsAreRefused) {
        "t.dxf: the lines do not close: an end at (0, 0) meets no other."},
       {"nothing closed", Dxf().Entities().End(),
        "t.dxf: no closed loop in it (closed polylines, circles, or lines that close)."},
-      {"not DXF", "hello\n",
-       "t.dxf: no closed loop in it (closed polylines, circles, or lines that close)."},
+      {"not DXF", "hello\n", "t.dxf: not a DXF file that can be read."},
+      {"a group code that is not a number", "0\nSECTION\n2\nENTITIES\nten\n0\n",
+       "t.dxf: not a DXF file that can be read."},
       {"a unit it does not know", Dxf().Header(19).Entities().Circle(0, 0, 1).End(),
        "t.dxf: its unit ($INSUNITS 19) is not one the builder converts to inches."},
       {"material inside a hole",
