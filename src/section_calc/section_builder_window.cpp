@@ -337,6 +337,7 @@ QWidget* SectionBuilderWindow::MakePartsSide() {
   kind_ = new QComboBox(editor);
   kind_->setObjectName("partKind");
   kind_->addItems({"Plate", "Polygon", "Circle", "Shape"});
+  kind_->setAccessibleName("Kind");
   form->addRow("&Kind", kind_);
   hole_ = new QCheckBox("H&ole (taken away)", editor);
   hole_->setObjectName("partHole");

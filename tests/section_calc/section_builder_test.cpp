@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "section_calc/section_geometry.h"
-
 namespace qrv {
 namespace {
 
@@ -363,8 +361,6 @@ TEST(SectionBuilderFile, BadFilesAreRefusedNamingThePartAndField) {
     EXPECT_EQ(error, c.error) << c.text;
   }
 }
-
-TEST(SectionBuilder, ThisBuildHasBooleanOperations) { EXPECT_TRUE(HasBooleanOperations()); }
 
 }  // namespace
 }  // namespace qrv

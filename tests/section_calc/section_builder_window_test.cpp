@@ -235,6 +235,20 @@ TEST_F(SectionBuilderWindowTest, DxfWithoutAUnitIsAskedForAndExportedInInches) {
   window->document().builder().SetParts({});
 }
 
+TEST_F(SectionBuilderWindowTest, ScreenReadersFindEveryControlByName) {
+  Click("addPlate");
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    const bool control = qobject_cast<QLineEdit*>(w) || qobject_cast<QPushButton*>(w) ||
+                         qobject_cast<QCheckBox*>(w) || qobject_cast<QComboBox*>(w) ||
+                         qobject_cast<QListWidget*>(w) || qobject_cast<QTableWidget*>(w);
+    if (!control || w->objectName().startsWith("qt_")) continue;
+    EXPECT_FALSE(test::AccessibleName(w).isEmpty()) << w->objectName().toStdString();
+  }
+  EXPECT_EQ(test::AccessibleName(&Get<QLineEdit>(*window, "partWidth")), "Width (in)");
+  EXPECT_EQ(test::AccessibleName(&Get<QWidget>(*window, "sectionDrawing")), "Section drawing");
+  window->document().builder().SetParts({});
+}
+
 TEST_F(SectionBuilderWindowTest, F1OpensItsTopicAndTheCalculatorOpensTheWindow) {
   QTest::keyClick(window, Qt::Key_F1);
   ASSERT_FALSE(services.helpCalls.empty());
