@@ -69,7 +69,7 @@ test-sanitize: setup
 # The fuzz targets, built with clang and run FUZZ_SECONDS each.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS ?= fuzz_number fuzz_shape_file fuzz_shape_import fuzz_section fuzz_cli_args
+FUZZ_TARGETS ?= fuzz_number fuzz_shape_file fuzz_shape_import fuzz_section fuzz_cli_args fuzz_section_builder
 fuzz: setup
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQRV_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
