@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "shapes/published_properties.h"
+
 namespace qrv {
 namespace {
 
@@ -296,11 +298,64 @@ std::vector<std::string> ListedShapes::Names() const {
   return names;
 }
 
+namespace {
+
+// The shapes of the published properties the import writes (PROPERTIES.CSV).
+class PublishedShapes : public ShapeLibrary {
+ public:
+  PublishedShapes(PublishedTable table, std::string where)
+      : table_(std::move(table)), where_(std::move(where)) {}
+  bool HasTables() const override { return !table_.shapes.empty(); }
+  std::string Where() const override { return where_; }
+  std::optional<ShapeDimensions> Find(const std::string& name) const override {
+    const PublishedShape* shape = table_.Find(name);
+    if (shape == nullptr) return std::nullopt;
+    const auto number = [&](const char* property) {
+      return table_.Number(*shape, UnitSystem::US, property).value_or(0.0);
+    };
+    ShapeDimensions s;
+    s.name = shape->usName;
+    s.type = Upper(shape->type);
+    s.d = s.type == "HSS" || s.type == "PIPE" ? 0.0 : number("d");
+    s.bf = number("bf");
+    s.tw = number("tw");
+    s.tf = number("tf");
+    s.kdes = number("kdes");
+    s.b = number("b");
+    s.t = number("t");
+    s.H = number("Ht");
+    s.B = number("B");
+    s.OD = number("OD");
+    s.tdes = number("tdes");
+    s.area = number("A");
+    return s;
+  }
+  std::vector<std::string> Names() const override {
+    std::vector<std::string> names;
+    names.reserve(table_.shapes.size());
+    for (const PublishedShape& shape : table_.shapes) names.push_back(shape.usName);
+    return names;
+  }
+
+ private:
+  PublishedTable table_;
+  std::string where_;
+};
+
+}  // namespace
+
 std::unique_ptr<ShapeLibrary> OpenShapeTables(const std::vector<std::string>& folders) {
-  // The published properties (kdes, tdes) come only from the import's own
-  // file; the classic tables lack them.
+  // The dimensions the outlines need (kdes, tdes) are in the published
+  // properties alone; the classic tables lack them.
   std::string where;
-  for (const std::string& folder : folders) where += (where.empty() ? "" : ", ") + folder;
+  for (std::string folder : folders) {
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    PublishedTableRead read = ReadPublishedTable(folder);
+    if (read.ok() && !read.table.shapes.empty()) {
+      return std::make_unique<PublishedShapes>(std::move(read.table), folder);
+    }
+    where += (where.empty() ? "" : ", ") + folder;
+  }
   return std::make_unique<ListedShapes>(std::vector<ShapeDimensions>{}, where);
 }
 

@@ -85,8 +85,8 @@ class ListedShapes : public ShapeLibrary {
   std::string where_;
 };
 
-// The shape tables of the first of `folders` that holds the published
-// properties the import writes; a library without tables, saying where it
+// The shapes of the published properties (PROPERTIES.CSV) in the first of
+// `folders` that holds them; a library without tables, saying where it
 // looked, when none does.
 std::unique_ptr<ShapeLibrary> OpenShapeTables(const std::vector<std::string>& folders);
 

@@ -711,7 +711,7 @@ TEST(CliSectionBuild, BadSectionsAreRefusedNamingThePart) {
       {{"section", "build", "-", "--data", "/no/such/folder"},
        R"({"parts": [{"shape": {"name": "W14X90"}}]})",
        "standard input: Part 1 (shape): a shape part needs imported shape tables, and none were "
-       "found in /no/such/folder.\n"},
+       "found in /no/such/folder/.\n"},
       {{"section", "build", "-"}, "{", "standard input: not a JSON file of a section.\n"},
       {{"section", "build", "no-such-section.json"},
        "",

@@ -1,15 +1,19 @@
 #include "section_calc/section_parts.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "section_calc/section_builder.h"
+#include "shapes/published_properties.h"
+#include "shapes/shape_import.h"
 #include "support/published_database.h"
 
 namespace qrv {
@@ -211,50 +215,55 @@ TEST(RolledShape, TypesAreTakenFromTheDesignation) {
   for (const auto& [name, type] : cases) EXPECT_EQ(ShapeType(name), type) << name;
 }
 
+// Invented rows written as the import writes them: the loader reads their
+// dimensions by the published names.
+TEST(RolledShape, ShapesAreReadFromThePublishedPropertiesOfAFolder) {
+  PublishedTable table;
+  table.usNames = {"A", "d", "bf", "tw", "tf", "kdes", "OD", "tdes"};
+  table.metricNames = table.usNames;
+  // Metric texts are not read by the builder; the file holds them all the same.
+  const std::vector<std::string> w = {"20", "10", "8", "0.5", "1", "1", "", ""};
+  const std::vector<std::string> pipe = {"5.58", "", "", "", "", "", "6.625", "0.28"};
+  table.shapes.push_back({"W", "W10X1", "W250X1", w, w, {}, {}});
+  table.shapes.push_back({"PIPE", "Pipe6STD", "Pipe150STD", pipe, pipe, {}, {}});
+  const std::string folder =
+      ::testing::TempDir() + "builder-properties-" + std::to_string(::getpid()) + "/";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder + std::string(kPropertiesFile)) << PublishedTableText(table);
+  const std::unique_ptr<ShapeLibrary> shapes = OpenShapeTables({"/no/such/folder", folder});
+  ASSERT_TRUE(shapes->HasTables()) << ReadPublishedTable(folder).error;
+  EXPECT_EQ(shapes->Where(), folder);
+  EXPECT_EQ(shapes->Names(), (std::vector<std::string>{"W10X1", "Pipe6STD"}));
+  ASSERT_EQ(ReadPublishedTable(folder).error, "");
+  const std::optional<ShapeDimensions> found = shapes->Find("w10x1");
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->type, "W");
+  EXPECT_EQ(found->kdes, 1);
+  EXPECT_EQ(found->area, 20);
+  // 2 flanges 8 × 1 and a web 0.5 × 8, no fillet (kdes = tf).
+  EXPECT_NEAR(Figures(ShapePart("W10X1"), shapes.get()).area, 20, 1e-12);
+  const double od = 6.625, id = od - 2 * 0.28;
+  EXPECT_NEAR(Figures(ShapePart("Pipe6STD"), shapes.get()).area, kPi / 4 * (od * od - id * id),
+              1e-12);
+  std::filesystem::remove_all(folder);
+
+  const std::unique_ptr<ShapeLibrary> none = OpenShapeTables({"/no/such/folder"});
+  EXPECT_FALSE(none->HasTables());
+  EXPECT_EQ(none->Where(), "/no/such/folder/");
+}
+
 // --- Against the published database ------------------------------------------
 
-// The US block of the database: the first column of each name.
-class PublishedRows {
- public:
-  explicit PublishedRows(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string line;
-    std::getline(in, line);
-    if (line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
-    const std::vector<std::string> header = Split(line);
-    for (std::size_t i = 0; i < header.size(); ++i) columns_.emplace(header[i], i);  // first wins
-    while (std::getline(in, line)) rows_.push_back(Split(line));
-  }
-  double Value(const std::vector<std::string>& row, const char* name) const {
-    const auto column = columns_.find(name);
-    if (column == columns_.end() || column->second >= row.size()) return 0.0;
-    try {
-      return std::stod(row[column->second]);
-    } catch (const std::exception&) {
-      return 0.0;  // "–": no such dimension
-    }
-  }
-  std::string Text(const std::vector<std::string>& row, const char* name) const {
-    const auto column = columns_.find(name);
-    return column == columns_.end() || column->second >= row.size() ? "" : row[column->second];
-  }
-  const std::vector<std::vector<std::string>>& rows() const { return rows_; }
-
- private:
-  static std::vector<std::string> Split(std::string line) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    std::vector<std::string> fields;
-    std::stringstream stream(line);
-    for (std::string field; std::getline(stream, field, ',');) fields.push_back(field);
-    return fields;
-  }
-  std::map<std::string, std::size_t> columns_;
-  std::vector<std::vector<std::string>> rows_;
-};
-
-TEST(RolledShape, AreasComeWithinTheirToleranceOfThePublishedOnes) {
+// The published database imported as a user imports it, and the builder's
+// shapes read from the published properties the import writes.
+TEST(RolledShape, AreasAndMomentsComeWithinTheirToleranceOfThePublishedOnes) {
   QRV_REQUIRE_PUBLISHED_DATABASE(path);
-  const PublishedRows database(path);
+  const std::string folder =
+      ::testing::TempDir() + "builder-tables-" + std::to_string(::getpid()) + "/";
+  const ImportResult imported = ImportShapeDatabase(path, folder, true);
+  ASSERT_TRUE(imported.ok()) << imported.error;
+  const std::unique_ptr<ShapeLibrary> shapes = OpenShapeTables({folder});
+  ASSERT_TRUE(shapes->HasTables()) << shapes->Where();
   // Each type's outline comes within this fraction of the published areas.
   // W, WT and HSS within 1 %; the others' published areas hold details the
   // outline leaves out (toe roundings of angles, the HP's and M's own
@@ -265,33 +274,22 @@ TEST(RolledShape, AreasComeWithinTheirToleranceOfThePublishedOnes) {
       {"S", 0.035}, {"ST", 0.035}, {"C", 0.035},  {"MC", 0.037}, {"M", 0.048}, {"MT", 0.049},
   };
   std::map<std::string, int> checked;
-  for (const std::vector<std::string>& row : database.rows()) {
-    std::string type = database.Text(row, "Type");
-    if (type == "PIPE" || type == "Pipe") type = "PIPE";
-    if (!tolerance.contains(type)) continue;
-    ShapeDimensions s;
-    s.name = database.Text(row, "AISC_Manual_Label");
-    s.type = type;
-    s.d = type == "HSS" ? 0.0 : database.Value(row, "d");
-    s.bf = database.Value(row, "bf");
-    s.tw = database.Value(row, "tw");
-    s.tf = database.Value(row, "tf");
-    s.kdes = database.Value(row, "kdes");
-    s.b = database.Value(row, "b");
-    s.t = database.Value(row, "t");
-    s.H = database.Value(row, "Ht");
-    s.B = database.Value(row, "B");
-    s.OD = database.Value(row, "OD");
-    s.tdes = database.Value(row, "tdes");
-    const double published = database.Value(row, "A");
-    const PartOutline outline = RolledShapeOutline(s);
-    ASSERT_EQ(outline.refusal, "") << s.name;
-    const ListedShapes one({s});
-    const RegionFigures f = Figures(ShapePart(s.name), &one);
-    EXPECT_NEAR(f.area, published, tolerance.at(type) * published) << s.name;
-    ++checked[type];
+  for (const std::string& name : shapes->Names()) {
+    const std::optional<ShapeDimensions> s = shapes->Find(name);
+    ASSERT_TRUE(s) << name;
+    if (!tolerance.contains(s->type)) continue;  // 2L: two angles, not one part
+    const RegionFigures f = Figures(ShapePart(name), shapes.get());
+    EXPECT_NEAR(f.area, s->area, tolerance.at(s->type) * s->area) << name;
+    ++checked[s->type];
   }
   for (const auto& [type, limit] : tolerance) EXPECT_GT(checked[type], 0) << type;
+  // W14X90 (A 26.5, Ix 999, Iy 362, Zx 157, Zy 75.6 published): within 1 %.
+  const RegionFigures w = Figures(ShapePart("W14X90"), shapes.get());
+  EXPECT_NEAR(w.ix, 999, 10);
+  EXPECT_NEAR(w.iy, 362, 3.6);
+  EXPECT_NEAR(w.zx, 157, 1.6);
+  EXPECT_NEAR(w.zy, 75.6, 0.76);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
