@@ -396,7 +396,8 @@ QWidget* SectionBuilderWindow::MakeFiguresSide() {
     figures_->setItem(r, 1, value);
     figures_->setItem(r, 2, new QTableWidgetItem(ToQt(faces[r].unit)));
   }
-  figures_->resizeColumnToContents(1);
+  // Every digit of a value shows: its column follows the widest value.
+  figures_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
   layout->addWidget(figures_, 1);
   note_ = MakeLabel(side, "builderNote", "");
   note_->setWordWrap(true);
