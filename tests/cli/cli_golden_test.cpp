@@ -163,6 +163,7 @@ TEST_P(GoldenTest, EveryCaseGivesItsWholeOutput) {
   const std::vector<GoldenCase> cases = ReadCases(folder / GetParam());
   ASSERT_FALSE(cases.empty()) << "no cases in " << GetParam();
   const fs::path scratch = fs::temp_directory_path() / ("qrv_golden_" + std::to_string(getpid()));
+  fs::remove_all(scratch);  // what a killed run of an earlier process with this id left
   fs::create_directories(scratch);
   const fs::path before = fs::current_path();
   fs::current_path(folder);  // fixtures and --data folders are named from here
@@ -201,6 +202,7 @@ class ExecutableTest : public ::testing::Test {
  protected:
   void SetUp() override {
     scratch_ = fs::temp_directory_path() / ("qrv_exe_" + std::to_string(getpid()));
+    fs::remove_all(scratch_);  // what a killed run of an earlier process with this id left
     fs::create_directories(scratch_);
   }
   void TearDown() override { fs::remove_all(scratch_); }
