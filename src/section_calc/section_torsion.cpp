@@ -120,15 +120,15 @@ QuadraticMesh MakeQuadratic(const TriangleMesh& mesh, const Point2& origin) {
   q.elements.reserve(mesh.triangles.size());
   for (const auto& t : mesh.triangles) {
     std::array<int, 6> e{t[0], t[1], t[2], 0, 0, 0};
-    for (int k = 0; k < 3; ++k) {
-      const int a = t[static_cast<std::size_t>(k)], b = t[static_cast<std::size_t>((k + 1) % 3)];
+    for (std::size_t k = 0; k < 3; ++k) {
+      const int a = t[k], b = t[(k + 1) % 3];
       auto [it, added] = midpoints.try_emplace(EdgeKey(a, b), static_cast<int>(q.nodes.size()));
       if (added) {
         const Point2& pa = q.nodes[static_cast<std::size_t>(a)];
         const Point2& pb = q.nodes[static_cast<std::size_t>(b)];
         q.nodes.push_back({0.5 * (pa.x + pb.x), 0.5 * (pa.y + pb.y)});
       }
-      e[static_cast<std::size_t>(3 + k)] = it->second;
+      e[3 + k] = it->second;
     }
     q.elements.push_back(e);
   }
@@ -139,46 +139,45 @@ QuadraticMesh MakeQuadratic(const TriangleMesh& mesh, const Point2& origin) {
 // corner shared by fans of triangles that share no edge at it is split, one
 // node per fan.
 void SplitPointContacts(TriangleMesh& mesh) {
-  const std::size_t nodeCount = mesh.nodes.size();
-  std::vector<int> start(nodeCount + 1, 0);
+  using Index = std::size_t;
+  const Index nodeCount = mesh.nodes.size();
+  std::vector<Index> start(nodeCount + 1, 0);
   for (const auto& t : mesh.triangles) {
-    for (int v : t) ++start[static_cast<std::size_t>(v) + 1];
+    for (int v : t) ++start[static_cast<Index>(v) + 1];
   }
-  for (std::size_t v = 0; v < nodeCount; ++v) start[v + 1] += start[v];
-  std::vector<int> incident(static_cast<std::size_t>(start[nodeCount]));
-  std::vector<int> fill(start.begin(), start.end() - 1);
-  for (std::size_t t = 0; t < mesh.triangles.size(); ++t) {
-    for (int v : mesh.triangles[t])
-      incident[static_cast<std::size_t>(fill[static_cast<std::size_t>(v)]++)] = static_cast<int>(t);
+  for (Index v = 0; v < nodeCount; ++v) start[v + 1] += start[v];
+  std::vector<Index> incident(start[nodeCount]);
+  std::vector<Index> fill(start.begin(), start.end() - 1);
+  for (Index t = 0; t < mesh.triangles.size(); ++t) {
+    for (int v : mesh.triangles[t]) incident[fill[static_cast<Index>(v)]++] = t;
   }
-  std::vector<int> fan;
-  for (std::size_t v = 0; v < nodeCount; ++v) {
-    const int first = start[v], count = start[v + 1] - first;
+  std::vector<Index> fan;
+  for (Index v = 0; v < nodeCount; ++v) {
+    const Index first = start[v], count = start[v + 1] - first;
     if (count < 2) continue;
     // Fans: incident triangles joined where they share a second corner.
-    fan.resize(static_cast<std::size_t>(count));
-    std::iota(fan.begin(), fan.end(), 0);
-    auto root = [&](int i) {
-      while (fan[static_cast<std::size_t>(i)] != i) i = fan[static_cast<std::size_t>(i)];
+    fan.resize(count);
+    std::iota(fan.begin(), fan.end(), Index{0});
+    auto root = [&](Index i) {
+      while (fan[i] != i) i = fan[i];
       return i;
     };
-    for (int i = 0; i < count; ++i) {
-      const auto& ti =
-          mesh.triangles[static_cast<std::size_t>(incident[static_cast<std::size_t>(first + i)])];
-      for (int k = i + 1; k < count; ++k) {
-        const auto& tk =
-            mesh.triangles[static_cast<std::size_t>(incident[static_cast<std::size_t>(first + k)])];
-        int shared = 0;
+    const int corner = static_cast<int>(v);
+    for (Index i = 0; i < count; ++i) {
+      const auto& ti = mesh.triangles[incident[first + i]];
+      for (Index k = i + 1; k < count; ++k) {
+        const auto& tk = mesh.triangles[incident[first + k]];
+        bool shared = false;
         for (int a : ti) {
-          for (int b : tk) shared += (a == b && a != static_cast<int>(v)) ? 1 : 0;
+          for (int b : tk) shared = shared || (a == b && a != corner);
         }
-        if (shared > 0) fan[static_cast<std::size_t>(root(k))] = root(i);
+        if (shared) fan[root(k)] = root(i);
       }
     }
-    std::vector<std::pair<int, int>> copies;  // fan root, its node
-    for (int i = 0; i < count; ++i) {
-      const int r = root(i);
-      int node = static_cast<int>(v);
+    std::vector<std::pair<Index, int>> copies;  // fan root, its node
+    for (Index i = 0; i < count; ++i) {
+      const Index r = root(i);
+      int node = corner;
       if (r != root(0)) {
         auto it =
             std::find_if(copies.begin(), copies.end(), [r](const auto& c) { return c.first == r; });
@@ -189,9 +188,8 @@ void SplitPointContacts(TriangleMesh& mesh) {
         }
         node = it->second;
       }
-      for (int& corner : mesh.triangles[static_cast<std::size_t>(
-               incident[static_cast<std::size_t>(first + i)])]) {
-        if (corner == static_cast<int>(v)) corner = node;
+      for (int& c : mesh.triangles[incident[first + i]]) {
+        if (c == corner) c = node;
       }
     }
   }

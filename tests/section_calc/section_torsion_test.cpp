@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -334,6 +335,80 @@ TEST(SectionTorsion, NothingToSolveCancellationAndBadInputAreSaidSo) {
   EXPECT_EQ(r.status, TorsionStatus::Cancelled);
   EXPECT_EQ(calls, 1) << "the flag is polled before the next mesh";
   EXPECT_EQ(TorsionNote(r), "The torsion figures were cancelled.");
+}
+
+// A rolled W shape as drawn from its dimensions: flanges, web and the four
+// fillets (radius kdes − tf) as arcs of 12 segments, its centroid at the origin.
+Region RolledW(double d, double bf, double tw, double tf, double kdes) {
+  const double r = kdes - tf, x = bf / 2, y = d / 2, w = tw / 2, f = d / 2 - tf;
+  Ring ring;
+  auto arc = [&](double cx, double cy, double from, double to) {
+    for (int i = 0; i <= 12; ++i) {
+      const double t = (from + (to - from) * i / 12) * kPi / 180;
+      ring.push_back({cx + r * std::cos(t), cy + r * std::sin(t)});
+    }
+  };
+  ring.push_back({-x, -y});
+  ring.push_back({x, -y});
+  ring.push_back({x, -f});
+  arc(w + r, -f + r, 270, 180);
+  arc(w + r, f - r, 180, 90);
+  ring.push_back({x, f});
+  ring.push_back({x, y});
+  ring.push_back({-x, y});
+  ring.push_back({-x, f});
+  arc(-w - r, f - r, 90, 0);
+  arc(-w - r, -f + r, 0, -90);
+  ring.push_back({-x, -f});
+  return One(ring);
+}
+
+// The published database's figures of one shape, by column name.
+std::map<std::string, double> PublishedRow(const std::string& path, const std::string& label) {
+  std::ifstream file(path);
+  std::string line;
+  std::getline(file, line);
+  if (line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+  auto split = [](const std::string& text) {
+    std::vector<std::string> cells;
+    std::stringstream in(text);
+    std::string cell;
+    while (std::getline(in, cell, ',')) cells.push_back(cell);
+    return cells;
+  };
+  const std::vector<std::string> names = split(line);
+  std::map<std::string, double> row;
+  while (std::getline(file, line)) {
+    const std::vector<std::string> cells = split(line);
+    if (cells.size() < 3 || cells[2] != label) continue;
+    for (std::size_t i = 0; i < cells.size() && i < names.size(); ++i) {
+      char* end = nullptr;
+      const double value = std::strtod(cells[i].c_str(), &end);
+      if (end != cells[i].c_str() && row.count(names[i]) == 0) row[names[i]] = value;
+    }
+    break;
+  }
+  return row;
+}
+
+// The publisher's J and Cw come from approximate formulas; a correct solution
+// is within about 1 % of J and 2.5 % of Cw on most W shapes, more on the
+// heaviest W14s.
+TEST(SectionTorsion, RolledWShapesMatchThePublishedJAndCw) {
+  QRV_REQUIRE_PUBLISHED_DATABASE(path);
+  for (const char* label : {"W8X31", "W14X90", "W14X730", "W24X55", "W36X150", "W44X335"}) {
+    const std::map<std::string, double> row = PublishedRow(path, label);
+    ASSERT_EQ(row.count("kdes"), 1u) << label;
+    const TorsionResult r = ComputeTorsion(
+        RolledW(row.at("d"), row.at("bf"), row.at("tw"), row.at("tf"), row.at("kdes")));
+    ASSERT_EQ(r.status, TorsionStatus::Solved) << label << ": " << TorsionNote(r);
+    EXPECT_LT(Relative(r.j, row.at("J")), 0.03)
+        << label << ": J " << r.j << ", published " << row.at("J");
+    EXPECT_LT(Relative(r.cw, row.at("Cw")), 0.07)
+        << label << ": Cw " << r.cw << ", published " << row.at("Cw");
+    EXPECT_NEAR(r.xs, 0.0, 1e-4 * row.at("d")) << label;
+    EXPECT_NEAR(r.ys, 0.0, 1e-4 * row.at("d")) << label;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,108 @@
+// Torsion and warping by finite elements.
+//
+// RectangleBySize: a 2 × 1 rectangle meshed once with no edge longer than
+// 1/2^k (not refined): time against mesh size, and error_J, the relative
+// error of J against the series solution (Timoshenko & Goodier §109).
+// W14Like: a rolled-I-like section (14 deep, 14.5 wide, fillets of 12
+// segments) solved to 0.1 % as the program does, beside two references in
+// the same run: its mesh alone (MeshOnly) and its exact area figures
+// (ExactFigures). ratio_to_exact = torsion time ÷ exact-figures time.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+#include "section_calc/section_exact.h"
+#include "section_calc/section_torsion.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+double RectangleJ(double a, double b) {
+  double sum = 0.0;
+  for (int n = 1; n < 200; n += 2) sum += std::tanh(n * kPi * a / (2.0 * b)) / std::pow(n, 5);
+  return a * b * b * b / 3.0 * (1.0 - 192.0 * b / (std::pow(kPi, 5) * a) * sum);
+}
+
+void RectangleBySize(benchmark::State& state) {
+  const qrv::Region rect = {{{{0, 0}, {2, 0}, {2, 1}, {0, 1}}, {}}};
+  qrv::TorsionOptions options;
+  options.elementSize = std::ldexp(1.0, -static_cast<int>(state.range(0)));
+  qrv::TorsionResult r;
+  for (auto _ : state) {
+    r = qrv::ComputeTorsion(rect, options);
+    benchmark::DoNotOptimize(r);
+  }
+  state.counters["triangles"] = r.triangles;
+  state.counters["nodes"] = r.nodes;
+  state.counters["error_J"] = std::abs(r.j / RectangleJ(2, 1) - 1.0);
+}
+BENCHMARK(RectangleBySize)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
+
+// The outline, counterclockwise, centred on the origin.
+qrv::Ring W14Like() {
+  const double d = 14.0, bf = 14.5, tw = 0.45, tf = 0.7, r = 0.6;
+  const double x = bf / 2, y = d / 2, w = tw / 2, f = d / 2 - tf;
+  qrv::Ring ring;
+  auto arc = [&](double cx, double cy, double from, double to) {
+    for (int i = 0; i <= 12; ++i) {
+      const double t = (from + (to - from) * i / 12) * kPi / 180;
+      ring.push_back({cx + r * std::cos(t), cy + r * std::sin(t)});
+    }
+  };
+  ring.push_back({-x, -y});
+  ring.push_back({x, -y});
+  ring.push_back({x, -f});
+  arc(w + r, -f + r, 270, 180);
+  arc(w + r, f - r, 180, 90);
+  ring.push_back({x, f});
+  ring.push_back({x, y});
+  ring.push_back({-x, y});
+  ring.push_back({-x, f});
+  arc(-w - r, f - r, 90, 0);
+  arc(-w - r, -f + r, 0, -90);
+  ring.push_back({-x, -f});
+  return ring;
+}
+
+double Seconds(std::chrono::steady_clock::duration d) {
+  return std::chrono::duration<double>(d).count();
+}
+
+void W14Like(benchmark::State& state) {
+  const qrv::Region region = {{W14Like(), {}}};
+  std::vector<qrv::Line> lines;
+  for (const qrv::Segment2& s : qrv::RegionSegments(region))
+    lines.push_back({s.a.x, s.a.y, s.b.x, s.b.y});
+  double torsion = 0.0, exact = 0.0, mesh = 0.0;
+  qrv::TorsionResult r;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    r = qrv::ComputeTorsion(region);
+    auto t1 = std::chrono::steady_clock::now();
+    const qrv::MeshResult m = qrv::MeshEvenOdd(qrv::RegionSegments(region), 0.0);
+    auto t2 = std::chrono::steady_clock::now();
+    constexpr int kExactRepeats = 100;
+    for (int i = 0; i < kExactRepeats; ++i)
+      benchmark::DoNotOptimize(qrv::ComputeExactSection(lines));
+    auto t3 = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(m.mesh.triangles.size());
+    torsion += Seconds(t1 - t0);
+    mesh += Seconds(t2 - t1);
+    exact += Seconds(t3 - t2) / kExactRepeats;
+  }
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["torsion_ms"] = 1e3 * torsion / n;
+  state.counters["first_mesh_ms"] = 1e3 * mesh / n;
+  state.counters["exact_us"] = 1e6 * exact / n;
+  state.counters["ratio_to_exact"] = torsion / exact;
+  state.counters["triangles"] = r.triangles;
+  state.counters["nodes"] = r.nodes;
+  state.counters["refinements"] = r.refinements;
+  state.counters["change"] = r.change;
+}
+BENCHMARK(W14Like)->Unit(benchmark::kMillisecond);
+
+}  // namespace
