@@ -1,9 +1,14 @@
 #include "section_calc/section_exact_window.h"
 
 #include <QAbstractButton>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLayout>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/qt/twips.h"
@@ -14,6 +19,10 @@ namespace {
 
 constexpr int kColumns = 4;
 constexpr const char* kHeadings[kColumns] = {"Figure", "Scan", "Exact", "Scan error, %"};
+constexpr int kTorsionColumns = 3;
+constexpr const char* kTorsionHeadings[kTorsionColumns] = {"Torsion figure", "Finite elements",
+                                                           "Unit"};
+constexpr int kTorsionPollMs = 30;
 
 }  // namespace
 
@@ -24,6 +33,9 @@ SectionExactWindow::SectionExactWindow(ToolContext& context, QWidget* parent)
   AddHelpItem();
   AddBarItem(
       "&Copy", [this] { services_.SetClipboardText(view_.ClipboardText()); }, "copy");
+  AddBarItem(
+      "Copy &Torsion", [this] { services_.SetClipboardText(torsion_.ClipboardText()); },
+      "copyTorsion");
 
   QWidget* area = client();
   auto* layout = new QVBoxLayout(area);
@@ -77,13 +89,143 @@ SectionExactWindow::SectionExactWindow(ToolContext& context, QWidget* parent)
   note_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(note_);
+
+  // Torsion and warping by finite elements, worked out on a thread of its own.
+  torsionTable_ = new QTableWidget(static_cast<int>(torsion_.rows().size()), kTorsionColumns, area);
+  torsionTable_->setObjectName("torsionTable");
+  torsionTable_->setAccessibleName("Torsion figures");
+  torsionTable_->setAccessibleDescription(
+      "J, Cw and the shear centre of the outline by finite elements");
+  torsionTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  torsionTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  torsionTable_->setSelectionMode(QAbstractItemView::SingleSelection);
+  torsionTable_->setWordWrap(false);
+  torsionTable_->verticalHeader()->hide();
+  torsionTable_->setCornerButtonEnabled(false);
+  if (auto* corner = torsionTable_->findChild<QAbstractButton*>()) {
+    corner->setObjectName("torsionTableCorner");
+    corner->setAccessibleName("Table corner");
+  }
+  torsionTable_->verticalHeader()->setDefaultSectionSize(TwipsToPixels(270));
+  const int torsionWidths[kTorsionColumns] = {2700, 3120, 1380};
+  for (int c = 0; c < kTorsionColumns; ++c) {
+    torsionTable_->setHorizontalHeaderItem(c, new QTableWidgetItem(kTorsionHeadings[c]));
+    torsionTable_->setColumnWidth(c, TwipsToPixels(torsionWidths[c]));
+  }
+  torsionTable_->horizontalHeader()->setHighlightSections(false);
+  for (int r = 0; r < torsionTable_->rowCount(); ++r) {
+    for (int c = 0; c < kTorsionColumns; ++c) {
+      auto* item = new QTableWidgetItem;
+      if (c == 1) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      torsionTable_->setItem(r, c, item);
+    }
+  }
+  torsionTable_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  torsionTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  torsionTable_->setFixedSize(
+      table_->width(),
+      torsionTable_->horizontalHeader()->sizeHint().height() +
+          torsionTable_->rowCount() * torsionTable_->verticalHeader()->defaultSectionSize() +
+          2 * torsionTable_->frameWidth());
+  layout->addWidget(torsionTable_);
+
+  auto* controls = new QHBoxLayout;
+  torsionProgress_ = new QProgressBar(area);
+  torsionProgress_->setObjectName("torsionProgress");
+  torsionProgress_->setAccessibleName("Torsion figures progress");
+  torsionProgress_->setTextVisible(false);
+  controls->addWidget(torsionProgress_, 1);
+  workOut_ = MakeButton(area, "torsionWorkOut", "Work &Out", [this] {
+    StartTorsion(torsion_.Restart());
+    RenderTorsion();
+  });
+  cancel_ = MakeButton(area, "torsionCancel", "Cancel", [this] { CancelTorsion(); });
+  cancel_->setToolTip("Esc");
+  controls->addWidget(workOut_);
+  controls->addWidget(cancel_);
+  layout->addLayout(controls);
+
+  torsionNote_ = MakeLabel(area, "torsionNote", "");
+  torsionNote_->setWordWrap(true);
+  torsionNote_->setFixedWidth(table_->width());
+  torsionNote_->setMinimumHeight(TwipsToPixels(600));
+  torsionNote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  torsionNote_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(torsionNote_);
+
+  poll_ = new QTimer(this);
+  poll_->setInterval(kTorsionPollMs);
+  connect(poll_, &QTimer::timeout, this, [this] { PollTorsion(); });
+
   layout->setSizeConstraint(QLayout::SetFixedSize);
   Render();
+  RenderTorsion();
+}
+
+void SectionExactWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && torsion_.running()) {
+    CancelTorsion();
+    event->accept();
+    return;
+  }
+  ToolWindow::keyPressEvent(event);
+}
+
+void SectionExactWindow::StartTorsion(std::optional<TorsionJob> job) {
+  if (!job) return;
+  const unsigned outline = job->outline;
+  runner_.Start(std::move(*job), torsionOptions_);
+  torsion_.Started(outline);
+  poll_->start();
+}
+
+void SectionExactWindow::CancelTorsion() {
+  runner_.Cancel();
+  torsion_.Cancel();
+  poll_->stop();
+  RenderTorsion();
+}
+
+void SectionExactWindow::PollTorsion() {
+  for (const TorsionRunner::Report& report : runner_.Take()) {
+    if (report.finished) {
+      torsion_.Finished(report.outline, report.result);
+    } else {
+      torsion_.Progress(report.outline, report.progress);
+    }
+  }
+  if (!runner_.busy()) poll_->stop();
+  RenderTorsion();
+}
+
+void SectionExactWindow::RenderTorsion() {
+  if (torsion_.changes() == torsionShown_) return;
+  torsionShown_ = torsion_.changes();
+  const std::vector<TorsionRow>& rows = torsion_.rows();
+  for (int r = 0; r < static_cast<int>(rows.size()) && r < torsionTable_->rowCount(); ++r) {
+    const std::string* texts[kTorsionColumns] = {&rows[r].label, &rows[r].value, &rows[r].unit};
+    for (int c = 0; c < kTorsionColumns; ++c) torsionTable_->item(r, c)->setText(ToQt(*texts[c]));
+  }
+  torsionNote_->setText(ToQt(torsion_.note()));
+  torsionProgress_->setRange(0, torsion_.running() ? 0 : 1);
+  torsionProgress_->setValue(0);
+  workOut_->setEnabled(torsion_.canRestart());
+  cancel_->setEnabled(torsion_.running());
 }
 
 void SectionExactWindow::Follow(const SectionCalc& calc) {
   view_.Follow(calc);
   Render();
+  std::optional<TorsionJob> job =
+      torsion_.Follow(ToLines(&calc.line(1), calc.lineCount()),
+                      view_.section().status == ExactStatus::Closed, calc.outlineChanges());
+  if (job) {
+    StartTorsion(std::move(job));
+  } else if (!torsion_.running()) {
+    runner_.Cancel();
+    poll_->stop();
+  }
+  RenderTorsion();
 }
 
 void SectionExactWindow::Render() {

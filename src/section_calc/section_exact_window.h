@@ -6,8 +6,12 @@
 
 #include "common/qt/tool_window.h"
 #include "section_calc/section_exact_view.h"
+#include "section_calc/section_torsion_view.h"
 
 class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimer;
 class QTableWidget;
 
 namespace qrv {
@@ -24,14 +28,36 @@ class SectionExactWindow : public ToolWindow {
   void Follow(const SectionCalc& calc);
 
   const SectionExactView& view() const { return view_; }
+  const SectionTorsionView& torsion() const { return torsion_; }
+  // How torsion figures are worked out (tests set a tighter tolerance).
+  void SetTorsionOptions(const TorsionOptions& options) { torsionOptions_ = options; }
+
+ protected:
+  // Esc cancels the torsion figures being worked out.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void Render() override;
+  void StartTorsion(std::optional<TorsionJob> job);
+  void CancelTorsion();
+  void PollTorsion();
+  void RenderTorsion();
 
   SectionExactView view_;
   QTableWidget* table_;
   QLabel* note_;
   unsigned shown_ = ~0u;
+
+  SectionTorsionView torsion_;
+  TorsionOptions torsionOptions_;
+  TorsionRunner runner_;
+  QTableWidget* torsionTable_;
+  QLabel* torsionNote_;
+  QProgressBar* torsionProgress_;
+  QPushButton* workOut_;
+  QPushButton* cancel_;
+  QTimer* poll_;
+  unsigned torsionShown_ = ~0u;
 };
 
 }  // namespace qrv

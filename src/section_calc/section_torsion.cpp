@@ -446,10 +446,13 @@ double Change(const TorsionResult& before, const TorsionResult& after, double cw
 }
 
 std::string Grouped(int value) {
-  std::string digits = std::to_string(value);
-  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-    digits.insert(static_cast<std::size_t>(i), ",");
-  return digits;
+  const std::string digits = std::to_string(value);
+  std::string text;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0 && digits[i - 1] != '-') text += ',';
+    text += digits[i];
+  }
+  return text;
 }
 
 std::string Percent(double fraction) {
@@ -539,6 +542,13 @@ TorsionResult ComputeTorsionEvenOdd(const std::vector<Segment2>& segments,
 TorsionResult ComputeTorsion(const Region& region, const TorsionOptions& options,
                              const TorsionProgressFn& progress, const std::atomic<bool>* cancel) {
   return ComputeTorsionEvenOdd(RegionSegments(region), options, progress, cancel);
+}
+
+std::string TorsionProgressNote(const TorsionProgress& p) {
+  std::string text = "mesh " + std::to_string(p.mesh + 1) + ": " + Grouped(p.triangles) +
+                     " six-node triangles, " + Grouped(p.nodes) + " nodes";
+  if (p.mesh > 0) text += "; J and Cw changed by " + Percent(p.change);
+  return text;
 }
 
 std::string TorsionNote(const TorsionResult& r) {

@@ -88,4 +88,8 @@ TriangleMesh SubdivideMesh(const TriangleMesh& mesh);
 // changed by 0.012 % at the last refinement."
 std::string TorsionNote(const TorsionResult& result);
 
+// Where a solution has got to: "mesh 2: 4,384 six-node triangles, 9,441
+// nodes; J and Cw changed by 0.35 %" ("mesh 1: …" without the change).
+std::string TorsionProgressNote(const TorsionProgress& progress);
+
 }  // namespace qrv

@@ -29,4 +29,6 @@ std::string TorsionNote(const TorsionResult&) {
   return "Torsion figures are not available in this build.";
 }
 
+std::string TorsionProgressNote(const TorsionProgress&) { return {}; }
+
 }  // namespace qrv

@@ -1,4 +1,5 @@
 #include "section_calc/section_torsion.h"
+#include "section_calc/section_torsion_view.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/number_text.h"
 #include "support/published_database.h"
 
 namespace qrv {
@@ -409,6 +411,94 @@ TEST(SectionTorsion, RolledWShapesMatchThePublishedJAndCw) {
     EXPECT_NEAR(r.xs, 0.0, 1e-4 * row.at("d")) << label;
     EXPECT_NEAR(r.ys, 0.0, 1e-4 * row.at("d")) << label;
   }
+}
+
+// The window's view: a job for each new closed outline, reports of jobs no
+// longer wanted ignored, the last figures kept until new ones are done.
+TEST(SectionTorsionView, StartsAJobPerClosedOutlineAndKeepsTheLastFigures) {
+  const std::vector<Line> square = {{0, 0, 2, 0}, {2, 0, 2, 2}, {2, 2, 0, 2}, {0, 2, 0, 0}};
+  SectionTorsionView view;
+  EXPECT_EQ(view.rows().size(), 4u);
+  EXPECT_FALSE(view.Follow({square[0]}, false, 1).has_value());
+  EXPECT_EQ(view.note(), "Torsion figures need a closed outline.");
+
+  std::optional<TorsionJob> job = view.Follow(square, true, 2);
+  ASSERT_TRUE(job.has_value());
+  EXPECT_EQ(job->outline, 2u);
+  ASSERT_EQ(job->segments.size(), 4u);
+  EXPECT_EQ(job->segments[1].b.x, 2.0);
+  EXPECT_FALSE(view.Follow(square, true, 2).has_value()) << "the same outline again";
+  view.Started(2);
+  EXPECT_TRUE(view.running());
+  view.Progress(2, {1, 40, 90, 0.02});
+  EXPECT_EQ(view.note(),
+            "Working out the torsion figures by finite elements, mesh 2: 40 six-node triangles, "
+            "90 nodes; J and Cw changed by 2 %. Esc cancels.");
+  const TorsionResult solved = ComputeTorsionEvenOdd(job->segments);
+  view.Finished(2, solved);
+  EXPECT_FALSE(view.running());
+  EXPECT_EQ(view.rows()[0].value, FormatSignificant(solved.j));
+  EXPECT_EQ(view.rows()[2].value, "1.00000");
+  EXPECT_EQ(view.note(), TorsionNote(solved));
+  EXPECT_FALSE(view.canRestart());
+
+  // A new outline: its job, then a late report of the old job, ignored; the
+  // square's figures stay, said to be of an earlier outline.
+  std::vector<Line> two = square;
+  for (const Line& l : square) two.push_back({l.x1 + 5, l.y1, l.x2 + 5, l.y2});
+  ASSERT_TRUE(view.Follow(two, true, 3).has_value());
+  view.Started(3);
+  view.Finished(2, solved);
+  EXPECT_TRUE(view.running());
+  EXPECT_EQ(view.rows()[0].value, FormatSignificant(solved.j));
+  EXPECT_TRUE(view.note().ends_with("The figures shown are of an earlier outline."));
+  view.Cancel();
+  EXPECT_EQ(view.note(),
+            "The torsion figures were cancelled: Work Out starts them again. The "
+            "figures shown are of an earlier outline.");
+  ASSERT_TRUE(view.canRestart());
+  ASSERT_TRUE(view.Restart().has_value());
+  view.Started(3);
+  TorsionResult failed;
+  failed.status = TorsionStatus::Failed;
+  failed.message = "The mesher failed: test.";
+  view.Finished(3, failed);
+  EXPECT_EQ(view.rows()[0].value, "");
+  EXPECT_EQ(view.note(), "No torsion figures: The mesher failed: test.");
+
+  // Cleared: nothing earlier to show.
+  EXPECT_FALSE(view.Follow({}, false, 4).has_value());
+  EXPECT_EQ(view.rows()[0].value, "");
+  EXPECT_EQ(view.note(), "Torsion figures need a closed outline.");
+}
+
+// The runner works a job out on its own thread; a job started over another
+// drops the other's reports.
+TEST(SectionTorsionView, TheRunnerReportsProgressThenTheResult) {
+  const Region square = One(Rectangle(0, 0, 1, 1));
+  TorsionRunner runner;
+  EXPECT_FALSE(runner.busy());
+  TorsionOptions slow;
+  slow.tolerance = 1e-14;
+  slow.maxNodes = 2000000;
+  runner.Start({7, RegionSegments(square)}, slow);
+  runner.Start({8, RegionSegments(square)});
+  std::vector<TorsionRunner::Report> reports;
+  while (runner.busy()) {
+    for (TorsionRunner::Report& r : runner.Take()) reports.push_back(r);
+  }
+  ASSERT_GE(reports.size(), 2u);
+  for (const TorsionRunner::Report& r : reports) EXPECT_EQ(r.outline, 8u);
+  EXPECT_FALSE(reports.front().finished);
+  EXPECT_EQ(reports.front().progress.mesh, 0);
+  ASSERT_TRUE(reports.back().finished);
+  EXPECT_EQ(reports.back().result.status, TorsionStatus::Solved);
+  EXPECT_LT(Relative(reports.back().result.j, RectangleJ(1, 1)), 0.005);
+
+  runner.Start({9, RegionSegments(square)}, slow);
+  runner.Cancel();
+  EXPECT_FALSE(runner.busy());
+  EXPECT_TRUE(runner.Take().empty());
 }
 
 }  // namespace

@@ -1,0 +1,200 @@
+#include "section_calc/section_torsion_view.h"
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+#include "common/number_text.h"
+
+namespace qrv {
+namespace {
+
+struct RowKind {
+  const char* label;
+  const char* unit;
+  double TorsionResult::*value;
+};
+
+constexpr RowKind kRows[] = {
+    {"J (torsion constant)", "length⁴", &TorsionResult::j},
+    {"Cw (warping constant)", "length⁶", &TorsionResult::cw},
+    {"X loc. of shear centre", "length", &TorsionResult::xs},
+    {"Y loc. of shear centre", "length", &TorsionResult::ys},
+};
+
+}  // namespace
+
+SectionTorsionView::SectionTorsionView() { Update(); }
+
+std::optional<TorsionJob> SectionTorsionView::Follow(const std::vector<Line>& lines, bool closed,
+                                                     unsigned outline) {
+  if (known_ && outline == wanted_) return std::nullopt;
+  known_ = true;
+  wanted_ = outline;
+  closed_ = closed && !lines.empty();
+  running_ = false;
+  cancelled_ = false;
+  progress_.reset();
+  segments_.clear();
+  for (const Line& l : lines) segments_.push_back({{l.x1, l.y1}, {l.x2, l.y2}});
+  if (lines.empty()) figures_.reset();  // cleared: nothing earlier to show
+  Update();
+  if (!closed_) return std::nullopt;
+  return TorsionJob{wanted_, segments_};
+}
+
+bool SectionTorsionView::canRestart() const {
+  return closed_ && !running_ && !(figures_ && figuresOf_ == wanted_);
+}
+
+std::optional<TorsionJob> SectionTorsionView::Restart() {
+  if (!canRestart()) return std::nullopt;
+  cancelled_ = false;
+  Update();
+  return TorsionJob{wanted_, segments_};
+}
+
+void SectionTorsionView::Started(unsigned outline) {
+  if (outline != wanted_) return;
+  running_ = true;
+  cancelled_ = false;
+  progress_.reset();
+  Update();
+}
+
+void SectionTorsionView::Progress(unsigned outline, const TorsionProgress& progress) {
+  if (outline != wanted_ || !running_) return;
+  progress_ = progress;
+  Update();
+}
+
+void SectionTorsionView::Finished(unsigned outline, const TorsionResult& result) {
+  if (outline != wanted_ || !running_) return;
+  running_ = false;
+  progress_.reset();
+  if (result.status == TorsionStatus::Cancelled) {
+    cancelled_ = true;
+  } else {
+    figures_ = result;
+    figuresOf_ = outline;
+  }
+  Update();
+}
+
+void SectionTorsionView::Cancel() {
+  if (!running_) return;
+  running_ = false;
+  cancelled_ = true;
+  progress_.reset();
+  Update();
+}
+
+void SectionTorsionView::Update() {
+  const bool current = figures_ && figuresOf_ == wanted_;
+  const bool solved = current && (figures_->status == TorsionStatus::Solved ||
+                                  figures_->status == TorsionStatus::NotConverged);
+  // The last solution's figures stay until the next one is done.
+  const bool earlier = !current && figures_ && (figures_->status == TorsionStatus::Solved ||
+                                                figures_->status == TorsionStatus::NotConverged);
+  std::vector<TorsionRow> rows;
+  for (const RowKind& k : kRows) {
+    rows.push_back(
+        {k.label, solved || earlier ? FormatSignificant(*figures_.*k.value) : "", k.unit});
+  }
+  std::string note;
+  if (!closed_) {
+    note = "Torsion figures need a closed outline.";
+  } else if (running_) {
+    note = "Working out the torsion figures by finite elements";
+    note += progress_ ? ", " + TorsionProgressNote(*progress_) + "." : "…";
+    note += " Esc cancels.";
+  } else if (cancelled_) {
+    note = "The torsion figures were cancelled: Work Out starts them again.";
+  } else if (current) {
+    note = TorsionNote(*figures_);
+  } else {
+    note = "The torsion figures are not worked out yet.";
+  }
+  if (earlier) note += " The figures shown are of an earlier outline.";
+  if (rows != rows_ || note != note_) {
+    rows_ = std::move(rows);
+    note_ = std::move(note);
+    ++changes_;
+  }
+}
+
+std::string SectionTorsionView::ClipboardText() const {
+  std::string text = "Torsion figure\tFinite elements\tUnit\n";
+  for (const TorsionRow& row : rows_) text += row.label + "\t" + row.value + "\t" + row.unit + "\n";
+  return text + note_ + "\n";
+}
+
+struct TorsionRunner::Job {
+  std::atomic<bool> cancel{false};
+  std::mutex mutex;
+  std::vector<Report> reports;  // under mutex
+  bool finished = false;        // under mutex: the last report is queued
+  std::thread thread;
+};
+
+TorsionRunner::TorsionRunner() = default;
+
+TorsionRunner::~TorsionRunner() {
+  Retire();
+  for (const auto& job : retired_) job->thread.join();
+}
+
+void TorsionRunner::Start(TorsionJob job, const TorsionOptions& options) {
+  Retire();
+  auto shared = std::make_shared<Job>();
+  shared->thread = std::thread([shared = shared.get(), job = std::move(job), options] {
+    const TorsionResult result = ComputeTorsionEvenOdd(
+        job.segments, options,
+        [&](const TorsionProgress& p) {
+          const std::lock_guard lock(shared->mutex);
+          shared->reports.push_back({job.outline, false, p, {}});
+        },
+        &shared->cancel);
+    const std::lock_guard lock(shared->mutex);
+    shared->reports.push_back({job.outline, true, {}, result});
+    shared->finished = true;
+  });
+  current_ = std::move(shared);
+}
+
+void TorsionRunner::Cancel() { Retire(); }
+
+void TorsionRunner::Retire() {
+  // Jobs that have ended are joined; the current one is told to stop.
+  std::erase_if(retired_, [](const std::shared_ptr<Job>& job) {
+    const std::lock_guard lock(job->mutex);
+    if (!job->finished) return false;
+    job->thread.join();  // its last act was to queue the final report
+    return true;
+  });
+  if (current_) {
+    current_->cancel = true;
+    retired_.push_back(std::move(current_));
+    current_.reset();
+  }
+}
+
+std::vector<TorsionRunner::Report> TorsionRunner::Take() {
+  std::vector<Report> reports;
+  if (!current_) return reports;
+  bool finished = false;
+  {
+    const std::lock_guard lock(current_->mutex);
+    reports.swap(current_->reports);
+    finished = current_->finished;
+  }
+  if (finished) {
+    current_->thread.join();
+    current_.reset();
+  }
+  return reports;
+}
+
+bool TorsionRunner::busy() const { return current_ != nullptr; }
+
+}  // namespace qrv

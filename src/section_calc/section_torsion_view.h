@@ -1,0 +1,110 @@
+#pragma once
+// What the exact figures window shows of torsion: J, Cw and the shear centre
+// of the calculator's outline by finite elements (section_torsion.h), worked
+// out away from the window's thread. The view says when a solution is wanted
+// and takes its progress and its end; the figures of the last complete
+// solution stay while a new one is worked out.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "section_calc/section_exact.h"
+#include "section_calc/section_torsion.h"
+
+namespace qrv {
+
+struct TorsionRow {
+  std::string label;
+  std::string value;  // six significant digits, or empty
+  std::string unit;
+  bool operator==(const TorsionRow&) const = default;
+};
+
+// A solution to work out: the outline (the calculator's outlineChanges()) and
+// its lines, in the calculator's frame (y downward).
+struct TorsionJob {
+  unsigned outline = 0;
+  std::vector<Segment2> segments;
+};
+
+class SectionTorsionView {
+ public:
+  SectionTorsionView();
+
+  // The outline as it stands. Returns the job to start when the outline has
+  // changed and is closed; the job running before, if any, is no longer
+  // wanted.
+  std::optional<TorsionJob> Follow(const std::vector<Line>& lines, bool closed, unsigned outline);
+  // A job again for the outline as it stands (after a cancel), if it is
+  // closed and not being worked out.
+  std::optional<TorsionJob> Restart();
+  // The job of `outline` has started, moved on, ended (solved, failed or
+  // cancelled). Reports of jobs no longer wanted are ignored.
+  void Started(unsigned outline);
+  void Progress(unsigned outline, const TorsionProgress& progress);
+  void Finished(unsigned outline, const TorsionResult& result);
+  // The user cancelled the job running.
+  void Cancel();
+
+  bool running() const { return running_; }
+  // Whether Restart would give a job.
+  bool canRestart() const;
+  const std::vector<TorsionRow>& rows() const { return rows_; }
+  const std::string& note() const { return note_; }
+  unsigned changes() const { return changes_; }
+  // The rows tab-separated with a heading line, then the note.
+  std::string ClipboardText() const;
+
+ private:
+  void Update();
+
+  std::vector<Segment2> segments_;
+  unsigned wanted_ = 0;  // the outline as it stands
+  bool known_ = false;   // Follow has been called
+  bool closed_ = false;
+  bool running_ = false;
+  bool cancelled_ = false;
+  std::optional<TorsionProgress> progress_;
+  std::optional<TorsionResult> figures_;  // the last complete solution
+  unsigned figuresOf_ = 0;
+  std::vector<TorsionRow> rows_;
+  std::string note_;
+  unsigned changes_ = 0;
+};
+
+// Works out jobs on threads of their own, one wanted at a time; its owner
+// takes their reports on its own thread (Take). Destroying it cancels the jobs
+// and waits for them (each stops at its next stage).
+class TorsionRunner {
+ public:
+  struct Report {
+    unsigned outline = 0;
+    bool finished = false;
+    TorsionProgress progress;  // when not finished
+    TorsionResult result;      // when finished
+  };
+
+  TorsionRunner();
+  ~TorsionRunner();
+  TorsionRunner(const TorsionRunner&) = delete;
+  TorsionRunner& operator=(const TorsionRunner&) = delete;
+
+  // Starts the job, cancelling the one before (whose reports are dropped).
+  void Start(TorsionJob job, const TorsionOptions& options = {});
+  // Cancels the job; its reports are dropped.
+  void Cancel();
+  // The reports of the job since the last call, in order.
+  std::vector<Report> Take();
+  // A job has been started and has not been reported finished or cancelled.
+  bool busy() const;
+
+ private:
+  struct Job;
+  void Retire();
+  std::shared_ptr<Job> current_;
+  std::vector<std::shared_ptr<Job>> retired_;
+};
+
+}  // namespace qrv
