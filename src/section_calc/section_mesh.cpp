@@ -124,13 +124,13 @@ std::vector<Segment2> RegionSegments(const Region& region) {
 }
 
 MeshResult MeshEvenOdd(const std::vector<Segment2>& segments, double maxEdge,
-                       const std::atomic<bool>* cancel) {
+                       const std::atomic<bool>* cancel, int maxNodes) {
   MeshResult result;
   for (const Segment2& s : segments) {
     if (!std::isfinite(s.a.x) || !std::isfinite(s.a.y) || !std::isfinite(s.b.x) ||
         !std::isfinite(s.b.y)) {
       result.status = MeshStatus::Failed;
-      result.message = "A coordinate is not a finite number.";
+      result.message = "a coordinate is not a finite number.";
       return result;
     }
   }
@@ -192,6 +192,13 @@ MeshResult MeshEvenOdd(const std::vector<Segment2>& segments, double maxEdge,
         result.status = MeshStatus::Cancelled;
         return result;
       }
+      if (cdt.number_of_vertices() > static_cast<std::size_t>(maxNodes)) {
+        result.status = MeshStatus::Failed;
+        result.message = "the mesh would need more than " + std::to_string(maxNodes) +
+                         " nodes: part of the outline is far thinner than it is long, or the "
+                         "mesh size is too small.";
+        return result;
+      }
     }
 
     std::unordered_map<const void*, int> index;
@@ -209,7 +216,7 @@ MeshResult MeshEvenOdd(const std::vector<Segment2>& segments, double maxEdge,
   } catch (const std::exception& e) {
     result = MeshResult{};
     result.status = MeshStatus::Failed;
-    result.message = std::string("The mesher failed: ") + e.what();
+    result.message = std::string("the mesher failed: ") + e.what();
     return result;
   }
   result.status = result.mesh.triangles.empty() ? MeshStatus::NoArea : MeshStatus::Meshed;

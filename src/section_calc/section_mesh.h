@@ -41,8 +41,10 @@ std::vector<Segment2> RegionSegments(const Region& region);
 // when a ray from it crosses the segments an odd number of times. Segments may
 // cross and overlap; a segment drawn twice (a slit) cancels. Triangles have no
 // angle below about 20.7° (away from sharper input corners) and no edge longer
-// than maxEdge (when > 0). Cancellation is polled between stages.
+// than maxEdge (when > 0). A mesh that would need more than maxNodes nodes
+// (a sliver far thinner than it is long, or a tiny maxEdge) fails, saying so.
+// Cancellation is polled between stages.
 MeshResult MeshEvenOdd(const std::vector<Segment2>& segments, double maxEdge,
-                       const std::atomic<bool>* cancel = nullptr);
+                       const std::atomic<bool>* cancel = nullptr, int maxNodes = 100000);
 
 }  // namespace qrv

@@ -341,10 +341,10 @@ TorsionResult Solve(const TriangleMesh& mesh) {
 
   Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Lower> solver(stiffness);
   if (solver.info() != Eigen::Success)
-    return Fail(TorsionStatus::Failed, "The finite-element system could not be solved.");
+    return Fail(TorsionStatus::Failed, "the finite-element system could not be solved.");
   const Eigen::VectorXd omega = solver.solve(f);
   if (solver.info() != Eigen::Success || !omega.allFinite())
-    return Fail(TorsionStatus::Failed, "The finite-element system could not be solved.");
+    return Fail(TorsionStatus::Failed, "the finite-element system could not be solved.");
   r.j = ip - f.dot(omega);
 
   // Moments of each piece: area, ∫x, ∫y, ∫ω, then the second moments summed.
@@ -381,7 +381,7 @@ TorsionResult Solve(const TriangleMesh& mesh) {
     iwy += s.wy - s.w * s.y / s.a;
   }
   const double det = ixx * iyy - ixy * ixy;
-  if (!(det > 0.0)) return Fail(TorsionStatus::Failed, "The section has no bending stiffness.");
+  if (!(det > 0.0)) return Fail(TorsionStatus::Failed, "the section has no bending stiffness.");
   const double xs = (ixy * iwx - iyy * iwy) / det;
   const double ys = (ixx * iwx - ixy * iwy) / det;
 
@@ -417,7 +417,7 @@ TorsionResult Solve(const TriangleMesh& mesh) {
   r.triangles = static_cast<int>(mesh.triangles.size());
   r.nodes = static_cast<int>(q.nodes.size());
   if (!std::isfinite(r.j) || !std::isfinite(r.cw) || !std::isfinite(r.xs) || !std::isfinite(r.ys))
-    return Fail(TorsionStatus::Failed, "A figure is beyond the range of numbers.");
+    return Fail(TorsionStatus::Failed, "a figure is beyond the range of numbers.");
   return r;
 }
 
@@ -497,8 +497,8 @@ TorsionResult ComputeTorsionEvenOdd(const std::vector<Segment2>& segments,
                                     const TorsionProgressFn& progress,
                                     const std::atomic<bool>* cancel) {
   const bool fixedSize = options.elementSize > 0.0;
-  MeshResult meshed =
-      MeshEvenOdd(segments, fixedSize ? options.elementSize : FirstSize(segments), cancel);
+  MeshResult meshed = MeshEvenOdd(segments, fixedSize ? options.elementSize : FirstSize(segments),
+                                  cancel, std::max(1000, options.maxNodes / 4));
   switch (meshed.status) {
     case MeshStatus::Meshed:
       break;

@@ -323,7 +323,15 @@ TEST(SectionTorsion, NothingToSolveCancellationAndBadInputAreSaidSo) {
   EXPECT_EQ(TorsionNote(ComputeTorsionEvenOdd({})),
             "No torsion figures: the outline encloses no area.");
   EXPECT_EQ(TorsionNote(ComputeTorsionEvenOdd(cases[4].segments)),
-            "No torsion figures: A coordinate is not a finite number.");
+            "No torsion figures: a coordinate is not a finite number.");
+
+  // A sliver a millionth as thick as it is long would need a billion
+  // triangles: it fails quickly, saying why.
+  const TorsionResult sliver = ComputeTorsion(One(Rectangle(0, 0, 10, 1e-5)));
+  EXPECT_EQ(sliver.status, TorsionStatus::Failed);
+  EXPECT_EQ(TorsionNote(sliver),
+            "No torsion figures: the mesh would need more than 100000 nodes: part of the outline "
+            "is far thinner than it is long, or the mesh size is too small.");
 
   std::atomic<bool> cancel{false};
   int calls = 0;
@@ -461,10 +469,10 @@ TEST(SectionTorsionView, StartsAJobPerClosedOutlineAndKeepsTheLastFigures) {
   view.Started(3);
   TorsionResult failed;
   failed.status = TorsionStatus::Failed;
-  failed.message = "The mesher failed: test.";
+  failed.message = "the mesher failed: test.";
   view.Finished(3, failed);
   EXPECT_EQ(view.rows()[0].value, "");
-  EXPECT_EQ(view.note(), "No torsion figures: The mesher failed: test.");
+  EXPECT_EQ(view.note(), "No torsion figures: the mesher failed: test.");
 
   // Cleared: nothing earlier to show.
   EXPECT_FALSE(view.Follow({}, false, 4).has_value());
