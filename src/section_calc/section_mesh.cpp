@@ -63,8 +63,8 @@ int Crossing(const OutlineCdt& cdt, OutlineCdt::Face_handle f, int i) {
   return static_cast<int>(cdt.number_of_enclosing_constraints(a, b) % 2);
 }
 
-// Parity by walking from the infinite face; false when two walks disagree
-// (an outline whose line ends meet in odd numbers).
+// Parity by walking from the infinite face; false when two walks disagree,
+// as they do where an odd number of segments end at a point.
 bool ParityByWalk(OutlineCdt& cdt) {
   for (auto f = cdt.all_faces_begin(); f != cdt.all_faces_end(); ++f) f->info() = -1;
   std::queue<OutlineCdt::Face_handle> queue;
@@ -86,26 +86,6 @@ bool ParityByWalk(OutlineCdt& cdt) {
     }
   }
   return consistent;
-}
-
-// Parity of each face by the scan's rule: crossings of a horizontal ray from
-// the face's centroid to the left. Slow, for outlines whose ends do not pair.
-void ParityByRay(OutlineCdt& cdt, const std::vector<Segment2>& segments) {
-  for (auto f = cdt.all_faces_begin(); f != cdt.all_faces_end(); ++f) {
-    if (cdt.is_infinite(f)) {
-      f->info() = 0;
-      continue;
-    }
-    const Point c =
-        CGAL::centroid(f->vertex(0)->point(), f->vertex(1)->point(), f->vertex(2)->point());
-    int parity = 0;
-    for (const Segment2& s : segments) {
-      if ((s.a.y > c.y()) == (s.b.y > c.y())) continue;
-      const double x = s.a.x + (c.y() - s.a.y) * (s.b.x - s.a.x) / (s.b.y - s.a.y);
-      if (x < c.x()) parity ^= 1;
-    }
-    f->info() = parity;
-  }
 }
 
 }  // namespace
@@ -141,7 +121,12 @@ MeshResult MeshEvenOdd(const std::vector<Segment2>& segments, double maxEdge,
       outline.insert_constraint(Point(s.a.x, s.a.y), Point(s.b.x, s.b.y));
     }
     if (outline.dimension() < 2) return result;
-    if (!ParityByWalk(outline)) ParityByRay(outline, segments);
+    if (!ParityByWalk(outline)) {
+      result.status = MeshStatus::Failed;
+      result.message =
+          "the outline does not close: some point is the end of an odd number of lines.";
+      return result;
+    }
     if (Cancelled(cancel)) {
       result.status = MeshStatus::Cancelled;
       return result;

@@ -39,7 +39,8 @@ std::vector<Segment2> RegionSegments(const Region& region);
 
 // Meshes what the segments enclose by the even-odd rule: a point is material
 // when a ray from it crosses the segments an odd number of times. Segments may
-// cross and overlap; a segment drawn twice (a slit) cancels. Triangles have no
+// cross and overlap; a segment drawn twice (a slit) cancels; an outline with
+// a point where an odd number of segments end fails, saying so. Triangles have no
 // angle below about 20.7° (away from sharper input corners) and no edge longer
 // than maxEdge (when > 0). A mesh that would need more than maxNodes nodes
 // (a sliver far thinner than it is long, or a tiny maxEdge) fails, saying so.
