@@ -24,6 +24,32 @@ constexpr RowKind kRows[] = {
 
 }  // namespace
 
+const std::vector<TorsionFace>& TorsionFaces() {
+  static const std::vector<TorsionFace> faces = {
+      {"J", "Torsion constant J", "in⁴", &TorsionResult::j},
+      {"Cw", "Warping constant Cw", "in⁶", &TorsionResult::cw},
+      {"xs", "Shear centre x", "in", &TorsionResult::xs},
+      {"ys", "Shear centre y", "in", &TorsionResult::ys},
+  };
+  return faces;
+}
+
+bool HasTorsionFigures(const TorsionResult& result) {
+  return result.status == TorsionStatus::Solved || result.status == TorsionStatus::NotConverged;
+}
+
+std::vector<std::string> TorsionLines(const TorsionResult& result) {
+  std::vector<std::string> lines;
+  if (HasTorsionFigures(result)) {
+    for (const TorsionFace& face : TorsionFaces()) {
+      lines.push_back(std::string(face.caption) + " = " + FormatSignificant(result.*face.value) +
+                      " " + face.unit);
+    }
+  }
+  lines.push_back(TorsionNote(result));
+  return lines;
+}
+
 SectionTorsionView::SectionTorsionView() { Update(); }
 
 std::optional<TorsionJob> SectionTorsionView::Follow(const std::vector<Line>& lines, bool closed,
@@ -91,11 +117,9 @@ void SectionTorsionView::Cancel() {
 
 void SectionTorsionView::Update() {
   const bool current = figures_ && figuresOf_ == wanted_;
-  const bool solved = current && (figures_->status == TorsionStatus::Solved ||
-                                  figures_->status == TorsionStatus::NotConverged);
+  const bool solved = current && HasTorsionFigures(*figures_);
   // The last solution's figures stay until the next one is done.
-  const bool earlier = !current && figures_ && (figures_->status == TorsionStatus::Solved ||
-                                                figures_->status == TorsionStatus::NotConverged);
+  const bool earlier = !current && figures_ && HasTorsionFigures(*figures_);
   std::vector<TorsionRow> rows;
   for (const RowKind& k : kRows) {
     rows.push_back(

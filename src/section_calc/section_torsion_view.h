@@ -15,6 +15,23 @@
 
 namespace qrv {
 
+// What the section builder and the command line show of each torsion figure:
+// key in JSON output, caption, unit (inches), where it is kept.
+struct TorsionFace {
+  const char* key;      // "J", "Cw", "xs", "ys"
+  const char* caption;  // "Torsion constant J" …
+  const char* unit;     // "in⁴" …
+  double TorsionResult::*value;
+};
+const std::vector<TorsionFace>& TorsionFaces();
+
+// Whether the result has figures to show (solved, or the finest mesh allowed).
+bool HasTorsionFigures(const TorsionResult& result);
+
+// The figures as printed, "Torsion constant J = 4.06400 in⁴" and so on, then
+// the note; only the note when there are no figures.
+std::vector<std::string> TorsionLines(const TorsionResult& result);
+
 struct TorsionRow {
   std::string label;
   std::string value;  // six significant digits, or empty

@@ -480,6 +480,20 @@ TEST(SectionTorsionView, StartsAJobPerClosedOutlineAndKeepsTheLastFigures) {
   EXPECT_EQ(view.note(), "Torsion figures need a closed outline.");
 }
 
+TEST(SectionTorsionView, TheFiguresAsPrintedWithTheirUnitsThenTheNote) {
+  const TorsionResult r = ComputeTorsion(One(Rectangle(0, 0, 2, 1)));
+  ASSERT_TRUE(HasTorsionFigures(r));
+  const std::vector<std::string> lines = TorsionLines(r);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0], "Torsion constant J = " + FormatSignificant(r.j) + " in⁴");
+  EXPECT_EQ(lines[1], "Warping constant Cw = " + FormatSignificant(r.cw) + " in⁶");
+  EXPECT_EQ(lines[2], "Shear centre x = 1.00000 in");
+  EXPECT_EQ(lines[3], "Shear centre y = 0.500000 in");
+  EXPECT_EQ(lines[4], TorsionNote(r));
+  EXPECT_EQ(TorsionLines(ComputeTorsion({})),
+            std::vector<std::string>{"No torsion figures: the outline encloses no area."});
+}
+
 // The runner works a job out on its own thread; a job started over another
 // drops the other's reports.
 TEST(SectionTorsionView, TheRunnerReportsProgressThenTheResult) {
