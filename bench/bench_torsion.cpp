@@ -3,7 +3,7 @@
 // RectangleBySize: a 2 × 1 rectangle meshed once with no edge longer than
 // 1/2^k (not refined): time against mesh size, and error_J, the relative
 // error of J against the series solution (Timoshenko & Goodier §109).
-// W14Like: a rolled-I-like section (14 deep, 14.5 wide, fillets of 12
+// W14Like/k: a rolled-I-like section (14 deep, 14.5 wide, fillets of k
 // segments) solved to 0.1 % as the program does, beside two references in
 // the same run: its mesh alone (MeshOnly) and its exact area figures
 // (ExactFigures). ratio_to_exact = torsion time ÷ exact-figures time.
@@ -42,13 +42,13 @@ void RectangleBySize(benchmark::State& state) {
 BENCHMARK(RectangleBySize)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
 
 // The outline, counterclockwise, centred on the origin.
-qrv::Ring W14Like() {
+qrv::Ring W14LikeRing(int arcSegments) {
   const double d = 14.0, bf = 14.5, tw = 0.45, tf = 0.7, r = 0.6;
   const double x = bf / 2, y = d / 2, w = tw / 2, f = d / 2 - tf;
   qrv::Ring ring;
   auto arc = [&](double cx, double cy, double from, double to) {
-    for (int i = 0; i <= 12; ++i) {
-      const double t = (from + (to - from) * i / 12) * kPi / 180;
+    for (int i = 0; i <= arcSegments; ++i) {
+      const double t = (from + (to - from) * i / arcSegments) * kPi / 180;
       ring.push_back({cx + r * std::cos(t), cy + r * std::sin(t)});
     }
   };
@@ -72,7 +72,7 @@ double Seconds(std::chrono::steady_clock::duration d) {
 }
 
 void W14Like(benchmark::State& state) {
-  const qrv::Region region = {{W14Like(), {}}};
+  const qrv::Region region = {{W14LikeRing(static_cast<int>(state.range(0))), {}}};
   std::vector<qrv::Line> lines;
   for (const qrv::Segment2& s : qrv::RegionSegments(region))
     lines.push_back({s.a.x, s.a.y, s.b.x, s.b.y});
@@ -103,6 +103,6 @@ void W14Like(benchmark::State& state) {
   state.counters["refinements"] = r.refinements;
   state.counters["change"] = r.change;
 }
-BENCHMARK(W14Like)->Unit(benchmark::kMillisecond);
+BENCHMARK(W14Like)->Arg(12)->Arg(64)->Unit(benchmark::kMillisecond);
 
 }  // namespace
