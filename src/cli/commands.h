@@ -96,11 +96,12 @@ struct SectionArgs {
 };
 Outcome RunSection(const SectionArgs& args, ConsoleServices& services, std::istream& in);
 
-// section build FILE [--data FOLDER] [--dxf OUT.dxf]: the section builder's
-// JSON file or a DXF file; "-" is standard input (JSON).
+// section build FILE [--data FOLDER] [--dxf OUT.dxf] [--torsion]: the section
+// builder's JSON file or a DXF file; "-" is standard input (JSON).
 struct SectionBuildArgs {
   std::string file;
   std::optional<std::string> dataFolder, dxf;
+  bool torsion = false;  // J, Cw and the shear centre by finite elements too
 };
 Outcome RunSectionBuild(const SectionBuildArgs& args, ConsoleServices& services, std::istream& in);
 

@@ -9,6 +9,7 @@
 #include "section_calc/section_calc.h"
 #include "section_calc/section_dxf.h"
 #include "section_calc/section_exact_view.h"
+#include "section_calc/section_torsion_view.h"
 
 namespace qrv::cli {
 namespace {
@@ -143,6 +144,8 @@ void AddSectionBuildOptions(CLI::App* section, CLI::Option* file, Commands& comm
       ->required();
   b->add_option("--data", build->dataFolder, "Folder of the shape tables")->type_name("FOLDER");
   b->add_option("--dxf", build->dxf, "Also write the section as DXF")->type_name("OUT.dxf");
+  b->add_flag("--torsion", build->torsion,
+              "Also J, Cw and the shear centre (xs, ys) by finite elements");
   section->final_callback([b, file] {
     if (!b->parsed() && file->count() == 0) throw CLI::RequiredError(file->get_name());
   });
@@ -235,6 +238,14 @@ Outcome RunSectionBuild(const SectionBuildArgs& args, ConsoleServices& services,
     outcome.Refuse(source + ": " + built.refusal);
     return outcome;
   }
+  std::optional<TorsionResult> torsion;
+  if (args.torsion) {
+    torsion = ComputeTorsion(built.region);
+    if (!HasTorsionFigures(*torsion)) {
+      outcome.Refuse(source + ": " + TorsionNote(*torsion));
+      return outcome;
+    }
+  }
   if (args.dxf && !WriteSectionDxf(*args.dxf, built.region, error)) {
     outcome.Refuse(error);
     return outcome;
@@ -249,9 +260,24 @@ Outcome RunSectionBuild(const SectionBuildArgs& args, ConsoleServices& services,
     properties[face.key] = (*built.figures).*face.value;
     units[face.key] = face.unit;
   }
+  if (torsion) {
+    for (const TorsionFace& face : TorsionFaces()) {
+      properties[face.key] = (*torsion).*face.value;
+      units[face.key] = face.unit;
+    }
+    outcome.json["torsion"] = {{"triangles", torsion->triangles},
+                               {"nodes", torsion->nodes},
+                               {"refinements", torsion->refinements},
+                               {"change", torsion->change},
+                               {"settled", torsion->status == TorsionStatus::Solved},
+                               {"note", TorsionNote(*torsion)}};
+  }
   outcome.json["properties"] = std::move(properties);
   outcome.json["units"] = std::move(units);
   outcome.lines = FigureLines(built);
+  if (torsion) {
+    for (std::string& line : TorsionLines(*torsion)) outcome.lines.push_back(std::move(line));
+  }
   if (args.dxf) outcome.json["dxf"] = *args.dxf;
   return outcome;
 }

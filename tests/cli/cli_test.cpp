@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -21,6 +22,7 @@
 #include "section_calc/section_builder.h"
 #include "section_calc/section_calc.h"
 #include "section_calc/section_exact.h"
+#include "section_calc/section_torsion_view.h"
 #include "shapes/shape_browser.h"
 #include "steel_aids/bolt_edge.h"
 #include "steel_aids/gages.h"
@@ -690,6 +692,47 @@ TEST(CliSectionBuild, PrintsTheBuildersFiguresAndWritesTheSectionAsDxf) {
         << key;
   }
   std::remove(dxf.c_str());
+}
+
+// --torsion adds J, Cw and the shear centre by finite elements: a 6 × 2 plate
+// centred at (1, 2), J = a b³ / 3 · (1 − 192 b / (π⁵ a) Σ tanh(n π a / 2b) / n⁵)
+// (Timoshenko & Goodier §109).
+TEST(CliSectionBuild, TorsionAddsJCwAndTheShearCentre) {
+  if (!TorsionAvailable()) GTEST_SKIP() << "this build has no torsion figures";
+  const std::string file =
+      R"({"parts": [{"plate": {"width": 6, "thickness": 2, "x": 1, "y": 2}}]})";
+  const double pi = 3.14159265358979323846;
+  double sum = 0.0;
+  for (int n = 1; n < 200; n += 2) sum += std::tanh(n * pi * 6 / 4.0) / std::pow(n, 5);
+  const double jSeries = 6 * 8 / 3.0 * (1 - 192 * 2 / (std::pow(pi, 5) * 6) * sum);
+
+  const json j = Json({"section", "build", "-", "--torsion"}, file);
+  EXPECT_NEAR(j["properties"]["J"].get<double>(), jSeries, 0.005 * jSeries);
+  EXPECT_GT(j["properties"]["Cw"].get<double>(), 0.0);
+  EXPECT_NEAR(j["properties"]["xs"].get<double>(), 1, 1e-6);
+  EXPECT_NEAR(j["properties"]["ys"].get<double>(), 2, 1e-6);
+  EXPECT_EQ(j["units"]["J"], "in⁴");
+  EXPECT_EQ(j["units"]["Cw"], "in⁶");
+  EXPECT_EQ(j["torsion"]["settled"], true);
+  EXPECT_GT(j["torsion"]["triangles"].get<int>(), 0);
+  EXPECT_FALSE(Json({"section", "build", "-"}, file)["properties"].contains("J"));
+
+  std::string error;
+  const BuiltSection built = BuildSection(*ReadSectionJson(file, "-", error), nullptr);
+  std::vector<std::string> lines = FigureLines(built);
+  for (const std::string& line : TorsionLines(ComputeTorsion(built.region))) lines.push_back(line);
+  EXPECT_EQ(Lines({"section", "build", "-", "--torsion"}, file), lines);
+
+  // A section too thin to mesh is refused, and no DXF file is written.
+  const std::string dxf = testing::TempDir() + "cli-section-torsion.dxf";
+  std::remove(dxf.c_str());
+  const CliResult thin = Calc({"section", "build", "-", "--torsion", "--dxf", dxf},
+                              R"({"parts": [{"plate": {"width": 10, "thickness": 0.00001}}]})");
+  EXPECT_EQ(thin.exitCode, 1);
+  EXPECT_EQ(thin.out, "");
+  EXPECT_TRUE(thin.err.starts_with("standard input: No torsion figures: the mesh would need more"))
+      << thin.err;
+  EXPECT_FALSE(std::ifstream(dxf).good());
 }
 
 TEST(CliSectionBuild, BadSectionsAreRefusedNamingThePart) {
