@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -17,10 +18,12 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStringListModel>
 #include <QTableWidget>
+#include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <charconv>
@@ -182,6 +185,13 @@ void SectionDrawing::paintEvent(QPaintEvent*) {
   p.drawEllipse(c, 5, 5);
   p.drawLine(c - QPointF(8, 0), c + QPointF(8, 0));
   p.drawLine(c - QPointF(0, 8), c + QPointF(0, 8));
+  // The shear centre: a square marked S.
+  if (shearCentre_) {
+    const QPointF s = at(shearCentre_->x, shearCentre_->y);
+    p.setPen(QPen(QColor(150, 0, 150), 1.5));
+    p.drawRect(QRectF(s - QPointF(5, 5), QSizeF(10, 10)));
+    p.drawText(s + QPointF(8, -6), "S");
+  }
 }
 
 SectionBuilderWindow::SectionBuilderWindow(ToolContext& context, QWidget* parent)
@@ -403,8 +413,105 @@ QWidget* SectionBuilderWindow::MakeFiguresSide() {
   note_->setWordWrap(true);
   note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(note_);
+
+  const std::vector<TorsionFace>& torsion = TorsionFaces();
+  torsionTable_ = new QTableWidget(static_cast<int>(torsion.size()), 3, side);
+  torsionTable_->setObjectName("builderTorsion");
+  torsionTable_->setAccessibleName("Torsion figures");
+  torsionTable_->setHorizontalHeaderLabels({"Torsion figure", "Value", "Unit"});
+  torsionTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  torsionTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  torsionTable_->verticalHeader()->hide();
+  torsionTable_->verticalHeader()->setDefaultSectionSize(figures_->fontMetrics().height() + 6);
+  torsionTable_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  for (int r = 0; r < torsionTable_->rowCount(); ++r) {
+    torsionTable_->setItem(r, 0, new QTableWidgetItem(ToQt(torsion[r].caption)));
+    auto* value = new QTableWidgetItem;
+    value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    torsionTable_->setItem(r, 1, value);
+    torsionTable_->setItem(r, 2, new QTableWidgetItem(ToQt(torsion[r].unit)));
+  }
+  torsionTable_->setColumnWidth(1, figures_->columnWidth(1));
+  torsionTable_->setFixedHeight(torsionTable_->horizontalHeader()->sizeHint().height() +
+                                torsionTable_->rowCount() *
+                                    torsionTable_->verticalHeader()->defaultSectionSize() +
+                                2 * torsionTable_->frameWidth());
+  layout->addWidget(torsionTable_);
+  auto* controls = new QHBoxLayout;
+  torsionProgress_ = new QProgressBar(side);
+  torsionProgress_->setObjectName("builderTorsionProgress");
+  torsionProgress_->setAccessibleName("Torsion figures progress");
+  torsionProgress_->setTextVisible(false);
+  controls->addWidget(torsionProgress_, 1);
+  workOut_ = MakeButton(side, "builderTorsionWorkOut", "Work &Out", [this] {
+    StartTorsion(torsion_.Restart());
+    RenderTorsion();
+  });
+  cancel_ = MakeButton(side, "builderTorsionCancel", "Cancel", [this] {
+    runner_.Cancel();
+    torsion_.Cancel();
+    RenderTorsion();
+  });
+  cancel_->setToolTip("Esc");
+  controls->addWidget(workOut_);
+  controls->addWidget(cancel_);
+  layout->addLayout(controls);
+  torsionNote_ = MakeLabel(side, "builderTorsionNote", "");
+  torsionNote_->setWordWrap(true);
+  torsionNote_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(torsionNote_);
+  poll_ = new QTimer(this);
+  poll_->setInterval(30);
+  connect(poll_, &QTimer::timeout, this, [this] { PollTorsion(); });
   side->setMinimumWidth(340);
   return side;
+}
+
+void SectionBuilderWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && torsion_.running()) {
+    runner_.Cancel();
+    torsion_.Cancel();
+    RenderTorsion();
+    event->accept();
+    return;
+  }
+  ToolWindow::keyPressEvent(event);
+}
+
+void SectionBuilderWindow::StartTorsion(std::optional<TorsionJob> job) {
+  if (!job) return;
+  const unsigned outline = job->outline;
+  runner_.Start(std::move(*job));
+  torsion_.Started(outline);
+  poll_->start();
+}
+
+void SectionBuilderWindow::PollTorsion() {
+  for (const TorsionRunner::Report& report : runner_.Take()) {
+    if (report.finished) {
+      torsion_.Finished(report.outline, report.result);
+    } else {
+      torsion_.Progress(report.outline, report.progress);
+    }
+  }
+  if (!runner_.busy()) poll_->stop();
+  RenderTorsion();
+}
+
+void SectionBuilderWindow::RenderTorsion() {
+  if (torsion_.changes() == torsionShown_) return;
+  torsionShown_ = torsion_.changes();
+  const std::vector<TorsionRow>& rows = torsion_.rows();
+  for (int r = 0; r < static_cast<int>(rows.size()) && r < torsionTable_->rowCount(); ++r)
+    torsionTable_->item(r, 1)->setText(ToQt(rows[r].value));
+  torsionNote_->setText(ToQt(torsion_.note()));
+  torsionProgress_->setRange(0, torsion_.running() ? 0 : 1);
+  torsionProgress_->setValue(0);
+  workOut_->setEnabled(torsion_.canRestart());
+  cancel_->setEnabled(torsion_.running());
+  const std::optional<TorsionResult>& shown = torsion_.shown();
+  drawing_->ShowShearCentre(shown ? std::optional<Point2>(Point2{shown->xs, shown->ys})
+                                  : std::nullopt);
 }
 
 void SectionBuilderWindow::ShowParts(int select) {
@@ -578,6 +685,18 @@ void SectionBuilderWindow::Render() {
       }
     }
     figures_->setSortingEnabled(true);
+    // The torsion figures of the region as built.
+    std::vector<Line> lines;
+    for (const Segment2& seg : RegionSegments(builder.built().region))
+      lines.push_back({seg.a.x, seg.a.y, seg.b.x, seg.b.y});
+    std::optional<TorsionJob> job =
+        torsion_.Follow(lines, builder.built().figures.has_value(), builder.changes());
+    if (job) {
+      StartTorsion(std::move(job));
+    } else if (!torsion_.running()) {
+      runner_.Cancel();
+    }
+    RenderTorsion();
     note_->setText(ToQt(builder.built().figures ? std::to_string(builder.built().figures->corners) +
                                                       " corners after the Boolean operations."
                                                 : builder.built().refusal));

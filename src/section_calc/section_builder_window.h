@@ -4,10 +4,12 @@
 // right. Every change of the parts can be undone.
 
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "common/qt/tool_window.h"
 #include "section_calc/section_builder_document.h"
+#include "section_calc/section_torsion_view.h"
 
 class QCheckBox;
 class QComboBox;
@@ -15,7 +17,10 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class QProgressBar;
+class QPushButton;
 class QTableWidget;
+class QTimer;
 class QUndoStack;
 
 namespace qrv {
@@ -29,6 +34,11 @@ class SectionDrawing : public QWidget {
     built_ = built;
     update();
   }
+  // The shear centre, drawn when known.
+  void ShowShearCentre(std::optional<Point2> centre) {
+    shearCentre_ = centre;
+    update();
+  }
   QSize sizeHint() const override { return {420, 420}; }
 
  protected:
@@ -36,6 +46,7 @@ class SectionDrawing : public QWidget {
 
  private:
   const BuiltSection* built_ = nullptr;
+  std::optional<Point2> shearCentre_;
 };
 
 class SectionBuilderWindow : public ToolWindow {
@@ -57,6 +68,8 @@ class SectionBuilderWindow : public ToolWindow {
  protected:
   void Render() override;
   void closeEvent(QCloseEvent* event) override;
+  // Esc cancels the torsion figures being worked out.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void MakeMenus();
@@ -69,6 +82,9 @@ class SectionBuilderWindow : public ToolWindow {
   int Selected() const;
   void Select(int index);
   void AfterFileChange(bool changed);
+  void StartTorsion(std::optional<TorsionJob> job);
+  void PollTorsion();
+  void RenderTorsion();
 
   SectionBuilderDocument document_;
   QUndoStack* undo_;
@@ -91,6 +107,16 @@ class SectionBuilderWindow : public ToolWindow {
   QLineEdit* corners_ = nullptr;
   bool showing_ = false;  // the editor is being filled, not edited
   unsigned shown_ = 0;
+  // J, Cw and the shear centre by finite elements, on a thread of their own.
+  SectionTorsionView torsion_;
+  TorsionRunner runner_;
+  QTableWidget* torsionTable_ = nullptr;
+  QProgressBar* torsionProgress_ = nullptr;
+  QPushButton* workOut_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+  QLabel* torsionNote_ = nullptr;
+  QTimer* poll_ = nullptr;
+  unsigned torsionShown_ = ~0u;
 };
 
 // Shows the one Section Builder window, making it when there is none.

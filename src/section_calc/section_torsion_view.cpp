@@ -140,6 +140,11 @@ void SectionTorsionView::Update() {
     note = "The torsion figures are not worked out yet.";
   }
   if (earlier) note += " The figures shown are of an earlier outline.";
+  if (solved || earlier) {
+    shown_ = figures_;
+  } else {
+    shown_.reset();
+  }
   if (rows != rows_ || note != note_) {
     rows_ = std::move(rows);
     note_ = std::move(note);

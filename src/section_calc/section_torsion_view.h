@@ -69,6 +69,8 @@ class SectionTorsionView {
   // Whether Restart would give a job.
   bool canRestart() const;
   const std::vector<TorsionRow>& rows() const { return rows_; }
+  // The result whose figures the rows show, if any.
+  const std::optional<TorsionResult>& shown() const { return shown_; }
   const std::string& note() const { return note_; }
   unsigned changes() const { return changes_; }
   // The rows tab-separated with a heading line, then the note.
@@ -87,6 +89,7 @@ class SectionTorsionView {
   std::optional<TorsionResult> figures_;  // the last complete solution
   unsigned figuresOf_ = 0;
   std::vector<TorsionRow> rows_;
+  std::optional<TorsionResult> shown_;
   std::string note_;
   unsigned changes_ = 0;
 };

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <string>
 
+#include "section_calc/section_builder_window.h"
 #include "section_calc/section_calc_window.h"
 #include "section_calc/section_exact_window.h"
 #include "support/window_test_support.h"
@@ -181,6 +182,35 @@ TEST_F(SectionTorsionWindowTest, ClosingTheWindowWhileWorkingStopsTheWork) {
   ASSERT_TRUE(window->torsion().running());
   ASSERT_TRUE(WaitUntilDone());
   EXPECT_NEAR(Value(0).toDouble(), RectangleJ(6, 4), 0.005 * RectangleJ(6, 4));
+}
+
+// The Section Builder shows the torsion figures of its region, y up, and
+// draws the shear centre.
+TEST(SectionBuilderTorsionWindowTest, ABuiltSectionGetsJCwAndTheShearCentre) {
+  test::RecordingServices services;
+  ProgramState state;
+  ToolContext context{services, state};
+  auto* window = new SectionBuilderWindow(context);
+  window->show();
+  SectionPart plate;
+  plate.width = 6;
+  plate.thickness = 2;
+  plate.x = 1;
+  plate.y = 2;
+  window->ChangeParts({plate}, 0, "Plate");
+  QTableWidget& table = test::Get<QTableWidget>(*window, "builderTorsion");
+  ASSERT_EQ(table.rowCount(), 4);
+  EXPECT_EQ(table.item(0, 0)->text(), "Torsion constant J");
+  EXPECT_EQ(table.item(0, 2)->text(), QString::fromUtf8("in⁴"));
+  QElapsedTimer clock;
+  clock.start();
+  while (table.item(0, 1)->text().isEmpty() && clock.elapsed() < 20000) QTest::qWait(10);
+  EXPECT_NEAR(table.item(0, 1)->text().toDouble(), RectangleJ(6, 2), 0.005 * RectangleJ(6, 2));
+  EXPECT_NEAR(table.item(2, 1)->text().toDouble(), 1.0, 1e-4);
+  EXPECT_NEAR(table.item(3, 1)->text().toDouble(), 2.0, 1e-4);
+  EXPECT_TRUE(
+      test::Get<QLabel>(*window, "builderTorsionNote").text().startsWith("Finite elements:"));
+  delete window;
 }
 
 }  // namespace
