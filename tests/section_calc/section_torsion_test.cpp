@@ -1,4 +1,5 @@
 #include "section_calc/section_torsion.h"
+#include "section_calc/section_builder.h"
 #include "section_calc/section_torsion_view.h"
 
 #include <gtest/gtest.h>
@@ -418,6 +419,39 @@ TEST(SectionTorsion, RolledWShapesMatchThePublishedJAndCw) {
         << label << ": Cw " << r.cw << ", published " << row.at("Cw");
     EXPECT_NEAR(r.xs, 0.0, 1e-4 * row.at("d")) << label;
     EXPECT_NEAR(r.ys, 0.0, 1e-4 * row.at("d")) << label;
+  }
+}
+
+// The same shapes as the section builder draws them (fillets of its own
+// sides), placed by their centroid at (3, -2) and turned 90°.
+TEST(SectionTorsion, RolledWShapesBuiltInTheBuilderMatchThePublishedJAndCw) {
+  QRV_REQUIRE_PUBLISHED_DATABASE(path);
+  for (const char* label : {"W8X31", "W14X90", "W14X730", "W36X150"}) {
+    const std::map<std::string, double> row = PublishedRow(path, label);
+    ShapeDimensions dims;
+    dims.name = label;
+    dims.type = "W";
+    dims.d = row.at("d");
+    dims.bf = row.at("bf");
+    dims.tw = row.at("tw");
+    dims.tf = row.at("tf");
+    dims.kdes = row.at("kdes");
+    dims.area = row.at("A");
+    const ListedShapes shapes({dims});
+    SectionPart part;
+    part.kind = PartKind::Shape;
+    part.shape = label;
+    part.x = 3;
+    part.y = -2;
+    part.angle = 90;
+    const BuiltSection built = BuildSection({part}, &shapes);
+    ASSERT_TRUE(built.figures.has_value()) << label << ": " << built.refusal;
+    const TorsionResult r = ComputeTorsion(built.region);
+    ASSERT_EQ(r.status, TorsionStatus::Solved) << label << ": " << TorsionNote(r);
+    EXPECT_LT(Relative(r.j, row.at("J")), 0.03) << label << ": J " << r.j;
+    EXPECT_LT(Relative(r.cw, row.at("Cw")), 0.07) << label << ": Cw " << r.cw;
+    EXPECT_NEAR(r.xs, 3, 1e-4 * dims.d) << label;
+    EXPECT_NEAR(r.ys, -2, 1e-4 * dims.d) << label;
   }
 }
 
