@@ -242,7 +242,7 @@ std::string SectionBuilderDocument::Folder() const {
   return services_.DocumentsFolder();
 }
 
-Report SectionBuilderDocument::MakeReport() const {
+Report SectionBuilderDocument::MakeReport(const std::vector<std::string>& torsion) const {
   Report report(state_.printerFont);
   report.SetJob(
       ReportTitle(ToolId::SectionCalc,
@@ -285,11 +285,17 @@ Report SectionBuilderDocument::MakeReport() const {
   report.EmptyLine();
   report.AtMargin("EXACT FIGURES (inches; x right, y up; about the centroid)");
   for (const std::string& line : FigureLines(built)) report.AtMargin(line);
+  if (!torsion.empty()) {
+    report.EmptyLine();
+    report.AtMargin("TORSION (finite elements; about the shear centre)");
+    for (const std::string& line : torsion) report.AtMargin(line);
+  }
   return report;
 }
 
-void SectionBuilderDocument::PrintReport(ReportOutput how) {
-  SendReport(services_, MakeReport(), how);
+void SectionBuilderDocument::PrintReport(ReportOutput how,
+                                         const std::vector<std::string>& torsion) {
+  SendReport(services_, MakeReport(torsion), how);
 }
 
 }  // namespace qrv

@@ -54,8 +54,10 @@ class SectionBuilderDocument {
   std::vector<std::string> RecentFiles() const;
 
   // The drawing and every figure, the chosen way.
-  void PrintReport(ReportOutput how);
-  Report MakeReport() const;
+  // The report of the section; `torsion` (the torsion figures as printed,
+  // when they are known) follows the exact figures.
+  void PrintReport(ReportOutput how, const std::vector<std::string>& torsion = {});
+  Report MakeReport(const std::vector<std::string>& torsion = {}) const;
 
  private:
   bool WriteTo(const std::string& path);

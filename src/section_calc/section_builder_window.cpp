@@ -274,7 +274,8 @@ void SectionBuilderWindow::MakeMenus() {
       "copyFigures")
       ->setShortcut(QKeySequence::Copy);
 
-  AddReportMenu(menuBar(), [this](ReportOutput how) { document_.PrintReport(how); });
+  AddReportMenu(menuBar(),
+                [this](ReportOutput how) { document_.PrintReport(how, torsion_.ReportLines()); });
   AddHelpItem();
 }
 

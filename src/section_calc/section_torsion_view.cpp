@@ -158,6 +158,17 @@ std::string SectionTorsionView::ClipboardText() const {
   return text + note_ + "\n";
 }
 
+std::vector<std::string> SectionTorsionView::ReportLines() const {
+  std::vector<std::string> lines;
+  const std::vector<TorsionFace>& faces = TorsionFaces();
+  for (std::size_t r = 0; r < rows_.size() && r < faces.size(); ++r) {
+    if (rows_[r].value.empty()) continue;
+    lines.push_back(std::string(faces[r].caption) + " = " + rows_[r].value + " " + faces[r].unit);
+  }
+  if (!note_.empty()) lines.push_back(note_);
+  return lines;
+}
+
 struct TorsionRunner::Job {
   std::atomic<bool> cancel{false};
   std::mutex mutex;

@@ -75,6 +75,10 @@ class SectionTorsionView {
   unsigned changes() const { return changes_; }
   // The rows tab-separated with a heading line, then the note.
   std::string ClipboardText() const;
+  // The figures shown, as the builder's report prints them with the captions
+  // of TorsionFaces ("Torsion constant J = 4.06400 in⁴"; rows without a value
+  // left out), then the note (which says when they are of an earlier section).
+  std::vector<std::string> ReportLines() const;
 
  private:
   void Update();

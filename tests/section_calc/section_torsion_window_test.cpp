@@ -10,8 +10,10 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "section_calc/section_builder_window.h"
 #include "section_calc/section_calc_window.h"
@@ -210,6 +212,17 @@ TEST(SectionBuilderTorsionWindowTest, ABuiltSectionGetsJCwAndTheShearCentre) {
   EXPECT_NEAR(table.item(3, 1)->text().toDouble(), 2.0, 1e-4);
   EXPECT_TRUE(
       test::Get<QLabel>(*window, "builderTorsionNote").text().startsWith("Finite elements:"));
+  // The report prints them after the exact figures.
+  test::Get<QAction>(*window, "prtt").trigger();
+  ASSERT_EQ(services.reports.size(), 1u);
+  const std::vector<std::string> lines = services.LastReportLines();
+  const auto heading =
+      std::find(lines.begin(), lines.end(), "TORSION (finite elements; about the shear centre)");
+  ASSERT_NE(heading, lines.end());
+  ASSERT_GE(lines.end() - heading, 6);
+  EXPECT_EQ(heading[1], "Torsion constant J = " + table.item(0, 1)->text().toStdString() + " in⁴");
+  EXPECT_EQ(heading[3], "Shear centre x = " + table.item(2, 1)->text().toStdString() + " in");
+  EXPECT_TRUE(heading[5].starts_with("Finite elements:")) << heading[5];
   delete window;
 }
 
