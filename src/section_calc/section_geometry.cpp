@@ -3,6 +3,12 @@
 
 #include "section_calc/section_geometry.h"
 
+// GCC warns of values inside the geometry library's own templates, wherever
+// they are instantiated in this unit.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include <CGAL/Arr_segment_traits_2.h>
 #include <CGAL/Boolean_set_operations_2.h>
 #include <CGAL/Exact_predicates_exact_constructions_kernel.h>
