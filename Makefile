@@ -9,7 +9,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 
 .PHONY: all setup configure build run test bench install install-built package clean test-sanitize fuzz \
-  format format-check lint
+  format format-check lint windows-cli windows-test
 
 all: build
 
@@ -84,5 +84,17 @@ format-check: setup
 lint: build
 	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet "$(CURDIR)/src/" "$(CURDIR)/tools/"
 
+# quorvane-calc.exe and the Qt-free core for 64-bit Windows, cross-built with
+# MinGW-w64 (cmake/mingw-w64-x86_64.cmake); windows-test runs the core's and the
+# command line's tests under Wine.
+WINDOWS_BUILD ?= build-windows
+windows-cli:
+	./scripts/setup-debian.sh --windows
+	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+	  -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+windows-test: windows-cli
+	cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(WINDOWS_BUILD)

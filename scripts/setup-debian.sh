@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages needed to build, run and test Quorvane.
+# Installs the Debian packages needed to build, run and test Quorvane; with
+# --windows (or QRV_SETUP_WINDOWS set) also those of the Windows build.
 # Only packages that are missing are installed; safe to run repeatedly.
 set -euo pipefail
 
@@ -17,6 +18,12 @@ packages=(
   libcgal-dev libeigen3-dev libdxflib-dev
   cups cups-client cups-bsd printer-driver-cups-pdf
 )
+
+# The Windows build of the command line (make windows-cli): the MinGW-w64
+# cross compiler, GoogleTest's sources and Wine, only when asked for.
+if [ "${1:-}" = "--windows" ] || [ -n "${QRV_SETUP_WINDOWS:-}" ]; then
+  packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -85,6 +85,8 @@ CliResult RunCli(std::vector<std::string> args, std::istream& in,
                  const std::vector<std::string>& dataFolders) {
   CLI::App app("The calculators of Quorvane on the command line, for scripts and batch checks.",
                "quorvane-calc");
+  // Options start with "-" on every system, so that "/" begins a path on Windows too.
+  app.allow_windows_style_options(false);
   app.set_version_flag("--version", std::string("quorvane-calc ") + kVersion);
   app.footer(
       "Exit status: 0 done, 1 input refused (the reason on standard error),\n"

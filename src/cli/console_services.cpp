@@ -1,7 +1,6 @@
 #include "cli/console_services.h"
 
-#include <cstdlib>
-
+#include "common/platform/program_folders.h"
 #include "common/report.h"
 
 namespace qrv::cli {
@@ -27,9 +26,6 @@ std::optional<std::string> ConsoleServices::ReadSetting(const std::string& key) 
   return it->second;
 }
 
-std::string ConsoleServices::DocumentsFolder() {
-  const char* home = std::getenv("HOME");
-  return home && *home ? std::string(home) + "/" : std::string("./");
-}
+std::string ConsoleServices::DocumentsFolder() { return UserDocumentsFolder(); }
 
 }  // namespace qrv::cli

@@ -4,9 +4,11 @@
 
 #include "cli/cli.h"
 #include "common/data_folders.h"
+#include "common/platform/console.h"
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+  qrv::UseUtf8Console();
+  std::vector<std::string> args = qrv::CommandLineArguments(argc, argv);
   const qrv::cli::CliResult result = qrv::cli::RunCli(
       std::move(args), std::cin, qrv::ShippedDataFolders(qrv::RunningProgramFolder()));
   std::cout << result.out << std::flush;

@@ -12,6 +12,7 @@
 #include "cli/text_input.h"
 #include "common/data_folders.h"
 #include "common/number_text.h"
+#include "common/platform/utf8_path.h"
 #include "shapes/published_properties.h"
 #include "shapes/published_selection.h"
 #include "shapes/shape_browser.h"
@@ -23,7 +24,7 @@ namespace {
 
 bool IsFile(const std::string& path) {
   std::error_code ignored;
-  return std::filesystem::is_regular_file(path, ignored);
+  return std::filesystem::is_regular_file(PathFromUtf8(path), ignored);
 }
 
 // The folder the shape commands read, by the data folders' rule; the command

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "common/platform/utf8_path.h"
+
 namespace qrv::cli {
 namespace {
 
@@ -94,7 +96,7 @@ std::optional<std::string> ReadListText(const std::string& path, std::istream& i
   const bool standardInput = path == "-";
   const std::string name = standardInput ? "standard input" : path;
   if (!standardInput) {
-    file.open(path, std::ios::binary);
+    file.open(PathFromUtf8(path), std::ios::binary);
     if (!file) {
       error = path + ": the file cannot be opened";
       return std::nullopt;

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/platform/utf8_path.h"
+
 namespace qrv {
 namespace {
 
@@ -11,7 +13,7 @@ namespace fs = std::filesystem;
 
 bool IsFile(const std::string& path) {
   std::error_code ignored;
-  return std::filesystem::is_regular_file(path, ignored);
+  return std::filesystem::is_regular_file(PathFromUtf8(path), ignored);
 }
 
 std::string AsFolder(std::string folder) {
@@ -43,10 +45,10 @@ std::vector<std::string> ShippedDataFolders(const std::string& programFolder,
                                             const std::vector<std::string>& platformFolders) {
   std::vector<fs::path> candidates;
   if (!programFolder.empty()) {
-    candidates.push_back(fs::path(programFolder) / ".." / "share" / "quorvane" / "data");
+    candidates.push_back(PathFromUtf8(programFolder) / ".." / "share" / "quorvane" / "data");
   }
   for (const std::string& folder : platformFolders) {
-    candidates.push_back(fs::path(folder) / "quorvane" / "data");
+    candidates.push_back(PathFromUtf8(folder) / "quorvane" / "data");
   }
   std::vector<std::string> folders;
   for (const fs::path& candidate : candidates) {
@@ -54,7 +56,7 @@ std::vector<std::string> ShippedDataFolders(const std::string& programFolder,
     if (!fs::is_directory(candidate, error)) continue;
     const fs::path absolute = fs::absolute(candidate, error);
     if (error) continue;
-    const std::string folder = AsFolder(absolute.lexically_normal().string());
+    const std::string folder = AsFolder(GenericUtf8FromPath(absolute.lexically_normal()));
     if (std::find(folders.begin(), folders.end(), folder) == folders.end()) {
       folders.push_back(folder);
     }

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "common/ascii_text.h"
+#include "common/platform/utf8_path.h"
 #include "common/report.h"
 
 namespace qrv {
@@ -30,8 +31,8 @@ std::string WithReason(const std::string& text, const std::string& reason) {
 std::string StartFolder(Services& services) {
   const std::optional<std::string> last = services.ReadSetting(kLastReportFolderKey);
   std::error_code error;
-  if (last && std::filesystem::path(*last).is_absolute() &&
-      std::filesystem::is_directory(*last, error)) {
+  if (last && PathFromUtf8(*last).is_absolute() &&
+      std::filesystem::is_directory(PathFromUtf8(*last), error)) {
     return last->back() == '/' ? *last : *last + "/";
   }
   return services.DocumentsFolder();
@@ -74,11 +75,11 @@ bool ExportReportPdf(Services& services, const Report& report, const std::string
       services.ChooseSaveFile(dialogTitle, StartFolder(services) + report.fileName(), kPdfFilter);
   if (!chosen || chosen->empty()) return false;
   std::string path = *chosen;
-  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  if (!folder.empty()) services.WriteSetting(kLastReportFolderKey, folder.string());
+  const std::filesystem::path folder = PathFromUtf8(path).parent_path();
+  if (!folder.empty()) services.WriteSetting(kLastReportFolderKey, Utf8FromPath(folder));
 
   std::error_code error;
-  if (std::filesystem::is_directory(path, error)) {
+  if (std::filesystem::is_directory(PathFromUtf8(path), error)) {
     services.ShowMessage(Quoted(path) +
                          " is a folder. Give the PDF file a name. The report was not saved.");
     return false;
@@ -86,7 +87,8 @@ bool ExportReportPdf(Services& services, const Report& report, const std::string
   if (!HasPdfEnding(path)) {
     path += ".pdf";
     // The dialog asked about the name it returned, not about this one.
-    if (std::filesystem::exists(path, error) && !std::filesystem::is_directory(path, error) &&
+    if (std::filesystem::exists(PathFromUtf8(path), error) &&
+        !std::filesystem::is_directory(PathFromUtf8(path), error) &&
         !services.AskYesNo("The file " + Quoted(path) + " already exists. Replace it?")) {
       return false;
     }

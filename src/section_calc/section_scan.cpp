@@ -370,8 +370,8 @@ ScanOutput ScanActiveLines(ScanDirection direction, const std::vector<PreparedLi
   // even out blocks that cut much more material than others.
   constexpr long kMinBlockRows = 1024;
   constexpr long kBlocksPerThread = 64;
-  const long blocks =
-      std::min((grid.count + kMinBlockRows - 1) / kMinBlockRows, kBlocksPerThread * threads);
+  const long blocks = std::min((grid.count + kMinBlockRows - 1) / kMinBlockRows,
+                               kBlocksPerThread * static_cast<long>(threads));
   const long rowsPerBlock = (grid.count + blocks - 1) / blocks;
   std::vector<std::vector<double>> hatching(blocks);
   std::vector<std::exception_ptr> errors(blocks);

@@ -7,6 +7,8 @@
 
 #include "common/data_folders.h"
 #include "common/number_text.h"
+#include "common/platform/same_file.h"
+#include "common/platform/utf8_path.h"
 #include "common/report.h"
 #include "common/run_time_error.h"
 #include "shapes/shape_file.h"
@@ -96,7 +98,7 @@ std::string RecordPlace(const std::string& fileName, std::string_view list, std:
 
 bool IsFile(const std::string& name) {
   std::error_code ignored;
-  return std::filesystem::is_regular_file(name, ignored);
+  return std::filesystem::is_regular_file(PathFromUtf8(name), ignored);
 }
 
 // A folder as a data folder: with its trailing separator.
@@ -106,9 +108,7 @@ std::string AsFolder(std::string folder) {
 }
 
 bool SameFolder(const std::string& a, const std::string& b) {
-  std::error_code error;
-  const bool same = std::filesystem::equivalent(AsFolder(a), AsFolder(b), error);
-  return !error && same;
+  return SameFile(AsFolder(a), AsFolder(b));
 }
 
 // A folder made for the user's convenience, removed again on leaving the
@@ -117,7 +117,7 @@ struct RemovedIfEmpty {
   explicit RemovedIfEmpty(std::string madeFolder) : folder(std::move(madeFolder)) {}
   ~RemovedIfEmpty() {
     std::error_code ignored;
-    if (!folder.empty()) std::filesystem::remove(folder, ignored);  // fails unless empty
+    if (!folder.empty()) std::filesystem::remove(PathFromUtf8(folder), ignored);  // unless empty
   }
   std::string folder;
 };
@@ -312,7 +312,7 @@ bool ShapeBrowser::ImportDatabase() {
   // choosing it is one click; it goes again unless the tables went there.
   const std::string suggestion = ImportFolderSuggestion(services_, dataFolder_);
   std::error_code ignored;
-  const bool made = std::filesystem::create_directories(suggestion, ignored);
+  const bool made = std::filesystem::create_directories(PathFromUtf8(suggestion), ignored);
   const RemovedIfEmpty unused(made ? suggestion : "");
   const std::optional<std::string> chosen =
       services_.ChooseFolder("Folder for the shape tables", suggestion);

@@ -5,6 +5,8 @@
 
 #include "common/ascii_text.h"
 #include "common/number_entry.h"
+#include "common/platform/file_open.h"
+#include "common/platform/utf8_path.h"
 #include "common/run_time_error.h"
 #include "shapes/shape_table_set.h"
 
@@ -124,13 +126,13 @@ void ShapeFile::Open(const std::string& name) {
   if (name.empty() || name.find('\0') != std::string::npos) Raise(ErrorCode::BadFileNameOrNumber);
 
   std::error_code ignored;
-  const fs::path path(name);
+  const fs::path path = PathFromUtf8(name);
   // Only a plain file is read: a folder, a device or a pipe (which would wait
   // for a writer) is no data file.
   const fs::file_status status = fs::status(path, ignored);
   if (fs::exists(status) && !fs::is_regular_file(status)) Raise(ErrorCode::BadFileNameOrNumber);
   errno = 0;
-  std::FILE* file = std::fopen(name.c_str(), "rb");
+  std::FILE* file = OpenFile(name, "rb");
   if (!file) {
     if (errno == ENOENT || errno == ENOTDIR) {
       const fs::path folder = path.parent_path();
@@ -141,6 +143,11 @@ void ShapeFile::Open(const std::string& name) {
     Raise(ErrorCode::BadFileNameOrNumber);  // name too long, too many open files...
   }
   file_.reset(file);
+  // Windows' devices (NUL, CON) are no files, whatever the folder they are named in.
+  if (!IsPlainFile(file)) {
+    file_.reset();
+    Raise(ErrorCode::BadFileNameOrNumber);
+  }
   buffer_.resize(kBufferSize);
 
   // A byte order mark, as spreadsheet programs write, is no part of the first field.

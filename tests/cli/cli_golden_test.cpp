@@ -5,6 +5,7 @@
 //   $ units length 12 in ft      the command line (quotes group words, as in a shell)
 //   < outline.txt                 optional: standard input from a file of this folder
 //   ? 1                           optional: the exit status (0 when not given)
+//   ! posix                       optional: run only where /dev and the like exist
 //   > 12 in =  1 ft               one line of standard output (">" alone: an empty line)
 //   2> Overflow                   one line of standard error
 // Blank lines and lines starting with "#" are skipped.
@@ -33,6 +34,7 @@
 #include "shapes/shape_selection.h"
 #include "support/published_database.h"
 #include "support/recording_services.h"
+#include "support/test_platform.h"
 
 extern char** environ;
 
@@ -46,6 +48,7 @@ struct GoldenCase {
   std::vector<std::string> args;
   std::string input;  // file name, or empty
   int exitCode = 0;
+  bool posixOnly = false;
   std::string out, err;
 };
 
@@ -88,7 +91,8 @@ std::vector<GoldenCase> ReadCases(const fs::path& path) {
       return line.size() > prefix ? line.substr(prefix + 1) : std::string();
     };
     if (line.rfind("$ ", 0) == 0) {
-      cases.push_back({path.filename().string(), number, Words(line.substr(2)), "", 0, "", ""});
+      cases.push_back(
+          {path.filename().string(), number, Words(line.substr(2)), "", 0, false, "", ""});
       continue;
     }
     if (cases.empty()) {
@@ -104,6 +108,10 @@ std::vector<GoldenCase> ReadCases(const fs::path& path) {
       current.exitCode = std::stoi(line.substr(2));
     } else if (line.rfind("< ", 0) == 0) {
       current.input = line.substr(2);
+      // An endless stream on every system, /dev/zero or not.
+      if (current.input == "/dev/zero") current.input = qrv::test::kEndlessInput;
+    } else if (line == "! posix") {
+      current.posixOnly = true;
     } else {
       ADD_FAILURE() << path << ":" << number << ": unknown line " << line;
     }
@@ -121,38 +129,24 @@ std::string ReadFile(const fs::path& path) {
 struct Ran {
   int exitCode = -1;
   std::string out, err;
+  bool nativeLineEnds = true;  // every line end the platform's own
 };
 
 // Runs the program in the golden folder with standard input from `input`
-// (or /dev/null) and its output caught in files (standard output in `output`
-// when given).
+// (or the null device) and its output caught in files (standard output in
+// `output` when given). The outputs come back with plain "\n" line ends.
 Ran RunProgram(const std::vector<std::string>& args, const std::string& input,
                const fs::path& scratch, const std::string& output = "") {
   const std::string outPath = output.empty() ? (scratch / "out").string() : output;
   const std::string errPath = (scratch / "err").string();
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, input.empty() ? "/dev/null" : input.c_str(),
-                                   O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
-  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
-  std::vector<std::string> all = {QRV_CALC};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& arg : all) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
   Ran ran;
-  if (posix_spawn(&pid, QRV_CALC, &actions, nullptr, argv.data(), environ) == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ran.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  if (output.empty()) ran.out = ReadFile(outPath);
-  ran.err = ReadFile(errPath);
+  ran.exitCode = qrv::test::RunChild(QRV_CALC, args, input, outPath, errPath).exitCode;
+  const qrv::test::TextOutput out =
+      qrv::test::FromNativeLineEnds(output.empty() ? ReadFile(outPath) : "");
+  const qrv::test::TextOutput err = qrv::test::FromNativeLineEnds(ReadFile(errPath));
+  ran.out = out.text;
+  ran.err = err.text;
+  ran.nativeLineEnds = out.nativeLineEnds && err.nativeLineEnds;
   return ran;
 }
 
@@ -162,17 +156,20 @@ TEST_P(GoldenTest, EveryCaseGivesItsWholeOutput) {
   const fs::path folder = QRV_GOLDEN_FOLDER;
   const std::vector<GoldenCase> cases = ReadCases(folder / GetParam());
   ASSERT_FALSE(cases.empty()) << "no cases in " << GetParam();
-  const fs::path scratch = fs::temp_directory_path() / ("qrv_golden_" + std::to_string(getpid()));
+  const fs::path scratch =
+      fs::temp_directory_path() / ("qrv_golden_" + std::to_string(qrv::test::ProcessNumber()));
   fs::remove_all(scratch);  // what a killed run of an earlier process with this id left
   fs::create_directories(scratch);
   const fs::path before = fs::current_path();
   fs::current_path(folder);  // fixtures and --data folders are named from here
   for (const GoldenCase& c : cases) {
+    if (c.posixOnly && !qrv::test::kPosixSpecialFiles) continue;
     const Ran ran = RunProgram(c.args, c.input, scratch);
     const std::string where = c.file + ":" + std::to_string(c.line);
     EXPECT_EQ(ran.exitCode, c.exitCode) << where;
     EXPECT_EQ(ran.out, c.out) << where;
     EXPECT_EQ(ran.err, c.err) << where;
+    EXPECT_TRUE(ran.nativeLineEnds) << where << ": a line end not the platform's own";
   }
   fs::current_path(before);
   fs::remove_all(scratch);
@@ -201,7 +198,8 @@ std::string Joined(const std::vector<std::string>& lines) {
 class ExecutableTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    scratch_ = fs::temp_directory_path() / ("qrv_exe_" + std::to_string(getpid()));
+    scratch_ =
+        fs::temp_directory_path() / ("qrv_exe_" + std::to_string(qrv::test::ProcessNumber()));
     fs::remove_all(scratch_);  // what a killed run of an earlier process with this id left
     fs::create_directories(scratch_);
   }
@@ -289,15 +287,17 @@ TEST_F(ExecutableTest, BadStreamsAreRefusedWithoutOutput) {
     std::string input;
     std::string err;
   } cases[] = {
-      {{"section", "-"}, "/dev/zero", "standard input: larger than 1024 KiB, not read\n"},
       {{"section", "-"},
-       "/dev/null",
+       qrv::test::kEndlessInput,
+       "standard input: larger than 1024 KiB, not read\n"},
+      {{"section", "-"},
+       qrv::test::kNoInput,
        "There are no lines to run! Enter or draw a closed shape first.\n"},
       {{"frequency", "system", "--file", "-"},
-       "/dev/null",
+       qrv::test::kNoInput,
        "standard input: no frequencies in it\n"},
       {{"frequency", "--i", "100", "--length", "20", "--masses", "-"},
-       "/dev/zero",
+       qrv::test::kEndlessInput,
        "standard input: larger than 1024 KiB, not read\n"},
   };
   for (const auto& c : cases) {
@@ -481,6 +481,7 @@ TEST_F(ExecutableTest, ImportFaultsAreRefusedAndWriteNothing) {
       {{database}, "FOLDER: give the folder for the shape tables with --to FOLDER"},
   };
   for (const auto& c : cases) {
+    if (c.args.back() == "/proc/1" && !qrv::test::kPosixSpecialFiles) continue;
     std::vector<std::string> args = {"shapes", "import"};
     args.insert(args.end(), c.args.begin(), c.args.end());
     const Ran ran = Calc(args);
@@ -505,7 +506,8 @@ TEST_F(ExecutableTest, ImportFaultsAreRefusedAndWriteNothing) {
 }
 
 TEST_F(ExecutableTest, AResultThatCannotBeWrittenIsNoSuccess) {
-  const Ran full = RunProgram({"units", "length", "12", "in", "ft"}, "", scratch_, "/dev/full");
+  const Ran full =
+      RunProgram({"units", "length", "12", "in", "ft"}, "", scratch_, qrv::test::kFailingOutput);
   EXPECT_EQ(full.exitCode, 1);
   EXPECT_EQ(full.err, "quorvane-calc: the output could not be written\n");
 

@@ -7,9 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include <unistd.h>
-
 #include "support/recording_services.h"
+#include "support/test_platform.h"
 #include "temp_folder.h"
 
 namespace qrv {
@@ -286,12 +285,13 @@ TEST_F(ShapeBrowserTest, MissingFolderShowsItsMessageThenAsksAgain) {
 }
 
 TEST_F(ShapeBrowserTest, UnreadableFileSaysPermissionDeniedBeforeAsking) {
+  if (!test::FileModesDenyReading()) GTEST_SKIP() << "file modes here do not deny reading";
   data.Write("I.CSV", kIFile);
   std::filesystem::permissions(data.path("I.CSV"), std::filesystem::perms::none);
   // Root reads every file: the load runs as an ordinary user in a child process.
   EXPECT_EXIT(
       {
-        if (::geteuid() == 0 && ::setuid(65534) != 0) std::_Exit(2);
+        if (!test::BecomeOrdinaryUser()) std::_Exit(2);
         browser.LoadIShapes();  // then Cancel in the prompt
         const bool told = services.messages == Lines{"Permission denied"};
         const bool asked = services.inputBoxes.size() == 1;

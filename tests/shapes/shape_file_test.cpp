@@ -8,10 +8,8 @@
 #include <sstream>
 #include <vector>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "common/run_time_error.h"
+#include "support/test_platform.h"
 #include "temp_folder.h"
 
 namespace qrv {
@@ -243,13 +241,14 @@ TEST(ShapeFile, SkipsAFieldOfAnyLength) {
 }
 
 TEST(ShapeFile, AFileTheUserMayNotReadIsPermissionDenied) {
+  if (!test::FileModesDenyReading()) GTEST_SKIP() << "file modes here do not deny reading";
   test::TempFolder folder;
   const std::string name = folder.Write("I.CSV", "1");
   std::filesystem::permissions(name, std::filesystem::perms::none);
   // Root reads every file: the check runs as an ordinary user in a child process.
   EXPECT_EXIT(
       {
-        if (::geteuid() == 0 && ::setuid(65534) != 0) std::_Exit(2);
+        if (!test::BecomeOrdinaryUser()) std::_Exit(2);
         ShapeFile file;
         const std::optional<ErrorCode> error = ErrorOf([&] { file.Open(name); });
         std::_Exit(error == ErrorCode::PermissionDenied && !file.IsOpen() ? 0 : 1);
@@ -261,7 +260,10 @@ TEST(ShapeFile, NamesWhyAFileCannotBeOpened) {
   test::TempFolder folder;
   folder.Write("sub/I.CSV", "1");
   folder.Write("plain.txt", "1");
-  ASSERT_EQ(::mkfifo(folder.path("fifo").c_str(), 0600), 0);  // opening it would wait for a writer
+  // Opening a named pipe would wait for a writer.
+  if (test::kPosixSpecialFiles) {
+    ASSERT_TRUE(test::MakeNamedPipe(folder.path("fifo")));
+  }
   struct OpenCase {
     const char* name;
     std::string file;
@@ -274,10 +276,11 @@ TEST(ShapeFile, NamesWhyAFileCannotBeOpened) {
       {"a file where a folder should be", folder.path("plain.txt/I.CSV"), ErrorCode::PathNotFound},
       {"a folder where the file should be", folder.path("sub"), ErrorCode::BadFileNameOrNumber},
       {"a pipe where the file should be", folder.path("fifo"), ErrorCode::BadFileNameOrNumber},
-      {"a device where the file should be", "/dev/null", ErrorCode::BadFileNameOrNumber},
+      {"a device where the file should be", test::NullDevice(), ErrorCode::BadFileNameOrNumber},
       {"empty name", "", ErrorCode::BadFileNameOrNumber},
   };
   for (const OpenCase& c : cases) {
+    if (c.file == folder.path("fifo") && !test::kPosixSpecialFiles) continue;
     ShapeFile file;
     EXPECT_EQ(ErrorOf([&] { file.Open(c.file); }), c.expected) << c.name;
     EXPECT_FALSE(file.IsOpen()) << c.name;

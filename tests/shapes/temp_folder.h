@@ -26,16 +26,17 @@ class TempFolder {
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
-  // The folder as a data folder: with its trailing separator.
-  std::string folder() const { return path_.string() + "/"; }
-  std::string path(const std::string& name) const { return (path_ / name).string(); }
+  // The folder as a data folder: with its trailing separator. Names are
+  // written with "/" on every system, as the program writes them.
+  std::string folder() const { return path_.generic_string() + "/"; }
+  std::string path(const std::string& name) const { return folder() + name; }
 
   // Writes `contents` to `name` in the folder (sub-folders are created).
   std::string Write(const std::string& name, const std::string& contents) const {
     const std::filesystem::path file = path_ / name;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << contents;
-    return file.string();
+    return file.generic_string();
   }
 
  private:

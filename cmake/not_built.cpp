@@ -1,0 +1,1 @@
+// A placeholder for a target that this build configuration does not build.
