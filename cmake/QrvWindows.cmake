@@ -3,19 +3,25 @@
 
 # CLI11 and nlohmann-json are header-only: the build machine's headers serve,
 # reached through links to their own folders so that no other header of
-# /usr/include can shadow the MinGW sysroot's.
+# /usr/include can shadow the MinGW sysroot's. find_package() finds them
+# through package files written here.
 set(QRV_HOST_HEADERS ${PROJECT_BINARY_DIR}/host-include)
 file(MAKE_DIRECTORY ${QRV_HOST_HEADERS})
-foreach(folder CLI nlohmann)
+foreach(package IN ITEMS "CLI11;CLI;CLI11::CLI11" "nlohmann_json;nlohmann;nlohmann_json::nlohmann_json")
+  list(GET package 0 name)
+  list(GET package 1 folder)
+  list(GET package 2 target)
   if(NOT EXISTS /usr/include/${folder})
     message(FATAL_ERROR "/usr/include/${folder} is missing: install libcli11-dev and nlohmann-json3-dev")
   endif()
   file(CREATE_LINK /usr/include/${folder} ${QRV_HOST_HEADERS}/${folder} SYMBOLIC)
+  file(WRITE ${PROJECT_BINARY_DIR}/host-packages/${name}/${name}Config.cmake
+    "if(NOT TARGET ${target})\n"
+    "  add_library(${target} INTERFACE IMPORTED)\n"
+    "  target_include_directories(${target} SYSTEM INTERFACE ${QRV_HOST_HEADERS})\n"
+    "endif()\n")
+  set(${name}_DIR ${PROJECT_BINARY_DIR}/host-packages/${name} CACHE PATH "" FORCE)
 endforeach()
-add_library(CLI11::CLI11 INTERFACE IMPORTED)
-target_include_directories(CLI11::CLI11 SYSTEM INTERFACE ${QRV_HOST_HEADERS})
-add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
-target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${QRV_HOST_HEADERS})
 
 # GoogleTest built from Debian's source package (googletest), as no MinGW
 # build of it is packaged; its targets are GTest::gtest and GTest::gmock.
@@ -26,6 +32,10 @@ endif()
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
 add_subdirectory(${QRV_GOOGLETEST_SOURCE} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+# Its own code is not ours to keep free of warnings (CI makes them errors).
+foreach(target gtest gtest_main gmock gmock_main)
+  target_compile_options(${target} PRIVATE -w)
+endforeach()
 
 # Every test program runs under Wine, headless and quiet, in a prefix of its
 # own inside the build folder, made once by the fixture qrv_wine_prefix.

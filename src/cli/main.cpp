@@ -7,7 +7,7 @@
 #include "common/platform/console.h"
 
 int main(int argc, char** argv) {
-  qrv::UseUtf8Console();
+  qrv::PrepareStandardStreams();
   std::vector<std::string> args = qrv::CommandLineArguments(argc, argv);
   const qrv::cli::CliResult result = qrv::cli::RunCli(
       std::move(args), std::cin, qrv::ShippedDataFolders(qrv::RunningProgramFolder()));

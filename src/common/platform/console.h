@@ -11,9 +11,11 @@ namespace qrv {
 // are read again from the wide-character command line.
 std::vector<std::string> CommandLineArguments(int argc, char** argv);
 
-// Makes a console that standard output and standard error reach show the
-// UTF-8 the program writes (Windows: the console's output code page; a file
-// or pipe gets the bytes as they are). Nothing to do elsewhere.
-void UseUtf8Console();
+// Makes the standard streams behave alike on every system. On Windows:
+// standard input is read as bytes (text mode would end it at a Control-Z,
+// taking a refused input for a short one); standard output and standard
+// error stay in text mode, so lines end in CR LF there; a console shows the
+// UTF-8 written to it. Nothing to do elsewhere.
+void PrepareStandardStreams();
 
 }  // namespace qrv
