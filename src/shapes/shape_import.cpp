@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "common/ascii_text.h"
+#include "common/platform/utf8_path.h"
 #include "common/run_time_error.h"
 #include "shapes/shape_file.h"
 
@@ -271,15 +272,15 @@ class DatabaseReader {
 
   std::string ReadBytes() const {
     std::error_code error;
-    const fs::file_status status = fs::status(path_, error);
+    const fs::file_status status = fs::status(PathFromUtf8(path_), error);
     if (!fs::exists(status)) Fail(path_ + " was not found.");
     if (!fs::is_regular_file(status)) Fail(path_ + " is no file.");
-    const std::uintmax_t size = fs::file_size(path_, error);
+    const std::uintmax_t size = fs::file_size(PathFromUtf8(path_), error);
     if (!error && size > kMaxDatabaseBytes) {
       Fail(path_ + " is too large for a shapes database (" + std::to_string(size >> 20) +
            " MB; at most " + std::to_string(kMaxDatabaseBytes >> 20) + " MB).");
     }
-    std::ifstream file(path_, std::ios::binary);
+    std::ifstream file(PathFromUtf8(path_), std::ios::binary);
     if (!file) Fail(path_ + " cannot be read: " + std::generic_category().message(errno) + ".");
     std::string text;
     text.resize(static_cast<std::size_t>(size));
@@ -537,7 +538,7 @@ std::vector<std::string> ExistingShapeTables(const std::string& folder) {
   for (const ShapeFamily& family : ShapeFamilies()) {
     std::error_code ignored;
     const std::string name(family.fileName);
-    if (fs::exists(folder + name, ignored)) existing.push_back(name);
+    if (fs::exists(PathFromUtf8(folder + name), ignored)) existing.push_back(name);
   }
   return existing;
 }
@@ -557,8 +558,16 @@ TableSetReplace ReplaceShapeTables(const ShapeDatabase& database, const std::str
                                    bool mayReplace, const ReplaceStop& stop) {
   std::error_code error;
   bool created = false;
-  if (!folder.empty() && !fs::is_directory(folder, error)) {
-    created = fs::create_directories(folder, error);
+  const fs::path folderPath = PathFromUtf8(folder);
+  if (!folder.empty() && !fs::is_directory(folderPath, error)) {
+    // A file by that name: "File exists" on every system, as Windows' library
+    // would otherwise say "Not a directory".
+    const fs::path entry = folderPath.has_filename() ? folderPath : folderPath.parent_path();
+    if (fs::exists(fs::symlink_status(entry, error))) {
+      error = std::make_error_code(std::errc::file_exists);
+    } else {
+      created = fs::create_directories(folderPath, error);
+    }
     if (error || !created) {
       TableSetReplace result;
       result.error = "The folder " + folder +
@@ -571,7 +580,7 @@ TableSetReplace ReplaceShapeTables(const ShapeDatabase& database, const std::str
   TableSetReplace result = ReplaceTableSet(folder, files, mayReplace, stop);
   if (!result.changed && !result.ok() && created) {
     std::error_code ignored;
-    fs::remove(folder, ignored);  // only removed while empty
+    fs::remove(folderPath, ignored);  // only removed while empty
   }
   return result;
 }

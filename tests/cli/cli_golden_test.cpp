@@ -505,6 +505,34 @@ TEST_F(ExecutableTest, ImportFaultsAreRefusedAndWriteNothing) {
   EXPECT_FALSE(fs::exists(tables));
 }
 
+// Names outside ASCII, as arguments in UTF-8: the files they name are read
+// and written (Windows takes them through its wide-character calls).
+TEST_F(ExecutableTest, FileAndFolderNamesOutsideAsciiReachTheirFiles) {
+  const auto u8 = [](const std::string& name) {
+    return fs::path(std::u8string(name.begin(), name.end()));
+  };
+  const std::string golden = QRV_GOLDEN_FOLDER;
+  const std::string outline = scratch_.generic_string() + "/Träger \xC3\xB8 \xE2\x80\x94 T.txt";
+  fs::copy_file(fs::path(golden) / "tee.txt", u8(outline));
+  const Ran plain = Calc({"section", golden + "tee.txt"});
+  const Ran named = Calc({"section", outline});
+  ASSERT_EQ(plain.exitCode, 0) << plain.err;
+  EXPECT_EQ(named.exitCode, 0) << named.err;
+  EXPECT_EQ(named.out, plain.out);
+
+  const std::string tables = scratch_.generic_string() + "/Tabellen \xC3\xA9\xE6\xBC\xA2/";
+  fs::create_directories(u8(tables));
+  fs::copy_file(fs::path(golden) / "shapes_fixture" / "I.CSV", u8(tables + "I.CSV"));
+  const Ran fromAscii = Calc({"shapes", "--data", golden + "shapes_fixture/", "find", "W"});
+  const Ran fromNamed = Calc({"shapes", "--data", tables, "find", "W"});
+  ASSERT_EQ(fromAscii.exitCode, 0) << fromAscii.err;
+  EXPECT_EQ(fromNamed.exitCode, 0) << fromNamed.err;
+  EXPECT_EQ(fromNamed.out, fromAscii.out);
+  const Ran missing = Calc({"section", tables + "\xC3\xB6.txt"});
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_NE(missing.err.find(tables + "\xC3\xB6.txt"), std::string::npos) << missing.err;
+}
+
 TEST_F(ExecutableTest, AResultThatCannotBeWrittenIsNoSuccess) {
   const Ran full =
       RunProgram({"units", "length", "12", "in", "ft"}, "", scratch_, qrv::test::kFailingOutput);

@@ -12,6 +12,7 @@
 #include <shellapi.h>
 
 #include <cstdio>
+#include <cstdlib>
 #endif
 
 namespace qrv {
@@ -41,10 +42,28 @@ std::vector<std::string> CommandLineArguments(int argc, char** argv) {
   return args;
 }
 
+namespace {
+
+// The console's code pages before the program changed them: they are the
+// console's, not the program's, and are given back at exit.
+UINT savedOutputPage = 0;
+UINT savedInputPage = 0;
+
+void RestoreCodePages() {
+  if (savedOutputPage != 0) SetConsoleOutputCP(savedOutputPage);
+  if (savedInputPage != 0) SetConsoleCP(savedInputPage);
+}
+
+}  // namespace
+
 void PrepareStandardStreams() {
   _setmode(_fileno(stdin), _O_BINARY);
+  savedOutputPage = GetConsoleOutputCP();  // 0 without a console
+  savedInputPage = GetConsoleCP();
+  if (savedOutputPage == 0 && savedInputPage == 0) return;
   SetConsoleOutputCP(CP_UTF8);
   SetConsoleCP(CP_UTF8);
+  std::atexit(RestoreCodePages);
 }
 
 #else
