@@ -1,6 +1,6 @@
 #include "cli/console_services.h"
 
-#include "common/platform/program_folders.h"
+#include "common/data_folders.h"
 #include "common/report.h"
 
 namespace qrv::cli {

@@ -20,6 +20,10 @@ std::vector<std::string> PlatformDataFolders();
 // The folder of the running program; empty when unknown.
 std::string RunningProgramFolder();
 
+// The user's documents folder, ending with "/": the home folder on Linux, the
+// Documents known folder on Windows; "./" when unknown.
+std::string UserDocumentsFolder();
+
 // --- The rule ---
 
 // What a search for the data may look at.

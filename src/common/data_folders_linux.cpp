@@ -1,5 +1,6 @@
 // The data folders of Linux and other systems that follow the XDG base
-// directory layout, and the running program's folder from /proc.
+// directory layout, the home folder, and the running program's folder from
+// /proc.
 
 #include <cstdlib>
 #include <filesystem>
@@ -37,6 +38,11 @@ std::vector<std::string> PlatformDataFolders() {
     system = colon == std::string_view::npos ? std::string_view() : system.substr(colon + 1);
   }
   return folders;
+}
+
+std::string UserDocumentsFolder() {
+  const std::string_view home = Environment("HOME");
+  return home.empty() ? std::string("./") : std::string(home) + "/";
 }
 
 std::string RunningProgramFolder() {

@@ -1,5 +1,6 @@
 // The data folders of Windows (the known folders Local AppData, then
-// ProgramData) and the running program's folder from its module name.
+// ProgramData), the user's Documents and the running program's folder from
+// its module name.
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -37,6 +38,12 @@ std::vector<std::string> PlatformDataFolders() {
       folders.push_back(std::move(folder));
   }
   return folders;
+}
+
+std::string UserDocumentsFolder() {
+  const std::string documents = KnownFolder(FOLDERID_Documents);
+  if (documents.empty()) return "./";
+  return documents.back() == '/' ? documents : documents + "/";
 }
 
 std::string RunningProgramFolder() {

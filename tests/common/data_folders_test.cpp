@@ -1,14 +1,17 @@
 #include "common/data_folders.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "common/platform/utf8_path.h"
+#include "support/test_platform.h"
 
 namespace qrv {
 namespace {
@@ -20,8 +23,11 @@ using Folders = std::vector<std::string>;
 class TempFolder {
  public:
   TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "qrv-data-folders-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+    static std::atomic<int> serial{0};
+    path_ = fs::temp_directory_path().generic_string() + "/qrv-data-folders-" +
+            std::to_string(test::ProcessNumber()) + "-" + std::to_string(serial++);
+    fs::remove_all(path_);
+    fs::create_directories(path_);
   }
   ~TempFolder() {
     std::error_code ignored;
@@ -41,6 +47,7 @@ class TempFolder {
   std::string path_;
 };
 
+#ifndef _WIN32
 // Sets an environment variable (or unsets it, for nullopt) for the scope.
 class Variable {
  public:
@@ -145,10 +152,43 @@ TEST(PlatformDataFolders, TheUsersFolderThenTheSystemsFromTheEnvironment) {
   }
 }
 
+TEST(UserDocumentsFolder, IsTheHomeFolderElseTheCurrentOne) {
+  {
+    const Variable home("HOME", "/home/u");
+    EXPECT_EQ(UserDocumentsFolder(), "/home/u/");
+  }
+  const Variable home("HOME", std::nullopt);
+  EXPECT_EQ(UserDocumentsFolder(), "./");
+}
+#else
+TEST(UserDocumentsFolder, IsTheDocumentsKnownFolder) {
+  const std::string documents = UserDocumentsFolder();
+  EXPECT_TRUE(PathFromUtf8(documents).is_absolute()) << documents;
+  EXPECT_EQ(documents.back(), '/') << documents;
+  EXPECT_EQ(documents.find('\\'), std::string::npos) << documents;
+}
+
+TEST(PlatformDataFolders, TheUsersThenTheMachinesKnownFolders) {
+  const Folders folders = PlatformDataFolders();
+  ASSERT_EQ(folders.size(), 2u);  // Local AppData, ProgramData
+  for (const std::string& folder : folders) {
+    EXPECT_TRUE(PathFromUtf8(folder).is_absolute()) << folder;
+    EXPECT_TRUE(fs::is_directory(PathFromUtf8(folder))) << folder;
+    EXPECT_EQ(folder.find('\\'), std::string::npos) << folder << ": written with /";
+  }
+  EXPECT_NE(folders[0], folders[1]);
+}
+#endif
+
 TEST(RunningProgramFolder, IsTheFolderOfThisTestProgram) {
   const std::string folder = RunningProgramFolder();
   ASSERT_FALSE(folder.empty());
-  EXPECT_TRUE(fs::is_regular_file(fs::path(folder) / "test_data_folders")) << folder;
+#ifdef _WIN32
+  const char* const program = "test_data_folders.exe";
+#else
+  const char* const program = "test_data_folders";
+#endif
+  EXPECT_TRUE(fs::is_regular_file(PathFromUtf8(folder) / program)) << folder;
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "common/platform/file_open.h"
-#include "common/platform/program_folders.h"
 #include "common/platform/same_file.h"
 #include "common/platform/utf8_path.h"
 #include "support/test_platform.h"
@@ -74,15 +73,6 @@ TEST(Platform, ANameThatIsNotUtf8IsNoFault) {
   std::error_code error;
   EXPECT_FALSE(fs::exists(PathFromUtf8(bad), error));
   EXPECT_EQ(OpenFile(bad, "rb"), nullptr);
-}
-
-TEST(Platform, TheProgramAndTheDocumentsAreNamedFromTheRoot) {
-  const std::string program = RunningProgram();
-  EXPECT_TRUE(PathFromUtf8(program).is_absolute()) << program;
-  EXPECT_TRUE(fs::is_regular_file(PathFromUtf8(program))) << program;
-  const std::string documents = UserDocumentsFolder();
-  ASSERT_FALSE(documents.empty());
-  EXPECT_EQ(documents.back(), '/') << documents;
 }
 
 }  // namespace
