@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "common/number_entry.h"
+#include "common/platform/utf8_path.h"
 #include "shapes/shape_table_set.h"
 
 namespace qrv {
@@ -347,7 +348,8 @@ PublishedTableRead ReadPublishedTable(const std::string& folder) {
   std::string path = PrepareTableRead(folder, kPropertiesFile);
   std::error_code ignored;
   for (const std::string& candidate : {path, shown}) {
-    const std::filesystem::file_status status = std::filesystem::status(candidate, ignored);
+    const std::filesystem::file_status status =
+        std::filesystem::status(PathFromUtf8(candidate), ignored);
     if (!std::filesystem::exists(status)) continue;  // put in place meanwhile, or missing
     if (std::filesystem::is_directory(status)) {
       read.error = shown + " is a folder, not a file of published properties.";
@@ -357,7 +359,7 @@ PublishedTableRead ReadPublishedTable(const std::string& folder) {
       read.error = shown + " is not a plain file (a device or a pipe).";
       return read;
     }
-    std::ifstream file(candidate, std::ios::binary);
+    std::ifstream file(PathFromUtf8(candidate), std::ios::binary);
     if (!file) continue;
     std::ostringstream text;
     text << file.rdbuf();

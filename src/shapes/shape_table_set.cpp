@@ -7,6 +7,7 @@
 
 #include "common/platform/file_lock.h"
 #include "common/platform/file_replace.h"
+#include "common/platform/utf8_path.h"
 
 namespace qrv {
 namespace fs = std::filesystem;
@@ -25,7 +26,7 @@ std::string TempOf(const std::string& folder, std::string_view name) {
   return folder + "." + std::string(name) + std::string(kTempSuffix);
 }
 fs::path FolderPath(const std::string& folder) {
-  return folder.empty() ? fs::path(".") : fs::path(folder);
+  return folder.empty() ? fs::path(".") : PathFromUtf8(folder);
 }
 
 std::string Shown(const std::string& folder) {
@@ -36,10 +37,10 @@ std::string Shown(const std::string& folder) {
 // not whole (then it was never committed: it is only renamed in once flushed).
 std::vector<std::string> JournalTables(const std::string& folder, bool& present) {
   std::error_code error;
-  present = fs::exists(At(folder, kJournalName), error);
+  present = fs::exists(PathFromUtf8(At(folder, kJournalName)), error);
   std::vector<std::string> names;
   if (!present) return names;
-  std::ifstream file(At(folder, kJournalName), std::ios::binary);
+  std::ifstream file(PathFromUtf8(At(folder, kJournalName)), std::ios::binary);
   std::string line;
   if (!std::getline(file, line) || line != kJournalFirst) return {};
   while (std::getline(file, line)) {
@@ -54,7 +55,7 @@ bool HasLeftovers(const std::string& folder) {
   std::error_code error;
   for (fs::directory_iterator it(FolderPath(folder), error), end; !error && it != end;
        it.increment(error)) {
-    const std::string name = it->path().filename().string();
+    const std::string name = Utf8FromPath(it->path().filename());
     if (name == kJournalName || name == kJournalTemp ||
         (name.starts_with('.') && name.ends_with(kTempSuffix) &&
          it->symlink_status(error).type() == fs::file_type::regular)) {
@@ -72,18 +73,19 @@ void Recover(const std::string& folder) {
   std::error_code error;
   if (!tables.empty()) {
     for (const std::string& name : tables) {
-      if (fs::exists(TempOf(folder, name), error)) {
-        if (!RenameOver(TempOf(folder, name), At(folder, name)).empty()) return;  // try again later
+      if (fs::exists(PathFromUtf8(TempOf(folder, name)), error)) {
+        if (!RenameOver(PathFromUtf8(TempOf(folder, name)), PathFromUtf8(At(folder, name))).empty())
+          return;  // try again later
       }
     }
     if (!SyncFolder(FolderPath(folder)).empty()) return;
   }
-  if (present) fs::remove(At(folder, kJournalName), error);
-  fs::remove(At(folder, kJournalTemp), error);
+  if (present) fs::remove(PathFromUtf8(At(folder, kJournalName)), error);
+  fs::remove(PathFromUtf8(At(folder, kJournalTemp)), error);
   std::vector<fs::path> temps;
   for (fs::directory_iterator it(FolderPath(folder), error), end; !error && it != end;
        it.increment(error)) {
-    const std::string name = it->path().filename().string();
+    const std::string name = Utf8FromPath(it->path().filename());
     // Only files: a folder of that name is none of ours.
     if (name.starts_with('.') && name.ends_with(kTempSuffix) &&
         it->symlink_status(error).type() == fs::file_type::regular) {
@@ -115,7 +117,7 @@ TableSetReplace ReplaceTableSet(const std::string& folder, std::span<const Table
   std::error_code error;
   bool existing = false;
   for (const TableFile& file : files) {
-    const fs::file_status status = fs::symlink_status(At(folder, file.name), error);
+    const fs::file_status status = fs::symlink_status(PathFromUtf8(At(folder, file.name)), error);
     if (!fs::exists(status)) continue;
     existing = true;
     if (!fs::is_regular_file(status)) {
@@ -135,7 +137,8 @@ TableSetReplace ReplaceTableSet(const std::string& folder, std::span<const Table
   };
   for (const TableFile& file : files) {
     if (stopped()) return result;
-    if (const std::string why = WriteFileSynced(TempOf(folder, file.name), file.content);
+    if (const std::string why =
+            WriteFileSynced(PathFromUtf8(TempOf(folder, file.name)), file.content);
         !why.empty()) {
       return undo("The shape tables cannot be written in " + Shown(folder) + ": " + why);
     }
@@ -144,11 +147,13 @@ TableSetReplace ReplaceTableSet(const std::string& folder, std::span<const Table
   for (const TableFile& file : files) journal += file.name + "\n";
   journal += std::string(kJournalLast) + "\n";
   if (stopped()) return result;
-  if (const std::string why = WriteFileSynced(At(folder, kJournalTemp), journal); !why.empty()) {
+  if (const std::string why = WriteFileSynced(PathFromUtf8(At(folder, kJournalTemp)), journal);
+      !why.empty()) {
     return undo("The shape tables cannot be written in " + Shown(folder) + ": " + why);
   }
   if (stopped()) return result;
-  if (const std::string why = RenameOver(At(folder, kJournalTemp), At(folder, kJournalName));
+  if (const std::string why = RenameOver(PathFromUtf8(At(folder, kJournalTemp)),
+                                         PathFromUtf8(At(folder, kJournalName)));
       !why.empty()) {
     return undo("The shape tables cannot be written in " + Shown(folder) + ": " + why);
   }
@@ -164,7 +169,8 @@ TableSetReplace ReplaceTableSet(const std::string& folder, std::span<const Table
   if (const std::string why = SyncFolder(FolderPath(folder)); !why.empty()) return late(why);
   for (const TableFile& file : files) {
     if (stopped()) return result;
-    if (const std::string why = RenameOver(TempOf(folder, file.name), At(folder, file.name));
+    if (const std::string why = RenameOver(PathFromUtf8(TempOf(folder, file.name)),
+                                           PathFromUtf8(At(folder, file.name)));
         !why.empty()) {
       return late(why);
     }
@@ -172,7 +178,7 @@ TableSetReplace ReplaceTableSet(const std::string& folder, std::span<const Table
   if (stopped()) return result;
   if (const std::string why = SyncFolder(FolderPath(folder)); !why.empty()) return late(why);
   if (stopped()) return result;
-  fs::remove(At(folder, kJournalName), error);
+  fs::remove(PathFromUtf8(At(folder, kJournalName)), error);
   if (stopped()) return result;
   SyncFolder(FolderPath(folder));
   return result;
@@ -189,7 +195,8 @@ std::string TableToRead(const std::string& folder, std::string_view name) {
   const std::vector<std::string> tables = JournalTables(folder, present);
   std::error_code error;
   for (const std::string& table : tables) {
-    if (table == name && fs::exists(TempOf(folder, name), error)) return TempOf(folder, name);
+    if (table == name && fs::exists(PathFromUtf8(TempOf(folder, name)), error))
+      return TempOf(folder, name);
   }
   return At(folder, name);
 }

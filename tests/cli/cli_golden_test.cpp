@@ -10,12 +10,6 @@
 //   2> Overflow                   one line of standard error
 // Blank lines and lines starting with "#" are skipped.
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -35,8 +29,6 @@
 #include "support/published_database.h"
 #include "support/recording_services.h"
 #include "support/test_platform.h"
-
-extern char** environ;
 
 namespace {
 
@@ -545,8 +537,8 @@ TEST_F(ExecutableTest, AResultThatCannotBeWrittenIsNoSuccess) {
       << "Type,AISC_Manual_Label,W,A,d,bf,tw,tf,Ix,Zx,Sx,rx,Iy,Zy,Sy,ry\n"
          "W,W10X50,50,14.7,10,10,.5,.75,300,70,60,4.52,125,38,25,2.92\n";
   const std::string tables = (scratch_ / "tables").string() + "/";
-  const Ran import =
-      RunProgram({"shapes", "import", csv, "--to", tables}, "", scratch_, "/dev/full");
+  const Ran import = RunProgram({"shapes", "import", csv, "--to", tables}, "", scratch_,
+                                qrv::test::kFailingOutput);
   EXPECT_EQ(import.exitCode, 1);
   EXPECT_EQ(import.err,
             "quorvane-calc: the output could not be written; the shape tables were "
@@ -560,11 +552,12 @@ TEST_F(ExecutableTest, AResultThatCannotBeWrittenIsNoSuccess) {
 TEST_F(ExecutableTest, ATableThatIsNoFileIsSaidToBeWhatItIs) {
   const fs::path folder = scratch_ / "odd";
   fs::create_directories(folder / "I.CSV");
-  ASSERT_EQ(mkfifo((folder / "C.CSV").c_str(), 0644), 0);
   const std::string data = folder.string() + "/";
   const Ran list = Calc({"shapes", "--data", data, "list", "W"});
   EXPECT_EQ(list.exitCode, 1);
   EXPECT_EQ(list.err, data + "I.CSV is a folder, not a shape table\n");
+  if (!qrv::test::kPosixSpecialFiles) return;  // Windows has no named pipes among files
+  ASSERT_TRUE(qrv::test::MakeNamedPipe((folder / "C.CSV").string()));
   const Ran find = Calc({"shapes", "--data", data, "find", "C"});
   EXPECT_EQ(find.exitCode, 1);
   EXPECT_EQ(find.err, data + "C.CSV is not a plain file (a device or a pipe), not a shape table\n");
@@ -589,17 +582,10 @@ TEST_F(ExecutableTest, TwoImportsAtOnceLeaveTheTablesOfOneDatabase) {
   const std::string a = database('A'), b = database('B');
   const std::string tables = (scratch_ / "tables").string() + "/";
   const auto spawn = [&](const std::string& csv) {
-    std::vector<std::string> all = {QRV_CALC, "shapes", "import", csv, "--to", tables, "--replace"};
-    std::vector<char*> argv;
-    for (std::string& arg : all) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    EXPECT_EQ(posix_spawn(&pid, QRV_CALC, &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
+    static int serial = 0;
+    return qrv::test::StartChild(QRV_CALC, {"shapes", "import", csv, "--to", tables, "--replace"},
+                                 qrv::test::NullDevice(),
+                                 (scratch_ / ("err" + std::to_string(serial++))).string());
   };
   const auto tag = [&](const std::string& file) {
     const std::string text = ReadFile(tables + file);
@@ -612,12 +598,9 @@ TEST_F(ExecutableTest, TwoImportsAtOnceLeaveTheTablesOfOneDatabase) {
     return hasA == hasB ? '?' : hasA ? 'A' : 'B';
   };
   for (int pair = 0; pair < 25; ++pair) {
-    const pid_t one = spawn(pair % 2 ? a : b), two = spawn(pair % 2 ? b : a);
-    int status = 0;
-    waitpid(one, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "pair " << pair;
-    waitpid(two, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "pair " << pair;
+    const qrv::test::StartedChild one = spawn(pair % 2 ? a : b), two = spawn(pair % 2 ? b : a);
+    EXPECT_EQ(qrv::test::WaitChild(one), 0) << "pair " << pair;
+    EXPECT_EQ(qrv::test::WaitChild(two), 0) << "pair " << pair;
     const char i = tag("I.CSV"), c = tag("C.CSV"), p = tag("PROPERTIES.CSV");
     ASSERT_NE(i, '?') << "pair " << pair;
     ASSERT_EQ(c, i) << "pair " << pair << ": C.CSV of one import, I.CSV of the other";

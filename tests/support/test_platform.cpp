@@ -124,6 +124,42 @@ ChildRun RunChild(const std::string& program, const std::vector<std::string>& ar
   return run;
 }
 
+StartedChild StartChild(const std::string& program, const std::vector<std::string>& args,
+                        const std::string& output, const std::string& error) {
+  HANDLE in = OpenInherited(NullDevice(), false);
+  HANDLE out = OpenInherited(output, true);
+  HANDLE err = OpenInherited(error, true);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = in;
+  startup.hStdOutput = out;
+  startup.hStdError = err;
+  std::wstring commandLine = Quoted(Wide(program));
+  for (const std::string& arg : args) commandLine += L" " + Quoted(Wide(arg));
+  PROCESS_INFORMATION process{};
+  StartedChild child;
+  if (CreateProcessW(Wide(program).c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                     nullptr, &startup, &process)) {
+    CloseHandle(process.hThread);
+    child.process = reinterpret_cast<std::intptr_t>(process.hProcess);
+  }
+  for (HANDLE handle : {in, out, err}) {
+    if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
+  }
+  return child;
+}
+
+int WaitChild(StartedChild child) {
+  if (child.process == -1) return -1;
+  const auto process = reinterpret_cast<HANDLE>(child.process);
+  WaitForSingleObject(process, INFINITE);
+  DWORD code = 0;
+  const bool known = GetExitCodeProcess(process, &code) != 0;
+  CloseHandle(process);
+  return known ? static_cast<int>(code) : -1;
+}
+
 TextOutput FromNativeLineEnds(const std::string& written) {
   TextOutput output;
   output.text.reserve(written.size());
@@ -173,6 +209,34 @@ ChildRun RunChild(const std::string& program, const std::vector<std::string>& ar
   }
   posix_spawn_file_actions_destroy(&actions);
   return run;
+}
+
+StartedChild StartChild(const std::string& program, const std::vector<std::string>& args,
+                        const std::string& output, const std::string& error) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, NullDevice().c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, error.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::vector<std::string> all = {program};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& arg : all) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  StartedChild child;
+  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+    child.process = pid;
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  return child;
+}
+
+int WaitChild(StartedChild child) {
+  if (child.process == -1) return -1;
+  int status = 0;
+  if (waitpid(static_cast<pid_t>(child.process), &status, 0) < 0) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 TextOutput FromNativeLineEnds(const std::string& written) { return {written, true}; }

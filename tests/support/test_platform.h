@@ -3,6 +3,7 @@
 // running a program with its standard streams redirected, the null device,
 // and the POSIX-only fixtures (a named pipe, a user that root is not).
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,16 @@ struct ChildRun {
 // kFailingOutput) and standard error to the file `error`; waits for it.
 ChildRun RunChild(const std::string& program, const std::vector<std::string>& args,
                   const std::string& input, const std::string& output, const std::string& error);
+
+// Starts `program` as RunChild does, with standard input from the null device,
+// and returns at once; WaitChild waits for it and gives its exit status (-1
+// when it could not be started).
+struct StartedChild {
+  std::intptr_t process = -1;
+};
+StartedChild StartChild(const std::string& program, const std::vector<std::string>& args,
+                        const std::string& output, const std::string& error);
+int WaitChild(StartedChild child);
 
 // A program's text output with plain "\n" line ends, and whether every line
 // end in it was the platform's own ("\r\n" on Windows, "\n" elsewhere).
