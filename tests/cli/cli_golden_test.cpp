@@ -132,7 +132,9 @@ Ran RunProgram(const std::vector<std::string>& args, const std::string& input,
   const std::string outPath = output.empty() ? (scratch / "out").string() : output;
   const std::string errPath = (scratch / "err").string();
   Ran ran;
-  ran.exitCode = qrv::test::RunChild(QRV_CALC, args, input, outPath, errPath).exitCode;
+  const qrv::test::ChildRun child = qrv::test::RunChild(QRV_CALC, args, input, outPath, errPath);
+  ran.exitCode = child.exitCode;
+  EXPECT_TRUE(child.started) << QRV_CALC << " was not started: " << child.whyNotStarted;
   const qrv::test::TextOutput out =
       qrv::test::FromNativeLineEnds(output.empty() ? ReadFile(outPath) : "");
   const qrv::test::TextOutput err = qrv::test::FromNativeLineEnds(ReadFile(errPath));

@@ -1,5 +1,7 @@
 #include "support/test_platform.h"
 
+#include <system_error>
+
 #ifdef _WIN32
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -97,6 +99,9 @@ ChildRun RunChild(const std::string& program, const std::vector<std::string>& ar
   ChildRun run;
   run.started = CreateProcessW(Wide(program).c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
                                nullptr, nullptr, &startup, &process) != 0;
+  if (!run.started) {
+    run.whyNotStarted = std::system_category().message(static_cast<int>(GetLastError()));
+  }
   for (HANDLE handle : {in, out, err}) {
     if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
   }
@@ -201,7 +206,9 @@ ChildRun RunChild(const std::string& program, const std::vector<std::string>& ar
   argv.push_back(nullptr);
   pid_t pid = 0;
   ChildRun run;
-  run.started = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0;
+  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  run.started = spawned == 0;
+  if (!run.started) run.whyNotStarted = std::generic_category().message(spawned);
   if (run.started) {
     int status = 0;
     waitpid(pid, &status, 0);

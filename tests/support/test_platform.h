@@ -18,6 +18,7 @@ inline constexpr const char* kFailingOutput = "<failing output>";
 struct ChildRun {
   int exitCode = -1;  // 128 + the signal when a signal ended it
   bool started = false;
+  std::string whyNotStarted;  // the system's reason, when not started
 };
 
 // Runs `program` with `args` (UTF-8), standard input from the file `input`
