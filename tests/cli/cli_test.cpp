@@ -21,7 +21,9 @@
 #include "reference/units_conversion.h"
 #include "section_calc/section_builder.h"
 #include "section_calc/section_calc.h"
+#include "section_calc/section_dxf.h"
 #include "section_calc/section_exact.h"
+#include "section_calc/section_geometry.h"
 #include "section_calc/section_torsion_view.h"
 #include "shapes/shape_browser.h"
 #include "steel_aids/bolt_edge.h"
@@ -665,6 +667,8 @@ TEST(CliMatchesWindow, SectionExactFiguresStandBesideTheScansRefusal) {
 // A plate 8 × 4 with a hole of diameter 2 at its centre: A = 32 − π,
 // Ix = 8·4³/12 − π·2⁴/64.
 TEST(CliSectionBuild, PrintsTheBuildersFiguresAndWritesTheSectionAsDxf) {
+  if (!qrv::HasBooleanOperations()) GTEST_SKIP() << "this build has no Boolean operations";
+  if (!qrv::HasDxf()) GTEST_SKIP() << "this build reads and writes no DXF files";
   const std::string file = R"({"parts": [{"plate": {"width": 8, "thickness": 4, "x": 1, "y": 2}},
       {"circle": {"diameter": 2, "x": 1, "y": 2}, "hole": true}]})";
   std::string error;
@@ -735,7 +739,31 @@ TEST(CliSectionBuild, TorsionAddsJCwAndTheShearCentre) {
   EXPECT_FALSE(std::ifstream(dxf).good());
 }
 
+// A build without the geometry library (the Windows build) says so plainly for
+// a section of more than one part, and still works out a single plate; one
+// without dxflib refuses DXF files.
+TEST(CliSectionBuild, ABuildWithoutTheGeometryLibrariesSaysWhatItLacks) {
+  if (qrv::HasBooleanOperations() && qrv::HasDxf()) GTEST_SKIP() << "this build has them";
+  if (!qrv::HasBooleanOperations()) {
+    const CliResult two = Calc({"section", "build", "-"},
+                               R"({"parts": [{"plate": {"width": 6, "thickness": 1}},
+                                             {"plate": {"width": 1, "thickness": 5}}]})");
+    EXPECT_EQ(two.exitCode, 1);
+    EXPECT_EQ(two.out, "");
+    EXPECT_NE(two.err.find("this build of the program has no Boolean operations"),
+              std::string::npos)
+        << two.err;
+    const CliResult one =
+        Calc({"section", "build", "-"}, R"({"parts": [{"plate": {"width": 6, "thickness": 1}}]})");
+    EXPECT_EQ(one.exitCode, 0) << one.err;
+    // A = 6 x 1; Ix = 6 x 1^3 / 12.
+    EXPECT_TRUE(one.out.starts_with("Area = 6.00000 in\u00b2\n")) << one.out;
+    EXPECT_NE(one.out.find("Ix, about the centroid = 0.500000 in"), std::string::npos) << one.out;
+  }
+}
+
 TEST(CliSectionBuild, BadSectionsAreRefusedNamingThePart) {
+  if (!qrv::HasBooleanOperations()) GTEST_SKIP() << "this build has no Boolean operations";
   const struct {
     Strings args;
     std::string input;

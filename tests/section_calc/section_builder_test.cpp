@@ -1,4 +1,5 @@
 #include "section_calc/section_builder.h"
+#include "section_calc/section_geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,7 @@ TEST(SectionBuilder, ATurnedPlateTurnsItsPrincipalAxes) {
 }
 
 TEST(SectionBuilder, HolesAreTakenAwayAndOverlapsCountOnce) {
+  if (!HasBooleanOperations()) GTEST_SKIP() << "this build has no Boolean operations";
   const double d = 2;
   const struct {
     const char* name;
@@ -140,6 +142,7 @@ TEST(SectionBuilder, HolesAreTakenAwayAndOverlapsCountOnce) {
 // flange: 7 + 8 (7 − yp)… below it 7.5, so yp = 7 − 0.5 / 8 = 7.0625 … the
 // web (7) and 0.5 / 8 of the flange: yp = 7 + 0.0625.
 TEST(SectionBuilder, ATOfTwoPlatesHasItsHandWorkedFigures) {
+  if (!HasBooleanOperations()) GTEST_SKIP() << "this build has no Boolean operations";
   const RegionFigures f = Figures({Plate(8, 1, 0, 7.5), Plate(1, 7, 0, 3.5)});
   const double yc = (8 * 7.5 + 7 * 3.5) / 15;
   const double ix =
@@ -160,6 +163,7 @@ TEST(SectionBuilder, ATOfTwoPlatesHasItsHandWorkedFigures) {
 }
 
 TEST(SectionBuilder, ACoverPlateMovesTheCentroidByTheHandWorkedAmount) {
+  if (!HasBooleanOperations()) GTEST_SKIP() << "this build has no Boolean operations";
   // An I of plates (flanges 8 × 1, web 0.5 × 8: A = 20) and a cover plate
   // 10 × 0.5 on its top flange: ȳ = 5 · 0.25... (10·0.5·(5 + 0.25)) / 25 = 1.05.
   const std::vector<SectionPart> i = {Plate(8, 1, 0, 4.5), Plate(0.5, 8, 0, 0),
@@ -179,6 +183,7 @@ TEST(SectionBuilder, ACoverPlateMovesTheCentroidByTheHandWorkedAmount) {
 // Outlines apart and nested need no Boolean operation; the same section made
 // of parts that touch goes through them. Both give the same figures.
 TEST(SectionBuilder, NestedOutlinesAndTouchingPartsGiveTheSameFigures) {
+  if (!HasBooleanOperations()) GTEST_SKIP() << "this build has no Boolean operations";
   const std::vector<SectionPart> nested = {Plate(8, 4, 0, 0), Circle(2, 1, 0.5, true),
                                            Plate(1, 1, 10, 3), Circle(0.5, -3, -1, true)};
   const std::vector<SectionPart> touching = {Plate(4, 4, -2, 0), Plate(4, 4, 2, 0),
@@ -193,6 +198,7 @@ TEST(SectionBuilder, NestedOutlinesAndTouchingPartsGiveTheSameFigures) {
 }
 
 TEST(SectionBuilder, PiecesApartAddTheirFigures) {
+  if (!HasBooleanOperations()) GTEST_SKIP() << "this build has no Boolean operations";
   // Two 2 × 2 squares 10 apart: Iy = 2 (4/3 + 4 · 5²).
   const RegionFigures f = Figures({Plate(2, 2, -5, 0), Plate(2, 2, 5, 0)});
   ExpectNear("A", f.area, 8, 8);
@@ -202,6 +208,7 @@ TEST(SectionBuilder, PiecesApartAddTheirFigures) {
 }
 
 TEST(SectionBuilder, RefusalsNameThePart) {
+  if (!HasBooleanOperations()) GTEST_SKIP() << "this build has no Boolean operations";
   const struct {
     const char* name;
     std::vector<SectionPart> parts;
@@ -269,6 +276,7 @@ TEST(SectionBuilder, TheFacesNameEveryFigureWithItsUnit) {
 }
 
 TEST(SectionBuilder, EditsBuildTheSectionAgain) {
+  if (!HasBooleanOperations()) GTEST_SKIP() << "this build has no Boolean operations";
   SectionBuilder builder;
   EXPECT_FALSE(builder.built().figures);
   builder.Insert(0, Plate(4, 4, 0, 0));

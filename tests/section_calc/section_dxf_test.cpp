@@ -72,6 +72,7 @@ RegionFigures FiguresOf(const std::string& text, double* inchesPerUnit = nullptr
 }
 
 TEST(SectionDxf, LoopsOfEveryKindAndTheirHoles) {
+  if (!HasDxf()) GTEST_SKIP() << "this build reads and writes no DXF files";
   // 8 × 4 rectangle; bulge 1 turns a side into a half circle (tan 45°).
   const struct {
     const char* name;
@@ -127,6 +128,7 @@ TEST(SectionDxf, LoopsOfEveryKindAndTheirHoles) {
 }
 
 TEST(SectionDxf, InsunitsAreConvertedToInches) {
+  if (!HasDxf()) GTEST_SKIP() << "this build reads and writes no DXF files";
   const struct {
     int code;
     double inches;  // per unit
@@ -155,6 +157,7 @@ TEST(SectionDxf, InsunitsAreConvertedToInches) {
 }
 
 TEST(SectionDxf, WhatIsWrittenReadsBackWithTheSameFigures) {
+  if (!HasDxf()) GTEST_SKIP() << "this build reads and writes no DXF files";
   const fs::path folder = fs::temp_directory_path() / ("qrv-dxf-" + std::to_string(::getpid()));
   fs::create_directories(folder);
   SectionPart plate;
@@ -196,6 +199,7 @@ TEST(SectionDxf, WhatIsWrittenReadsBackWithTheSameFigures) {
 }
 
 TEST(SectionDxf, BadDrawingsAreRefused) {
+  if (!HasDxf()) GTEST_SKIP() << "this build reads and writes no DXF files";
   const struct {
     const char* name;
     std::string text;

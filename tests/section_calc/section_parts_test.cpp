@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "section_calc/section_builder.h"
+#include "section_calc/section_geometry.h"
 #include "shapes/published_properties.h"
 #include "shapes/shape_import.h"
 #include "support/published_database.h"
@@ -139,6 +140,7 @@ TEST(RolledShape, FilletsAddTheirCornerAreas) {
 }
 
 TEST(RolledShape, TubesAndPipesHaveTheirRoundedCornersAndBores) {
+  if (!HasBooleanOperations()) GTEST_SKIP() << "this build has no Boolean operations";
   // Round: the 128-gons keep the circles' areas exactly, π/4 (OD² − ID²).
   const double od = 6.625, id = 6.625 - 2 * 0.28;
   const RegionFigures pipe = Figures(ShapePart("Pipe6STD"), &Invented());
@@ -218,6 +220,7 @@ TEST(RolledShape, TypesAreTakenFromTheDesignation) {
 // Invented rows written as the import writes them: the loader reads their
 // dimensions by the published names.
 TEST(RolledShape, ShapesAreReadFromThePublishedPropertiesOfAFolder) {
+  if (!HasBooleanOperations()) GTEST_SKIP() << "this build has no Boolean operations";
   PublishedTable table;
   table.usNames = {"A", "d", "bf", "tw", "tf", "kdes", "OD", "tdes"};
   table.metricNames = table.usNames;
@@ -257,6 +260,7 @@ TEST(RolledShape, ShapesAreReadFromThePublishedPropertiesOfAFolder) {
 // The published database imported as a user imports it, and the builder's
 // shapes read from the published properties the import writes.
 TEST(RolledShape, AreasAndMomentsComeWithinTheirToleranceOfThePublishedOnes) {
+  if (!HasBooleanOperations()) GTEST_SKIP() << "this build has no Boolean operations";
   QRV_REQUIRE_PUBLISHED_DATABASE(path);
   const std::string folder =
       ::testing::TempDir() + "builder-tables-" + std::to_string(::getpid()) + "/";

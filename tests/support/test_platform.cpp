@@ -58,6 +58,20 @@ std::wstring Quoted(const std::wstring& arg) {
   return quoted + L"\"";
 }
 
+// CreateProcessW, tried again when it fails with ERROR_INTERNAL_ERROR, as
+// Wine's now and then does under load: no process was made, so nothing ran.
+bool CreateChild(const std::string& program, std::wstring& commandLine, STARTUPINFOW& startup,
+                 PROCESS_INFORMATION& process) {
+  for (int attempt = 0;; ++attempt) {
+    if (CreateProcessW(Wide(program).c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
+                       nullptr, nullptr, &startup, &process)) {
+      return true;
+    }
+    if (GetLastError() != ERROR_INTERNAL_ERROR || attempt == 4) return false;
+    Sleep(100);
+  }
+}
+
 HANDLE OpenInherited(const std::string& name, bool write) {
   SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   return CreateFileW(Wide(name).c_str(), write ? GENERIC_WRITE : GENERIC_READ,
@@ -97,8 +111,7 @@ ChildRun RunChild(const std::string& program, const std::vector<std::string>& ar
   for (const std::string& arg : args) commandLine += L" " + Quoted(Wide(arg));
   PROCESS_INFORMATION process{};
   ChildRun run;
-  run.started = CreateProcessW(Wide(program).c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
-                               nullptr, nullptr, &startup, &process) != 0;
+  run.started = CreateChild(program, commandLine, startup, process);
   if (!run.started) {
     run.whyNotStarted = std::system_category().message(static_cast<int>(GetLastError()));
   }
@@ -144,8 +157,7 @@ StartedChild StartChild(const std::string& program, const std::vector<std::strin
   for (const std::string& arg : args) commandLine += L" " + Quoted(Wide(arg));
   PROCESS_INFORMATION process{};
   StartedChild child;
-  if (CreateProcessW(Wide(program).c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                     nullptr, &startup, &process)) {
+  if (CreateChild(program, commandLine, startup, process)) {
     CloseHandle(process.hThread);
     child.process = reinterpret_cast<std::intptr_t>(process.hProcess);
   }
