@@ -560,15 +560,17 @@ TableSetReplace ReplaceShapeTables(const ShapeDatabase& database, const std::str
   bool created = false;
   const fs::path folderPath = PathFromUtf8(folder);
   if (!folder.empty() && !fs::is_directory(folderPath, error)) {
-    // A file by that name: "File exists" on every system, as Windows' library
-    // would otherwise say "Not a directory".
-    const fs::path entry = folderPath.has_filename() ? folderPath : folderPath.parent_path();
-    if (fs::exists(fs::symlink_status(entry, error))) {
-      error = std::make_error_code(std::errc::file_exists);
-    } else {
-      created = fs::create_directories(folderPath, error);
-    }
-    if (error || !created) {
+    created = fs::create_directories(folderPath, error);
+    // Another import may have made the folder meanwhile: only what stands
+    // there now decides.
+    if (std::error_code now; !fs::is_directory(folderPath, now)) {
+      // A file by that name: "File exists" on every system, as Windows' library
+      // would otherwise say "Not a directory".
+      const fs::path entry = folderPath.has_filename() ? folderPath : folderPath.parent_path();
+      std::error_code ignored;
+      if (fs::exists(fs::symlink_status(entry, ignored))) {
+        error = std::make_error_code(std::errc::file_exists);
+      }
       TableSetReplace result;
       result.error = "The folder " + folder +
                      " cannot be made: " + (error ? error.message() : std::string("it is a file")) +

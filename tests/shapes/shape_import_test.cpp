@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <deque>
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <thread>
 
 #include "shapes/published_properties.h"
 #include "shapes/shape_browser.h"
@@ -245,6 +247,30 @@ Lines Shown(const std::string& folder, int f, int k, const std::string& designat
   }
   browser.ClickList(k, static_cast<int>(it - entries.begin()));
   return browser.propertyList().entries;
+}
+
+// Two imports into a folder that neither finds: one makes it, and the other
+// must take the folder it finds made rather than report it "cannot be made".
+TEST(ShapeImport, TwoImportsIntoAFolderNotYetMadeBothSucceed) {
+  test::TempFolder folder;
+  const ShapeDatabaseRead read = ReadShapeDatabase(folder.Write("shapes.csv", kFixture));
+  ASSERT_TRUE(read.ok()) << read.error;
+  for (int round = 0; round < 40; ++round) {
+    const std::string tables = folder.folder() + "round" + std::to_string(round) + "/tables/";
+    std::atomic<int> ready{0};
+    TableSetReplace first, second;
+    const auto import = [&](TableSetReplace& result) {
+      ++ready;
+      while (ready < 2) std::this_thread::yield();
+      result = ReplaceShapeTables(read.database, tables, true);
+    };
+    std::thread one(import, std::ref(first));
+    std::thread two(import, std::ref(second));
+    one.join();
+    two.join();
+    ASSERT_TRUE(first.ok()) << "round " << round << ": " << first.error;
+    ASSERT_TRUE(second.ok()) << "round " << round << ": " << second.error;
+  }
 }
 
 TEST(ShapeImport, FixtureGoesIntoTheBrowsersListsByTypeLabelAndSize) {
