@@ -79,14 +79,40 @@ void Build(benchmark::State& state, bool hole) {
 void BM_BuildStar(benchmark::State& state) { Build(state, false); }
 
 // A plate across the star: its outlines cross, so the Boolean operations run.
-void BM_BuildStarCrossedByPlate(benchmark::State& state) {
-  std::vector<SectionPart> parts = StarParts(static_cast<int>(state.range(0)), true);
+std::vector<SectionPart> CrossedParts(int corners) {
+  std::vector<SectionPart> parts = StarParts(corners, true);
   SectionPart plate;
   plate.width = 30;
   plate.thickness = 2;
   plate.y = 5;
   parts.push_back(plate);
+  return parts;
+}
+
+void BM_BuildStarCrossedByPlate(benchmark::State& state) {
+  const std::vector<SectionPart> parts = CrossedParts(static_cast<int>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(qrv::BuildSection(parts, nullptr));
+}
+
+// The crossed star (Boolean operations) ÷ the star with its hole (outlines
+// apart, none), measured together.
+void BM_CrossedToApart(benchmark::State& state) {
+  const int corners = static_cast<int>(state.range(0));
+  const std::vector<SectionPart> crossed = CrossedParts(corners);
+  const std::vector<SectionPart> apart = StarParts(corners, true);
+  double crossedSeconds = 0, apartSeconds = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(qrv::BuildSection(crossed, nullptr));
+    crossedSeconds += Seconds(start);
+    start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(qrv::BuildSection(apart, nullptr));
+    apartSeconds += Seconds(start);
+  }
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["crossed_ms"] = crossedSeconds / runs * 1e3;
+  state.counters["apart_ms"] = apartSeconds / runs * 1e3;
+  state.counters["ratio"] = crossedSeconds / apartSeconds;
 }
 void BM_BuildStarWithHole(benchmark::State& state) { Build(state, true); }
 
@@ -155,6 +181,11 @@ BENCHMARK(BM_BuildStarWithHole)
 BENCHMARK(BM_BuildStarCrossedByPlate)
     ->RangeMultiplier(10)
     ->Range(10, 10000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrossedToApart)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FiguresOfRegion)
     ->RangeMultiplier(10)
