@@ -182,11 +182,7 @@ BENCHMARK(BM_BuildStarCrossedByPlate)
     ->RangeMultiplier(10)
     ->Range(10, 10000)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CrossedToApart)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrossedToApart)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FiguresOfRegion)
     ->RangeMultiplier(10)
     ->Range(10, 100000)

@@ -15,7 +15,7 @@ packages=(
   locales
   poppler-utils xvfb xauth xdotool imagemagick
   fonts-dejavu-core
-  libcgal-dev libeigen3-dev libdxflib-dev
+  libcgal-dev libboost-dev libeigen3-dev libdxflib-dev
   cups cups-client cups-bsd printer-driver-cups-pdf
 )
 

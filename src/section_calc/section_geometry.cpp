@@ -1,23 +1,24 @@
-// The one translation unit that includes the geometry library: its exact
-// Boolean set operations on polygons with holes.
+// The one translation unit that includes the geometry libraries: CGAL's
+// exact predicates for simple rings and sides that meet, Boost.Geometry's
+// overlay for the union and difference of polygons with holes.
 
 #include "section_calc/section_geometry.h"
 
-// GCC warns of values inside the geometry library's own templates, wherever
+// GCC warns of values inside the geometry libraries' own templates, wherever
 // they are instantiated in this unit.
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
 
-#include <CGAL/Arr_segment_traits_2.h>
-#include <CGAL/Boolean_set_operations_2.h>
-#include <CGAL/Exact_predicates_exact_constructions_kernel.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/Polygon_2.h>
-#include <CGAL/Polygon_set_2.h>
-#include <CGAL/Polygon_with_holes_2.h>
-#include <CGAL/Surface_sweep_2_algorithms.h>
 #include <algorithm>
+#include <boost/geometry/algorithms/correct.hpp>
+#include <boost/geometry/algorithms/difference.hpp>
+#include <boost/geometry/algorithms/union.hpp>
+#include <boost/geometry/geometries/multi_polygon.hpp>
+#include <boost/geometry/geometries/point_xy.hpp>
+#include <boost/geometry/geometries/polygon.hpp>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -25,11 +26,7 @@
 namespace qrv {
 namespace {
 
-using Exact = CGAL::Exact_predicates_exact_constructions_kernel;
 using Inexact = CGAL::Exact_predicates_inexact_constructions_kernel;
-using Polygon = CGAL::Polygon_2<Exact>;
-using PolygonWithHoles = CGAL::Polygon_with_holes_2<Exact>;
-using PolygonSet = CGAL::Polygon_set_2<Exact>;
 
 // True when the ring has 3 or more corners, no side of length 0 and no two
 // sides that cross or touch away from their shared corner.
@@ -38,24 +35,6 @@ bool Simple(const Ring& ring) {
   CGAL::Polygon_2<Inexact> polygon;
   for (const Point2& p : ring) polygon.push_back(Inexact::Point_2(p.x, p.y));
   return polygon.is_simple() && polygon.area() != 0;
-}
-
-Polygon ExactPolygon(const Ring& ring) {
-  Polygon polygon;
-  for (const Point2& p : ring) polygon.push_back(Exact::Point_2(p.x, p.y));
-  if (polygon.is_clockwise_oriented()) polygon.reverse_orientation();
-  return polygon;
-}
-
-Ring ToRing(const Polygon& polygon, bool counterclockwise) {
-  Ring ring;
-  ring.reserve(polygon.size());
-  for (auto v = polygon.vertices_begin(); v != polygon.vertices_end(); ++v) {
-    ring.push_back({CGAL::to_double(v->x()), CGAL::to_double(v->y())});
-  }
-  const bool ccw = polygon.orientation() == CGAL::COUNTERCLOCKWISE;
-  if (ccw != counterclockwise) std::reverse(ring.begin(), ring.end());
-  return ring;
 }
 
 // A ring oriented as the region asks, without the library: for the one
@@ -102,13 +81,9 @@ std::vector<Inexact::Segment_2> SidesNear(const Ring& ring, const Box& box) {
   return sides;
 }
 
-// True when every ring is simple and no two rings meet (exact predicates).
-// Rings far apart cost a box test; a ring inside another is tested only
-// against the sides near it.
+// True when no two rings meet (exact predicates). Rings far apart cost a box
+// test; a ring inside another is tested only against the sides near it.
 bool RingsApart(const std::vector<const Ring*>& rings, const std::vector<Box>& boxes) {
-  for (const Ring* ring : rings) {
-    if (!Simple(*ring)) return false;
-  }
   for (std::size_t a = 0; a < rings.size(); ++a) {
     for (std::size_t b = a + 1; b < rings.size(); ++b) {
       if (!boxes[a].Meets(boxes[b])) continue;
@@ -139,6 +114,7 @@ bool Inside(const Ring& ring, const Point2& p) {
 // apart and nest simply: rings of material none inside another, each hole
 // inside one ring of material, no hole inside another and no material inside
 // a hole (holes outside all material take nothing away). Empty otherwise.
+// Every ring is simple.
 std::optional<Region> NestedRegion(const std::vector<GeometryPart>& parts) {
   std::vector<const Ring*> material, holes, all;
   for (const GeometryPart& part : parts) {
@@ -185,17 +161,113 @@ std::optional<Region> NestedRegion(const std::vector<GeometryPart>& parts) {
   return region;
 }
 
-PolygonSet Union(const std::vector<Ring>& rings) {
-  std::vector<Polygon> polygons;
-  polygons.reserve(rings.size());
-  for (const Ring& ring : rings) polygons.push_back(ExactPolygon(ring));
-  PolygonSet set;
-  if (polygons.size() == 1) {
-    set.insert(polygons.front());
-  } else {
-    set.join(polygons.begin(), polygons.end());
-  }
+namespace bg = boost::geometry;
+using BgPoint = bg::model::d2::point_xy<double>;
+using BgPolygon = bg::model::polygon<BgPoint, false, true>;  // outer ring counterclockwise
+using BgArea = bg::model::multi_polygon<BgPolygon>;
+
+BgPolygon BgRing(const Ring& ring) {
+  BgPolygon polygon;
+  auto& outer = polygon.outer();
+  outer.reserve(ring.size() + 1);
+  for (const Point2& p : ring) outer.emplace_back(p.x, p.y);
+  outer.push_back(outer.front());
+  bg::correct(polygon);
+  return polygon;
+}
+
+BgArea Joined(BgArea a, const BgArea& b) {
+  if (a.empty()) return b;
+  BgArea out;
+  bg::union_(a, b, out);
+  return out;
+}
+
+BgArea UnionOf(const std::vector<Ring>& rings) {
+  BgArea set;
+  for (const Ring& ring : rings) set = Joined(std::move(set), BgArea{BgRing(ring)});
   return set;
+}
+
+BgArea Less(const BgArea& a, const BgArea& b) {
+  if (a.empty() || b.empty()) return a;
+  BgArea out;
+  bg::difference(a, b, out);
+  return out;
+}
+
+Ring FromBg(const std::vector<BgPoint>& ring) {
+  Ring out;
+  out.reserve(ring.size());
+  for (std::size_t i = 0; i + 1 < ring.size(); ++i) out.push_back({ring[i].x(), ring[i].y()});
+  return out;
+}
+
+// True when no side of `a` meets a side of `b`, the boxes given.
+bool SidesApart(const Ring& a, const Box& boxA, const Ring& b, const Box& boxB) {
+  if (!boxA.Meets(boxB)) return true;
+  const std::vector<Inexact::Segment_2> near = SidesNear(a, boxB);
+  if (near.empty()) return true;
+  for (const Inexact::Segment_2& side : SidesNear(b, boxA)) {
+    const CGAL::Bbox_2 box = side.bbox();
+    for (const Inexact::Segment_2& other : near) {
+      if (CGAL::do_overlap(box, other.bbox()) && CGAL::do_intersect(side, other)) return false;
+    }
+  }
+  return true;
+}
+
+// Takes the hole rings of `holes` from `area` without an overlay where each
+// ring is apart from every ring of `area` and neither holds a hole or a
+// piece of it: the ring then joins the piece whose material holds it, or
+// takes nothing. False, `area` unchanged, where that does not hold.
+bool TakeApart(BgArea& area, const BgArea& holes) {
+  std::vector<Ring> rings;
+  for (const BgPolygon& hole : holes) {
+    if (!hole.inners().empty()) return false;
+    rings.push_back(FromBg(hole.outer()));
+  }
+  struct Piece {
+    Ring outer;
+    Box box;
+    std::vector<std::pair<Ring, Box>> holes;
+  };
+  std::vector<Piece> pieces;
+  for (const BgPolygon& polygon : area) {
+    Piece piece{FromBg(polygon.outer()), {}, {}};
+    piece.box = BoxOf(piece.outer);
+    for (const auto& inner : polygon.inners()) {
+      Ring ring = FromBg(inner);
+      const Box box = BoxOf(ring);
+      piece.holes.emplace_back(std::move(ring), box);
+    }
+    pieces.push_back(std::move(piece));
+  }
+  std::vector<int> into(rings.size(), -1);
+  for (std::size_t h = 0; h < rings.size(); ++h) {
+    const Ring& ring = rings[h];
+    if (ring.size() < 3) return false;
+    const Box box = BoxOf(ring);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      const Piece& piece = pieces[i];
+      if (!SidesApart(piece.outer, piece.box, ring, box)) return false;
+      if (box.Holds(piece.box) && Inside(ring, piece.outer.front())) return false;
+      if (!piece.box.Holds(box) || !Inside(piece.outer, ring.front())) continue;
+      bool inHole = false;
+      for (const auto& [inner, innerBox] : piece.holes) {
+        if (!SidesApart(inner, innerBox, ring, box)) return false;
+        if (box.Holds(innerBox) && Inside(ring, inner.front())) return false;
+        if (innerBox.Holds(box) && Inside(inner, ring.front())) inHole = true;
+      }
+      if (!inHole) into[h] = static_cast<int>(i);
+    }
+  }
+  for (std::size_t h = 0; h < rings.size(); ++h) {
+    if (into[h] < 0) continue;
+    auto& inners = area[static_cast<std::size_t>(into[h])].inners();
+    inners.emplace_back(holes[h].outer().rbegin(), holes[h].outer().rend());
+  }
+  return true;
 }
 
 }  // namespace
@@ -204,11 +276,6 @@ bool HasBooleanOperations() { return true; }
 
 Combined CombineParts(const std::vector<GeometryPart>& parts) {
   Combined out;
-  // Outlines that are apart and nest simply need no Boolean operation.
-  if (std::optional<Region> nested = NestedRegion(parts)) {
-    out.region = std::move(*nested);
-    return out;
-  }
   for (std::size_t i = 0; i < parts.size(); ++i) {
     for (const std::vector<Ring>* rings : {&parts[i].outer, &parts[i].inner}) {
       for (const Ring& ring : *rings) {
@@ -220,27 +287,27 @@ Combined CombineParts(const std::vector<GeometryPart>& parts) {
       }
     }
   }
+  // Outlines that are apart and nest simply need no Boolean operation.
+  if (std::optional<Region> nested = NestedRegion(parts)) {
+    out.region = std::move(*nested);
+    return out;
+  }
   std::vector<const GeometryPart*> material, holes;
   for (const GeometryPart& part : parts) (part.hole ? holes : material).push_back(&part);
 
   const auto partSet = [](const GeometryPart& part) {
-    PolygonSet set = Union(part.outer);
-    if (!part.inner.empty()) set.difference(Union(part.inner));
-    return set;
+    return Less(UnionOf(part.outer), UnionOf(part.inner));
   };
-  PolygonSet result;
-  for (const GeometryPart* part : material) result.join(partSet(*part));
-  for (const GeometryPart* part : holes) result.difference(partSet(*part));
+  BgArea result;
+  for (const GeometryPart* part : material) result = Joined(std::move(result), partSet(*part));
+  for (const GeometryPart* part : holes) {
+    const BgArea set = partSet(*part);
+    if (!TakeApart(result, set)) result = Less(result, set);
+  }
 
-  std::vector<PolygonWithHoles> pieces;
-  pieces.reserve(result.number_of_polygons_with_holes());
-  result.polygons_with_holes(std::back_inserter(pieces));
-  for (const PolygonWithHoles& piece : pieces) {
-    if (piece.is_unbounded()) continue;
-    RegionPiece region{ToRing(piece.outer_boundary(), true), {}};
-    for (auto h = piece.holes_begin(); h != piece.holes_end(); ++h) {
-      region.holes.push_back(ToRing(*h, false));
-    }
+  for (const BgPolygon& piece : result) {
+    RegionPiece region{Oriented(FromBg(piece.outer()), true), {}};
+    for (const auto& h : piece.inners()) region.holes.push_back(Oriented(FromBg(h), false));
     out.region.push_back(std::move(region));
   }
   return out;
