@@ -176,7 +176,7 @@ BgPolygon BgRing(const Ring& ring) {
   return polygon;
 }
 
-BgArea Joined(BgArea a, const BgArea& b) {
+BgArea Joined(const BgArea& a, const BgArea& b) {
   if (a.empty()) return b;
   BgArea out;
   bg::union_(a, b, out);
@@ -185,7 +185,7 @@ BgArea Joined(BgArea a, const BgArea& b) {
 
 BgArea UnionOf(const std::vector<Ring>& rings) {
   BgArea set;
-  for (const Ring& ring : rings) set = Joined(std::move(set), BgArea{BgRing(ring)});
+  for (const Ring& ring : rings) set = Joined(set, BgArea{BgRing(ring)});
   return set;
 }
 
@@ -299,7 +299,7 @@ Combined CombineParts(const std::vector<GeometryPart>& parts) {
     return Less(UnionOf(part.outer), UnionOf(part.inner));
   };
   BgArea result;
-  for (const GeometryPart* part : material) result = Joined(std::move(result), partSet(*part));
+  for (const GeometryPart* part : material) result = Joined(result, partSet(*part));
   for (const GeometryPart* part : holes) {
     const BgArea set = partSet(*part);
     if (!TakeApart(result, set)) result = Less(result, set);
