@@ -9,10 +9,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/number_entry.h"
 #include "common/number_text.h"
 #include "support/published_database.h"
 
@@ -393,9 +395,9 @@ std::map<std::string, double> PublishedRow(const std::string& path, const std::s
     const std::vector<std::string> cells = split(line);
     if (cells.size() < 3 || cells[2] != label) continue;
     for (std::size_t i = 0; i < cells.size() && i < names.size(); ++i) {
-      char* end = nullptr;
-      const double value = std::strtod(cells[i].c_str(), &end);
-      if (end != cells[i].c_str() && row.count(names[i]) == 0) row[names[i]] = value;
+      // Read as the program reads numbers, whatever the process's locale.
+      const std::optional<double> value = WholeNumber(cells[i]);
+      if (value && row.count(names[i]) == 0) row[names[i]] = *value;
     }
     break;
   }
