@@ -187,13 +187,7 @@ void SectionExactWindow::CancelTorsion() {
 }
 
 void SectionExactWindow::PollTorsion() {
-  for (const TorsionRunner::Report& report : runner_.Take()) {
-    if (report.finished) {
-      torsion_.Finished(report.outline, report.result);
-    } else {
-      torsion_.Progress(report.outline, report.progress);
-    }
-  }
+  TakeReports(runner_, torsion_);
   if (!runner_.busy()) poll_->stop();
   RenderTorsion();
 }

@@ -237,4 +237,14 @@ std::vector<TorsionRunner::Report> TorsionRunner::Take() {
 
 bool TorsionRunner::busy() const { return current_ != nullptr; }
 
+void TakeReports(TorsionRunner& runner, SectionTorsionView& view) {
+  for (const TorsionRunner::Report& report : runner.Take()) {
+    if (report.finished) {
+      view.Finished(report.outline, report.result);
+    } else {
+      view.Progress(report.outline, report.progress);
+    }
+  }
+}
+
 }  // namespace qrv

@@ -131,4 +131,8 @@ class TorsionRunner {
   std::vector<std::shared_ptr<Job>> retired_;
 };
 
+// Hands the runner's reports, in order, to the view: progress as it comes,
+// then each job's end.
+void TakeReports(TorsionRunner& runner, SectionTorsionView& view);
+
 }  // namespace qrv
