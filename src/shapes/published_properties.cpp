@@ -8,6 +8,7 @@
 #include <limits>
 #include <sstream>
 
+#include "common/ascii_text.h"
 #include "common/number_entry.h"
 #include "common/platform/utf8_path.h"
 #include "shapes/shape_table_set.h"
@@ -114,22 +115,14 @@ constexpr PropertyInfo kProperties[] = {
     {"WGo", kIn, kMm, "workable gage for the outer fastener holes of the flange"},
 };
 
-char Folded(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 bool SameDesignation(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [](char x, char y) { return Folded(x) == Folded(y); });
-}
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return AsciiLower(x) == AsciiLower(y);
+         });
 }
 
 bool AllDigits(std::string_view text) {
-  return !text.empty() &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return IsDigit(c); });
 }
 
 void AppendField(std::string& line, std::string_view field) {
@@ -200,7 +193,7 @@ std::string PropertyUnit(std::string_view name, UnitSystem system) {
 }
 
 std::optional<double> PublishedNumber(std::string_view text) {
-  text = Trimmed(text);
+  text = Trimmed(text, kBlanks);
   if (text.empty()) return std::nullopt;
   if (const std::optional<double> whole = WholeNumber(text)) return whole;
   // "1  3/4", "15/16": a whole number and a fraction, or a fraction alone.
@@ -210,7 +203,7 @@ std::optional<double> PublishedNumber(std::string_view text) {
     const std::string_view first = text.substr(0, blank);
     if (!AllDigits(first)) return std::nullopt;
     whole = static_cast<double>(std::stoll(std::string(first)));
-    fraction = Trimmed(text.substr(blank));
+    fraction = Trimmed(text.substr(blank), kBlanks);
   }
   const std::size_t slash = fraction.find('/');
   if (slash == std::string_view::npos) return std::nullopt;
@@ -234,7 +227,7 @@ void FillNumbers(PublishedShape& shape) {
 }
 
 const PublishedShape* PublishedTable::Find(std::string_view name) const {
-  name = Trimmed(name);
+  name = Trimmed(name, kBlanks);
   for (const PublishedShape& shape : shapes) {
     if (SameDesignation(shape.usName, name)) return &shape;
   }
