@@ -1,9 +1,9 @@
 #include "section_calc/section_parts.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
+#include "common/ascii_text.h"
 #include "shapes/published_properties.h"
 
 namespace qrv {
@@ -366,7 +366,7 @@ std::string ShapeType(const std::string& name) {
   for (const char* type : kTypes) {
     std::string t = type;
     if (upper.starts_with(t) && upper.size() > t.size() &&
-        (std::isdigit(static_cast<unsigned char>(upper[t.size()])) || t == "PIPE")) {
+        (IsDigit(upper[t.size()]) || t == "PIPE")) {
       return t;
     }
   }
