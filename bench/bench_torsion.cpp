@@ -15,16 +15,9 @@
 
 #include "section_calc/section_exact.h"
 #include "section_calc/section_torsion.h"
+#include "support/torsion_closed_forms.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
-double RectangleJ(double a, double b) {
-  double sum = 0.0;
-  for (int n = 1; n < 200; n += 2) sum += std::tanh(n * kPi * a / (2.0 * b)) / std::pow(n, 5);
-  return a * b * b * b / 3.0 * (1.0 - 192.0 * b / (std::pow(kPi, 5) * a) * sum);
-}
 
 void RectangleBySize(benchmark::State& state) {
   const qrv::Region rect = {{{{0, 0}, {2, 0}, {2, 1}, {0, 1}}, {}}};
@@ -37,34 +30,14 @@ void RectangleBySize(benchmark::State& state) {
   }
   state.counters["triangles"] = r.triangles;
   state.counters["nodes"] = r.nodes;
-  state.counters["error_J"] = std::abs(r.j / RectangleJ(2, 1) - 1.0);
+  state.counters["error_J"] = std::abs(r.j / qrv::test::RectangleJ(2, 1) - 1.0);
 }
 BENCHMARK(RectangleBySize)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
 
-// The outline, counterclockwise, centred on the origin.
+// A W14X90-like outline (fillets of radius 0.6), counterclockwise, centred
+// on the origin.
 qrv::Ring W14LikeRing(int arcSegments) {
-  const double d = 14.0, bf = 14.5, tw = 0.45, tf = 0.7, r = 0.6;
-  const double x = bf / 2, y = d / 2, w = tw / 2, f = d / 2 - tf;
-  qrv::Ring ring;
-  auto arc = [&](double cx, double cy, double from, double to) {
-    for (int i = 0; i <= arcSegments; ++i) {
-      const double t = (from + (to - from) * i / arcSegments) * kPi / 180;
-      ring.push_back({cx + r * std::cos(t), cy + r * std::sin(t)});
-    }
-  };
-  ring.push_back({-x, -y});
-  ring.push_back({x, -y});
-  ring.push_back({x, -f});
-  arc(w + r, -f + r, 270, 180);
-  arc(w + r, f - r, 180, 90);
-  ring.push_back({x, f});
-  ring.push_back({x, y});
-  ring.push_back({-x, y});
-  ring.push_back({-x, f});
-  arc(-w - r, f - r, 90, 0);
-  arc(-w - r, -f + r, 0, -90);
-  ring.push_back({-x, -f});
-  return ring;
+  return qrv::test::RolledIRing(14.0, 14.5, 0.45, 0.7, 0.6, arcSegments);
 }
 
 double Seconds(std::chrono::steady_clock::duration d) {

@@ -17,9 +17,12 @@
 #include "common/number_entry.h"
 #include "common/number_text.h"
 #include "support/published_database.h"
+#include "support/torsion_closed_forms.h"
 
 namespace qrv {
 namespace {
+
+using test::RectangleJ;
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -39,15 +42,6 @@ Ring Polygon(int n, double rx, double ry, double cx = 0.0, double cy = 0.0,
 
 Region One(Ring outer, std::vector<Ring> holes = {}) {
   return {{std::move(outer), std::move(holes)}};
-}
-
-// Timoshenko & Goodier, "Theory of Elasticity", 3rd ed., §109: an a × b
-// rectangle (a ≥ b), J = a b³ / 3 · (1 − 192 b / (π⁵ a) Σ tanh(n π a / 2b) / n⁵), n odd.
-double RectangleJ(double a, double b) {
-  if (a < b) std::swap(a, b);
-  double sum = 0.0;
-  for (int n = 1; n < 200; n += 2) sum += std::tanh(n * kPi * a / (2.0 * b)) / std::pow(n, 5);
-  return a * b * b * b / 3.0 * (1.0 - 192.0 * b / (std::pow(kPi, 5) * a) * sum);
 }
 
 double Relative(double value, double expected) { return std::abs(value - expected) / expected; }
@@ -350,30 +344,10 @@ TEST(SectionTorsion, NothingToSolveCancellationAndBadInputAreSaidSo) {
   EXPECT_EQ(TorsionNote(r), "The torsion figures were cancelled.");
 }
 
-// A rolled W shape as drawn from its dimensions: flanges, web and the four
-// fillets (radius kdes − tf) as arcs of 12 segments, its centroid at the origin.
+// A rolled W shape as drawn from its dimensions: the fillets (radius
+// kdes − tf) as arcs of 12 segments, its centroid at the origin.
 Region RolledW(double d, double bf, double tw, double tf, double kdes) {
-  const double r = kdes - tf, x = bf / 2, y = d / 2, w = tw / 2, f = d / 2 - tf;
-  Ring ring;
-  auto arc = [&](double cx, double cy, double from, double to) {
-    for (int i = 0; i <= 12; ++i) {
-      const double t = (from + (to - from) * i / 12) * kPi / 180;
-      ring.push_back({cx + r * std::cos(t), cy + r * std::sin(t)});
-    }
-  };
-  ring.push_back({-x, -y});
-  ring.push_back({x, -y});
-  ring.push_back({x, -f});
-  arc(w + r, -f + r, 270, 180);
-  arc(w + r, f - r, 180, 90);
-  ring.push_back({x, f});
-  ring.push_back({x, y});
-  ring.push_back({-x, y});
-  ring.push_back({-x, f});
-  arc(-w - r, f - r, 90, 0);
-  arc(-w - r, -f + r, 0, -90);
-  ring.push_back({-x, -f});
-  return One(ring);
+  return One(test::RolledIRing(d, bf, tw, tf, kdes - tf, 12));
 }
 
 // The published database's figures of one shape, by column name.

@@ -18,19 +18,13 @@
 #include "section_calc/section_builder_window.h"
 #include "section_calc/section_calc_window.h"
 #include "section_calc/section_exact_window.h"
+#include "support/torsion_closed_forms.h"
 #include "support/window_test_support.h"
 
 namespace qrv {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-// Timoshenko & Goodier §109: J of an a × b rectangle (a ≥ b).
-double RectangleJ(double a, double b) {
-  double sum = 0.0;
-  for (int n = 1; n < 200; n += 2) sum += std::tanh(n * kPi * a / (2.0 * b)) / std::pow(n, 5);
-  return a * b * b * b / 3.0 * (1.0 - 192.0 * b / (std::pow(kPi, 5) * a) * sum);
-}
+using test::RectangleJ;
 
 class SectionTorsionWindowTest : public ::testing::Test {
  protected:
