@@ -58,10 +58,19 @@ std::wstring Quoted(const std::wstring& arg) {
   return quoted + L"\"";
 }
 
+// Starts `program` with `args` and the standard handles given, by
 // CreateProcessW, tried again when it fails with ERROR_INTERNAL_ERROR, as
 // Wine's now and then does under load: no process was made, so nothing ran.
-bool CreateChild(const std::string& program, std::wstring& commandLine, STARTUPINFOW& startup,
-                 PROCESS_INFORMATION& process) {
+bool CreateChild(const std::string& program, const std::vector<std::string>& args, HANDLE in,
+                 HANDLE out, HANDLE err, PROCESS_INFORMATION& process) {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = in;
+  startup.hStdOutput = out;
+  startup.hStdError = err;
+  std::wstring commandLine = Quoted(Wide(program));
+  for (const std::string& arg : args) commandLine += L" " + Quoted(Wide(arg));
   for (int attempt = 0;; ++attempt) {
     if (CreateProcessW(Wide(program).c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
                        nullptr, nullptr, &startup, &process)) {
@@ -101,17 +110,9 @@ ChildRun RunChild(const std::string& program, const std::vector<std::string>& ar
   }
   HANDLE err = OpenInherited(error, true);
 
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdInput = in;
-  startup.hStdOutput = out;
-  startup.hStdError = err;
-  std::wstring commandLine = Quoted(Wide(program));
-  for (const std::string& arg : args) commandLine += L" " + Quoted(Wide(arg));
   PROCESS_INFORMATION process{};
   ChildRun run;
-  run.started = CreateChild(program, commandLine, startup, process);
+  run.started = CreateChild(program, args, in, out, err, process);
   if (!run.started) {
     run.whyNotStarted = std::system_category().message(static_cast<int>(GetLastError()));
   }
@@ -147,17 +148,9 @@ StartedChild StartChild(const std::string& program, const std::vector<std::strin
   HANDLE in = OpenInherited(NullDevice(), false);
   HANDLE out = OpenInherited(output, true);
   HANDLE err = OpenInherited(error, true);
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdInput = in;
-  startup.hStdOutput = out;
-  startup.hStdError = err;
-  std::wstring commandLine = Quoted(Wide(program));
-  for (const std::string& arg : args) commandLine += L" " + Quoted(Wide(arg));
   PROCESS_INFORMATION process{};
   StartedChild child;
-  if (CreateChild(program, commandLine, startup, process)) {
+  if (CreateChild(program, args, in, out, err, process)) {
     CloseHandle(process.hThread);
     child.process = reinterpret_cast<std::intptr_t>(process.hProcess);
   }
