@@ -44,6 +44,13 @@ std::optional<double> Fraction(std::string_view text) {
 
 }  // namespace
 
+std::string PlainCaption(std::string_view caption) {
+  while (!caption.empty() && (caption.back() == ':' || caption.back() == ' ')) {
+    caption.remove_suffix(1);
+  }
+  return std::string(caption);
+}
+
 void Outcome::Value(const std::string& key, const std::string& caption, const std::string& text) {
   lines.push_back(caption + " = " + text);
   Field(key, caption, text);

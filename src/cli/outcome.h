@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/face.h"
+
 namespace qrv::cli {
 
 class ConsoleServices;
@@ -17,6 +19,10 @@ using Json = nlohmann::ordered_json;
 inline constexpr int kSuccess = 0;
 inline constexpr int kRefused = 1;
 inline constexpr int kUsageError = 2;
+
+// A window's caption as a line of the output names it: without a closing
+// colon and the blanks before it ("Sheared Edge :" gives "Sheared Edge").
+std::string PlainCaption(std::string_view caption);
 
 struct Outcome {
   int exitCode = kSuccess;
@@ -29,6 +35,20 @@ struct Outcome {
   // A value box: the line "caption = text", and under `key` its caption, its
   // text and, when the text is a number, the number.
   void Value(const std::string& key, const std::string& caption, const std::string& text);
+  // The value box `key` of the model's face (common/face.h), its caption
+  // without a closing colon; every box of the face, in its order.
+  template <class Model>
+  void Show(const Model& model, std::string_view key) {
+    Show(model, FaceRow(Model::Face(), key));
+  }
+  template <class Model>
+  void Show(const Model& model) {
+    for (const FaceValue<Model>& row : Model::Face()) Show(model, row);
+  }
+  template <class Model>
+  void Show(const Model& model, const FaceValue<Model>& row) {
+    Value(std::string(row.key), PlainCaption(row.caption), row.text(model));
+  }
   // The same in the JSON output only, for a box the text output shows in another line.
   void Field(const std::string& key, const std::string& caption, const std::string& text);
   // Lines of a list, shown line by line, and under `key` as an array.

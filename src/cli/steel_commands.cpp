@@ -76,8 +76,7 @@ Outcome RunWeld(const WeldArgs& args, ConsoleServices&) {
   model.Load();
   model.ShowWeldSize(row);
   outcome.json["command"] = "weld";
-  outcome.Value("thickness", "Material Thickness of Thicker Part Joined", WeldSizes::Caption(row));
-  outcome.Value("legSize", "Min. Leg Size of Fillet Weld", model.legSize());
+  outcome.Show(model);
   return outcome;
 }
 

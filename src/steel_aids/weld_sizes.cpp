@@ -21,6 +21,16 @@ bool IsRow(int row) { return row >= 1 && row <= kWeldRowCount; }
 
 std::string WeldSizes::Caption(int row) { return IsRow(row) ? kWeldRows[row - 1].thickness : ""; }
 
+const std::vector<FaceValue<WeldSizes>>& WeldSizes::Face() {
+  static const std::vector<FaceValue<WeldSizes>> rows = {
+      {"thickness", "Material Thickness of Thicker Part Joined", "in",
+       [](const WeldSizes& m) { return m.thicknessRange(); }},
+      {"legSize", "Min. Leg Size of Fillet Weld", "in",
+       [](const WeldSizes& m) { return m.legSize(); }},
+  };
+  return rows;
+}
+
 void WeldSizes::Load() { ShowWeldSize(1); }
 
 void WeldSizes::ShowWeldSize(int row) {

@@ -13,19 +13,19 @@ WeldSizesWindow::WeldSizesWindow(ToolContext& context, QWidget* parent)
   AddHelpItem();
   QWidget* c = client();
 
-  auto* thicknessPanel =
-      new Panel3D(c, "thicknessPanel", "Material Thickness of Thicker Part Joined");
+  const auto& face = WeldSizes::Face();
+  const QString thickness = FaceCaption(FaceRow(face, "thickness").caption);
+  const QString legSize = FaceCaption(FaceRow(face, "legSize").caption);
+  auto* thicknessPanel = new Panel3D(c, "thicknessPanel", thickness);
   PlaceAt(thicknessPanel, 120, 120, 2415, 2295);
   for (int row = 1; row <= kWeldRowCount; ++row) {
-    QPushButton* button =
-        MakeButton(thicknessPanel, QString("thickness%1").arg(row), ToQt(WeldSizes::Caption(row)),
-                   Act([this, row] { model_.ShowWeldSize(row); }));
-    PlaceAt(button, 480, 720 + 360 * (row - 1), 1575, 255);
-    rowButtons_[row - 1] = button;
+    rowButtons_[row - 1] = AddButton(
+        thicknessPanel, QString("thickness%1").arg(row), ToQt(WeldSizes::Caption(row)),
+        QRect(480, 720 + 360 * (row - 1), 1575, 255), [this, row] { model_.ShowWeldSize(row); });
   }
-  auto* sizePanel = new Panel3D(c, "legSizePanel", "Min. Leg Size of Fillet Weld");
+  auto* sizePanel = new Panel3D(c, "legSizePanel", legSize);
   PlaceAt(sizePanel, 2640, 360, 1455, 1455);
-  legSize_ = MakeValueBox(sizePanel, "legSize", "Min. Leg Size of Fillet Weld");
+  legSize_ = MakeValueBox(sizePanel, "legSize", legSize);
   legSize_->setAlignment(Qt::AlignCenter);
   legSize_->setStyleSheet(
       "QLabel { background: white; color: rgb(255, 0, 0); "

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPointer>
 #include <QProxyStyle>
@@ -75,7 +76,7 @@ QAction* ToolWindow::AddMenuItem(QMenu* menu, const QString& caption, std::funct
                                  const QString& objectName) {
   QAction* item = menu->addAction(caption);
   item->setObjectName(objectName);
-  connect(item, &QAction::triggered, this, [action = std::move(action)] { action(); });
+  connect(item, &QAction::triggered, this, Act([action = std::move(action)] { action(); }));
   return item;
 }
 
@@ -83,7 +84,7 @@ QAction* ToolWindow::AddBarItem(const QString& caption, std::function<void()> ac
                                 const QString& objectName) {
   QAction* item = menuBar()->addAction(caption);
   item->setObjectName(objectName);
-  connect(item, &QAction::triggered, this, [action = std::move(action)] { action(); });
+  connect(item, &QAction::triggered, this, Act([action = std::move(action)] { action(); }));
   return item;
 }
 
@@ -315,6 +316,27 @@ QLabel* ToolWindow::AddLabelledValueBox(QWidget* parent, const QString& boxName,
   PlaceAt(label, labelTwips);
   PlaceAt(box, boxTwips);
   return box;
+}
+
+QString ToolWindow::FaceCaption(std::string_view caption) {
+  return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+}
+
+QPushButton* ToolWindow::AddButton(QWidget* parent, const QString& objectName,
+                                   const QString& caption, const QRect& twips,
+                                   std::function<void()> action) {
+  QPushButton* button = qrv::MakeButton(parent, objectName, caption, Act(std::move(action)));
+  PlaceAt(button, twips);
+  return button;
+}
+
+QListWidget* ToolWindow::AddList(QWidget* parent, const QString& objectName,
+                                 const QString& accessibleName, const QRect& twips,
+                                 std::function<void(int)> onPick, QLabel* heading) {
+  QListWidget* list =
+      qrv::MakeList(parent, objectName, accessibleName, Act(std::move(onPick)), heading);
+  PlaceAt(list, twips);
+  return list;
 }
 
 QRadioButton* ToolWindow::AddOption(QWidget* parent, const QString& objectName,

@@ -13,12 +13,15 @@
 #include <string>
 #include <type_traits>
 
+#include "common/face.h"
 #include "common/tool_context.h"
 
 class QAction;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QMenu;
+class QPushButton;
 class QRadioButton;
 class QStyle;
 
@@ -53,11 +56,12 @@ class ToolWindow : public QMainWindow {
 
   // The action of a control: the model's `modelEvent`, called with the control's
   // arguments (a QString passed on as std::string), then Render. Connect it to
-  // a signal, or hand it to a Make... helper.
-  template <class Model, class... Params>
-  auto Act(Model& model, void (Model::*modelEvent)(Params...)) {
+  // a signal, or hand it to a Make... helper. What the event returns (a
+  // Refusal, which the model has shown) is not needed here.
+  template <class Model, class Result, class... Params>
+  auto Act(Model& model, Result (Model::*modelEvent)(Params...)) {
     return [this, &model, modelEvent](ControlArgument<Params>... args) {
-      (model.*modelEvent)(FromControl(args)...);
+      static_cast<void>((model.*modelEvent)(FromControl(args)...));
       Render();
     };
   }
@@ -77,6 +81,33 @@ class ToolWindow : public QMainWindow {
   QLabel* AddLabelledValueBox(QWidget* parent, const QString& boxName, const QString& labelName,
                               const QString& caption, const QRect& labelTwips,
                               const QRect& boxTwips);
+  // A caption of a model's face (common/face.h) as Qt text.
+  static QString FaceCaption(std::string_view caption);
+
+  // The same with the caption of a row of the model's face.
+  template <class Model>
+  QLabel* AddFaceValueBox(QWidget* parent, const QString& boxName, const QString& labelName,
+                          const FaceValue<Model>& row, const QRect& labelTwips,
+                          const QRect& boxTwips) {
+    return AddLabelledValueBox(parent, boxName, labelName, FaceCaption(row.caption), labelTwips,
+                               boxTwips);
+  }
+  template <class Model>
+  QLineEdit* AddFaceTextBox(QWidget* parent, const QString& boxName, const QString& labelName,
+                            const FaceValue<Model>& row, const QRect& labelTwips,
+                            const QRect& boxTwips) {
+    return AddLabelledTextBox(parent, boxName, labelName, FaceCaption(row.caption), labelTwips,
+                              boxTwips);
+  }
+
+  // A command button placed in twips that runs `action`, then Render, when it
+  // is pressed.
+  QPushButton* AddButton(QWidget* parent, const QString& objectName, const QString& caption,
+                         const QRect& twips, std::function<void()> action);
+  // A list placed in twips whose pick (MakeList) runs `onPick`, then Render.
+  QListWidget* AddList(QWidget* parent, const QString& objectName, const QString& accessibleName,
+                       const QRect& twips, std::function<void(int)> onPick,
+                       QLabel* heading = nullptr);
 
   // An option button placed in twips that runs `action`, then Render, when it
   // is chosen and on every click on it (MakeOption). A narrow option keeps its
@@ -86,11 +117,12 @@ class ToolWindow : public QMainWindow {
                           const QRect& twips, std::function<void()> action,
                           OptionWidth width = OptionWidth::Standard);
 
-  // A menu bar entry with drop-down items.
+  // A menu bar entry with drop-down items; an item runs `action`, then Render.
   QMenu* AddMenu(const QString& caption, const QString& objectName = {});
   QAction* AddMenuItem(QMenu* menu, const QString& caption, std::function<void()> action,
                        const QString& objectName = {});
-  // A menu bar entry without drop-down items: acts at once when clicked.
+  // A menu bar entry without drop-down items: acts at once when clicked, then
+  // renders.
   QAction* AddBarItem(const QString& caption, std::function<void()> action,
                       const QString& objectName = {});
   // "&Help": sends F1 to this window.
