@@ -1,48 +1,20 @@
 #include "common/tool_names.h"
 
-#include <array>
-#include <utility>
-
 namespace qrv {
-namespace {
-
-// In main menu order.
-constexpr std::array<std::pair<ToolId, std::string_view>, kToolCount> kNames{{
-    {ToolId::ShapeBrowser, "shapes"},
-    {ToolId::SectionCalc, "section"},
-    {ToolId::KValues, "kvalue"},
-    {ToolId::WeldSizes, "weld"},
-    {ToolId::BoltEdge, "bolt"},
-    {ToolId::Frequency, "frequency"},
-    {ToolId::ConcreteMix, "mix"},
-    {ToolId::BarData, "rebar"},
-    {ToolId::UnitsConversion, "units"},
-    {ToolId::MaterialWeights, "weight"},
-    {ToolId::ThermalExpansion, "expansion"},
-    {ToolId::Gages, "gage"},
-}};
-
-}  // namespace
-
-std::string_view ToolName(ToolId id) {
-  for (const auto& [tool, name] : kNames) {
-    if (tool == id) return name;
-  }
-  return "about";
-}
+std::string_view ToolName(ToolId id) { return id == ToolId::About ? "about" : SettingsOf(id).name; }
 
 std::optional<ToolId> ToolFromName(std::string_view name) {
-  for (const auto& [tool, toolName] : kNames) {
-    if (toolName == name) return tool;
+  for (const ToolSettings& tool : kTools) {
+    if (tool.name == name) return tool.id;
   }
   return std::nullopt;
 }
 
 std::string ToolNameList() {
   std::string list;
-  for (const auto& entry : kNames) {
+  for (const ToolSettings& tool : kTools) {
     if (!list.empty()) list += ", ";
-    list += entry.second;
+    list += tool.name;
   }
   return list;
 }

@@ -44,11 +44,10 @@ MainMenuWindow::MainMenuWindow(ToolContext& context, WindowRegistry& registry, Q
   UseDialogFont(client);
   for (std::size_t n = 0; n < kTools.size(); ++n) {
     const ToolSettings& tool = kTools[n];
-    const MenuButtonPlace& place = kMenuButtonPlaces[n];
     auto* button = new QPushButton(
         QString::fromUtf8(tool.buttonCaption.data(), tool.buttonCaption.size()), client);
     button->setObjectName(QString("Command3D%1").arg(n + 1));
-    PlaceAt(button, place.left, place.top, 2415, 375);
+    PlaceAt(button, tool.buttonLeft, tool.buttonTop, 2415, 375);
     const ToolId id = tool.id;
     connect(button, &QPushButton::clicked, this, [this, id] { registry_.Open(id); });
   }

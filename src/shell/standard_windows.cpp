@@ -16,27 +16,47 @@
 namespace qrv {
 namespace {
 
-template <class Window>
-void Register(WindowRegistry& registry, ToolId id) {
-  registry.SetFactory(id, [](ToolContext& context) -> QWidget* { return new Window(context); });
+// The window of each tool. A tool added to kTools without its window here
+// does not compile (-Wswitch).
+QWidget* WindowFor(ToolId id, ToolContext& context) {
+  switch (id) {
+    case ToolId::ShapeBrowser:
+      return new ShapeBrowserWindow(context);
+    case ToolId::SectionCalc:
+      return new SectionCalcWindow(context);
+    case ToolId::KValues:
+      return new KValuesWindow(context);
+    case ToolId::WeldSizes:
+      return new WeldSizesWindow(context);
+    case ToolId::BoltEdge:
+      return new BoltEdgeWindow(context);
+    case ToolId::Frequency:
+      return new FrequencyWindow(context);
+    case ToolId::ConcreteMix:
+      return new ConcreteMixWindow(context);
+    case ToolId::BarData:
+      return new BarDataWindow(context);
+    case ToolId::UnitsConversion:
+      return new UnitsConversionWindow(context);
+    case ToolId::MaterialWeights:
+      return new MaterialWeightsWindow(context);
+    case ToolId::ThermalExpansion:
+      return new ThermalExpansionWindow(context);
+    case ToolId::Gages:
+      return new GagesWindow(context);
+    case ToolId::About:
+      return new AboutWindow;
+  }
+  return nullptr;
 }
 
 }  // namespace
 
 void RegisterStandardWindows(WindowRegistry& registry) {
-  Register<ShapeBrowserWindow>(registry, ToolId::ShapeBrowser);
-  Register<SectionCalcWindow>(registry, ToolId::SectionCalc);
-  Register<KValuesWindow>(registry, ToolId::KValues);
-  Register<WeldSizesWindow>(registry, ToolId::WeldSizes);
-  Register<BoltEdgeWindow>(registry, ToolId::BoltEdge);
-  Register<FrequencyWindow>(registry, ToolId::Frequency);
-  Register<ConcreteMixWindow>(registry, ToolId::ConcreteMix);
-  Register<BarDataWindow>(registry, ToolId::BarData);
-  Register<UnitsConversionWindow>(registry, ToolId::UnitsConversion);
-  Register<MaterialWeightsWindow>(registry, ToolId::MaterialWeights);
-  Register<ThermalExpansionWindow>(registry, ToolId::ThermalExpansion);
-  Register<GagesWindow>(registry, ToolId::Gages);
-  registry.SetFactory(ToolId::About, [](ToolContext&) -> QWidget* { return new AboutWindow; });
+  for (const ToolSettings& tool : kTools) {
+    registry.SetFactory(tool.id, [id = tool.id](ToolContext& c) { return WindowFor(id, c); });
+  }
+  registry.SetFactory(ToolId::About, [](ToolContext& c) { return WindowFor(ToolId::About, c); });
 }
 
 }  // namespace qrv
