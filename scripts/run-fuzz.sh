@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs each fuzz target for a bounded time: run-fuzz.sh BUILD SECONDS TARGET...
 # Inputs that crash or hang a target are saved in fuzz/regressions/TARGET/,
-# where the ordinary test suite replays them (see README, "Fuzzing").
+# where the ordinary test suite replays them (see CONTRIBUTING.md, "Sanitizers and fuzzing").
 set -uo pipefail
 cd "$(dirname "$0")/.."
 # Whole paths: a target may change its current folder while it runs.
