@@ -82,34 +82,50 @@ Ring WithMirror(const Ring& half, bool aboutVertical, double axis = 0.0) {
   return ring;
 }
 
+// Twice the area and six times the first moments of a ring (counterclockwise positive).
+void RingSums(const Ring& ring, double& a2, double& sx6, double& sy6) {
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    const Point2& p = ring[i];
+    const Point2& q = ring[(i + 1) % ring.size()];
+    const double cross = p.x * q.y - q.x * p.y;
+    a2 += cross;
+    sx6 += (p.x + q.x) * cross;
+    sy6 += (p.y + q.y) * cross;
+  }
+}
+
 // A flange seen from below, its outer face at y = 0: from the toe (xt, 0)
 // up to the inner face, along it toward the web face at xw and round the
-// fillet of radius r to the web, ending on the web. The inner face rises
-// toward the web with the slope m (0 for parallel faces) and stands tf above
-// the outer face halfway between the web face and the toe.
+// root fillet to the web, ending on the web where the fillet meets it, k
+// above the outer face. The inner face rises toward the web with the slope
+// m (0 for parallel faces) and stands tf above the outer face halfway
+// between the web face and the toe.
 struct Flange {
-  double xw, xt, tf, m, r;
+  double xw, xt, tf, m, k;
 };
 
-bool AppendFlange(Ring& ring, const Flange& f) {
+// Appends the flange; a refusal when its dimensions do not make one.
+std::string AppendFlange(Ring& ring, const Flange& f) {
   const double xm = (f.xw + f.xt) / 2.0;
   const auto face = [&](double x) { return f.tf + f.m * (xm - x); };
-  if (!(face(f.xt) > 0.0)) return false;
+  if (!(face(f.xt) > 0.0)) return "its flange is too thin at the toe for its slope";
+  // The centre lies r from the web face, level with k, and r above the inner
+  // face: r (√(1 + m²) − m) = k − face(xw).
+  const double norm = std::sqrt(1.0 + f.m * f.m);
+  const double r = (f.k - face(f.xw)) / (norm - f.m);
+  if (r < -1e-12 * f.k) return "its kdes is less than its flange is thick at the web";
   ring.push_back({f.xt, 0.0});
   ring.push_back({f.xt, face(f.xt)});
-  if (f.r <= 0.0) {
+  if (r <= 0.0) {
     ring.push_back({f.xw, face(f.xw)});
-    return true;
+    return "";
   }
-  // The centre lies r from the web face and r above the inner face.
-  const double norm = std::sqrt(1.0 + f.m * f.m);
-  const double cx = f.xw + f.r;
-  const double cy = face(cx) + f.r * norm;
-  const double tx = cx - f.r * f.m / norm, ty = cy - f.r / norm;  // touches the face
-  if (tx > f.xt) return false;                                    // the fillet passes the toe
+  const double cx = f.xw + r, cy = f.k;
+  const double tx = cx - r * f.m / norm, ty = cy - r / norm;  // touches the face
+  if (tx > f.xt) return "its fillet passes the toe of its flange";
   const double start = 360.0 + std::atan2(ty - cy, tx - cx) * 180.0 / kPi;
-  Arc(ring, cx, cy, f.r, start, 180.0);  // to where it touches the web
-  return true;
+  Arc(ring, cx, cy, r, start, 180.0);  // to where it touches the web
+  return "";
 }
 
 // The slope of the inner flange faces: 2 in 12 (16 2/3 %) for the sloped
@@ -122,21 +138,24 @@ std::string Missing(const char* what) {
   return std::string("its ") + what + " is missing from the shape tables or not positive";
 }
 
+// What is wrong with the dimensions of an I shape, channel or tee whose web
+// may reach `kLimit` (the depth for a tee, half of it otherwise); "" for nothing.
+std::string FlangedRefusal(const ShapeDimensions& s, double kLimit) {
+  if (!Positive(s.d) || !Positive(s.bf) || !Positive(s.tw) || !Positive(s.tf))
+    return Missing("d, bf, tw or tf");
+  if (!Positive(s.kdes) || s.kdes < s.tf || s.kdes >= kLimit || s.tw >= s.bf)
+    return Missing("kdes");
+  return "";
+}
+
 PartOutline IShape(const ShapeDimensions& s) {
   PartOutline out;
-  const double r = s.kdes - s.tf;
-  if (!Positive(s.d) || !Positive(s.bf) || !Positive(s.tw) || !Positive(s.tf)) {
-    out.refusal = Missing("d, bf, tw or tf");
-  } else if (!Positive(s.kdes) || r < 0.0 || 2.0 * s.kdes >= s.d || s.tw >= s.bf) {
-    out.refusal = Missing("kdes");
-  }
+  out.refusal = FlangedRefusal(s, s.d / 2);
   if (!out.refusal.empty()) return out;
   Ring quarter;  // the lower right quarter, from the middle of the bottom up to the web's middle
   quarter.push_back({0.0, 0.0});
-  if (!AppendFlange(quarter, {s.tw / 2, s.bf / 2, s.tf, FlangeSlope(s.type), r})) {
-    out.refusal = "its flange is too thin for its slope and fillet";
-    return out;
-  }
+  out.refusal = AppendFlange(quarter, {s.tw / 2, s.bf / 2, s.tf, FlangeSlope(s.type), s.kdes});
+  if (!out.refusal.empty()) return out;
   quarter.push_back({s.tw / 2, s.d / 2});
   for (Point2& p : quarter) p.y -= s.d / 2;
   const Ring right = WithMirror(quarter, false);  // up to the middle of the top
@@ -144,41 +163,57 @@ PartOutline IShape(const ShapeDimensions& s) {
   return out;
 }
 
-PartOutline Channel(const ShapeDimensions& s) {
+// A channel with its back at x = 0 and its flanges' inner faces sloped m;
+// empty with a refusal when the flange cannot take that slope.
+PartOutline ChannelOf(const ShapeDimensions& s, double m) {
   PartOutline out;
-  const double r = s.kdes - s.tf;
-  if (!Positive(s.d) || !Positive(s.bf) || !Positive(s.tw) || !Positive(s.tf)) {
-    out.refusal = Missing("d, bf, tw or tf");
-  } else if (!Positive(s.kdes) || r < 0.0 || 2.0 * s.kdes >= s.d || s.tw >= s.bf) {
-    out.refusal = Missing("kdes");
-  }
-  if (!out.refusal.empty()) return out;
   Ring half;  // the back's foot, the lower flange, the web to the middle height
   half.push_back({0.0, 0.0});
-  if (!AppendFlange(half, {s.tw, s.bf, s.tf, FlangeSlope(s.type), r})) {
-    out.refusal = "its flange is too thin for its slope and fillet";
-    return out;
-  }
+  out.refusal = AppendFlange(half, {s.tw, s.bf, s.tf, m, s.kdes});
+  if (!out.refusal.empty()) return out;
   half.push_back({s.tw, s.d / 2});
   out.outer.push_back(WithMirror(half, false, s.d / 2));
   return out;
 }
 
+// The slope of an MC channel's inner flange faces, which differs from one
+// channel to the next: the one, from 0 to 1 in 3, whose outline has its
+// centroid at the published x (steeper faces bring it toward the back); 0
+// when x is unknown or parallel faces already bring it there.
+double MiscellaneousChannelSlope(const ShapeDimensions& s) {
+  const auto centroid = [&](double m) -> std::optional<double> {
+    const PartOutline o = ChannelOf(s, m);
+    if (!o.refusal.empty()) return std::nullopt;
+    double a2 = 0.0, sx6 = 0.0, sy6 = 0.0;
+    RingSums(o.outer.front(), a2, sx6, sy6);
+    return sx6 / (3.0 * a2);
+  };
+  if (!Positive(s.x)) return 0.0;
+  const std::optional<double> flat = centroid(0.0);
+  if (!flat || *flat <= s.x) return 0.0;
+  double lo = 0.0, hi = 1.0 / 3.0;
+  for (int i = 0; i < 48; ++i) {
+    const double mid = (lo + hi) / 2.0;
+    const std::optional<double> x = centroid(mid);
+    (x && *x > s.x ? lo : hi) = mid;
+  }
+  return lo;
+}
+
+PartOutline Channel(const ShapeDimensions& s) {
+  const std::string refusal = FlangedRefusal(s, s.d / 2);
+  if (!refusal.empty()) return {{}, {}, refusal};
+  return ChannelOf(s, s.type == "MC" ? MiscellaneousChannelSlope(s) : FlangeSlope(s.type));
+}
+
 PartOutline Tee(const ShapeDimensions& s) {
   PartOutline out;
-  const double r = s.kdes - s.tf;
-  if (!Positive(s.d) || !Positive(s.bf) || !Positive(s.tw) || !Positive(s.tf)) {
-    out.refusal = Missing("d, bf, tw or tf");
-  } else if (!Positive(s.kdes) || r < 0.0 || s.kdes >= s.d || s.tw >= s.bf) {
-    out.refusal = Missing("kdes");
-  }
+  out.refusal = FlangedRefusal(s, s.d);
   if (!out.refusal.empty()) return out;
   Ring half;  // drawn with the flange below, then turned over
   half.push_back({0.0, 0.0});
-  if (!AppendFlange(half, {s.tw / 2, s.bf / 2, s.tf, FlangeSlope(s.type), r})) {
-    out.refusal = "its flange is too thin for its slope and fillet";
-    return out;
-  }
+  out.refusal = AppendFlange(half, {s.tw / 2, s.bf / 2, s.tf, FlangeSlope(s.type), s.kdes});
+  if (!out.refusal.empty()) return out;
   half.push_back({s.tw / 2, s.d});
   half.push_back({0.0, s.d});
   Ring ring = WithMirror(half, true);
@@ -188,22 +223,28 @@ PartOutline Tee(const ShapeDimensions& s) {
   return out;
 }
 
+// Root fillet kdes − t; the inner corners of the toes rounded to half of it
+// (no more than t), as rolled angles are.
 PartOutline Angle(const ShapeDimensions& s) {
   PartOutline out;
   const double r = s.kdes - s.t;
+  const double toe = std::min(r / 2.0, s.t);
   if (!Positive(s.d) || !Positive(s.b) || !Positive(s.t)) {
     out.refusal = Missing("d, b or t");
-  } else if (!Positive(s.kdes) || r < 0.0 || s.kdes >= std::min(s.d, s.b)) {
+  } else if (!Positive(s.kdes) || r < 0.0 || s.kdes + toe >= std::min(s.d, s.b)) {
     out.refusal = Missing("kdes");
   }
   if (!out.refusal.empty()) return out;
-  Ring ring = {{0.0, 0.0}, {s.b, 0.0}, {s.b, s.t}};
-  if (r > 0.0) {
+  Ring ring = {{0.0, 0.0}, {s.b, 0.0}};
+  if (toe > 0.0) {
+    Arc(ring, s.b - toe, s.t - toe, toe, 0, 90);
     Arc(ring, s.t + r, s.t + r, r, 270, 180);
+    Arc(ring, s.t - toe, s.d - toe, toe, 0, 90);
   } else {
+    ring.push_back({s.b, s.t});
     ring.push_back({s.t, s.t});
+    ring.push_back({s.t, s.d});
   }
-  ring.push_back({s.t, s.d});
   ring.push_back({0.0, s.d});
   Tidy(ring);
   out.outer.push_back(std::move(ring));
@@ -231,18 +272,6 @@ PartOutline Tube(const ShapeDimensions& s) {
   out.outer.push_back(RoundedRectangle(0, 0, s.B, s.H, 2.0 * s.tdes));
   out.inner.push_back(RoundedRectangle(0, 0, s.B - 2 * s.tdes, s.H - 2 * s.tdes, s.tdes));
   return out;
-}
-
-// Twice the area and six times the first moments of a ring (counterclockwise positive).
-void RingSums(const Ring& ring, double& a2, double& sx6, double& sy6) {
-  for (std::size_t i = 0; i < ring.size(); ++i) {
-    const Point2& p = ring[i];
-    const Point2& q = ring[(i + 1) % ring.size()];
-    const double cross = p.x * q.y - q.x * p.y;
-    a2 += cross;
-    sx6 += (p.x + q.x) * cross;
-    sy6 += (p.y + q.y) * cross;
-  }
 }
 
 Point2 Place(Point2 p, bool mirror, double angle, double x, double y) {
@@ -321,8 +350,14 @@ class PublishedShapes : public ShapeLibrary {
     s.tw = number("tw");
     s.tf = number("tf");
     s.kdes = number("kdes");
-    s.b = number("b");
     s.t = number("t");
+    if (s.type == "L") {  // the database's b is the longer leg, its d the other
+      s.d = std::max(number("b"), number("d"));
+      s.b = std::min(number("b"), number("d"));
+    } else {
+      s.b = number("b");
+    }
+    if (s.type == "C" || s.type == "MC") s.x = number("x");
     s.H = number("Ht");
     s.B = number("B");
     s.OD = number("OD");

@@ -9,6 +9,15 @@
 // left), placed by its centroid, mirrored about its own vertical axis when
 // asked and then turned about its centroid.
 //
+// The outlines of rolled shapes: I shapes, channels and tees with a root
+// fillet that meets the web kdes from the flange's outer face (radius
+// kdes − tf where the flange faces are parallel); the inner flange faces of
+// S shapes, C channels and ST tees sloped 2 in 12, those of MC channels at
+// the slope that puts the centroid at the published x; angles with a root
+// fillet of kdes − t and their toes rounded to half of it; rectangular HSS
+// with outside corners of 2 tdes and inside corners of tdes; round HSS and
+// pipes of wall tdes.
+//
 // Curves are drawn as straight sides: a circle as a regular polygon of
 // kCircleSides sides whose area equals the circle's (its moments of inertia
 // then differ from the circle's by less than 1 part in 10 million), a fillet
@@ -52,6 +61,7 @@ struct ShapeDimensions {
   double d = 0.0;    // depth; an angle's long leg
   double bf = 0.0, tw = 0.0, tf = 0.0, kdes = 0.0;
   double b = 0.0, t = 0.0;              // an angle's short leg and thickness
+  double x = 0.0;                       // a channel's centroid from its back; 0 when unknown
   double H = 0.0, B = 0.0, tdes = 0.0;  // rectangular HSS: height, width, design wall
   double OD = 0.0;                      // round HSS and pipe, with tdes
   double area = 0.0;                    // the published A, in²; 0 when unknown
