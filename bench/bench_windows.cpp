@@ -13,7 +13,10 @@
 // - BrowserPress: a family button of the shape browser until its four lists
 //   are painted, against the browser's load of the same file alone followed
 //   by four bare QListViews given the same rows, in bare panels given the
-//   same captions.
+//   same captions;
+// - KeystrokeSelection: a key typed into a requirement box of Select Steel
+//   Shapes over the whole published database until its table is painted,
+//   against a bare QLineEdit and a QListView given the same rows.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -26,9 +29,13 @@
 #include <QPushButton>
 #include <QStringListModel>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,9 +47,12 @@
 #include "common/tool_context.h"
 #include "process_timing.h"
 #include "reference/units_conversion_window.h"
+#include "shapes/published_selection_window.h"
 #include "shapes/shape_browser_window.h"
+#include "shapes/shape_import.h"
 #include "shell/main_menu_window.h"
 #include "shell/window_registry.h"
+#include "support/published_database.h"
 #include "support/recording_services.h"
 #include "window_timing.h"
 
@@ -305,6 +315,85 @@ void BM_BrowserPress(benchmark::State& state) {
   Ratio(state, browser, floor, "browser", "load_and_list_views");
 }
 BENCHMARK(BM_BrowserPress)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(100);
+
+// The rows of a table model as a list view shows them: the cells of a row
+// joined by three spaces.
+QStringList RowTexts(const QAbstractItemModel& model) {
+  QStringList texts;
+  for (int r = 0; r < model.rowCount(); ++r) {
+    QStringList cells;
+    for (int c = 0; c < model.columnCount(); ++c) cells << model.index(r, c).data().toString();
+    texts << cells.join("   ");
+  }
+  return texts;
+}
+
+// Select Steel Shapes over the published database imported into a
+// temporary folder (all 2,091 shapes): the HSS (516 shapes) with Zx at least
+// 1 and at least 10 in turn, typed as "1" then "0" and Backspace, so that
+// about half the rows come and go at every key. The floor: a bare QLineEdit
+// and a QListView given the rows the window shows for the same text.
+void BM_KeystrokeSelection(benchmark::State& state) {
+  const std::string database = qrv::test::PublishedDatabasePath();
+  if (database.empty()) {
+    state.SkipWithError("the published shapes database is absent; set QRV_PUBLISHED_DATABASE");
+    return;
+  }
+  const auto path = std::filesystem::temp_directory_path() / "qrv_bench_selection";
+  std::filesystem::remove_all(path);
+  const std::string folder = path.string() + "/";
+  if (!qrv::ImportShapeDatabase(database, folder, true).ok()) {
+    state.SkipWithError("the published database did not import");
+    return;
+  }
+  qrv::bench::App();
+  qrv::test::RecordingServices services;
+  qrv::ProgramState program;
+  qrv::ToolContext context{services, program};
+  qrv::PublishedSelectionWindow window(context, folder, nullptr);
+  const qrv::PublishedGroup* hss = qrv::FindPublishedGroup("HSS");
+  window.model().ChooseGroup(static_cast<int>(hss - qrv::PublishedGroups().data()));
+  const std::vector<std::string>& names = window.model().PropertyChoices();
+  const auto zx = std::find(names.begin(), names.end(), "Zx (in³)");
+  window.model().ChooseProperty(0, static_cast<int>(zx - names.begin()));
+  window.Render();
+  window.resize(800, 700);
+  window.show();
+  auto* box = window.findChild<QLineEdit*>("Minimum1");
+  auto* table = window.findChild<QTableView*>("Results");
+  box->setFocus();
+  // The rows shown at "10" and at "1", for the floor.
+  std::map<QString, QStringList> shown;
+  for (const char* text : {"10", "1"}) {
+    box->setText(text);
+    emit box->textEdited(box->text());
+    shown[text] = RowTexts(*table->model());
+  }
+  QWidget bare;
+  bare.resize(window.size());
+  auto* floorBox = new QLineEdit(&bare);
+  auto* list = new QListView(&bare);
+  list->setGeometry(table->geometry());
+  list->setUniformItemSizes(true);  // one line a row, as the table's
+  auto* rows = new QStringListModel(&bare);
+  list->setModel(rows);
+  QObject::connect(floorBox, &QLineEdit::textChanged, rows,
+                   [&](const QString& text) { rows->setStringList(shown[text]); });
+  bare.show();
+  floorBox->setText("1");
+  std::vector<double> floor;
+  const std::vector<double> seconds =
+      Keystrokes(state, "0", box, table->viewport(), floor, floorBox, list->viewport());
+  if (shown["1"].size() == shown["10"].size()) state.SkipWithError("the key changed no row");
+  state.counters["shapes"] =
+      static_cast<double>(qrv::ReadPublishedTable(folder).table.shapes.size());
+  state.counters["rows_at_1"] = static_cast<double>(shown["1"].size());
+  state.counters["rows_at_10"] = static_cast<double>(shown["10"].size());
+  Ratio(state, seconds, floor, "selection_window", "line_edit_list_view");
+  window.close();
+  std::filesystem::remove_all(path);
+}
+BENCHMARK(BM_KeystrokeSelection)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 const bool registered = [] {
   for (int b = 0; b < qrv::kToolCount; ++b) {

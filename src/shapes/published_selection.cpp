@@ -92,35 +92,27 @@ std::string PublishedBoundProblem(const PublishedTable& table,
   return "";
 }
 
-std::vector<int> SelectPublished(const PublishedTable& table, const PublishedGroup& group,
-                                 std::span<const PublishedBound> bounds, UnitSystem system) {
-  std::vector<int> columns;
-  for (const PublishedBound& bound : bounds)
-    columns.push_back(table.PropertyIndex(system, bound.name));
+std::optional<double> PublishedValue(const PublishedShape& shape, UnitSystem system, int column) {
+  const std::vector<std::string>& texts = system == UnitSystem::US ? shape.us : shape.metric;
+  if (column < 0 || column >= static_cast<int>(texts.size())) return std::nullopt;
+  const std::vector<double>& numbers =
+      system == UnitSystem::US ? shape.usNumbers : shape.metricNumbers;
+  // Numbers are worked out once per read (FillNumbers); a table made
+  // otherwise is read from its texts.
+  if (numbers.size() != texts.size()) return PublishedNumber(texts[column]);
+  const double value = numbers[column];
+  return std::isnan(value) ? std::nullopt : std::optional<double>(value);
+}
+
+std::vector<int> PublishedGroupShapes(const PublishedTable& table, const PublishedGroup& group,
+                                      UnitSystem system) {
   const int weight = table.PropertyIndex(system, "W");
   std::vector<std::pair<double, int>> found;  // weight, position
   for (int i = 0; i < static_cast<int>(table.shapes.size()); ++i) {
     const PublishedShape& shape = table.shapes[i];
     if (!group.holds(table, shape)) continue;
-    const std::vector<std::string>& texts = system == UnitSystem::US ? shape.us : shape.metric;
-    const std::vector<double>& numbers =
-        system == UnitSystem::US ? shape.usNumbers : shape.metricNumbers;
-    const bool filled = numbers.size() == texts.size();
-    const auto number = [&](int column) -> std::optional<double> {
-      if (column < 0 || column >= static_cast<int>(texts.size())) return std::nullopt;
-      if (!filled) return PublishedNumber(texts[column]);
-      const double value = numbers[column];
-      return std::isnan(value) ? std::nullopt : std::optional<double>(value);
-    };
-    bool meets = true;
-    for (std::size_t b = 0; b < bounds.size() && meets; ++b) {
-      const std::optional<double> value = number(columns[b]);
-      meets = value && (!bounds[b].minimum || *value >= *bounds[b].minimum) &&
-              (!bounds[b].maximum || *value <= *bounds[b].maximum);
-    }
-    if (meets) {
-      found.emplace_back(number(weight).value_or(std::numeric_limits<double>::infinity()), i);
-    }
+    found.emplace_back(
+        PublishedValue(shape, system, weight).value_or(std::numeric_limits<double>::infinity()), i);
   }
   std::stable_sort(found.begin(), found.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -128,6 +120,33 @@ std::vector<int> SelectPublished(const PublishedTable& table, const PublishedGro
   positions.reserve(found.size());
   for (const auto& [w, i] : found) positions.push_back(i);
   return positions;
+}
+
+std::vector<int> MeetingBounds(const PublishedTable& table, std::span<const int> candidates,
+                               std::span<const PublishedBound> bounds, UnitSystem system) {
+  std::vector<int> columns;
+  for (const PublishedBound& bound : bounds)
+    columns.push_back(table.PropertyIndex(system, bound.name));
+  std::vector<int> positions;
+  positions.reserve(candidates.size());
+  for (const int i : candidates) {
+    const PublishedShape& shape = table.shapes[i];
+    bool meets = true;
+    for (std::size_t b = 0; b < bounds.size() && meets; ++b) {
+      const std::optional<double> value = PublishedValue(shape, system, columns[b]);
+      meets = value && (!bounds[b].minimum || *value >= *bounds[b].minimum) &&
+              (!bounds[b].maximum || *value <= *bounds[b].maximum);
+    }
+    if (meets) positions.push_back(i);
+  }
+  return positions;
+}
+
+// Filtering keeps the order, so filtering the group sorted by weight gives
+// the group's shapes that meet the bounds sorted by weight.
+std::vector<int> SelectPublished(const PublishedTable& table, const PublishedGroup& group,
+                                 std::span<const PublishedBound> bounds, UnitSystem system) {
+  return MeetingBounds(table, PublishedGroupShapes(table, group, system), bounds, system);
 }
 
 std::vector<std::string> ShownPublished(std::span<const PublishedBound> bounds) {

@@ -48,6 +48,17 @@ std::string PublishedBoundProblem(const PublishedTable& table,
 // in double precision with the published values, lightest first.
 std::vector<int> SelectPublished(const PublishedTable& table, const PublishedGroup& group,
                                  std::span<const PublishedBound> bounds, UnitSystem system);
+// The same in two steps, so that a caller may keep the first while only the
+// bounds change: the shapes of `group`, lightest first ...
+std::vector<int> PublishedGroupShapes(const PublishedTable& table, const PublishedGroup& group,
+                                      UnitSystem system);
+// ... and those of `candidates` (positions in `table.shapes`) that meet every
+// bound, in the order of `candidates`.
+std::vector<int> MeetingBounds(const PublishedTable& table, std::span<const int> candidates,
+                               std::span<const PublishedBound> bounds, UnitSystem system);
+// A published value of `shape` as a number: property `column` of `system`;
+// empty where it is no number or the shape has no such property.
+std::optional<double> PublishedValue(const PublishedShape& shape, UnitSystem system, int column);
 
 // The properties a selection shows beside each designation: W, then each
 // bounded property in the bounds' order, each once.

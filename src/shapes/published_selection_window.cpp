@@ -1,5 +1,6 @@
 #include "shapes/published_selection_window.h"
 
+#include <QAbstractTableModel>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
@@ -21,6 +22,88 @@
 #include "shapes/text_table_model.h"
 
 namespace qrv {
+
+// The selection's rows for the table view, each cell read from the model
+// when the view asks for it (the rows it paints, the column it sorts by).
+// Sync follows the model by the rows that came and went: the shapes that
+// both lists begin and end with stay.
+class PublishedSelectionTable : public QAbstractTableModel {
+ public:
+  PublishedSelectionTable(const PublishedShapeSelection& selection, QObject* parent)
+      : QAbstractTableModel(parent), selection_(selection) {}
+
+  void Sync() {
+    QStringList headers;
+    for (const std::string& heading : selection_.headings()) headers.push_back(ToQt(heading));
+    const std::vector<int>& fresh = selection_.shownShapes();
+    if (headers != headers_ || selection_.textsVersion() != textsVersion_) {
+      beginResetModel();
+      headers_ = std::move(headers);
+      textsVersion_ = selection_.textsVersion();
+      shapes_ = fresh;
+      endResetModel();
+      return;
+    }
+    const std::size_t old = shapes_.size(), count = fresh.size();
+    std::size_t head = 0;
+    while (head < old && head < count && shapes_[head] == fresh[head]) ++head;
+    std::size_t tail = 0;
+    while (tail < old - head && tail < count - head &&
+           shapes_[old - 1 - tail] == fresh[count - 1 - tail]) {
+      ++tail;
+    }
+    const int from = static_cast<int>(head);
+    if (old - head - tail > 0) {
+      beginRemoveRows({}, from, static_cast<int>(old - tail) - 1);
+      shapes_.erase(shapes_.begin() + static_cast<long>(head),
+                    shapes_.begin() + static_cast<long>(old - tail));
+      endRemoveRows();
+    }
+    if (count - head - tail > 0) {
+      beginInsertRows({}, from, static_cast<int>(count - tail) - 1);
+      shapes_.insert(shapes_.begin() + static_cast<long>(head),
+                     fresh.begin() + static_cast<long>(head),
+                     fresh.begin() + static_cast<long>(count - tail));
+      endInsertRows();
+    }
+  }
+
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>(shapes_.size());
+  }
+  int columnCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>(headers_.size());
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
+    const int shape = shapes_[static_cast<std::size_t>(index.row())];
+    switch (role) {
+      case Qt::DisplayRole:
+      case Qt::AccessibleTextRole:
+        return ToQt(selection_.Cell(shape, index.column()));
+      case kSortRole:
+        if (const std::optional<double> number = selection_.CellNumber(shape, index.column()))
+          return *number;
+        return ToQt(selection_.Cell(shape, index.column()));
+      case Qt::TextAlignmentRole:
+        return index.column() == 0 ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                                   : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+      default:
+        return {};
+    }
+  }
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation != Qt::Horizontal || section < 0 || section >= headers_.size()) return {};
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) return headers_[section];
+    return {};
+  }
+
+ private:
+  const PublishedShapeSelection& selection_;
+  QStringList headers_;
+  int textsVersion_ = -1;
+  std::vector<int> shapes_;  // the rows shown: positions in the published table
+};
 
 PublishedSelectionWindow::PublishedSelectionWindow(
     ToolContext& context, const std::string& dataFolder,
@@ -85,7 +168,7 @@ PublishedSelectionWindow::PublishedSelectionWindow(
   }
   column->addLayout(grid);
 
-  table_ = new TextTableModel(this);
+  table_ = new PublishedSelectionTable(model_, this);
   view_ = MakeTableView(client(), "Results", "Shapes, lightest first", table_,
                         [this](const std::string& text) { services_.SetClipboardText(text); });
   connect(view_, &QTableView::activated, this, [this](const QModelIndex& index) {
@@ -143,8 +226,7 @@ void PublishedSelectionWindow::Render() {
     MarkNumberBox(minimums_[r], model_.minimumNote(r));
     MarkNumberBox(maximums_[r], model_.maximumNote(r));
   }
-  table_->SetHeaders(model_.headings());
-  table_->SetRows(model_.rows());
+  table_->Sync();
   SetText(status_, model_.status());
   SetText(source_, model_.source());
 }

@@ -17,7 +17,7 @@ class QTableView;
 
 namespace qrv {
 
-class TextTableModel;
+class PublishedSelectionTable;
 
 class PublishedSelectionWindow : public ToolWindow {
   Q_OBJECT
@@ -40,7 +40,7 @@ class PublishedSelectionWindow : public ToolWindow {
   std::array<QComboBox*, kRequirementRows> properties_{};
   std::array<QLineEdit*, kRequirementRows> minimums_{};
   std::array<QLineEdit*, kRequirementRows> maximums_{};
-  TextTableModel* table_ = nullptr;
+  PublishedSelectionTable* table_ = nullptr;
   QTableView* view_ = nullptr;
   QLabel* status_ = nullptr;
   QLabel* source_ = nullptr;

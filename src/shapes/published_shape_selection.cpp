@@ -35,6 +35,8 @@ void PublishedShapeSelection::Load(const std::string& dataFolder) {
   folder_ = dataFolder;
   system_ = RememberedUnitSystem(services_);
   table_ = ReadPublishedTable(folder_);
+  groupShapesStale_ = true;
+  ++textsVersion_;
   source_ = "Published properties from " +
             (folder_.empty() ? std::string("the current folder") : folder_);
   Update();
@@ -42,6 +44,7 @@ void PublishedShapeSelection::Load(const std::string& dataFolder) {
 
 void PublishedShapeSelection::ChooseGroup(int index) {
   if (index < 0 || index >= static_cast<int>(PublishedGroups().size())) return;
+  if (index != group_) groupShapesStale_ = true;
   group_ = index;
   Update();
 }
@@ -53,6 +56,10 @@ void PublishedShapeSelection::ChooseSystem(UnitSystem system) {
   for (int r = 0; r < kRequirementRows; ++r) {
     const int p = requirements_[r].property;
     if (p >= 0 && p < static_cast<int>(before.size())) names[r] = before[p];
+  }
+  if (system != system_) {
+    groupShapesStale_ = true;
+    ++textsVersion_;
   }
   system_ = system;
   services_.WriteSetting(kUnitSystemSetting, system == UnitSystem::Metric ? "metric" : "US");
@@ -99,7 +106,9 @@ std::string PublishedShapeSelection::maximumNote(int row) const {
 
 void PublishedShapeSelection::Update() {
   found_.clear();
+  columns_.clear();
   rows_.clear();
+  rowsMade_ = false;
   headings_ = {"Shape"};
   if (!table_.ok()) {
     status_ = table_.error;
@@ -124,21 +133,20 @@ void PublishedShapeSelection::Update() {
       same->maximum = same->maximum ? std::min(*same->maximum, *bound.maximum) : bound.maximum;
   }
   const std::vector<std::string> shown = ShownPublished(bounds);
-  for (const std::string& name : shown) headings_.push_back(PublishedHeading(name, system_));
+  for (const std::string& name : shown) {
+    headings_.push_back(PublishedHeading(name, system_));
+    columns_.push_back(table.PropertyIndex(system_, name));
+  }
   if (const std::string problem = PublishedBoundProblem(table, bounds, system_); !problem.empty()) {
     status_ = problem;
     return;
   }
   const PublishedGroup& group = PublishedGroups()[group_];
-  found_ = SelectPublished(table, group, bounds, system_);
-  const bool us = system_ == UnitSystem::US;
-  rows_.reserve(found_.size());
-  for (const int i : found_) {
-    const PublishedShape& shape = table.shapes[i];
-    std::vector<std::string> row = {us ? shape.usName : shape.metricName};
-    for (const std::string& name : shown) row.push_back(table.Text(shape, system_, name));
-    rows_.push_back(std::move(row));
+  if (groupShapesStale_) {
+    groupShapes_ = PublishedGroupShapes(table, group, system_);
+    groupShapesStale_ = false;
   }
+  found_ = MeetingBounds(table, groupShapes_, bounds, system_);
   const std::string name(group.name);
   const std::size_t count = found_.size();
   if (count == 0) {
@@ -150,6 +158,45 @@ void PublishedShapeSelection::Update() {
                               : " meet these requirements") +
               (count == 1 ? "." : ", lightest first.");
   }
+}
+
+const std::vector<std::vector<std::string>>& PublishedShapeSelection::rows() const {
+  if (!rowsMade_) {
+    rows_.clear();
+    rows_.reserve(found_.size());
+    for (std::size_t r = 0; r < found_.size(); ++r) {
+      std::vector<std::string> row;
+      row.reserve(columns_.size() + 1);
+      for (int c = 0; c <= static_cast<int>(columns_.size()); ++c)
+        row.push_back(Cell(found_[r], c));
+      rows_.push_back(std::move(row));
+    }
+    rowsMade_ = true;
+  }
+  return rows_;
+}
+
+const std::string& PublishedShapeSelection::Cell(int shape, int column) const {
+  static const std::string kNone;
+  const std::vector<PublishedShape>& shapes = table_.table.shapes;
+  if (shape < 0 || shape >= static_cast<int>(shapes.size()) || column < 0 ||
+      column > static_cast<int>(columns_.size())) {
+    return kNone;
+  }
+  const bool us = system_ == UnitSystem::US;
+  if (column == 0) return us ? shapes[shape].usName : shapes[shape].metricName;
+  const std::vector<std::string>& texts = us ? shapes[shape].us : shapes[shape].metric;
+  const int property = columns_[column - 1];
+  return property < 0 || property >= static_cast<int>(texts.size()) ? kNone : texts[property];
+}
+
+std::optional<double> PublishedShapeSelection::CellNumber(int shape, int column) const {
+  const std::vector<PublishedShape>& shapes = table_.table.shapes;
+  if (shape < 0 || shape >= static_cast<int>(shapes.size()) || column < 1 ||
+      column > static_cast<int>(columns_.size())) {
+    return PublishedNumber(Cell(shape, column));
+  }
+  return PublishedValue(shapes[shape], system_, columns_[column - 1]);
 }
 
 std::optional<std::pair<std::string, std::string>> PublishedShapeSelection::Pick(int row) const {
@@ -165,7 +212,7 @@ std::string PublishedShapeSelection::TableText() const {
     text += '\n';
   };
   line(headings_);
-  for (const std::vector<std::string>& row : rows_) line(row);
+  for (const std::vector<std::string>& row : rows()) line(row);
   return text;
 }
 
@@ -182,7 +229,7 @@ void PublishedShapeSelection::ExportCsv() {
     text += "\r\n";
   };
   line(headings_);
-  for (const std::vector<std::string>& row : rows_) line(row);
+  for (const std::vector<std::string>& row : rows()) line(row);
   if (const std::string error = ReplaceFileAtomically(*path, text); !error.empty()) {
     services_.ShowMessage(*path + " cannot be written: " + error + ". Nothing was exported.");
   }
@@ -201,7 +248,7 @@ void PublishedShapeSelection::Print(ReportOutput how) {
   report.Bold(true);
   line(headings_);
   report.Bold(false);
-  for (const std::vector<std::string>& row : rows_) line(row);
+  for (const std::vector<std::string>& row : rows()) line(row);
   report.SetJob(ReportTitle(ToolId::ShapeBrowser, "Select Steel Shapes"), "shape-selection");
   SendReport(services_, report, how);
 }

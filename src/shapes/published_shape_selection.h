@@ -46,7 +46,19 @@ class PublishedShapeSelection {
   std::string maximumNote(int row) const;
 
   const std::vector<std::string>& headings() const { return headings_; }
-  const std::vector<std::vector<std::string>>& rows() const { return rows_; }
+  // Every row's cells, made on the first call after a change.
+  const std::vector<std::vector<std::string>>& rows() const;
+  // The same one cell at a time, for a view that shows a few rows: the
+  // shapes shown as positions in the published table, in the rows' order,
+  // and the text of column `column` (0 the designation, then the headings'
+  // properties) for the shape at position `shape`, "" for none, and its
+  // number where it is one.
+  const std::vector<int>& shownShapes() const { return found_; }
+  const std::string& Cell(int shape, int column) const;
+  std::optional<double> CellNumber(int shape, int column) const;
+  // Changes when a position of shownShapes() may show other texts (another
+  // table read, the other unit system).
+  int textsVersion() const { return textsVersion_; }
   const std::string& status() const { return status_; }
   const std::string& source() const { return source_; }
   const std::string& dataFolder() const { return folder_; }
@@ -74,9 +86,15 @@ class PublishedShapeSelection {
   int group_ = 0;
   UnitSystem system_ = UnitSystem::US;
   std::array<Row, kRequirementRows> requirements_{};
+  // The group's shapes lightest first, kept while only the bounds change.
+  std::vector<int> groupShapes_;
+  bool groupShapesStale_ = true;
+  int textsVersion_ = 0;
   std::vector<int> found_;
+  std::vector<int> columns_;  // the property behind each column after the first; -1 for none
   std::vector<std::string> headings_;
-  std::vector<std::vector<std::string>> rows_;
+  mutable std::vector<std::vector<std::string>> rows_;
+  mutable bool rowsMade_ = false;
   std::string status_, source_;
 };
 
