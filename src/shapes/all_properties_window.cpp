@@ -66,14 +66,19 @@ void AllPropertiesWindow::Render() {
   SetText(caption_, model_.caption());
   CheckQuietly(model_.system() == UnitSystem::US ? us_ : metric_);
   std::vector<std::vector<std::string>> rows;
-  std::vector<std::string> tips;
+  std::vector<std::string> tips, headings;
   for (const AllProperties::Row& row : model_.rows()) {
     rows.push_back({row.heading, row.value});
     tips.push_back(row.meaning);
+    headings.push_back(row.heading);
   }
   table_->SetRows(rows);
   table_->SetTips(std::move(tips));
-  view_->resizeColumnToContents(0);
+  // Sizing to contents measures every row: only when the headings change.
+  if (headings != shownHeadings_) {
+    view_->resizeColumnToContents(0);
+    shownHeadings_ = std::move(headings);
+  }
   SetText(status_, model_.status());
 }
 

@@ -32,6 +32,7 @@ class AllPropertiesWindow : public ToolWindow {
   TextTableModel* table_ = nullptr;
   QTableView* view_ = nullptr;
   QLabel* status_ = nullptr;
+  std::vector<std::string> shownHeadings_;  // the headings column 0 was sized to
 };
 
 }  // namespace qrv

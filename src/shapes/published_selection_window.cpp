@@ -105,9 +105,9 @@ class PublishedSelectionTable : public QAbstractTableModel {
   std::vector<int> shapes_;  // the rows shown: positions in the published table
 };
 
-PublishedSelectionWindow::PublishedSelectionWindow(
-    ToolContext& context, const std::string& dataFolder,
-    std::function<void(const std::string&, const std::string&)> onPick, QWidget* parent)
+PublishedSelectionWindow::PublishedSelectionWindow(ToolContext& context,
+                                                   const std::string& dataFolder, OnPick onPick,
+                                                   QWidget* parent)
     : ToolWindow(context, ToolId::ShapeBrowser, "Select Steel Shapes", kShapeSelectionHelp, 0, 0,
                  parent),
       model_(context.services, context.state),
@@ -174,7 +174,8 @@ PublishedSelectionWindow::PublishedSelectionWindow(
   connect(view_, &QTableView::activated, this, [this](const QModelIndex& index) {
     const auto* sorted = static_cast<const QSortFilterProxyModel*>(view_->model());
     const int row = sorted->mapToSource(index).row();
-    if (const auto pick = model_.Pick(row); pick && onPick_) onPick_(pick->first, pick->second);
+    if (const auto pick = model_.Pick(row); pick && onPick_)
+      onPick_(pick->first, pick->second, model_.BrowserLists(row));
   });
   connect(view_, &QTableView::clicked, view_, &QTableView::activated);
   column->addWidget(view_, 1);

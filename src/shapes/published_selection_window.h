@@ -23,9 +23,10 @@ class PublishedSelectionWindow : public ToolWindow {
   Q_OBJECT
 
  public:
-  // `onPick` gets the type and the U.S. name of the shape picked.
-  PublishedSelectionWindow(ToolContext& context, const std::string& dataFolder,
-                           std::function<void(const std::string&, const std::string&)> onPick,
+  // `onPick` gets the type and the U.S. name of the shape picked, and
+  // whether the browser's lists hold shapes of its kind.
+  using OnPick = std::function<void(const std::string&, const std::string&, bool)>;
+  PublishedSelectionWindow(ToolContext& context, const std::string& dataFolder, OnPick onPick,
                            QWidget* parent = nullptr);
 
   PublishedShapeSelection& model() { return model_; }
@@ -33,7 +34,7 @@ class PublishedSelectionWindow : public ToolWindow {
 
  private:
   PublishedShapeSelection model_;
-  std::function<void(const std::string&, const std::string&)> onPick_;
+  OnPick onPick_;
   QComboBox* group_ = nullptr;
   QRadioButton* us_ = nullptr;
   QRadioButton* metric_ = nullptr;

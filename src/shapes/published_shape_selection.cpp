@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "common/ascii_text.h"
 #include "common/number_entry.h"
 #include "common/platform/file_replace.h"
 #include "common/report.h"
 #include "shapes/all_properties.h"
+#include "shapes/shape_import.h"
 
 namespace qrv {
 namespace {
@@ -203,6 +205,17 @@ std::optional<std::pair<std::string, std::string>> PublishedShapeSelection::Pick
   if (row < 0 || row >= static_cast<int>(found_.size())) return std::nullopt;
   const PublishedShape& shape = table_.table.shapes[found_[row]];
   return std::make_pair(shape.type, shape.usName);
+}
+
+bool PublishedShapeSelection::BrowserLists(int row) const {
+  if (row < 0 || row >= static_cast<int>(found_.size())) return false;
+  const PublishedTable& table = table_.table;
+  const PublishedShape& shape = table.shapes[found_[row]];
+  if (FamilyOfType(shape.type) < 0 || FindPublishedGroup("HSS round")->holds(table, shape))
+    return false;
+  if (shape.type != "PIPE") return true;
+  const std::string name = AsciiLowered(shape.usName);
+  return name.ends_with("std") || name.ends_with("xs");  // "xxs" ends with "xs"
 }
 
 std::string PublishedShapeSelection::TableText() const {

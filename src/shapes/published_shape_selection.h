@@ -64,6 +64,10 @@ class PublishedShapeSelection {
   const std::string& dataFolder() const { return folder_; }
   // The shape of row `row` (its type and U.S. name); empty for none.
   std::optional<std::pair<std::string, std::string>> Pick(int row) const;
+  // Whether the browser's lists hold shapes of row `row`'s kind: the import
+  // leaves out 2L, round HSS and pipes other than STD, XS and XXS, which only
+  // the All Properties window shows.
+  bool BrowserLists(int row) const;
 
   // The rows as a table, tab-separated, with the headings first.
   std::string TableText() const;

@@ -210,16 +210,27 @@ void ShapeBrowserWindow::OpenAllProperties() {
     PlaceBeside(allProperties_, this);
     allProperties_->show();
   } else {
-    SyncAllProperties(false);
+    SyncAllProperties(false, true);
     if (allProperties_->isMinimized()) allProperties_->showNormal();
   }
   allProperties_->raise();
   allProperties_->activateWindow();
 }
 
-void ShapeBrowserWindow::SyncAllProperties(bool reread) {
+void ShapeBrowserWindow::ShowInAllProperties(const std::string& designation) {
+  OpenAllProperties();
+  allProperties_->model().Show(model_.dataFolder(), designation);
+  allProperties_->Render();
+}
+
+void ShapeBrowserWindow::SyncAllProperties(bool reread, bool force) {
   if (!allProperties_) return;
-  allProperties_->model().Show(model_.dataFolder(), model_.propertyCaption(), reread);
+  const std::string& shape = model_.propertyCaption();
+  if (!reread && !force && shape == followedShape_ && model_.dataFolder() == followedFolder_)
+    return;
+  followedFolder_ = model_.dataFolder();
+  followedShape_ = shape;
+  allProperties_->model().Show(model_.dataFolder(), shape, reread);
   allProperties_->Render();
 }
 
@@ -231,8 +242,12 @@ void ShapeBrowserWindow::OpenSelection() {
       if (publishedSelection_) publishedSelection_->close();
       publishedSelection_ = new PublishedSelectionWindow(
           context_, model_.dataFolder(),
-          Act([this](const std::string& type, const std::string& designation) {
-            model_.ShowNamed(type, designation);
+          Act([this](const std::string& type, const std::string& designation, bool listed) {
+            if (listed) {
+              model_.ShowNamed(type, designation);
+            } else {
+              ShowInAllProperties(designation);
+            }
           }));
       PlaceBeside(publishedSelection_, this);
       publishedSelection_->show();

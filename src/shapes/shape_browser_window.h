@@ -38,8 +38,13 @@ class ShapeBrowserWindow : public ToolWindow {
  private:
   void OpenSelection();
   void OpenAllProperties();
-  // Shows the browser's shape in the All Properties window, when open.
-  void SyncAllProperties(bool reread);
+  // Opens the All Properties window on `designation`, a shape the browser's
+  // lists do not hold (2L, round HSS); it shows the browser's shape again
+  // once that changes.
+  void ShowInAllProperties(const std::string& designation);
+  // Shows the browser's shape in the All Properties window, when open: when
+  // `force` or `reread`, else only when the browser shows another shape.
+  void SyncAllProperties(bool reread, bool force = false);
   // Points the selection window at the browser's data folder (reading it
   // again when `reread`).
   void SyncSelection(bool reread);
@@ -52,6 +57,8 @@ class ShapeBrowserWindow : public ToolWindow {
   QListWidget* propertyList_ = nullptr;
   QPointer<ShapeSelectionWindow> selection_;
   QPointer<AllPropertiesWindow> allProperties_;
+  // The browser's folder and shape that All Properties was last given.
+  std::string followedFolder_, followedShape_;
   QPointer<PublishedSelectionWindow> publishedSelection_;
 };
 

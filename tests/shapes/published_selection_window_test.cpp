@@ -112,8 +112,8 @@ class PublishedSelectionWindowTest : public ::testing::Test {
  public:  // the steps below take the window through these
   void Open(const std::string& folder) {
     window = std::make_unique<PublishedSelectionWindow>(
-        context, folder, [this](const std::string& type, const std::string& name) {
-          picks.push_back(type + " " + name);
+        context, folder, [this](const std::string& type, const std::string& name, bool listed) {
+          picks.push_back(type + " " + name + (listed ? "" : " (no list in the browser)"));
         });
     window->show();
     view = test::Find<QTableView>(*window, "Results");

@@ -132,6 +132,49 @@ TEST_F(PublishedShapeSelectionTest, CopiesExportsAndPrintsTheTable) {
              "Shape   W (lb/ft)   Zx (in³)", "WQ12X40   40.0   57.0", "WQ10X50   50.0   70.0"}));
 }
 
+// The kinds the import leaves out of the browser's lists, told by the
+// published figures: 2L, HSS without Ht (round), pipes other than STD, XS, XXS.
+TEST(PublishedShapeSelectionPick, TellsWhichShapesTheBrowsersListsHold) {
+  PublishedTable table;
+  table.usNames = table.metricNames = {"W", "Ht", "B", "OD"};
+  const struct {
+    const char* type;
+    const char* name;
+    Lines values;
+    bool listed;
+  } cases[] = {
+      {"W", "WQ12X40", {"40.0", "", "", ""}, true},
+      {"2L", "2LQ4X4X1/4", {"13.2", "", "", ""}, false},
+      {"HSS", "HSSQ6X4X1/4", {"15.6", "6", "4", ""}, true},
+      {"HSS", "HSSQ5X5X1/4", {"15.6", "5", "5", ""}, true},
+      {"HSS", "HSSQ6.000X0.250", {"15.0", "", "", "6.000"}, false},
+      {"PIPE", "PipeQ2STD", {"3.66", "", "", "2.38"}, true},
+      {"PIPE", "PipeQ2XS", {"5.03", "", "", "2.38"}, true},
+      {"PIPE", "PipeQ2XXS", {"9.03", "", "", "2.38"}, true},
+      {"PIPE", "PipeQ2SCH40", {"3.66", "", "", "2.38"}, false},
+      {"L", "LQ4X4X1/4", {"6.6", "", "", ""}, true},
+  };
+  for (const auto& c : cases) table.shapes.push_back({c.type, c.name, "", c.values, c.values});
+  test::TempFolder data;
+  data.Write("PROPERTIES.CSV", PublishedTableText(table));
+  test::RecordingServices services;
+  ProgramState state;
+  PublishedShapeSelection selection(services, state);
+  selection.Load(data.folder());
+  for (const auto& c : cases) {
+    selection.ChooseGroup(static_cast<int>(FindPublishedGroup(c.type) - PublishedGroups().data()));
+    bool found = false;
+    for (int row = 0; row < static_cast<int>(selection.rows().size()); ++row) {
+      if (selection.Pick(row)->second != c.name) continue;
+      found = true;
+      EXPECT_EQ(selection.BrowserLists(row), c.listed) << c.name;
+    }
+    EXPECT_TRUE(found) << c.name;
+  }
+  EXPECT_FALSE(selection.BrowserLists(-1));
+  EXPECT_FALSE(selection.BrowserLists(99));
+}
+
 TEST_F(PublishedShapeSelectionTest, AFolderWithoutPublishedPropertiesSaysSo) {
   test::TempFolder empty;
   selection.Load(empty.folder());

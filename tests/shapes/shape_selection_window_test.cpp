@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include "shape_browser_window_fixture.h"
 
@@ -206,6 +207,56 @@ TEST_F(ShapeBrowserWindowTest, TheSelectionOverPublishedPropertiesIsATable) {
   const QRect row = results->visualRect(results->model()->index(1, 0));
   QTest::mouseClick(results->viewport(), Qt::LeftButton, {}, row.center());
   EXPECT_EQ(Find<QGroupBox>("PropertyPanel")->title(), "W18X35");
+}
+
+// A double angle, a round HSS or a schedule pipe, which the browser has no
+// list of, opens in All Properties; a shape the browser lists shows in the
+// browser, and All Properties follows the browser again.
+TEST_F(ShapeBrowserWindowTest, APickTheBrowserHasNoListOfOpensInAllProperties) {
+  data.Write("PROPERTIES.CSV",
+             "QUORVANE PUBLISHED PROPERTIES,1\nUS,3,W,A,OD\nMETRIC,3,W,A,OD\n"
+             "W,W12X26,W310X38.7,26.0,7.65,,38.7,4940,\n"
+             "W,W18X35,W460X52,35.0,10.3,,52.0,6650,\n"
+             "2L,2L4X4X1/4,2L102X102X6.4,13.2,3.88,,19.6,2500,\n"
+             "HSS,HSS6.000X0.250,HSS152.4X6.4,15.0,4.22,6.000,22.3,2720,152\n"
+             "PIPE,Pipe2SCH40,Pipe2SCH40,3.66,1.02,2.38,5.45,658,60.3\n");
+  services.settings.erase("shapes/unitSystem");
+  QTest::mouseClick(Find<QToolButton>("FamilyW"), Qt::LeftButton);
+  ClickRow("List1", 1);  // W12X26 in the browser
+  Action("selectShapes")->trigger();
+  PublishedSelectionWindow* selection = window->publishedSelectionWindow();
+  ASSERT_NE(selection, nullptr);
+  auto* group = test::Find<QComboBox>(*selection, "GroupChoice");
+  auto* results = test::Find<QTableView>(*selection, "Results");
+  const auto pick = [&](const char* groupName) {
+    group->setCurrentText(groupName);
+    ASSERT_GE(results->model()->rowCount(), 1) << groupName;
+    QTest::mouseClick(results->viewport(), Qt::LeftButton, {},
+                      results->visualRect(results->model()->index(0, 0)).center());
+  };
+  const auto allShows = [&]() -> QString {
+    AllPropertiesWindow* all = window->allPropertiesWindow();
+    return all && all->isVisible() ? test::Find<QLabel>(*all, "Shape")->text() : QString();
+  };
+  for (const auto& [groupName, caption] : {std::pair{"2L", "2L4X4X1/4 (2L102X102X6.4)"},
+                                           std::pair{"HSS round", "HSS6.000X0.250 (HSS152.4X6.4)"},
+                                           std::pair{"PIPE", "Pipe2SCH40 (Pipe2SCH40)"}}) {
+    pick(groupName);
+    EXPECT_EQ(allShows(), caption) << groupName;
+    EXPECT_EQ(Find<QGroupBox>("PropertyPanel")->title(), "W12X26")
+        << groupName << ": the browser keeps its shape";
+  }
+  EXPECT_TRUE(services.messages.empty()) << services.messages.front();
+  // The browser drawing itself again leaves the picked shape shown ...
+  Action("fnt")->trigger();
+  EXPECT_EQ(allShows(), "Pipe2SCH40 (Pipe2SCH40)");
+  // ... until it shows another shape; a W goes to the browser.
+  ClickRow("List1", 2);
+  EXPECT_EQ(allShows(), "W18X35 (W460X52)");
+  pick("W");
+  EXPECT_EQ(Find<QGroupBox>("PropertyPanel")->title(), "W12X26");
+  EXPECT_EQ(allShows(), "W12X26 (W310X38.7)");
+  EXPECT_TRUE(services.messages.empty());
 }
 
 }  // namespace
