@@ -330,9 +330,10 @@ QStringList RowTexts(const QAbstractItemModel& model) {
 
 // Select Steel Shapes over the published database imported into a
 // temporary folder (all 2,091 shapes): the HSS (516 shapes) with Zx at least
-// 1 and at least 10 in turn, typed as "1" then "0" and Backspace, so that
-// about half the rows come and go at every key. The floor: a bare QLineEdit
-// and a QListView given the rows the window shows for the same text.
+// 1 and at least 10 in turn (the box holding "1", "0" typed and Backspace
+// in turn), so that a third of the rows come and go at every key. The
+// floor: a bare QLineEdit and a QListView given the rows the window shows
+// for the same text.
 void BM_KeystrokeSelection(benchmark::State& state) {
   const std::string database = qrv::test::PublishedDatabasePath();
   if (database.empty()) {
@@ -353,7 +354,7 @@ void BM_KeystrokeSelection(benchmark::State& state) {
   qrv::PublishedSelectionWindow window(context, folder, nullptr);
   const qrv::PublishedGroup* hss = qrv::FindPublishedGroup("HSS");
   window.model().ChooseGroup(static_cast<int>(hss - qrv::PublishedGroups().data()));
-  const std::vector<std::string>& names = window.model().PropertyChoices();
+  const std::vector<std::string> names = window.model().PropertyChoices();
   const auto zx = std::find(names.begin(), names.end(), "Zx (in³)");
   window.model().ChooseProperty(0, static_cast<int>(zx - names.begin()));
   window.Render();
