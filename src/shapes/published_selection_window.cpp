@@ -1,6 +1,9 @@
 #include "shapes/published_selection_window.h"
 
+#include <algorithm>
+
 #include <QAbstractTableModel>
+#include <QFontMetrics>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
@@ -13,6 +16,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSortFilterProxyModel>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -32,7 +36,8 @@ class PublishedSelectionTable : public QAbstractTableModel {
   PublishedSelectionTable(const PublishedShapeSelection& selection, QObject* parent)
       : QAbstractTableModel(parent), selection_(selection) {}
 
-  void Sync() {
+  // Returns whether the rows were all made anew (and the columns with them).
+  bool Sync() {
     QStringList headers;
     for (const std::string& heading : selection_.headings()) headers.push_back(ToQt(heading));
     const std::vector<int>& fresh = selection_.shownShapes();
@@ -42,7 +47,7 @@ class PublishedSelectionTable : public QAbstractTableModel {
       textsVersion_ = selection_.textsVersion();
       shapes_ = fresh;
       endResetModel();
-      return;
+      return true;
     }
     const std::size_t old = shapes_.size(), count = fresh.size();
     std::size_t head = 0;
@@ -66,6 +71,7 @@ class PublishedSelectionTable : public QAbstractTableModel {
                      fresh.begin() + static_cast<long>(count - tail));
       endInsertRows();
     }
+    return false;
   }
 
   int rowCount(const QModelIndex& parent = {}) const override {
@@ -227,7 +233,19 @@ void PublishedSelectionWindow::Render() {
     MarkNumberBox(minimums_[r], model_.minimumNote(r));
     MarkNumberBox(maximums_[r], model_.maximumNote(r));
   }
-  table_->Sync();
+  // The designations' column as wide as the group's widest, measured when
+  // the group, the units or the columns change, not at every keystroke.
+  const std::tuple<int, UnitSystem, int> group{model_.groupIndex(), model_.system(),
+                                               model_.textsVersion()};
+  if (table_->Sync() || group != sizedGroup_) {
+    sizedGroup_ = group;
+    const QFontMetrics metrics = view_->fontMetrics();
+    int widest = view_->horizontalHeader()->sectionSizeHint(0);
+    const int margins = 2 * (view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 8;
+    for (const int shape : model_.groupShapes())
+      widest = std::max(widest, metrics.horizontalAdvance(ToQt(model_.Cell(shape, 0))) + margins);
+    view_->horizontalHeader()->resizeSection(0, widest);
+  }
   SetText(status_, model_.status());
   SetText(source_, model_.source());
 }

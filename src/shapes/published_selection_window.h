@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <tuple>
 
 #include "common/qt/tool_window.h"
 #include "shapes/published_shape_selection.h"
@@ -46,6 +47,7 @@ class PublishedSelectionWindow : public ToolWindow {
   QLabel* status_ = nullptr;
   QLabel* source_ = nullptr;
   std::vector<std::string> shownChoices_;
+  std::tuple<int, UnitSystem, int> sizedGroup_{-1, UnitSystem::US, -1};  // the column sized for
 };
 
 }  // namespace qrv

@@ -113,10 +113,16 @@ void PublishedShapeSelection::Update() {
   rowsMade_ = false;
   headings_ = {"Shape"};
   if (!table_.ok()) {
+    groupShapes_.clear();
     status_ = table_.error;
     return;
   }
   const PublishedTable& table = table_.table;
+  const PublishedGroup& group = PublishedGroups()[group_];
+  if (groupShapesStale_) {
+    groupShapes_ = PublishedGroupShapes(table, group, system_);
+    groupShapesStale_ = false;
+  }
   const std::vector<std::string>& names = table.Names(system_);
   std::vector<PublishedBound> bounds;
   for (const Row& r : requirements_) {
@@ -142,11 +148,6 @@ void PublishedShapeSelection::Update() {
   if (const std::string problem = PublishedBoundProblem(table, bounds, system_); !problem.empty()) {
     status_ = problem;
     return;
-  }
-  const PublishedGroup& group = PublishedGroups()[group_];
-  if (groupShapesStale_) {
-    groupShapes_ = PublishedGroupShapes(table, group, system_);
-    groupShapesStale_ = false;
   }
   found_ = MeetingBounds(table, groupShapes_, bounds, system_);
   const std::string name(group.name);

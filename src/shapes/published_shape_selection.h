@@ -54,6 +54,8 @@ class PublishedShapeSelection {
   // properties) for the shape at position `shape`, "" for none, and its
   // number where it is one.
   const std::vector<int>& shownShapes() const { return found_; }
+  // Every shape of the group, lightest first, whatever the bounds.
+  const std::vector<int>& groupShapes() const { return groupShapes_; }
   const std::string& Cell(int shape, int column) const;
   std::optional<double> CellNumber(int shape, int column) const;
   // Changes when a position of shownShapes() may show other texts (another

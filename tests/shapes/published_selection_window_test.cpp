@@ -53,7 +53,7 @@ std::string Fixture(const std::string& lightW = "40.0") {
       {"44.6", "5710", "775", "", "", "", ""});
   add("2L", "2LQ4X4X1/4", "2LQ102X102X6.4", {"13.2", "3.88", "4.27", "", "", "", ""},
       {"19.6", "2500", "70.0", "", "", "", ""});
-  add("2L", "2LQ3X3X3/8", "2LQ76X76X9.5", {"14.4", "4.22", "3.40", "", "", "", ""},
+  add("2L", "2LQ3-1/2X2-1/2X5/16LLBB", "2LQ89X64X7.9LLBB", {"14.4", "4.22", "3.40", "", "", "", ""},
       {"21.4", "2720", "55.7", "", "", "", ""});
   add("HSS", "HSSQ6X4X1/4", "HSSQ152X102X6.4", {"15.6", "4.30", "8.53", "", "6", "4", ""},
       {"23.2", "2770", "140", "", "152", "102", ""});
@@ -303,6 +303,34 @@ TEST_F(PublishedSelectionWindowTest, ASortedColumnStaysSortedAsRowsComeAndGo) {
   ASSERT_FALSE(services.clipboard.empty());
   EXPECT_EQ(services.clipboard.back(),
             "Shape\tW (lb/ft)\tT (in)\nWQ10X50\t50.0\t7  5/8\nWQ8X40\t40.0\t15/16\n");
+}
+
+// The designations' column is as wide as the group's widest name, in each
+// group and unit system; a keystroke in a box leaves it as the user set it.
+TEST_F(PublishedSelectionWindowTest, TheDesignationsFitTheirColumn) {
+  data.Write("PROPERTIES.CSV", Fixture());
+  services.settings.erase("shapes/unitSystem");
+  Open(data.folder());
+  const PublishedTable table = ReadPublishedTable(data.folder()).table;
+  for (const char* units : {"UnitsUS", "UnitsMetric"}) {
+    QTest::mouseClick(test::Find<QRadioButton>(*window, units), Qt::LeftButton);
+    for (const char* group : {"2L", "HSS", "W"}) {
+      ChooseGroup(group);
+      for (const PublishedShape& shape : table.shapes) {
+        if (!FindPublishedGroup(group)->holds(table, shape)) continue;
+        const QString name = QString::fromStdString(
+            window->model().system() == UnitSystem::US ? shape.usName : shape.metricName);
+        EXPECT_GT(view->columnWidth(0), view->fontMetrics().horizontalAdvance(name))
+            << name.toStdString() << " " << units;
+      }
+    }
+  }
+  ChooseProperty(0, "Zx");
+  Type("Minimum1", "7");  // a column for Zx (10³ mm³)
+  view->horizontalHeader()->resizeSection(0, 300);
+  Type("Minimum1", "700");
+  ASSERT_EQ(view->model()->rowCount(), 3);
+  EXPECT_EQ(view->columnWidth(0), 300);
 }
 
 // The whole published database: every group, each with bounds that keep
