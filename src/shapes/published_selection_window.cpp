@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include <QAbstractTableModel>
-#include <QFontMetrics>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
