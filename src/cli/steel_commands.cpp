@@ -11,52 +11,48 @@
 namespace qrv::cli {
 namespace {
 
-// The panel captions of the bolt window, without their closing " :".
-std::string BoxCaption(std::string caption) {
-  while (!caption.empty() && (caption.back() == ':' || caption.back() == ' ')) caption.pop_back();
-  return caption;
-}
-
 // The plain words for the gage systems, by system number 1 to 3.
 constexpr const char* kSystemWords[] = {"wire", "uncoated", "galvanized"};
+
+// The bolt button of SIZE: a listed size, else "Over 1 1/4" for a number;
+// 0 (and the refusal) for anything else.
+int BoltButton(const std::string& size, Outcome& outcome) {
+  for (int n = 1; n < kOverSizeButton; ++n) {
+    if (SameName(BoltEdge::Caption(n), size)) return n;
+  }
+  if (NumberError("SIZE", size)) {
+    std::vector<std::string> sizes;
+    for (int n = 1; n < kOverSizeButton; ++n) sizes.push_back("\"" + BoltEdge::Caption(n) + "\"");
+    outcome.Refuse("SIZE: \"" + Shown(size) + "\" is neither a listed size (" + OneOf(sizes) +
+                   ") nor a diameter in inches over 1 1/4 (\"1.5\")");
+    return 0;
+  }
+  return kOverSizeButton;
+}
 
 }  // namespace
 
 Outcome RunBolt(const BoltArgs& args, ConsoleServices& services) {
   Outcome outcome;
-  int button = 0;
-  for (int n = 1; n < kOverSizeButton; ++n) {
-    if (SameName(BoltEdge::Caption(n), args.size)) button = n;
-  }
-  if (button == 0) {
-    if (NumberError("SIZE", args.size)) {
-      std::vector<std::string> sizes;
-      for (int n = 1; n < kOverSizeButton; ++n) sizes.push_back("\"" + BoltEdge::Caption(n) + "\"");
-      outcome.Refuse("SIZE: \"" + Shown(args.size) + "\" is neither a listed size (" +
-                     OneOf(sizes) + ") nor a diameter in inches over 1 1/4 (\"1.5\")");
-      return outcome;
-    }
-    button = kOverSizeButton;
-  }
+  const int button = BoltButton(args.size, outcome);
+  if (button == 0) return outcome;
 
   BoltEdge model(services);
   model.Load();
   model.ClickOption(args.angleEdge);
   model.ClickBoltButton(button);
-  if (button == kOverSizeButton) model.DiameterChanged(args.size);
-  if (RefuseOnMessages(services, outcome)) return outcome;
+  if (button == kOverSizeButton) {
+    if (const Refusal refused = model.DiameterChanged(args.size)) {
+      outcome.Refuse(refused.message());
+      return outcome;
+    }
+  }
 
-  const std::string size = button == kOverSizeButton ? std::string(Trimmed(model.diameterText()))
-                                                     : BoltEdge::Caption(button);
   outcome.json["command"] = "bolt";
-  outcome.Value("boltSize", "Nominal Bolt Size", size);
+  outcome.Show(model, "boltSize");
   outcome.json["angleEdge"] = model.yesSelected();
-  outcome.Value("shearedEdge", BoxCaption("Min. Edge Distance for Sheared Edge:"),
-                model.shearedEdge());
-  outcome.Value("rolledEdge",
-                BoxCaption("Min. Edge Distance for Plates, Shapes or Bars - rolled, Gas Cut or "
-                           "Saw Cut Edge :"),
-                model.rolledEdge());
+  outcome.Show(model, "shearedEdge");
+  outcome.Show(model, "rolledEdge");
   return outcome;
 }
 
@@ -110,9 +106,7 @@ Outcome RunGage(const GageArgs& args, ConsoleServices&) {
   }
   model.ClickGage(position);
   outcome.json["command"] = "gage";
-  outcome.Value("system", "Material Type", Gages::SystemCaption(system));
-  outcome.Value("gage", "Gage", model.gageList().SelectedText());
-  outcome.Value("thickness", "Equiv. thickness (inches)", model.thickness());
+  outcome.Show(model);
   return outcome;
 }
 
@@ -127,10 +121,10 @@ Outcome RunKValue(const KValueArgs& args, ConsoleServices&) {
   model.Load();
   model.ShowKCase(args.kCase);
   outcome.json["command"] = "kvalue";
-  outcome.Value("case", "Case", model.caseNumber());
+  outcome.Show(model, "case");
   outcome.json["sketch"] = model.sketchDescription();
-  outcome.Value("theoreticalK", "Theoretical K", model.theoreticalK());
-  outcome.Value("recommendedK", "Recommended K", model.recommendedK());
+  outcome.Show(model, "theoreticalK");
+  outcome.Show(model, "recommendedK");
   return outcome;
 }
 

@@ -1,5 +1,6 @@
 #include "steel_aids/bolt_edge.h"
 
+#include "common/ascii_text.h"
 #include "common/number_entry.h"
 #include "common/number_text.h"
 #include "common/run_time_error.h"
@@ -42,6 +43,31 @@ std::string BoltEdge::Caption(int n) {
   return IsButton(n) ? kEdgeRows[n - 1].boltSize : "";
 }
 
+const std::vector<FaceValue<BoltEdge>>& BoltEdge::Face() {
+  static const std::vector<FaceValue<BoltEdge>> rows = {
+      {"boltSize", "Nominal Bolt Size", "in", [](const BoltEdge& m) { return m.boltSize(); }},
+      {"shearedEdge", "Min. Edge Distance for Sheared Edge:", "in",
+       [](const BoltEdge& m) { return m.shearedEdge(); }},
+      {"rolledEdge",
+       "Min. Edge Distance for Plates, Shapes or Bars - rolled, Gas Cut or Saw Cut Edge :", "in",
+       [](const BoltEdge& m) { return m.rolledEdge(); }},
+  };
+  return rows;
+}
+
+const std::vector<FaceOption<BoltEdge>>& BoltEdge::OptionFace() {
+  static const std::vector<FaceOption<BoltEdge>> rows = {
+      {"yes", "Yes", [](const BoltEdge& m) { return m.yesSelected(); }},
+      {"no", "No", [](const BoltEdge& m) { return !m.yesSelected(); }},
+  };
+  return rows;
+}
+
+std::string BoltEdge::boltSize() const {
+  if (currentButton_ == kOverSizeButton) return std::string(Trimmed(diameterText_));
+  return Caption(currentButton_);
+}
+
 void BoltEdge::Load() {
   currentButton_ = 0;
   captionColours_.fill(kBlue);
@@ -53,16 +79,18 @@ void BoltEdge::Load() {
   rolledEdge_.clear();
 }
 
-void BoltEdge::ClickBoltButton(int n) {
-  if (!IsButton(n)) return;
+void BoltEdge::ClickBoltButton(int n) { static_cast<void>(PressBoltButton(n)); }
+
+Refusal BoltEdge::PressBoltButton(int n) {
+  if (!IsButton(n)) return {};
   currentButton_ = n;
   MarkBoltButton(n);
-  ShowEdgeDistance(n);
+  return WriteEdgeDistance(n);
 }
 
-void BoltEdge::DiameterChanged(const std::string& text) {
+Refusal BoltEdge::DiameterChanged(const std::string& text) {
   diameterText_ = text;
-  ClickBoltButton(kOverSizeButton);
+  return PressBoltButton(kOverSizeButton);
 }
 
 void BoltEdge::ClickOption(bool yes) {
@@ -80,29 +108,35 @@ void BoltEdge::MarkBoltButton(int n) {
   report.Run([&] { diameterEntryVisible_ = n == kOverSizeButton; });
 }
 
-void BoltEdge::ShowEdgeDistance(int n) {
-  if (!IsButton(n)) return;
+void BoltEdge::ShowEdgeDistance(int n) { static_cast<void>(WriteEdgeDistance(n)); }
+
+Refusal BoltEdge::WriteEdgeDistance(int n) {
+  if (!IsButton(n)) return {};
   if (n != kOverSizeButton) {
     const EdgeRow& row = kEdgeRows[n - 1];
     shearedEdge_ = yesSelected_ ? row.shearedAngle : row.sheared;
     rolledEdge_ = row.rolled;
-    return;
+    return {};
   }
   // A diameter too large for a number ("1e400"), or whose distance is, shows
   // "Overflow".
-  ErrorReport report(services_);
-  report.Run([&] {
+  try {
     const double diameter = LeadingNumber(diameterText_);
-    if (diameter <= kLeastDiameter) {
-      services_.ShowMessage(kTooSmall);
-      return;
-    }
+    if (diameter <= kLeastDiameter) return Refuse(kTooSmall);
     const double sheared = Finite(diameter * kShearedFactor);
     const double rolled = Finite(diameter * kRolledFactor);
     typedDiameter_ = diameter;
     shearedEdge_ = FormatFixed(sheared, 2);
     rolledEdge_ = FormatFixed(rolled, 2);
-  });
+  } catch (const RunTimeError& error) {
+    return Refuse(error.what());
+  }
+  return {};
+}
+
+Refusal BoltEdge::Refuse(const std::string& message) {
+  services_.ShowMessage(message);
+  return Refusal::Because(message);
 }
 
 Rgb BoltEdge::captionColour(int n) const { return IsButton(n) ? captionColours_[n - 1] : kBlue; }

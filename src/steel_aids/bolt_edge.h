@@ -6,8 +6,11 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "common/drawing.h"
+#include "common/face.h"
+#include "common/refusal.h"
 
 namespace qrv {
 
@@ -22,6 +25,14 @@ class BoltEdge {
 
   // Caption of bolt button 1 to 8 (the nominal bolt size, inches).
   static std::string Caption(int n);
+  // What the window and the command line show: "boltSize" (the size shown,
+  // the caption of the bolt buttons' panel), "shearedEdge" and "rolledEdge".
+  static const std::vector<FaceValue<BoltEdge>>& Face();
+  // The "Yes" and "No" options of the angle edge panel.
+  static const std::vector<FaceOption<BoltEdge>>& OptionFace();
+  // The caption of the angle edge panel, and of the diameter entry.
+  static constexpr const char* kAngleEdgeCaption = "Edge of Beam Connection Angle ?";
+  static constexpr const char* kDiameterCaption = "Enter Size, in dec. form !";
 
   // Window load: no current button, empty value boxes, the diameter entry
   // hidden with "1.5" in it, "No" selected, every caption blue.
@@ -29,8 +40,9 @@ class BoltEdge {
 
   // Bolt button n (1 to 8) pressed.
   void ClickBoltButton(int n);
-  // The diameter box text changed: as pressing "Over 1 1/4".
-  void DiameterChanged(const std::string& text);
+  // The diameter box text changed: as pressing "Over 1 1/4". Refuses a
+  // diameter of 1.25 in or less, or one whose distances overflow.
+  Refusal DiameterChanged(const std::string& text);
   // "Yes" (true) or "No" (false) clicked: shows the current row again.
   void ClickOption(bool yes);
 
@@ -47,10 +59,18 @@ class BoltEdge {
   bool diameterEntryVisible() const { return diameterEntryVisible_; }
   const std::string& diameterText() const { return diameterText_; }
   bool yesSelected() const { return yesSelected_; }
+  // The size on show: the caption of the current button, or for "Over 1 1/4"
+  // the typed diameter without its surrounding blanks.
+  std::string boltSize() const;
   const std::string& shearedEdge() const { return shearedEdge_; }
   const std::string& rolledEdge() const { return rolledEdge_; }
 
  private:
+  // Shows `message` and returns it refused.
+  Refusal Refuse(const std::string& message);
+  Refusal PressBoltButton(int n);
+  Refusal WriteEdgeDistance(int n);
+
   Services& services_;
   int currentButton_ = 0;
   std::array<Rgb, kBoltButtonCount> captionColours_{};

@@ -20,20 +20,17 @@ BoltEdgeWindow::BoltEdgeWindow(ToolContext& context, QWidget* parent)
   AddHelpItem();
   QWidget* c = client();
 
-  auto* sizePanel = new Panel3D(c, "boltSizePanel", "Nominal Bolt Size");
+  const auto& face = BoltEdge::Face();
+  const auto& options = BoltEdge::OptionFace();
+  auto* sizePanel = new Panel3D(c, "boltSizePanel", FaceCaption(FaceRow(face, "boltSize").caption));
   PlaceAt(sizePanel, 0, 0, 2175, 3975);
   for (int n = 1; n <= kBoltButtonCount; ++n) {
-    QPushButton* button =
-        MakeButton(sizePanel, QString("bolt%1").arg(n), ToQt(BoltEdge::Caption(n)),
-                   Act([this, n] { model_.ClickBoltButton(n); }));
-    if (n == kOverSizeButton) {
-      PlaceAt(button, 360, 2880, 1095, 375);
-    } else {
-      PlaceAt(button, 600, 360 * n, 975, 375);
-    }
-    boltButtons_[n - 1] = button;
+    const QRect place =
+        n == kOverSizeButton ? QRect(360, 2880, 1095, 375) : QRect(600, 360 * n, 975, 375);
+    boltButtons_[n - 1] = AddButton(sizePanel, QString("bolt%1").arg(n), ToQt(BoltEdge::Caption(n)),
+                                    place, [this, n] { model_.ClickBoltButton(n); });
   }
-  prompt_ = MakeLabel(sizePanel, "diameterPrompt", "Enter Size, in dec. form !");
+  prompt_ = MakeLabel(sizePanel, "diameterPrompt", BoltEdge::kDiameterCaption);
   prompt_->setAlignment(Qt::AlignCenter);
   prompt_->setStyleSheet(kDarkRed);
   PlaceAt(prompt_, 120, 3360, 1935, 255);
@@ -41,25 +38,25 @@ BoltEdgeWindow::BoltEdgeWindow(ToolContext& context, QWidget* parent)
   ShowNumberReading(diameter_);
   PlaceAt(diameter_, 360, 3600, 855, 285);
 
-  auto* shearedPanel = new Panel3D(c, "shearedPanel", "Min. Edge Distance for Sheared Edge:");
+  auto* shearedPanel =
+      new Panel3D(c, "shearedPanel", FaceCaption(FaceRow(face, "shearedEdge").caption));
   PlaceAt(shearedPanel, 2520, 120, 2175, 855);
   shearedEdge_ = MakeValueBox(shearedPanel, "shearedEdge", shearedPanel->caption());
   shearedEdge_->setAlignment(Qt::AlignCenter);
   PlaceAt(shearedEdge_, 600, 480, 975, 255);
-  auto* rolledPanel = new Panel3D(
-      c, "rolledPanel",
-      "Min. Edge Distance for Plates, Shapes or Bars - rolled, Gas Cut or Saw Cut Edge :");
+  auto* rolledPanel =
+      new Panel3D(c, "rolledPanel", FaceCaption(FaceRow(face, "rolledEdge").caption));
   PlaceAt(rolledPanel, 2520, 1080, 2175, 1335);
   rolledEdge_ = MakeValueBox(rolledPanel, "rolledEdge", rolledPanel->caption());
   rolledEdge_->setAlignment(Qt::AlignCenter);
   PlaceAt(rolledEdge_, 600, 960, 975, 255);
 
-  auto* anglePanel = new Panel3D(c, "anglePanel", "Edge of Beam Connection Angle ?");
+  auto* anglePanel = new Panel3D(c, "anglePanel", BoltEdge::kAngleEdgeCaption);
   PlaceAt(anglePanel, 2760, 2520, 1695, 975);
-  yes_ = AddOption(anglePanel, "yes", "Yes", QRect(120, 600, 615, 255),
-                   [this] { model_.ClickOption(true); });
-  no_ = AddOption(anglePanel, "no", "No", QRect(840, 600, 615, 255),
-                  [this] { model_.ClickOption(false); });
+  yes_ = AddOption(anglePanel, "yes", FaceCaption(FaceRow(options, "yes").caption),
+                   QRect(120, 600, 615, 255), [this] { model_.ClickOption(true); });
+  no_ = AddOption(anglePanel, "no", FaceCaption(FaceRow(options, "no").caption),
+                  QRect(840, 600, 615, 255), [this] { model_.ClickOption(false); });
   auto* note = MakeLabel(c, "note", "Values are from center of hole to edge of plate.");
   note->setWordWrap(true);
   note->setStyleSheet(kDarkRed);

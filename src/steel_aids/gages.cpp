@@ -56,6 +56,16 @@ std::string Gages::SystemCaption(int system) {
   return IsSystem(system) ? kSystems[system - 1].caption : "";
 }
 
+const std::vector<FaceValue<Gages>>& Gages::Face() {
+  static const std::vector<FaceValue<Gages>> rows = {
+      {"system", "Material Type", "",
+       [](const Gages& m) { return SystemCaption(m.currentSystem()); }},
+      {"gage", "Gage", "", [](const Gages& m) { return m.gageList().SelectedText(); }},
+      {"thickness", "Equiv. thickness (inches)", "", [](const Gages& m) { return m.thickness(); }},
+  };
+  return rows;
+}
+
 void Gages::Load() {
   currentSystem_ = kSteelWire;
   FillGageList(kSteelWire);

@@ -3,7 +3,9 @@
 // number in one of three gage systems.
 
 #include <string>
+#include <vector>
 
+#include "common/face.h"
 #include "common/list_state.h"
 
 namespace qrv {
@@ -15,6 +17,10 @@ class Gages {
  public:
   // Caption of the option of gage system 1 to 3.
   static std::string SystemCaption(int system);
+  // What the window and the command line show: "system" (the current system,
+  // the caption of the options' panel), "gage" (the selected gage, the
+  // heading of the gage list) and "thickness".
+  static const std::vector<FaceValue<Gages>>& Face();
 
   // Window load: the steel wire system with its list, nothing selected.
   void Load();

@@ -111,6 +111,15 @@ bool IsCase(int n) { return n >= 1 && n <= kKCaseCount; }
 
 }  // namespace
 
+const std::vector<FaceValue<KValues>>& KValues::Face() {
+  static const std::vector<FaceValue<KValues>> rows = {
+      {"case", "Case", "", [](const KValues& m) { return m.caseNumber(); }},
+      {"theoreticalK", "Theoretical K", "", [](const KValues& m) { return m.theoreticalK(); }},
+      {"recommendedK", "Recommended K", "", [](const KValues& m) { return m.recommendedK(); }},
+  };
+  return rows;
+}
+
 void KValues::Load() { ShowKCase(1); }
 
 void KValues::ShowKCase(int n) {

@@ -4,8 +4,10 @@
 // theoretical and recommended effective length factors K.
 
 #include <string>
+#include <vector>
 
 #include "common/drawing.h"
+#include "common/face.h"
 
 namespace qrv {
 
@@ -13,6 +15,10 @@ inline constexpr int kKCaseCount = 6;
 
 class KValues {
  public:
+  // What the window and the command line show: "case" (the case on display,
+  // the caption of the case buttons' panel), "theoreticalK" and "recommendedK".
+  static const std::vector<FaceValue<KValues>>& Face();
+
   // Window load: shows case 1.
   void Load();
 

@@ -112,7 +112,7 @@ TEST_F(BoltEdgeTest, OverSizeUsesTheTypedDiameter) {
   model.ClickBoltButton(kOverSizeButton);
   EXPECT_EQ(model.shearedEdge(), "2.63");  // 1.5 x 1.75 = 2.625
   EXPECT_EQ(model.rolledEdge(), "1.88");   // 1.5 x 1.25 = 1.875
-  model.DiameterChanged("2");
+  EXPECT_FALSE(model.DiameterChanged("2"));
   EXPECT_EQ(model.shearedEdge(), "3.50");
   EXPECT_EQ(model.rolledEdge(), "2.50");
   EXPECT_EQ(services.messages, Messages{});
@@ -137,7 +137,7 @@ TEST_F(BoltEdgeTest, TypedDiametersAreReadAsTheirLeadingNumber) {
       {"1e300", "175" + std::string(298, '0') + ".00", "125" + std::string(298, '0') + ".00"},
   };
   for (const Case& c : cases) {
-    model.DiameterChanged(c.text);
+    EXPECT_FALSE(model.DiameterChanged(c.text)) << c.text;
     EXPECT_EQ(model.currentButton(), kOverSizeButton) << c.text;
     EXPECT_EQ(model.shearedEdge(), c.sheared) << c.text;
     EXPECT_EQ(model.rolledEdge(), c.rolled) << c.text;
@@ -172,7 +172,7 @@ TEST_F(BoltEdgeTest, RefusedDiametersShowAMessageAndKeepTheEarlierValues) {
   model.ClickBoltButton(kOverSizeButton);
   for (const Case& c : cases) {
     services.messages.clear();
-    model.DiameterChanged(c.text);
+    EXPECT_EQ(model.DiameterChanged(c.text), Refusal::Because(c.message)) << c.text;
     EXPECT_EQ(services.messages, Messages{c.message}) << c.text;
     EXPECT_EQ(model.shearedEdge(), "2.63") << c.text;
     EXPECT_EQ(model.rolledEdge(), "1.88") << c.text;
@@ -183,7 +183,7 @@ TEST_F(BoltEdgeTest, RefusedDiametersShowAMessageAndKeepTheEarlierValues) {
 
 TEST_F(BoltEdgeTest, RetypingShowsTheMessageAtEachRefusedKeystroke) {
   model.ClickBoltButton(kOverSizeButton);
-  for (const char* text : {"1.", "1", "", "3"}) model.DiameterChanged(text);
+  for (const char* text : {"1.", "1", "", "3"}) static_cast<void>(model.DiameterChanged(text));
   EXPECT_EQ(services.messages, (Messages{kTooSmall, kTooSmall, kTooSmall}));
   EXPECT_EQ(model.shearedEdge(), "5.25");
   EXPECT_EQ(model.rolledEdge(), "3.75");
@@ -191,7 +191,7 @@ TEST_F(BoltEdgeTest, RetypingShowsTheMessageAtEachRefusedKeystroke) {
 
 TEST_F(BoltEdgeTest, OverSizeRefusedAfterATableRowKeepsThatRowsValues) {
   model.ClickBoltButton(4);
-  model.DiameterChanged("1.25");
+  EXPECT_EQ(model.DiameterChanged("1.25").message(), kTooSmall);
   EXPECT_EQ(services.messages, Messages{kTooSmall});
   EXPECT_EQ(model.shearedEdge(), "1 1/2");
   EXPECT_EQ(model.rolledEdge(), "1 1/8");
@@ -199,10 +199,10 @@ TEST_F(BoltEdgeTest, OverSizeRefusedAfterATableRowKeepsThatRowsValues) {
 }
 
 TEST_F(BoltEdgeTest, AnOptionClickRecalculatesTheTypedDiameter) {
-  model.DiameterChanged("2");
+  EXPECT_FALSE(model.DiameterChanged("2"));
   model.ClickOption(true);
   EXPECT_EQ(model.shearedEdge(), "3.50");  // the option does not apply to typed sizes
-  model.DiameterChanged("x");
+  EXPECT_EQ(model.DiameterChanged("x").message(), kTooSmall);
   services.messages.clear();
   model.ClickOption(false);
   EXPECT_EQ(services.messages, Messages{kTooSmall});
