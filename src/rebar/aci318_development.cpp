@@ -303,7 +303,7 @@ void Aci318Development::Recompute() {
   lengths_.reset();
   refusal_.clear();
   // A box's text is a number or refused; it is never read as 0.
-  const auto read = [this](const std::string& text, const char* caption, std::string& mark,
+  const auto read = [this](const std::string& text, std::string_view caption, std::string& mark,
                            double& value) {
     const std::optional<double> number = WholeNumber(text);
     mark = number ? "" : "not a number";
@@ -313,8 +313,8 @@ void Aci318Development::Recompute() {
       refusal_ = std::string(caption) + " is not a number.";
     }
   };
-  read(fcText_, "Fc' (psi)", fcMark_, input_.fc);
-  read(fyText_, "Fy (psi)", fyMark_, input_.fy);
+  read(fcText_, kFcCaption, fcMark_, input_.fc);
+  read(fyText_, kFyCaption, fyMark_, input_.fy);
   if (input_.confinement == Confinement::Given) {
     read(cbKtrText_, "(cb + Ktr)/db", cbKtrMark_, input_.cbKtr);
   } else {

@@ -93,25 +93,26 @@ QWidget* Aci318DevelopmentWindow::MakeInputs() {
   Aci318Development& m = model_;
 
   auto* boxes = new QGridLayout;
-  const auto addBox = [&](int row, const char* name, const char* caption) {
+  const auto addBox = [&](int row, const char* name, const QString& caption) {
     QLabel* label = MakeLabel(inputs, QString(name) + "Label", caption);
     QLineEdit* box = MakeTextBox(inputs, name, caption, label);
     boxes->addWidget(label, row, 0);
     boxes->addWidget(box, row, 1);
     return box;
   };
-  QLabel* barLabel = MakeLabel(inputs, "barLabel", "Bar size");
+  const QString barSize = FaceCaption(kBarSizeCaption);
+  QLabel* barLabel = MakeLabel(inputs, "barLabel", barSize);
   bar_ = new QComboBox(inputs);
   bar_->setObjectName("bar");
-  bar_->setAccessibleName("Bar size");
+  bar_->setAccessibleName(barSize);
   barLabel->setBuddy(bar_);
   for (int i = kFirstBar; i <= kLastBar; ++i) bar_->addItem(ToQt(std::string(BarTable(i).name)));
   connect(bar_, &QComboBox::currentIndexChanged, this,
           Act([this](int position) { model_.ChooseBar(position + kFirstBar); }));
   boxes->addWidget(barLabel, 0, 0);
   boxes->addWidget(bar_, 0, 1);
-  fy_ = addBox(1, "fy", "Fy (psi)");
-  fc_ = addBox(2, "fc", "Fc' (psi)");
+  fy_ = addBox(1, "fy", FaceCaption(kFyCaption));
+  fc_ = addBox(2, "fc", FaceCaption(kFcCaption));
   connect(fy_, &QLineEdit::textChanged, this, Act(model_, &Aci318Development::SetFyText));
   connect(fc_, &QLineEdit::textChanged, this, Act(model_, &Aci318Development::SetFcText));
   column->addLayout(boxes);

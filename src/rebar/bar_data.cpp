@@ -61,6 +61,65 @@ const BarRow& BarTable(int index) {
 
 BarData::BarData(Services& services, ProgramState& state) : services_(services), state_(state) {}
 
+const std::vector<FaceValue<BarData>>& BarData::Face() {
+  using M = BarData;
+  static const std::vector<FaceValue<BarData>> rows = {
+      {"title", kBarSizeCaption, "", [](const M& m) { return m.title(); }},
+      {"fy", kFyCaption, "", [](const M& m) { return m.fyText(); }},
+      {"fc", kFcCaption, "", [](const M& m) { return m.fcText(); }},
+      {"weight", "Bar Weight (lbs/ft)", "", [](const M& m) { return m.weightText(); }},
+      {"diameter", "Bar Diameter (in)", "", [](const M& m) { return m.diameterText(); }},
+      {"area", "Bar Area (in\u00b2)", "", [](const M& m) { return m.areaText(); }},
+      {"perimeter", "Bar Perimeter (in)", "", [](const M& m) { return m.perimeterText(); }},
+      {"developmentInches", "Development Length (in)", "",
+       [](const M& m) { return m.developmentInchesText(); }},
+      {"developmentFeet", "Development length (ft)", "",
+       [](const M& m) { return m.developmentFeetText(); }},
+      {"lapInches", "Lap Length (in)", "", [](const M& m) { return m.lapInchesText(); }},
+      {"lapFeet", "Lap Length (ft)", "", [](const M& m) { return m.lapFeetText(); }},
+  };
+  return rows;
+}
+
+namespace {
+
+template <BarOption option>
+bool Chosen(const BarData& model) {
+  return model.IsSelected(option);
+}
+
+}  // namespace
+
+const std::vector<FaceOption<BarData>>& BarData::OptionFace() {
+  using O = BarOption;
+  static const std::vector<FaceOption<BarData>> rows = {
+      {"straightBar", "Straight Bar", Chosen<O::StraightBar>},
+      {"hookedBar", "Hooked Bar", Chosen<O::HookedBar>},
+      {"topBars", "Top Bars", Chosen<O::TopBars>},
+      {"otherBars", "Other", Chosen<O::OtherBars>},
+      {"coverUnder3", "Cover < 3\"", Chosen<O::CoverUnder3>},
+      {"coverOver3", "Cover > 3\"", Chosen<O::CoverOver3>},
+      {"spacingUnder6", "Spacing < 6\"", Chosen<O::SpacingUnder6>},
+      {"spacingOver6", "Spacing > 6\"", Chosen<O::SpacingOver6>},
+      {"notBundled", "Bars not bundled", Chosen<O::NotBundled>},
+      {"bundle3", "3 Bundle group", Chosen<O::Bundle3>},
+      {"bundle4", "4 Bundle group", Chosen<O::Bundle4>},
+      {"tieBars", "Tie Bars", Chosen<O::TieBars>},
+      {"notTieBars", "Not Tie Bars", Chosen<O::NotTieBars>},
+      {"highStress", "Bars in high stress area", Chosen<O::HighStress>},
+      {"lowStress", "Bars in low stress area", Chosen<O::LowStress>},
+      {"fractionLess", "", Chosen<O::FractionLess>},
+      {"fractionMore", "", Chosen<O::FractionMore>},
+  };
+  return rows;
+}
+
+bool BarData::Refuse(std::string message) {
+  services_.ShowMessage(message);
+  refusal_ = Refusal::Because(std::move(message));
+  return false;
+}
+
 void BarData::Load() {
   state_.printerFont.size = 10;
   for (BarOption option : {BarOption::StraightBar, BarOption::TopBars, BarOption::CoverUnder3,
@@ -173,24 +232,32 @@ double BarData::HookCoefficient() const {
 }
 
 void BarData::UpdateBarResults() {
-  ErrorReport errors(services_);
+  refusal_ = {};
   // A failed step stops the routine: the steps after it would work on stale
   // values and show lengths that belong to no input.
+  const auto run = [this](auto step) {
+    try {
+      step();
+      return true;
+    } catch (const RunTimeError& error) {
+      return Refuse(error.what());
+    }
+  };
   selectedBar_ = barList_.selected;
   title_ = " FOR BAR SIZE " + barList_.SelectedText();
-  if (!errors.Run([&] { ShowBarDetails(); })) return;
-  if (!errors.Run([&] { ReadStrengths(); })) return;
+  if (!run([&] { ShowBarDetails(); })) return;
+  if (!run([&] { ReadStrengths(); })) return;
   if (fc_ <= 0.0) {
-    services_.ShowMessage(kFcMessage);
+    Refuse(kFcMessage);
     return;
   }
   if (fy_ <= 0.0) {
-    services_.ShowMessage(kFyMessage);
+    Refuse(kFyMessage);
     return;
   }
 
   double development = 0.0;
-  if (!errors.Run([&] {
+  if (!run([&] {
         if (barEndMode_ == 2) fy_ = Finite(HookCoefficient() * std::pow(fc_, 0.5));
         ComputeDevelopmentLength();
         development = developmentLength_;
@@ -206,7 +273,7 @@ void BarData::UpdateBarResults() {
 
   // The lap rests on the straight bar, whatever the bar end mode.
   double lap = 0.0;
-  if (!errors.Run([&] {
+  if (!run([&] {
         fy_ = LeadingNumber(fyText_);
         ComputeDevelopmentLength();
         lap = LapLength();
@@ -257,9 +324,10 @@ double BarData::LapLength() const {
 
 // Report.
 
-void BarData::PrintBarReport(ReportOutput how) {
-  ErrorReport errors(services_);
-  const bool printed = errors.Run([&] {
+bool BarData::PrintBarReport(ReportOutput how) {
+  refusal_ = {};
+  bool printed = true;
+  try {
     const BarRow& bar = BarTable(barList_.selected);
     const auto is = [this](BarOption option) { return IsSelected(option); };
     const bool high = is(BarOption::HighStress);
@@ -324,8 +392,11 @@ void BarData::PrintBarReport(ReportOutput how) {
     report.SetJob(ReportTitle(ToolId::BarData, chosen ? name : ""),
                   PdfFileName(chosen ? "bar-report-" + name : "", "bar-report"));
     SendReport(services_, report, how);
-  });
+  } catch (const RunTimeError& error) {
+    printed = Refuse(error.what());
+  }
   if (printed) state_.printerFont.bold = false;
+  return printed;
 }
 
 }  // namespace qrv

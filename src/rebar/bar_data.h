@@ -7,9 +7,12 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "common/face.h"
 #include "common/list_state.h"
 #include "common/program_state.h"
+#include "common/refusal.h"
 #include "common/report_output.h"
 #include "common/services.h"
 
@@ -51,9 +54,24 @@ enum class BarOption {
 };
 inline constexpr int kBarOptionCount = 17;
 
+// Captions the bar data window and the ACI 318-19 window share.
+inline constexpr std::string_view kBarSizeCaption = "Bar size";
+inline constexpr std::string_view kFyCaption = "Fy (psi)";
+inline constexpr std::string_view kFcCaption = "Fc' (psi)";
+
 class BarData {
  public:
   BarData(Services& services, ProgramState& state);
+
+  // What the window and the command line show, in the order the command line
+  // prints it: "title", the strengths "fy" and "fc", the bar details "weight",
+  // "diameter", "area", "perimeter", and the lengths "developmentInches",
+  // "developmentFeet", "lapInches", "lapFeet".
+  static const std::vector<FaceValue<BarData>>& Face();
+  // Every option button, in BarOption order; the captions of the fraction
+  // options are empty (fractionLessCaption, fractionMoreCaption).
+  static const std::vector<FaceOption<BarData>>& OptionFace();
+  static const FaceOption<BarData>& Option(BarOption option) { return OptionFace()[Index(option)]; }
 
   // The load step: fills the bar list, selects "#3", computes, and sets the
   // printer font to "ARIAL" size 9.
@@ -98,13 +116,17 @@ class BarData {
   // Recomputes every output from the inputs on screen. A missing strength
   // shows its message and leaves the length outputs as they were.
   void UpdateBarResults();
+  // What refused the inputs at the last recompute (each event but the
+  // picker's recomputes) or report: the message it showed, or taken.
+  const Refusal& refusal() const { return refusal_; }
 
   // Tension development length (in) of the selected bar for the current Fy,
   // Fc' and placement options, at least 12 in.
   void ComputeDevelopmentLength();
 
-  // Prints the bar report on the shared printer.
-  void PrintBarReport(ReportOutput how = ReportOutput::Printer);
+  // Prints the bar report on the shared printer; false when an error stopped
+  // it (its message shown).
+  bool PrintBarReport(ReportOutput how = ReportOutput::Printer);
 
  private:
   static constexpr int Index(BarOption option) { return static_cast<int>(option); }
@@ -114,6 +136,7 @@ class BarData {
   double HookCoefficient() const;
   double LapLength() const;
   void OpenPicker(int target, std::string caption, std::initializer_list<const char*> entries);
+  bool Refuse(std::string message);
 
   Services& services_;
   ProgramState& state_;
@@ -129,6 +152,7 @@ class BarData {
   bool pickerVisible_ = false;
   std::string pickerCaption_;
   ListState pickerList_;
+  Refusal refusal_;
 
   int selectedBar_ = 0;             // selected bar index
   double fy_ = 0.0;                 // Fy (psi)

@@ -86,44 +86,42 @@ const OptionPanelPlace kLapPanels[] = {
     {"fractionPanel", "Fraction of bars lapped", {3600, 360, 4695, 855}, 4560},
 };
 
-// Every option, in its panel's order, with its top in the panel (twips). The
-// fraction options take their captions from the model.
+// Every option, in its panel's order, with its top in the panel (twips); its
+// name (the key) and caption come from the model's option face. The fraction
+// options take their captions from the model as it changes them.
 struct OptionPlace {
   const char* panel;
   BarOption option;
-  const char* objectName;
-  const char* caption;
   int top;
 };
 using O = BarOption;
 const OptionPlace kOptions[] = {
-    {"barEndPanel", O::StraightBar, "straightBar", "Straight Bar", 105},
-    {"barEndPanel", O::HookedBar, "hookedBar", "Hooked Bar", 405},
-    {"positionPanel", O::TopBars, "topBars", "Top Bars", 150},
-    {"positionPanel", O::OtherBars, "otherBars", "Other", 450},
-    {"coverPanel", O::CoverUnder3, "coverUnder3", "Cover < 3\"", 150},
-    {"coverPanel", O::CoverOver3, "coverOver3", "Cover > 3\"", 450},
-    {"spacingPanel", O::SpacingUnder6, "spacingUnder6", "Spacing < 6\"", 150},
-    {"spacingPanel", O::SpacingOver6, "spacingOver6", "Spacing > 6\"", 450},
-    {"bundlePanel", O::NotBundled, "notBundled", "Bars not bundled", 150},
-    {"bundlePanel", O::Bundle3, "bundle3", "3 Bundle group", 450},
-    {"bundlePanel", O::Bundle4, "bundle4", "4 Bundle group", 750},
-    {"tiePanel", O::TieBars, "tieBars", "Tie Bars", 150},
-    {"tiePanel", O::NotTieBars, "notTieBars", "Not Tie Bars", 480},
-    {"stressPanel", O::HighStress, "highStress", "Bars in high stress area", 150},
-    {"stressPanel", O::LowStress, "lowStress", "Bars in low stress area", 480},
-    {"fractionPanel", O::FractionLess, "fractionLess", "", 150},
-    {"fractionPanel", O::FractionMore, "fractionMore", "", 480},
+    {"barEndPanel", O::StraightBar, 105},    {"barEndPanel", O::HookedBar, 405},
+    {"positionPanel", O::TopBars, 150},      {"positionPanel", O::OtherBars, 450},
+    {"coverPanel", O::CoverUnder3, 150},     {"coverPanel", O::CoverOver3, 450},
+    {"spacingPanel", O::SpacingUnder6, 150}, {"spacingPanel", O::SpacingOver6, 450},
+    {"bundlePanel", O::NotBundled, 150},     {"bundlePanel", O::Bundle3, 450},
+    {"bundlePanel", O::Bundle4, 750},        {"tiePanel", O::TieBars, 150},
+    {"tiePanel", O::NotTieBars, 480},        {"stressPanel", O::HighStress, 150},
+    {"stressPanel", O::LowStress, 480},      {"fractionPanel", O::FractionLess, 150},
+    {"fractionPanel", O::FractionMore, 480},
 };
 
-// The caption "Bar Area (in   )": the exponent is drawn small and raised in
-// the gap of blanks, right after "in", so that it reads "in²)". Being part of
-// the caption, it adds no stray "2" to what a screen reader reads.
+// The place of a bar details row (AddBarDetails) by its face key, top to bottom.
+constexpr const char* kDetailRows[] = {"weight", "diameter", "area", "perimeter"};
+
+// A caption with a squared unit, "Bar Area (in²)": it reads "Bar Area (in   )"
+// with the exponent drawn small and raised in the gap of blanks, right after
+// "in". Being part of the caption, it adds no stray "2" to what a screen
+// reader reads: its accessible name is the caption as written.
 class AreaCaption : public QLabel {
  public:
-  AreaCaption(QWidget* parent, const QString& objectName, const QString& text)
-      : QLabel(text, parent) {
+  static constexpr QChar kSquared{0x00b2};
+
+  AreaCaption(QWidget* parent, const QString& objectName, const QString& caption)
+      : QLabel(QString(caption).replace(kSquared, QStringLiteral("   ")), parent) {
     setObjectName(objectName);
+    setAccessibleName(caption);
   }
 
  protected:
@@ -195,13 +193,14 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
 
   QGroupBox* bar = MakeNamedPanel(c, "barPanel", "Bar");
   PlaceAt(bar, 120, 120, 1215, 3135);
-  barList_ = MakeList(bar, "List1", "Bar size", Act(model_, &BarData::ClickBar));
-  PlaceAt(barList_, 120, 300, 975, 2715);
+  const auto& face = BarData::Face();
+  barList_ = AddList(bar, "List1", FaceCaption(kBarSizeCaption), {120, 300, 975, 2715},
+                     [this](int position) { model_.ClickBar(position); });
 
   // Development length.
   QGroupBox* dev = MakeNamedPanel(c, "developmentPanel", "Bar Development Length");
   PlaceAt(dev, 1320, 120, 7215, 4095);
-  title_ = MakeValueBox(dev, "titleBox", "Bar size");
+  title_ = MakeValueBox(dev, "titleBox", FaceCaption(FaceRow(face, "title").caption));
   title_->setStyleSheet(
       "QLabel { background: rgb(192, 255, 255); color: black; "
       "border: 1px solid #808080; padding-left: 2px; }");
@@ -212,18 +211,18 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
   AddStrengthButton(dev, "fcButton", "Fc'", true,
                     "Pick the concrete compressive strength Fc' from a list", 4560,
                     &BarData::OpenFcPicker);
-  fcText_ = AddLabelledTextBox(dev, "fcText", "fcLabel", "Fc' (psi)", {120, 960, 1050, 285},
-                               {1200, 930, 1095, 315});
-  fyText_ = AddLabelledTextBox(dev, "fyText", "fyLabel", "Fy (psi)", {120, 1320, 1050, 285},
-                               {1200, 1290, 1095, 315});
+  fcText_ = AddFaceTextBox(dev, "fcText", "fcLabel", FaceRow(face, "fc"), {120, 960, 1050, 285},
+                           {1200, 930, 1095, 315});
+  fyText_ = AddFaceTextBox(dev, "fyText", "fyLabel", FaceRow(face, "fy"), {120, 1320, 1050, 285},
+                           {1200, 1290, 1095, 315});
   connect(fcText_, &QLineEdit::textChanged, this, Act(model_, &BarData::SetFcText));
   connect(fyText_, &QLineEdit::textChanged, this, Act(model_, &BarData::SetFyText));
-  developmentInches_ =
-      AddLabelledValueBox(dev, "developmentInches", "developmentInchesLabel",
-                          "Development Length (in)", {2400, 960, 1890, 285}, {4290, 930, 855, 315});
-  developmentFeet_ =
-      AddLabelledValueBox(dev, "developmentFeet", "developmentFeetLabel", "Development length (ft)",
-                          {2400, 1320, 1890, 285}, {4290, 1290, 855, 315});
+  developmentInches_ = AddFaceValueBox(dev, "developmentInches", "developmentInchesLabel",
+                                       FaceRow(face, "developmentInches"), {2400, 960, 1890, 285},
+                                       {4290, 930, 855, 315});
+  developmentFeet_ = AddFaceValueBox(dev, "developmentFeet", "developmentFeetLabel",
+                                     FaceRow(face, "developmentFeet"), {2400, 1320, 1890, 285},
+                                     {4290, 1290, 855, 315});
   QGroupBox* placement = MakeNamedPanel(dev, "placementPanel", "", "Bar placement");
   PlaceAt(placement, 240, 1680, 3840, 2280);
   for (const OptionPanelPlace& p : kPlacementPanels) {
@@ -243,10 +242,10 @@ BarDataWindow::BarDataWindow(ToolContext& context, QWidget* parent)
     narrow.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
     options_[static_cast<int>(option)]->setFont(narrow);
   }
-  lapInches_ = AddLabelledValueBox(lap, "lapInches", "lapInchesLabel", "Lap Length (in)",
-                                   {120, 1350, 1380, 285}, {1560, 1320, 900, 315});
-  lapFeet_ = AddLabelledValueBox(lap, "lapFeet", "lapFeetLabel", "Lap Length (ft)",
-                                 {3600, 1350, 1380, 285}, {5040, 1320, 900, 315});
+  lapInches_ = AddFaceValueBox(lap, "lapInches", "lapInchesLabel", FaceRow(face, "lapInches"),
+                               {120, 1350, 1380, 285}, {1560, 1320, 900, 315});
+  lapFeet_ = AddFaceValueBox(lap, "lapFeet", "lapFeetLabel", FaceRow(face, "lapFeet"),
+                             {3600, 1350, 1380, 285}, {5040, 1320, 900, 315});
 
   model_.Load();
   Render();
@@ -259,9 +258,10 @@ void BarDataWindow::AddOptionPanel(QWidget* parent, const QString& objectName,
   PlaceAt(panel, twips);
   for (const OptionPlace& o : kOptions) {
     if (objectName != o.panel) continue;
-    options_[static_cast<int>(o.option)] =
-        AddOption(panel, o.objectName, o.caption, {30, o.top, optionWidth, 285},
-                  [this, option = o.option] { model_.ClickOption(option); });
+    const FaceOption<BarData>& face = BarData::Option(o.option);
+    options_[static_cast<int>(o.option)] = AddOption(
+        panel, FaceCaption(face.key), FaceCaption(face.caption), {30, o.top, optionWidth, 285},
+        [this, option = o.option] { model_.ClickOption(option); });
   }
 }
 
@@ -283,31 +283,20 @@ void BarDataWindow::AddStrengthButton(QWidget* panel, const QString& objectName,
 void BarDataWindow::AddBarDetails(QWidget* panel) {
   QGroupBox* details = MakeNamedPanel(panel, "barDetailsPanel", "BAR DETAILS");
   PlaceAt(details, 4200, 2040, 2655, 1815);
-  const struct {
-    const char* name;
-    const char* caption;
-    const char* description;
-    QLabel** box;
-  } rows[] = {
-      {"weight", "Bar Weight (lbs/ft)", "Bar Weight (lbs/ft)", &weight_},
-      {"diameter", "Bar Diameter (in)", "Bar Diameter (in)", &diameter_},
-      {"area", "Bar Area (in   )", "Bar Area (in\u00b2)", &area_},
-      {"perimeter", "Bar Perimeter (in)", "Bar Perimeter (in)", &perimeter_},
-  };
+  QLabel** boxes[] = {&weight_, &diameter_, &area_, &perimeter_};
   int top = 360;
-  for (const auto& row : rows) {
-    const QString labelName = QString(row.name) + "Label";
+  for (std::size_t i = 0; i < std::size(kDetailRows); ++i) {
+    const FaceValue<BarData>& row = FaceRow(BarData::Face(), kDetailRows[i]);
+    const QString name = FaceCaption(row.key);
+    const QString caption = FaceCaption(row.caption);
     const QRect labelPlace(120, top + 30, 1560, 285);
-    if (row.caption == QString(row.description)) {
-      *row.box = AddLabelledValueBox(details, row.name, labelName, row.caption, labelPlace,
-                                     {1740, top, 795, 315});
+    const QRect boxPlace(1740, top, 795, 315);
+    if (!caption.contains(AreaCaption::kSquared)) {
+      *boxes[i] = AddFaceValueBox(details, name, name + "Label", row, labelPlace, boxPlace);
     } else {
-      // A caption that shows its exponent by drawing it is named as it reads.
-      auto* caption = new AreaCaption(details, labelName, row.caption);
-      caption->setAccessibleName(row.description);
-      PlaceAt(caption, labelPlace);
-      *row.box = MakeValueBox(details, row.name, row.description);
-      PlaceAt(*row.box, 1740, top, 795, 315);
+      PlaceAt(new AreaCaption(details, name + "Label", caption), labelPlace);
+      *boxes[i] = MakeValueBox(details, name, caption);
+      PlaceAt(*boxes[i], boxPlace);
     }
     top += 360;
   }
@@ -320,21 +309,18 @@ void BarDataWindow::AddStrengthPicker(QWidget* panel) {
   pickerCaption_ = MakeLabel(picker_, "pickerCaption", "");
   pickerCaption_->setWordWrap(true);
   PlaceAt(pickerCaption_, 90, 60, 1875, 420);
-  pickerList_ =
-      MakeList(picker_, "pickerList", "Strengths", Act(model_, &BarData::ClickPickerEntry));
-  PlaceAt(pickerList_, 90, 480, 1875, 1005);
+  pickerList_ = AddList(picker_, "pickerList", "Strengths", {90, 480, 1875, 1005},
+                        [this](int position) { model_.ClickPickerEntry(position); });
   QPushButton* buttons[2] = {};
   int i = 0;
   for (const auto& [name, caption, left, close] :
        {std::tuple{"acceptButton", "Accept", 90, &BarData::Accept},
         {"cancelButton", "Cancel", 1065, &BarData::Cancel}}) {
-    QPushButton* button =
-        MakeButton(picker_, name, caption, [this, closePicker = Act(model_, close)] {
-          closePicker();
+    buttons[i++] =
+        AddButton(picker_, name, caption, {left, 1545, 900, 315}, [this, closePicker = close] {
+          (model_.*closePicker)();
           if (pickerOpener_) pickerOpener_->setFocus();
         });
-    PlaceAt(button, left, 1545, 900, 315);
-    buttons[i++] = button;
   }
   auto* keys = new PickerKeys(picker_, buttons[0], buttons[1]);
   for (QWidget* control : {static_cast<QWidget*>(pickerList_), static_cast<QWidget*>(buttons[0]),
