@@ -25,58 +25,42 @@ std::optional<std::string> FactorChoice(const std::string& field, const std::str
   return std::nullopt;
 }
 
-}  // namespace
-
-Outcome RunDevelop(const DevelopArgs& args, ConsoleServices& /*services*/) {
-  Outcome outcome;
-  Aci318Development model;
-  if (const auto refused = model.ChooseBarNamed(std::string(Trimmed(args.bar)))) {
-    outcome.Refuse("BAR: " + *refused);
-    return outcome;
-  }
-  for (const auto& [field, text] :
-       {std::pair{"--fy", args.fy}, {"--fc", args.fc}, {"--cb-ktr", args.cbKtr}}) {
-    if (const auto error = NumberError(field, text)) {
-      outcome.Refuse(*error);
-      return outcome;
-    }
-  }
+// --epoxy as a coating; none, refused, for another word.
+std::optional<Coating> ReadCoating(const std::string& text, Outcome& outcome) {
   const std::pair<const char*, Coating> coatings[] = {
       {"none", Coating::Uncoated},
       {"epoxy", Coating::Epoxy},
       {"epoxy-small-cover", Coating::EpoxySmallCover},
   };
   const auto coating = std::find_if(std::begin(coatings), std::end(coatings),
-                                    [&](const auto& c) { return SameName(c.first, args.epoxy); });
+                                    [&](const auto& c) { return SameName(c.first, text); });
   if (coating == std::end(coatings)) {
-    outcome.Refuse("--epoxy: none, epoxy or epoxy-small-cover, not \"" + Shown(args.epoxy) + "\"");
-    return outcome;
+    outcome.Refuse("--epoxy: none, epoxy or epoxy-small-cover, not \"" + Shown(text) + "\"");
+    return std::nullopt;
   }
-  bool hookConfined = false, hookInCore = false;
-  if (auto error = FactorChoice("--psi-r", args.psiR, 1.0, 1.6, "1.0 or 1.6", hookConfined)) {
-    outcome.Refuse(*error);
-    return outcome;
-  }
-  if (auto error = FactorChoice("--psi-o", args.psiO, 1.0, 1.25, "1.0 or 1.25", hookInCore)) {
-    outcome.Refuse(*error);
-    return outcome;
-  }
+  return coating->second;
+}
 
-  model.SetFyText(std::string(Trimmed(args.fy)));
-  model.SetFcText(std::string(Trimmed(args.fc)));
-  model.SetCbKtrText(std::string(Trimmed(args.cbKtr)));
-  model.SetTop(args.top);
-  model.SetCoating(coating->second);
-  model.SetLightweight(args.lightweight);
-  model.SetHookConfined(hookConfined);
-  model.SetHookInCore(hookInCore);
-  if (!model.refusal().empty()) {
-    outcome.Refuse(model.refusal());
-    return outcome;
+// Gives the model the arguments it takes as they are: the bar, then the
+// numbers once each is one. False, refused, at the first it would not take.
+bool TakeBarAndNumbers(const DevelopArgs& args, Aci318Development& model, Outcome& outcome) {
+  if (const auto refused = model.ChooseBarNamed(std::string(Trimmed(args.bar)))) {
+    outcome.Refuse("BAR: " + *refused);
+    return false;
   }
+  for (const auto& [field, text] :
+       {std::pair{"--fy", args.fy}, {"--fc", args.fc}, {"--cb-ktr", args.cbKtr}}) {
+    if (const auto error = NumberError(field, text)) {
+      outcome.Refuse(*error);
+      return false;
+    }
+  }
+  return true;
+}
 
-  outcome.json["command"] = "develop";
-  outcome.json["bar"] = model.barName();
+// Each figure: its line, and under its key its value (its text in feet and
+// inches; null where it does not apply); then the notes.
+void ShowFigures(const Aci318Development& model, Outcome& outcome) {
   for (const Aci318Figure& figure : Aci318Development::Figures()) {
     outcome.lines.push_back(model.Line(figure));
     const std::optional<double> value = model.Value(figure);
@@ -91,6 +75,42 @@ Outcome RunDevelop(const DevelopArgs& args, ConsoleServices& /*services*/) {
   }
   outcome.lines.insert(outcome.lines.end(), model.notes().begin(), model.notes().end());
   outcome.json["notes"] = model.notes();
+}
+
+}  // namespace
+
+Outcome RunDevelop(const DevelopArgs& args, ConsoleServices& /*services*/) {
+  Outcome outcome;
+  Aci318Development model;
+  if (!TakeBarAndNumbers(args, model, outcome)) return outcome;
+  const std::optional<Coating> coating = ReadCoating(args.epoxy, outcome);
+  if (!coating) return outcome;
+  bool hookConfined = false, hookInCore = false;
+  if (auto error = FactorChoice("--psi-r", args.psiR, 1.0, 1.6, "1.0 or 1.6", hookConfined)) {
+    outcome.Refuse(*error);
+    return outcome;
+  }
+  if (auto error = FactorChoice("--psi-o", args.psiO, 1.0, 1.25, "1.0 or 1.25", hookInCore)) {
+    outcome.Refuse(*error);
+    return outcome;
+  }
+
+  model.SetFyText(std::string(Trimmed(args.fy)));
+  model.SetFcText(std::string(Trimmed(args.fc)));
+  model.SetCbKtrText(std::string(Trimmed(args.cbKtr)));
+  model.SetTop(args.top);
+  model.SetCoating(*coating);
+  model.SetLightweight(args.lightweight);
+  model.SetHookConfined(hookConfined);
+  model.SetHookInCore(hookInCore);
+  if (!model.refusal().empty()) {
+    outcome.Refuse(model.refusal());
+    return outcome;
+  }
+
+  outcome.json["command"] = "develop";
+  outcome.json["bar"] = model.barName();
+  ShowFigures(model, outcome);
   return outcome;
 }
 

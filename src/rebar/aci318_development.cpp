@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "common/number_entry.h"
 #include "common/number_text.h"
@@ -64,6 +65,11 @@ constexpr Form kForms[] = {
     {"RoundedFeet", ", rounded up", "ft-in", Kind::FeetAndInches},
 };
 
+constexpr std::size_t kFactorCount = 12;
+constexpr std::size_t kFigureCount = std::size(kLengths) * std::size(kForms) + kFactorCount;
+
+constexpr std::string_view kCbKtrCaption = "(cb + Ktr)/db";
+
 std::vector<Aci318Figure> MakeFigures() {
   std::vector<Aci318Figure> figures;
   for (const LengthRow& length : kLengths) {
@@ -88,8 +94,33 @@ std::vector<Aci318Figure> MakeFigures() {
       {"psi_o", "\u03c8o, location (hook)", "", "Table 25.4.3.2", Kind::Factor, PsiO},
       {"psi_c", "\u03c8c, concrete strength (hook)", "", "Table 25.4.3.2", Kind::Factor, PsiC},
   };
+  static_assert(sizeof(factors) / sizeof(factors[0]) == kFactorCount);
   figures.insert(figures.end(), std::begin(factors), std::end(factors));
   return figures;
+}
+
+// The face row of figure I.
+template <std::size_t I>
+std::string FigureText(const Aci318Development& model) {
+  return model.Text(Aci318Development::Figures()[I]);
+}
+
+template <std::size_t... I>
+void AddFigureRows(std::vector<FaceValue<Aci318Development>>& rows, std::index_sequence<I...>) {
+  const std::vector<Aci318Figure>& figures = Aci318Development::Figures();
+  (rows.push_back({figures[I].key, figures[I].caption, figures[I].unit, &FigureText<I>}), ...);
+}
+
+std::vector<FaceValue<Aci318Development>> MakeFace() {
+  using M = Aci318Development;
+  std::vector<FaceValue<M>> rows = {
+      {"bar", kBarSizeCaption, "", [](const M& m) { return m.barName(); }},
+      {"fy", kFyCaption, "", [](const M& m) { return m.fyText(); }},
+      {"fc", kFcCaption, "", [](const M& m) { return m.fcText(); }},
+      {"cbKtr", kCbKtrCaption, "", [](const M& m) { return m.cbKtrText(); }},
+  };
+  AddFigureRows(rows, std::make_index_sequence<kFigureCount>());
+  return rows;
 }
 
 // A factor with one to four decimals, as many as it needs: "1.0", "1.15", "0.8667".
@@ -218,6 +249,11 @@ const std::vector<Aci318Figure>& Aci318Development::Figures() {
   return figures;
 }
 
+const std::vector<FaceValue<Aci318Development>>& Aci318Development::Face() {
+  static const std::vector<FaceValue<Aci318Development>> rows = MakeFace();
+  return rows;
+}
+
 const Aci318Figure& Aci318Development::Figure(std::string_view key) {
   for (const Aci318Figure& figure : Figures()) {
     if (figure.key == key) return figure;
@@ -316,7 +352,7 @@ void Aci318Development::Recompute() {
   read(fcText_, kFcCaption, fcMark_, input_.fc);
   read(fyText_, kFyCaption, fyMark_, input_.fy);
   if (input_.confinement == Confinement::Given) {
-    read(cbKtrText_, "(cb + Ktr)/db", cbKtrMark_, input_.cbKtr);
+    read(cbKtrText_, kCbKtrCaption, cbKtrMark_, input_.cbKtr);
   } else {
     cbKtrMark_.clear();
   }

@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "common/face.h"
 #include "common/program_state.h"
 #include "common/report.h"
 #include "common/report_output.h"
@@ -96,6 +97,10 @@ class Aci318Development {
 
   // The figures, in the order shown.
   static const std::vector<Aci318Figure>& Figures();
+  // What the window shows: its input boxes "bar", "fy", "fc" and "cbKtr",
+  // then a row per figure with the figure's key, caption and unit, showing
+  // its Text.
+  static const std::vector<FaceValue<Aci318Development>>& Face();
   static const Aci318Figure& Figure(std::string_view key);  // throws for an unknown key
 
   // Events.

@@ -100,7 +100,8 @@ QWidget* Aci318DevelopmentWindow::MakeInputs() {
     boxes->addWidget(box, row, 1);
     return box;
   };
-  const QString barSize = FaceCaption(kBarSizeCaption);
+  const auto& face = Aci318Development::Face();
+  const QString barSize = FaceCaption(FaceRow(face, "bar").caption);
   QLabel* barLabel = MakeLabel(inputs, "barLabel", barSize);
   bar_ = new QComboBox(inputs);
   bar_->setObjectName("bar");
@@ -111,8 +112,8 @@ QWidget* Aci318DevelopmentWindow::MakeInputs() {
           Act([this](int position) { model_.ChooseBar(position + kFirstBar); }));
   boxes->addWidget(barLabel, 0, 0);
   boxes->addWidget(bar_, 0, 1);
-  fy_ = addBox(1, "fy", FaceCaption(kFyCaption));
-  fc_ = addBox(2, "fc", FaceCaption(kFcCaption));
+  fy_ = addBox(1, "fy", FaceCaption(FaceRow(face, "fy").caption));
+  fc_ = addBox(2, "fc", FaceCaption(FaceRow(face, "fc").caption));
   connect(fy_, &QLineEdit::textChanged, this, Act(model_, &Aci318Development::SetFyText));
   connect(fc_, &QLineEdit::textChanged, this, Act(model_, &Aci318Development::SetFcText));
   column->addLayout(boxes);
@@ -152,7 +153,8 @@ QWidget* Aci318DevelopmentWindow::MakeInputs() {
       [&m] { return m.input().lightweight; });
   column->addWidget(concrete);
 
-  QGroupBox* confinement = MakeOptionPanel(inputs, "confinementPanel", "(cb + Ktr)/db");
+  const QString cbKtr = FaceCaption(FaceRow(face, "cbKtr").caption);
+  QGroupBox* confinement = MakeOptionPanel(inputs, "confinementPanel", cbKtr);
   auto* given = new QWidget(confinement);
   auto* givenRow = new QHBoxLayout(given);
   givenRow->setContentsMargins(0, 0, 0, 0);
@@ -160,7 +162,7 @@ QWidget* Aci318DevelopmentWindow::MakeInputs() {
   QRadioButton* givenOption = MakeOption(
       given, "confinementGiven", "Given:", Act([&m] { m.SetConfinement(Confinement::Given); }));
   choices_.emplace_back(givenOption, [&m] { return m.input().confinement == Confinement::Given; });
-  cbKtr_ = MakeTextBox(given, "cbKtr", "(cb + Ktr)/db, given");
+  cbKtr_ = MakeTextBox(given, "cbKtr", cbKtr + ", given");
   connect(cbKtr_, &QLineEdit::textChanged, this, Act(model_, &Aci318Development::SetCbKtrText));
   givenRow->addWidget(givenOption);
   givenRow->addWidget(cbKtr_, 1);

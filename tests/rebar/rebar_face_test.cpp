@@ -1,6 +1,6 @@
-// The bar data model's face: every row's key finds it and shows what the
-// model's own getter shows; the option face follows BarOption; a recompute
-// says what refused it.
+// The faces of the bar data and ACI 318-19 models: every row's key finds it
+// and shows what the model's own getter shows; the bar data option face
+// follows BarOption; a recompute says what refused it.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/face.h"
+#include "rebar/aci318_development.h"
 #include "rebar/bar_data.h"
 #include "support/recording_services.h"
 
@@ -107,6 +108,45 @@ TEST_F(BarDataFaceTest, ARecomputeSaysWhatRefusedIt) {
   ASSERT_TRUE(model.refusal());
   EXPECT_TRUE(model.PrintBarReport());
   EXPECT_FALSE(model.refusal()) << "the report printed";
+}
+
+// #8 (db 1.0 in), fy 60000 psi, fc' 4000 psi, bottom, uncoated, normal weight,
+// (cb + Ktr)/db 1.5, every psi 1.0 (psi_s is 1.0 from #7 up): by 25.4.2.4
+// ld = 3/40 x 60000 / sqrt(4000) / 1.5 x 1.0 in = 0.075 x 948.68 / 1.5 = 47.43 in.
+TEST(Aci318Face, ShowsTheInputsThenEveryFigure) {
+  Aci318Development model;
+  model.ChooseBar(6);
+  const auto& face = Aci318Development::Face();
+  const auto& figures = Aci318Development::Figures();
+  ASSERT_EQ(face.size(), 4 + figures.size());
+  EXPECT_EQ(Shown(model, "bar"), "#8");
+  EXPECT_EQ(Shown(model, "fy"), "60000");
+  EXPECT_EQ(Shown(model, "fc"), "4000");
+  EXPECT_EQ(Shown(model, "cbKtr"), "1.5");
+  EXPECT_EQ(Shown(model, "ld"), "47.43");
+  EXPECT_EQ(Shown(model, "ldRounded"), "47.50");
+  for (std::size_t i = 0; i < figures.size(); ++i) {
+    const FaceValue<Aci318Development>& row = face[4 + i];
+    EXPECT_EQ(row.key, figures[i].key);
+    EXPECT_EQ(row.caption, figures[i].caption) << row.key;
+    EXPECT_EQ(row.unit, figures[i].unit) << row.key;
+    EXPECT_EQ(row.text(model), model.Text(figures[i])) << row.key;
+  }
+  // Refused inputs show no figures.
+  model.SetFcText("abc");
+  EXPECT_EQ(Shown(model, "fc"), "abc");
+  EXPECT_EQ(Shown(model, "ld"), "");
+}
+
+// The captions the bar data and ACI 318-19 windows share are one text.
+TEST(Aci318Face, SharesItsInputCaptionsWithBarData) {
+  for (const char* key : {"fy", "fc"}) {
+    EXPECT_EQ(FaceRow(Aci318Development::Face(), key).caption,
+              FaceRow(BarData::Face(), key).caption)
+        << key;
+  }
+  EXPECT_EQ(FaceRow(Aci318Development::Face(), "bar").caption,
+            FaceRow(BarData::Face(), "title").caption);
 }
 
 }  // namespace
