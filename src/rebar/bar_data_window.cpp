@@ -1,6 +1,5 @@
 #include "rebar/bar_data_window.h"
 
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -109,43 +108,6 @@ const OptionPlace kOptions[] = {
 
 // The place of a bar details row (AddBarDetails) by its face key, top to bottom.
 constexpr const char* kDetailRows[] = {"weight", "diameter", "area", "perimeter"};
-
-// A caption with a squared unit, "Bar Area (in²)": it reads "Bar Area (in   )"
-// with the exponent drawn small and raised in the gap of blanks, right after
-// "in". Being part of the caption, it adds no stray "2" to what a screen
-// reader reads: its accessible name is the caption as written.
-class AreaCaption : public QLabel {
- public:
-  static constexpr QChar kSquared{0x00b2};
-
-  AreaCaption(QWidget* parent, const QString& objectName, const QString& caption)
-      : QLabel(QString(caption).replace(kSquared, QStringLiteral("   ")), parent) {
-    setObjectName(objectName);
-    setAccessibleName(caption);
-  }
-
- protected:
-  void paintEvent(QPaintEvent* /*event*/) override {
-    const QString caption = text();
-    const qsizetype gap = caption.indexOf(QStringLiteral("   "));
-    QPainter p(this);
-    p.setPen(palette().color(foregroundRole()));
-    const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    const QFontMetrics metrics(font());
-    const int baseline = room.top() + (room.height() - metrics.height()) / 2 + metrics.ascent();
-    const QString head = caption.left(gap);
-    p.drawText(QPoint(room.left(), baseline), head);
-    QFont small = font();
-    small.setPointSizeF(font().pointSizeF() * 0.7);
-    const QFontMetrics smallMetrics(small);
-    int x = room.left() + metrics.horizontalAdvance(head) + 1;
-    p.setFont(small);
-    p.drawText(QPoint(x, baseline - metrics.ascent() + smallMetrics.ascent()), QStringLiteral("2"));
-    x += smallMetrics.horizontalAdvance(QStringLiteral("2")) + 1;
-    p.setFont(font());
-    p.drawText(QPoint(x, baseline), caption.mid(gap).trimmed());
-  }
-};
 
 // The picker's keys: Return or Enter in its list accepts the entry, Escape
 // anywhere in the picker cancels, as its two buttons do.
@@ -288,16 +250,8 @@ void BarDataWindow::AddBarDetails(QWidget* panel) {
   for (std::size_t i = 0; i < std::size(kDetailRows); ++i) {
     const FaceValue<BarData>& row = FaceRow(BarData::Face(), kDetailRows[i]);
     const QString name = FaceCaption(row.key);
-    const QString caption = FaceCaption(row.caption);
-    const QRect labelPlace(120, top + 30, 1560, 285);
-    const QRect boxPlace(1740, top, 795, 315);
-    if (!caption.contains(AreaCaption::kSquared)) {
-      *boxes[i] = AddFaceValueBox(details, name, name + "Label", row, labelPlace, boxPlace);
-    } else {
-      PlaceAt(new AreaCaption(details, name + "Label", caption), labelPlace);
-      *boxes[i] = MakeValueBox(details, name, caption);
-      PlaceAt(*boxes[i], boxPlace);
-    }
+    *boxes[i] = AddFaceSquaredValueBox(details, name, name + "Label", row,
+                                       {120, top + 30, 1560, 285}, {1740, top, 795, 315});
     top += 360;
   }
 }

@@ -2,12 +2,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -346,6 +348,59 @@ QRadioButton* ToolWindow::AddOption(QWidget* parent, const QString& objectName,
   if (width == OptionWidth::Narrow) option->setStyle(NarrowOptionStyle());
   PlaceAt(option, twips);
   return option;
+}
+
+namespace {
+
+// A caption with a squared unit, "Bar Area (in²)": it reads "Bar Area (in   )"
+// with the exponent drawn small and raised in the gap of blanks, right after
+// "in". Being part of the caption, it adds no stray "2" to what a screen
+// reader reads: its accessible name is the caption as written.
+class SquaredCaption : public QLabel {
+ public:
+  static constexpr QChar kSquared{0x00b2};
+
+  SquaredCaption(QWidget* parent, const QString& objectName, const QString& caption)
+      : QLabel(QString(caption).replace(kSquared, QStringLiteral("   ")), parent) {
+    setObjectName(objectName);
+    setAccessibleName(caption);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    const QString caption = text();
+    const qsizetype gap = caption.indexOf(QStringLiteral("   "));
+    QPainter p(this);
+    p.setPen(palette().color(foregroundRole()));
+    const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const QFontMetrics metrics(font());
+    const int baseline = room.top() + (room.height() - metrics.height()) / 2 + metrics.ascent();
+    const QString head = caption.left(gap);
+    p.drawText(QPoint(room.left(), baseline), head);
+    QFont small = font();
+    small.setPointSizeF(font().pointSizeF() * 0.7);
+    const QFontMetrics smallMetrics(small);
+    int x = room.left() + metrics.horizontalAdvance(head) + 1;
+    p.setFont(small);
+    p.drawText(QPoint(x, baseline - metrics.ascent() + smallMetrics.ascent()), QStringLiteral("2"));
+    x += smallMetrics.horizontalAdvance(QStringLiteral("2")) + 1;
+    p.setFont(font());
+    p.drawText(QPoint(x, baseline), caption.mid(gap).trimmed());
+  }
+};
+
+}  // namespace
+
+QLabel* ToolWindow::AddSquaredValueBox(QWidget* parent, const QString& boxName,
+                                       const QString& labelName, const QString& caption,
+                                       const QRect& labelTwips, const QRect& boxTwips) {
+  if (!caption.contains(SquaredCaption::kSquared)) {
+    return AddLabelledValueBox(parent, boxName, labelName, caption, labelTwips, boxTwips);
+  }
+  PlaceAt(new SquaredCaption(parent, labelName, caption), labelTwips);
+  QLabel* box = MakeValueBox(parent, boxName, caption);
+  PlaceAt(box, boxTwips);
+  return box;
 }
 
 }  // namespace qrv

@@ -162,6 +162,22 @@ class ToolWindow : public QMainWindow {
   ToolId id_;
   int helpContext_;
   QWidget* client_;
+
+ protected:
+  // AddFaceValueBox for a caption with one squared unit, "Bar Area (in²)": the
+  // label reads "Bar Area (in   )" with the 2 drawn small and raised in the gap
+  // right after "in", and is named as the caption reads, so that no stray "2"
+  // reaches a screen reader. Any other caption makes a plain one.
+  template <class Model>
+  QLabel* AddFaceSquaredValueBox(QWidget* parent, const QString& boxName, const QString& labelName,
+                                 const FaceValue<Model>& row, const QRect& labelTwips,
+                                 const QRect& boxTwips) {
+    return AddSquaredValueBox(parent, boxName, labelName, FaceCaption(row.caption), labelTwips,
+                              boxTwips);
+  }
+  QLabel* AddSquaredValueBox(QWidget* parent, const QString& boxName, const QString& labelName,
+                             const QString& caption, const QRect& labelTwips,
+                             const QRect& boxTwips);
 };
 
 // The style of a narrow option (ToolWindow::AddOption): the application's,
