@@ -254,6 +254,41 @@ const std::vector<FaceValue<Aci318Development>>& Aci318Development::Face() {
   return rows;
 }
 
+const std::vector<FaceOption<Aci318Development>>& Aci318Development::OptionFace() {
+  using M = Aci318Development;
+  static const std::vector<FaceOption<M>> rows = {
+      {"topBar", "Top bar: more than 12 in of fresh concrete below it",
+       [](const M& m) { return m.input().top; }},
+      {"otherBar", "Other", [](const M& m) { return !m.input().top; }},
+      {"uncoated", "Uncoated or zinc-coated (galvanized)",
+       [](const M& m) { return m.input().coating == Coating::Uncoated; }},
+      {"epoxy", "Epoxy or zinc and epoxy dual-coated",
+       [](const M& m) { return m.input().coating == Coating::Epoxy; }},
+      {"epoxySmallCover", "Epoxy or dual-coated, clear cover under 3db or clear spacing under 6db",
+       [](const M& m) { return m.input().coating == Coating::EpoxySmallCover; }},
+      {"normalWeight", "Normal weight", [](const M& m) { return !m.input().lightweight; }},
+      {"lightweight", "Lightweight", [](const M& m) { return m.input().lightweight; }},
+      {"confinementGiven",
+       "Given:", [](const M& m) { return m.input().confinement == Confinement::Given; }},
+      {"confinementStirrups", "Clear spacing and cover at least db, minimum stirrups or ties: 1.5",
+       [](const M& m) {
+         return m.input().confinement == Confinement::SpacingAndCoverWithStirrups;
+       }},
+      {"confinementWide", "Clear spacing at least 2db and cover at least db: 1.5",
+       [](const M& m) { return m.input().confinement == Confinement::WideSpacing; }},
+      {"confinementOther", "Other cases: 1.0",
+       [](const M& m) { return m.input().confinement == Confinement::OtherCases; }},
+      {"hookConfined", "Ties or stirrups of 25.4.3.2: 1.0",
+       [](const M& m) { return m.input().hookConfined; }},
+      {"hookUnconfined", "Other: 1.6", [](const M& m) { return !m.input().hookConfined; }},
+      {"hookInCore",
+       "In the column core, side cover at least 2.5 in; or side cover at least 6db: 1.0",
+       [](const M& m) { return m.input().hookInCore; }},
+      {"hookOther", "Other: 1.25", [](const M& m) { return !m.input().hookInCore; }},
+  };
+  return rows;
+}
+
 const Aci318Figure& Aci318Development::Figure(std::string_view key) {
   for (const Aci318Figure& figure : Figures()) {
     if (figure.key == key) return figure;

@@ -101,6 +101,9 @@ class Aci318Development {
   // then a row per figure with the figure's key, caption and unit, showing
   // its Text.
   static const std::vector<FaceValue<Aci318Development>>& Face();
+  // The window's options, panel by panel: bar location, coating, concrete,
+  // (cb + Ktr)/db, the hook's confining reinforcement and location.
+  static const std::vector<FaceOption<Aci318Development>>& OptionFace();
   static const Aci318Figure& Figure(std::string_view key);  // throws for an unknown key
 
   // Events.

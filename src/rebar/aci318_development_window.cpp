@@ -75,13 +75,13 @@ Aci318DevelopmentWindow::Aci318DevelopmentWindow(ToolContext& context, QWidget* 
   Render();
 }
 
-QRadioButton* Aci318DevelopmentWindow::AddChoice(QWidget* panel, const QString& name,
-                                                 const QString& caption,
-                                                 std::function<void()> select,
-                                                 std::function<bool()> isChosen) {
-  QRadioButton* option = MakeOption(panel, name, caption, Act(std::move(select)));
+QRadioButton* Aci318DevelopmentWindow::AddChoice(QWidget* panel, std::string_view key,
+                                                 std::function<void()> select) {
+  const FaceOption<Aci318Development>& face = FaceRow(Aci318Development::OptionFace(), key);
+  QRadioButton* option =
+      MakeOption(panel, FaceCaption(face.key), FaceCaption(face.caption), Act(std::move(select)));
   panel->layout()->addWidget(option);
-  choices_.emplace_back(option, std::move(isChosen));
+  choices_.emplace_back(option, &face);
   return option;
 }
 
@@ -119,38 +119,21 @@ QWidget* Aci318DevelopmentWindow::MakeInputs() {
   column->addLayout(boxes);
 
   QGroupBox* location = MakeOptionPanel(inputs, "locationPanel", "Bar location (\u03c8t)");
-  AddChoice(
-      location, "topBar", "Top bar: more than 12 in of fresh concrete below it",
-      [&m] { m.SetTop(true); }, [&m] { return m.input().top; });
-  AddChoice(
-      location, "otherBar", "Other", [&m] { m.SetTop(false); }, [&m] { return !m.input().top; });
+  AddChoice(location, "topBar", [&m] { m.SetTop(true); });
+  AddChoice(location, "otherBar", [&m] { m.SetTop(false); });
   column->addWidget(location);
 
   QGroupBox* coating = MakeOptionPanel(inputs, "coatingPanel", "Coating (\u03c8e)");
-  const struct {
-    const char* name;
-    const char* caption;
-    Coating coating;
-  } coatings[] = {
-      {"uncoated", "Uncoated or zinc-coated (galvanized)", Coating::Uncoated},
-      {"epoxy", "Epoxy or zinc and epoxy dual-coated", Coating::Epoxy},
-      {"epoxySmallCover", "Epoxy or dual-coated, clear cover under 3db or clear spacing under 6db",
-       Coating::EpoxySmallCover},
-  };
-  for (const auto& c : coatings) {
-    AddChoice(
-        coating, c.name, c.caption, [&m, c = c.coating] { m.SetCoating(c); },
-        [&m, c = c.coating] { return m.input().coating == c; });
+  for (const auto& [key, c] : {std::pair{"uncoated", Coating::Uncoated},
+                               {"epoxy", Coating::Epoxy},
+                               {"epoxySmallCover", Coating::EpoxySmallCover}}) {
+    AddChoice(coating, key, [&m, c = c] { m.SetCoating(c); });
   }
   column->addWidget(coating);
 
   QGroupBox* concrete = MakeOptionPanel(inputs, "concretePanel", "Concrete (\u03bb)");
-  AddChoice(
-      concrete, "normalWeight", "Normal weight", [&m] { m.SetLightweight(false); },
-      [&m] { return !m.input().lightweight; });
-  AddChoice(
-      concrete, "lightweight", "Lightweight", [&m] { m.SetLightweight(true); },
-      [&m] { return m.input().lightweight; });
+  AddChoice(concrete, "normalWeight", [&m] { m.SetLightweight(false); });
+  AddChoice(concrete, "lightweight", [&m] { m.SetLightweight(true); });
   column->addWidget(concrete);
 
   const QString cbKtr = FaceCaption(FaceRow(face, "cbKtr").caption);
@@ -159,49 +142,27 @@ QWidget* Aci318DevelopmentWindow::MakeInputs() {
   auto* givenRow = new QHBoxLayout(given);
   givenRow->setContentsMargins(0, 0, 0, 0);
   confinement->layout()->addWidget(given);
-  QRadioButton* givenOption = MakeOption(
-      given, "confinementGiven", "Given:", Act([&m] { m.SetConfinement(Confinement::Given); }));
-  choices_.emplace_back(givenOption, [&m] { return m.input().confinement == Confinement::Given; });
+  AddChoice(given, "confinementGiven", [&m] { m.SetConfinement(Confinement::Given); });
   cbKtr_ = MakeTextBox(given, "cbKtr", cbKtr + ", given");
   connect(cbKtr_, &QLineEdit::textChanged, this, Act(model_, &Aci318Development::SetCbKtrText));
-  givenRow->addWidget(givenOption);
   givenRow->addWidget(cbKtr_, 1);
-  const struct {
-    const char* name;
-    const char* caption;
-    Confinement confinement;
-  } cases[] = {
-      {"confinementStirrups", "Clear spacing and cover at least db, minimum stirrups or ties: 1.5",
-       Confinement::SpacingAndCoverWithStirrups},
-      {"confinementWide", "Clear spacing at least 2db and cover at least db: 1.5",
-       Confinement::WideSpacing},
-      {"confinementOther", "Other cases: 1.0", Confinement::OtherCases},
-  };
-  for (const auto& c : cases) {
-    AddChoice(
-        confinement, c.name, c.caption, [&m, c = c.confinement] { m.SetConfinement(c); },
-        [&m, c = c.confinement] { return m.input().confinement == c; });
+  for (const auto& [key, c] :
+       {std::pair{"confinementStirrups", Confinement::SpacingAndCoverWithStirrups},
+        {"confinementWide", Confinement::WideSpacing},
+        {"confinementOther", Confinement::OtherCases}}) {
+    AddChoice(confinement, key, [&m, c = c] { m.SetConfinement(c); });
   }
   column->addWidget(confinement);
 
   QGroupBox* confining =
       MakeOptionPanel(inputs, "psiRPanel", "Hook: confining reinforcement (\u03c8r)");
-  AddChoice(
-      confining, "hookConfined", "Ties or stirrups of 25.4.3.2: 1.0",
-      [&m] { m.SetHookConfined(true); }, [&m] { return m.input().hookConfined; });
-  AddChoice(
-      confining, "hookUnconfined", "Other: 1.6", [&m] { m.SetHookConfined(false); },
-      [&m] { return !m.input().hookConfined; });
+  AddChoice(confining, "hookConfined", [&m] { m.SetHookConfined(true); });
+  AddChoice(confining, "hookUnconfined", [&m] { m.SetHookConfined(false); });
   column->addWidget(confining);
 
   QGroupBox* hookLocation = MakeOptionPanel(inputs, "psiOPanel", "Hook: location (\u03c8o)");
-  AddChoice(
-      hookLocation, "hookInCore",
-      "In the column core, side cover at least 2.5 in; or side cover at least 6db: 1.0",
-      [&m] { m.SetHookInCore(true); }, [&m] { return m.input().hookInCore; });
-  AddChoice(
-      hookLocation, "hookOther", "Other: 1.25", [&m] { m.SetHookInCore(false); },
-      [&m] { return !m.input().hookInCore; });
+  AddChoice(hookLocation, "hookInCore", [&m] { m.SetHookInCore(true); });
+  AddChoice(hookLocation, "hookOther", [&m] { m.SetHookInCore(false); });
   column->addWidget(hookLocation);
   return inputs;
 }
@@ -252,8 +213,8 @@ void Aci318DevelopmentWindow::Render() {
   MarkNumberBox(fc_, model_.fcMark());
   MarkNumberBox(cbKtr_, model_.cbKtrMark());
   cbKtr_->setEnabled(model_.input().confinement == Confinement::Given);
-  for (auto& [option, chosen] : choices_) {
-    const bool selected = chosen();
+  for (const auto& [option, face] : choices_) {
+    const bool selected = face->chosen(model_);
     if (selected && !option->isChecked()) CheckQuietly(option);
     option->setFocusPolicy(selected ? Qt::StrongFocus : Qt::ClickFocus);
   }

@@ -32,10 +32,9 @@ class Aci318DevelopmentWindow : public ToolWindow {
   const Aci318Development& model() const { return model_; }
 
  private:
-  // An option of `panel` that runs `select` when chosen; `isChosen` says
-  // whether the model has it chosen.
-  QRadioButton* AddChoice(QWidget* panel, const QString& name, const QString& caption,
-                          std::function<void()> select, std::function<bool()> isChosen);
+  // The option `key` of the model's option face, on `panel`, that runs
+  // `select` when chosen.
+  QRadioButton* AddChoice(QWidget* panel, std::string_view key, std::function<void()> select);
   QWidget* MakeInputs();
   QWidget* MakeFigures(const QString& name, const QString& caption, bool lengths);
   void Render() override;
@@ -46,7 +45,7 @@ class Aci318DevelopmentWindow : public ToolWindow {
   QLineEdit* fc_;
   QLineEdit* cbKtr_;
   QLabel* notes_;
-  std::vector<std::pair<QRadioButton*, std::function<bool()>>> choices_;
+  std::vector<std::pair<QRadioButton*, const FaceOption<Aci318Development>*>> choices_;
   std::map<std::string, QLabel*, std::less<>> figures_;  // value boxes by figure key
 };
 

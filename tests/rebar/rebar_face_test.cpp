@@ -138,6 +138,30 @@ TEST(Aci318Face, ShowsTheInputsThenEveryFigure) {
   EXPECT_EQ(Shown(model, "ld"), "");
 }
 
+// The option of each panel the model has chosen, by key.
+std::set<std::string_view> ChosenOptions(const Aci318Development& model) {
+  std::set<std::string_view> chosen;
+  for (const FaceOption<Aci318Development>& option : Aci318Development::OptionFace()) {
+    if (option.chosen(model)) chosen.insert(option.key);
+  }
+  return chosen;
+}
+
+TEST(Aci318Face, TheOptionFaceShowsOneChoicePerPanel) {
+  Aci318Development model;
+  using Keys = std::set<std::string_view>;
+  EXPECT_EQ(ChosenOptions(model), (Keys{"otherBar", "uncoated", "normalWeight", "confinementGiven",
+                                        "hookUnconfined", "hookOther"}));
+  model.SetTop(true);
+  model.SetCoating(Coating::EpoxySmallCover);
+  model.SetLightweight(true);
+  model.SetConfinement(Confinement::WideSpacing);
+  model.SetHookConfined(true);
+  model.SetHookInCore(true);
+  EXPECT_EQ(ChosenOptions(model), (Keys{"topBar", "epoxySmallCover", "lightweight",
+                                        "confinementWide", "hookConfined", "hookInCore"}));
+}
+
 // The captions the bar data and ACI 318-19 windows share are one text.
 TEST(Aci318Face, SharesItsInputCaptionsWithBarData) {
   for (const char* key : {"fy", "fc"}) {
