@@ -122,6 +122,59 @@ Outcome RunRebar(const RebarArgs& args, ConsoleServices& services) {
   return outcome;
 }
 
+namespace {
+
+// The flags of the panels' choices, each both ways: the flag of its option
+// and that of the other option of its panel, which excludes it.
+class ChoiceFlags {
+ public:
+  void Add(CLI::App* r) {
+    const struct {
+      const char* on;
+      const char* onHelp;
+      const char* off;
+      const char* offHelp;
+      bool RebarArgs::*field;
+    } pairs[] = {
+        {"--top", "Top bars (as at start)", "--other", "Other bars", &RebarArgs::top},
+        {"--hooked", "Hooked bar", "--straight", "Straight bar (as at start)", &RebarArgs::hooked},
+        {"--cover-over-3", "Concrete cover > 3\"", "--cover-under-3",
+         "Concrete cover < 3\" (as at start)", &RebarArgs::coverOver3},
+        {"--spacing-over-6", "Bar spacing > 6\"", "--spacing-under-6",
+         "Bar spacing < 6\" (as at start)", &RebarArgs::spacingOver6},
+        {"--tie", "Tie bars", "--not-tie", "Not tie bars (as at start)", &RebarArgs::tie},
+        {"--high-stress", "Bars in high stress area", "--low-stress",
+         "Bars in low stress area (as at start)", &RebarArgs::highStress},
+        {"--more-than-lapped", "More than the fraction of the bars are lapped (as at start)",
+         "--less-than-lapped", "Less than the fraction of the bars are lapped",
+         &RebarArgs::moreThanLapped},
+    };
+    static_assert(std::size(pairs) == kPairs);
+    for (std::size_t i = 0; i < kPairs; ++i) {
+      CLI::Option* onFlag = r->add_flag(pairs[i].on, given_[i].on, pairs[i].onHelp);
+      r->add_flag(pairs[i].off, given_[i].off, pairs[i].offHelp)->excludes(onFlag);
+      given_[i].field = pairs[i].field;
+    }
+  }
+  // Sets the choices whose flags were given.
+  void Apply(RebarArgs& args) const {
+    for (const Given& given : given_) {
+      if (given.on) args.*given.field = true;
+      if (given.off) args.*given.field = false;
+    }
+  }
+
+ private:
+  static constexpr std::size_t kPairs = 7;
+  struct Given {
+    bool RebarArgs::*field = nullptr;
+    bool on = false, off = false;
+  };
+  std::array<Given, kPairs> given_{};
+};
+
+}  // namespace
+
 void AddRebarOptions(CLI::App* r, Commands& commands) {
   auto rebar = std::make_shared<RebarArgs>();
   r->footer(
@@ -138,47 +191,16 @@ void AddRebarOptions(CLI::App* r, Commands& commands) {
   r->add_option("--fc", rebar->fc, "Concrete compressive strength Fc' (psi)")
       ->type_name("PSI")
       ->capture_default_str();
-  // Each choice both ways: the flag of its option, and of the other option of its panel.
-  auto chosen = std::make_shared<std::array<bool, 14>>();
-  const struct {
-    const char* on;
-    const char* onHelp;
-    const char* off;
-    const char* offHelp;
-    bool RebarArgs::*field;
-  } pairs[] = {
-      {"--top", "Top bars (as at start)", "--other", "Other bars", &RebarArgs::top},
-      {"--hooked", "Hooked bar", "--straight", "Straight bar (as at start)", &RebarArgs::hooked},
-      {"--cover-over-3", "Concrete cover > 3\"", "--cover-under-3",
-       "Concrete cover < 3\" (as at start)", &RebarArgs::coverOver3},
-      {"--spacing-over-6", "Bar spacing > 6\"", "--spacing-under-6",
-       "Bar spacing < 6\" (as at start)", &RebarArgs::spacingOver6},
-      {"--tie", "Tie bars", "--not-tie", "Not tie bars (as at start)", &RebarArgs::tie},
-      {"--high-stress", "Bars in high stress area", "--low-stress",
-       "Bars in low stress area (as at start)", &RebarArgs::highStress},
-      {"--more-than-lapped", "More than the fraction of the bars are lapped (as at start)",
-       "--less-than-lapped", "Less than the fraction of the bars are lapped",
-       &RebarArgs::moreThanLapped},
-  };
-  std::vector<std::pair<bool RebarArgs::*, std::pair<bool*, bool*>>> resolve;
-  for (std::size_t i = 0; i < std::size(pairs); ++i) {
-    bool* on = &(*chosen)[2 * i];
-    bool* off = &(*chosen)[2 * i + 1];
-    CLI::Option* onFlag = r->add_flag(pairs[i].on, *on, pairs[i].onHelp);
-    r->add_flag(pairs[i].off, *off, pairs[i].offHelp)->excludes(onFlag);
-    resolve.push_back({pairs[i].field, {on, off}});
-  }
+  auto choices = std::make_shared<ChoiceFlags>();
+  choices->Add(r);
   auto bundle = std::make_shared<std::optional<std::string>>();
   r->add_option("--bundle", *bundle, "Bundle group of 3 or 4 bars (0: not bundled, as at start)")
       ->type_name("0|3|4");
   r->add_flag("--report", rebar->report, "Print the bar report's lines");
-  commands.push_back({r, [rebar, bundle, chosen, resolve](ConsoleServices& s, std::istream&) {
+  commands.push_back({r, [rebar, bundle, choices](ConsoleServices& s, std::istream&) {
                         Outcome outcome;
                         if (!ReadWhole("--bundle", *bundle, rebar->bundle, outcome)) return outcome;
-                        for (const auto& [field, flags] : resolve) {
-                          if (*flags.first) (*rebar).*field = true;
-                          if (*flags.second) (*rebar).*field = false;
-                        }
+                        choices->Apply(*rebar);
                         return RunRebar(*rebar, s);
                       }});
 }
