@@ -10,7 +10,6 @@
 #include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/text_input.h"
-#include "common/data_folders.h"
 #include "common/number_text.h"
 #include "common/platform/utf8_path.h"
 #include "shapes/published_properties.h"
@@ -27,15 +26,9 @@ bool IsFile(const std::string& path) {
   return std::filesystem::is_regular_file(PathFromUtf8(path), ignored);
 }
 
-// The folder the shape commands read, by the data folders' rule; the command
-// line remembers no folder.
-std::string ShapeDataFolder(const std::optional<std::string>& option, Services& services) {
-  return FirstDataFolder({option, "", services.ShippedDataFolders()}, "I.CSV");
-}
-
 // The name of a list as typed: its caption without quotes and " MEMBERS"
 // ("'W' MEMBERS" is W, "STANDARD" stays).
-std::string ListName(std::string_view caption) {
+std::string TypedListName(std::string_view caption) {
   std::string name(caption);
   if (const std::size_t members = name.find(" MEMBERS"); members != std::string::npos) {
     name.erase(members);
@@ -57,6 +50,10 @@ constexpr int kTubeFamily = 5;
 struct ListChoice {
   int family;
   int list;  // 1 to 4; 0 for every list of the family
+
+  const ShapeFamily& shapes() const { return ShapeFamilies()[family]; }
+  int first() const { return list == 0 ? 1 : list; }
+  int last() const { return list == 0 ? static_cast<int>(shapes().captions.size()) : list; }
 };
 
 // What FAMILY names: a list first ("W", "MC", "ST", "Pipe XS"), else a whole
@@ -70,7 +67,7 @@ std::optional<std::vector<ListChoice>> ChooseLists(const std::string& name) {
   }
   for (int f = 0; f < static_cast<int>(families.size()); ++f) {
     for (int k = 0; k < static_cast<int>(families[f].captions.size()); ++k) {
-      if (SameName(ListName(families[f].captions[k]), name) ||
+      if (SameName(TypedListName(families[f].captions[k]), name) ||
           SameName(families[f].listNames[k], name)) {
         return std::vector{ListChoice{f, k + 1}};
       }
@@ -89,7 +86,7 @@ std::optional<std::vector<ListChoice>> ChooseLists(const std::string& name) {
 std::vector<std::string> FamilyNames() {
   std::vector<std::string> names;
   for (const ShapeFamily& family : ShapeFamilies()) {
-    for (std::string_view caption : family.captions) names.push_back(ListName(caption));
+    for (std::string_view caption : family.captions) names.push_back(TypedListName(caption));
   }
   for (const auto& words : kFamilyWords) names.emplace_back(words[0]);
   names.emplace_back(kHssName);
@@ -107,22 +104,17 @@ std::string MissingTables(const std::string& path) {
   return path + ": File not found (give the folder of the shape files with --data FOLDER)";
 }
 
-// Presses the family's button. A file that is missing or cannot be opened,
-// and every message of the load, refuse the command.
-bool LoadFamily(ShapeBrowser& browser, int family, ConsoleServices& services, Outcome& outcome) {
+// Presses the family's button. A file that is missing, and what refuses the
+// load (a file that cannot be opened, every message of the load), refuse the
+// command.
+bool LoadFamily(ShapeBrowser& browser, int family, Outcome& outcome) {
   const std::string path = browser.dataFolder() + std::string(ShapeFamilies()[family].fileName);
   if (!IsFile(path)) {
     outcome.Refuse(MissingTables(path));
     return false;
   }
-  browser.PressFamily(family);
-  if (!services.inputPrompts.empty()) {
-    outcome.Refuse(path + ": the file cannot be opened");
-    return false;
-  }
-  if (!services.messages.empty()) {
-    services.messages.front() = path + ": " + services.messages.front();
-    RefuseOnMessages(services, outcome);
+  if (const Refusal refused = browser.LoadFamily(family)) {
+    outcome.Refuse(refused.message());
     return false;
   }
   return true;
@@ -139,6 +131,63 @@ std::vector<std::string> PropertyNames(const ShapeFamily& family) {
   return names;
 }
 
+// One --min or --max text, PROP=VALUE, as typed.
+struct BoundText {
+  bool minimum;
+  std::string option;  // "--min", "--max"
+  std::string name;    // PROP, trimmed
+  std::string value;   // VALUE
+};
+
+// Calls `read` with each --min text, then each --max text, split at its "=";
+// stops at the first that is no PROP=VALUE (`maximumExample` shows one) or
+// that `read` refuses (returning false). False when it stopped.
+template <class Read>
+bool ReadBoundTexts(const ShapesFindArgs& args, std::string_view maximumExample, Outcome& outcome,
+                    Read&& read) {
+  for (const bool minimum : {true, false}) {
+    const std::string option = minimum ? "--min" : "--max";
+    for (const std::string& text : minimum ? args.minimums : args.maximums) {
+      const std::size_t equals = text.find('=');
+      if (equals == std::string::npos) {
+        outcome.Refuse(option + ": \"" + Shown(text) + "\" is not PROP=VALUE (for example " +
+                       (minimum ? "Zx=100" : std::string(maximumExample)) + ")");
+        return false;
+      }
+      const BoundText bound{minimum, option,
+                            std::string(Trimmed(std::string_view(text).substr(0, equals))),
+                            text.substr(equals + 1)};
+      if (!read(bound)) return false;
+    }
+  }
+  return true;
+}
+
+// The number of a bound `value` for `field` ("--min Zx"): a decimal number
+// (a leading "+" allowed) no larger than `largest`. Empty, with the outcome
+// refused, for anything else.
+std::optional<double> ReadBoundValue(const std::string& field, const std::string& value,
+                                     double largest, Outcome& outcome) {
+  if (const auto error = NumberError(field, value)) {
+    outcome.Refuse(*error);
+    return std::nullopt;
+  }
+  std::string_view digits = Trimmed(value);
+  if (digits.starts_with('+')) digits.remove_prefix(1);
+  double number = 0.0;
+  const auto read = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  if (read.ec != std::errc() || !std::isfinite(number) || std::fabs(number) > largest) {
+    outcome.Refuse(field + ": " + std::string(Trimmed(value)) + " is out of range");
+    return std::nullopt;
+  }
+  return number;
+}
+
+// The largest minimum and the smallest maximum given.
+void Tighten(std::optional<double>& bound, double number, bool minimum) {
+  bound = !bound ? number : minimum ? std::max(*bound, number) : std::min(*bound, number);
+}
+
 // Reads the --min and --max texts into one requirement per property, in the
 // order of the family's labels: the largest minimum and the smallest maximum
 // of each. Empty, with the outcome refused, on a text that is no PROP=VALUE.
@@ -149,44 +198,23 @@ std::optional<std::vector<Requirement>> ReadRequirements(const ShapesFindArgs& a
   const std::vector<std::string> names = PropertyNames(family);
   std::vector<Requirement> byProperty(names.size());
   for (std::size_t p = 0; p < names.size(); ++p) byProperty[p].property = static_cast<int>(p);
-  for (const bool minimum : {true, false}) {
-    const std::string option = minimum ? "--min" : "--max";
-    for (const std::string& text : minimum ? args.minimums : args.maximums) {
-      const std::size_t equals = text.find('=');
-      if (equals == std::string::npos) {
-        outcome.Refuse(option + ": \"" + Shown(text) + "\" is not PROP=VALUE (for example " +
-                       (minimum ? "Zx=100" : "D=16") + ")");
-        return std::nullopt;
-      }
-      const std::string name(Trimmed(std::string_view(text).substr(0, equals)));
-      const std::string value = text.substr(equals + 1);
-      const auto found = std::find_if(names.begin(), names.end(),
-                                      [&](const std::string& n) { return SameName(n, name); });
-      if (found == names.end()) {
-        outcome.Refuse(option + ": the " + listNames + " shapes have no property \"" + Shown(name) +
-                       "\"; use " + OneOf(names));
-        return std::nullopt;
-      }
-      const std::string field = option + " " + *found;
-      if (const auto error = NumberError(field, value)) {
-        outcome.Refuse(*error);
-        return std::nullopt;
-      }
-      std::string_view digits = Trimmed(value);
-      if (digits.starts_with('+')) digits.remove_prefix(1);
-      double number = 0.0;
-      const auto read = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-      // The tables hold single-precision values.
-      if (read.ec != std::errc() || !std::isfinite(number) ||
-          std::fabs(number) > std::numeric_limits<float>::max()) {
-        outcome.Refuse(field + ": " + std::string(Trimmed(value)) + " is out of range");
-        return std::nullopt;
-      }
-      Requirement& r = byProperty[found - names.begin()];
-      std::optional<double>& bound = minimum ? r.minimum : r.maximum;
-      bound = !bound ? number : minimum ? std::max(*bound, number) : std::min(*bound, number);
+  const bool read = ReadBoundTexts(args, "D=16", outcome, [&](const BoundText& bound) {
+    const auto found = std::find_if(names.begin(), names.end(),
+                                    [&](const std::string& n) { return SameName(n, bound.name); });
+    if (found == names.end()) {
+      outcome.Refuse(bound.option + ": the " + listNames + " shapes have no property \"" +
+                     Shown(bound.name) + "\"; use " + OneOf(names));
+      return false;
     }
-  }
+    // The tables hold single-precision values.
+    const std::optional<double> number = ReadBoundValue(bound.option + " " + *found, bound.value,
+                                                        std::numeric_limits<float>::max(), outcome);
+    if (!number) return false;
+    Requirement& r = byProperty[found - names.begin()];
+    Tighten(bound.minimum ? r.minimum : r.maximum, *number, bound.minimum);
+    return true;
+  });
+  if (!read) return std::nullopt;
   std::vector<Requirement> requirements;
   for (const Requirement& r : byProperty) {
     if (r.minimum || r.maximum) requirements.push_back(r);
@@ -212,11 +240,6 @@ std::optional<std::size_t> ReadLimit(const std::optional<std::string>& text, Out
   }
   return limit;
 }
-
-struct Found {
-  int list;  // 1 to 4
-  const ShapeRecord* shape;
-};
 
 // The browser's summary, but for its last sentence: the command leaves the
 // browser's folder as it was.
@@ -255,106 +278,105 @@ std::optional<std::string> PublishedName(const PublishedTable& table, UnitSystem
   return std::nullopt;
 }
 
-// shapes find over the published properties of a group of the database.
-Outcome FindPublished(const ShapesFindArgs& args, const PublishedGroup& group,
-                      const PublishedTable& table, const std::string& folder) {
-  Outcome outcome;
+// Reads the --min and --max texts into one bound per published name, in the
+// order first given. Empty, with the outcome refused, on a text that is no
+// PROP=VALUE or names no published property.
+std::optional<std::vector<PublishedBound>> ReadPublishedBounds(const ShapesFindArgs& args,
+                                                               const PublishedGroup& group,
+                                                               const PublishedTable& table,
+                                                               Outcome& outcome) {
   const UnitSystem system = args.si ? UnitSystem::Metric : UnitSystem::US;
   std::vector<PublishedBound> bounds;
-  for (const bool minimum : {true, false}) {
-    const std::string option = minimum ? "--min" : "--max";
-    for (const std::string& text : minimum ? args.minimums : args.maximums) {
-      const std::size_t equals = text.find('=');
-      if (equals == std::string::npos) {
-        outcome.Refuse(option + ": \"" + Shown(text) + "\" is not PROP=VALUE (for example " +
-                       (minimum ? "Zx=100" : "d=16") + ")");
-        return outcome;
-      }
-      const std::string typed(Trimmed(std::string_view(text).substr(0, equals)));
-      const std::optional<std::string> name = PublishedName(table, system, group.name, typed);
-      if (!name) {
-        outcome.Refuse(option + ": no published property \"" + Shown(typed) + "\" in the " +
-                       (args.si ? "metric" : "U.S.") +
-                       " block (names as published, such as A, d, bf, Zx, J, Cw; see the help)");
-        return outcome;
-      }
-      const std::string value = text.substr(equals + 1);
-      const std::string field = option + " " + *name;
-      if (const auto error = NumberError(field, value)) {
-        outcome.Refuse(*error);
-        return outcome;
-      }
-      std::string_view digits = Trimmed(value);
-      if (digits.starts_with('+')) digits.remove_prefix(1);
-      double number = 0.0;
-      const auto read = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-      if (read.ec != std::errc() || !std::isfinite(number)) {
-        outcome.Refuse(field + ": " + std::string(Trimmed(value)) + " is out of range");
-        return outcome;
-      }
-      auto bound = std::find_if(bounds.begin(), bounds.end(),
-                                [&](const PublishedBound& b) { return b.name == *name; });
-      if (bound == bounds.end()) bound = bounds.insert(bounds.end(), PublishedBound{*name, {}, {}});
-      std::optional<double>& limit = minimum ? bound->minimum : bound->maximum;
-      limit = !limit ? number : minimum ? std::max(*limit, number) : std::min(*limit, number);
+  const bool read = ReadBoundTexts(args, "d=16", outcome, [&](const BoundText& text) {
+    const std::optional<std::string> name = PublishedName(table, system, group.name, text.name);
+    if (!name) {
+      outcome.Refuse(text.option + ": no published property \"" + Shown(text.name) + "\" in the " +
+                     (args.si ? "metric" : "U.S.") +
+                     " block (names as published, such as A, d, bf, Zx, J, Cw; see the help)");
+      return false;
     }
-  }
-  const std::optional<std::size_t> limit = ReadLimit(args.limit, outcome);
-  if (!limit) return outcome;
-  if (const std::string problem = PublishedBoundProblem(table, bounds, system); !problem.empty()) {
-    outcome.Refuse(problem);
-    return outcome;
-  }
+    const std::optional<double> number = ReadBoundValue(
+        text.option + " " + *name, text.value, std::numeric_limits<double>::infinity(), outcome);
+    if (!number) return false;
+    auto bound = std::find_if(bounds.begin(), bounds.end(),
+                              [&](const PublishedBound& b) { return b.name == *name; });
+    if (bound == bounds.end()) bound = bounds.insert(bounds.end(), PublishedBound{*name, {}, {}});
+    Tighten(text.minimum ? bound->minimum : bound->maximum, *number, text.minimum);
+    return true;
+  });
+  if (!read) return std::nullopt;
+  return bounds;
+}
 
-  const std::vector<int> found = SelectPublished(table, group, bounds, system);
-  const std::vector<std::string> shown = ShownPublished(bounds);
-  const std::size_t count = found.size();
-  const std::size_t rows = std::min(count, *limit);
-  // Columns padded to their widest entry, as the classic rows are.
-  // Widths in characters: units such as in³ are more bytes than characters.
-  const auto characters = [](const std::string& text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-      return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-  };
-  std::vector<std::vector<std::string>> cells;
-  std::vector<std::size_t> widths(shown.size() + 1, 0);
-  for (std::size_t r = 0; r < rows; ++r) {
-    const PublishedShape& shape = table.shapes[found[r]];
-    std::vector<std::string> row = {system == UnitSystem::US ? shape.usName : shape.metricName};
-    for (const std::string& name : shown) {
-      row.push_back(name + " = " + WithUnit(table.Text(shape, system, name), name, system));
-    }
+// Characters, not bytes: units such as in³ are more bytes than characters.
+std::size_t Characters(const std::string& text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+// Rows of cells as lines, each column but the last padded to its widest
+// entry and three blanks, as the classic rows are.
+std::vector<std::string> PaddedLines(const std::vector<std::vector<std::string>>& cells) {
+  std::vector<std::size_t> widths;
+  for (const std::vector<std::string>& row : cells) {
+    widths.resize(std::max(widths.size(), row.size()), 0);
     for (std::size_t c = 0; c < row.size(); ++c)
-      widths[c] = std::max(widths[c], characters(row[c]));
-    cells.push_back(std::move(row));
+      widths[c] = std::max(widths[c], Characters(row[c]));
   }
   std::vector<std::string> lines;
   for (const std::vector<std::string>& row : cells) {
     std::string line;
     for (std::size_t c = 0; c < row.size(); ++c) {
       line += row[c];
-      if (c + 1 < row.size()) line.append(widths[c] + 3 - characters(row[c]), ' ');
+      if (c + 1 < row.size()) line.append(widths[c] + 3 - Characters(row[c]), ' ');
     }
     lines.push_back(std::move(line));
   }
-  bool any = false;
-  for (const PublishedShape& shape : table.shapes) any = any || group.holds(table, shape);
-  const std::string name(group.name);
-  std::string status;
-  if (!any) {
-    status = "The published properties hold no " + name + " shapes.";
-  } else if (count == 0) {
-    status = "No " + name + " shape meets these requirements.";
-  } else {
-    status = std::to_string(count) + " " + name + (count == 1 ? " shape" : " shapes") +
-             (bounds.empty() ? ""
-              : count == 1   ? " meets these requirements"
-                             : " meet these requirements") +
-             (count == 1 ? "." : ", lightest first.");
-  }
-  if (count == 0) lines.push_back(status);
+  return lines;
+}
 
+// The published shapes found, in the order found.
+struct PublishedFound {
+  const PublishedTable& table;
+  UnitSystem system;
+  std::vector<int> shapes;         // indexes into table.shapes, lightest first
+  std::vector<std::string> shown;  // the names each row shows
+  std::size_t rows = 0;            // how many rows are printed (--limit)
+
+  const PublishedShape& shape(std::size_t row) const { return table.shapes[shapes[row]]; }
+  const std::string& designation(std::size_t row) const {
+    return system == UnitSystem::US ? shape(row).usName : shape(row).metricName;
+  }
+};
+
+// The rows: the designation, then each shown name with its text and unit.
+std::vector<std::string> PublishedRows(const PublishedFound& found) {
+  std::vector<std::vector<std::string>> cells;
+  for (std::size_t r = 0; r < found.rows; ++r) {
+    std::vector<std::string> row = {found.designation(r)};
+    for (const std::string& name : found.shown) {
+      row.push_back(
+          name + " = " +
+          WithUnit(found.table.Text(found.shape(r), found.system, name), name, found.system));
+    }
+    cells.push_back(std::move(row));
+  }
+  return PaddedLines(cells);
+}
+
+// The selection window's status over the published properties.
+std::string PublishedStatus(const PublishedFound& found, const PublishedGroup& group,
+                            bool required) {
+  const std::string name(group.name);
+  const bool any =
+      std::any_of(found.table.shapes.begin(), found.table.shapes.end(),
+                  [&](const PublishedShape& shape) { return group.holds(found.table, shape); });
+  if (!any) return "The published properties hold no " + name + " shapes.";
+  return SelectionStatus(name, found.shapes.size(), required);
+}
+
+Json PublishedRequirementsJson(const std::vector<PublishedBound>& bounds, UnitSystem system) {
   Json required = Json::array();
   for (const PublishedBound& b : bounds) {
     Json item = {{"property", b.name}, {"unit", PropertyUnit(b.name, system)}};
@@ -362,17 +384,21 @@ Outcome FindPublished(const ShapesFindArgs& args, const PublishedGroup& group,
     if (b.maximum) item["maximum"] = *b.maximum;
     required.push_back(std::move(item));
   }
+  return required;
+}
+
+Json PublishedShapesJson(const PublishedFound& found, const std::vector<std::string>& lines) {
   Json results = Json::array();
-  for (std::size_t r = 0; r < rows; ++r) {
-    const PublishedShape& shape = table.shapes[found[r]];
+  for (std::size_t r = 0; r < found.rows; ++r) {
+    const PublishedShape& shape = found.shape(r);
     Json values = Json::object(), units = Json::object();
-    for (const std::string& n : shown) {
-      const std::string text = table.Text(shape, system, n);
+    for (const std::string& n : found.shown) {
+      const std::string text = found.table.Text(shape, found.system, n);
       const std::optional<double> number = PublishedNumber(text);
       values[n] = number ? Json(*number) : Json(text);
-      units[n] = PropertyUnit(n, system);
+      units[n] = PropertyUnit(n, found.system);
     }
-    results.push_back({{"designation", system == UnitSystem::US ? shape.usName : shape.metricName},
+    results.push_back({{"designation", found.designation(r)},
                        {"us", shape.usName},
                        {"metric", shape.metricName},
                        {"type", shape.type},
@@ -380,15 +406,40 @@ Outcome FindPublished(const ShapesFindArgs& args, const PublishedGroup& group,
                        {"values", std::move(values)},
                        {"units", std::move(units)}});
   }
-  outcome.lines = std::move(lines);
+  return results;
+}
+
+// shapes find over the published properties of a group of the database.
+Outcome FindPublished(const ShapesFindArgs& args, const PublishedGroup& group,
+                      const PublishedTable& table, const std::string& folder) {
+  Outcome outcome;
+  const UnitSystem system = args.si ? UnitSystem::Metric : UnitSystem::US;
+  const std::optional<std::vector<PublishedBound>> bounds =
+      ReadPublishedBounds(args, group, table, outcome);
+  if (!bounds) return outcome;
+  const std::optional<std::size_t> limit = ReadLimit(args.limit, outcome);
+  if (!limit) return outcome;
+  if (const std::string problem = PublishedBoundProblem(table, *bounds, system); !problem.empty()) {
+    outcome.Refuse(problem);
+    return outcome;
+  }
+
+  PublishedFound found{table, system, SelectPublished(table, group, *bounds, system),
+                       ShownPublished(*bounds)};
+  found.rows = std::min(found.shapes.size(), *limit);
+  std::vector<std::string> lines = PublishedRows(found);
+  const std::string status = PublishedStatus(found, group, !bounds->empty());
+  if (found.shapes.empty()) lines.push_back(status);
+
   outcome.json["command"] = "shapes find";
   outcome.json["folder"] = folder;
-  outcome.json["group"] = name;
+  outcome.json["group"] = std::string(group.name);
   outcome.json["system"] = args.si ? "metric" : "US";
-  outcome.json["requirements"] = std::move(required);
-  outcome.json["count"] = count;
+  outcome.json["requirements"] = PublishedRequirementsJson(*bounds, system);
+  outcome.json["count"] = found.shapes.size();
   outcome.json["status"] = status;
-  outcome.json["shapes"] = std::move(results);
+  outcome.json["shapes"] = PublishedShapesJson(found, lines);
+  outcome.lines = std::move(lines);
   return outcome;
 }
 
@@ -397,121 +448,98 @@ bool HasPublished(const std::string& folder) {
   return std::filesystem::exists(folder + std::string(kPropertiesFile), ignored);
 }
 
-}  // namespace
-
-Outcome RunShapesFind(const ShapesFindArgs& args, ConsoleServices& services) {
-  Outcome outcome;
-  // A type of the database, where the folder holds its published properties.
-  if (const PublishedGroup* group = FindPublishedGroup(Trimmed(args.family)); group) {
-    const std::string folder = ShapeDataFolder(args.dataFolder, services);
-    if (HasPublished(folder) || args.si) {
-      const PublishedTableRead read = ReadPublishedTable(folder);
-      if (!read.ok()) {
-        outcome.Refuse(read.error);
-        return outcome;
-      }
-      return FindPublished(args, *group, read.table, folder);
-    }
-  }
-  if (args.si) {
-    outcome.Refuse(
-        "--si: give a type of the database (W, M, S, HP, C, MC, L, WT, MT, ST, 2L, HSS, "
-        "PIPE) with tables that hold the published properties");
+// shapes find over a type of the database, where the folder holds its
+// published properties (or --si asks for them); empty for any other FAMILY.
+std::optional<Outcome> FindInPublished(const ShapesFindArgs& args, ConsoleServices& services) {
+  const PublishedGroup* group = FindPublishedGroup(Trimmed(args.family));
+  if (!group) return std::nullopt;
+  const std::string folder = FindDataFolder(services, args.dataFolder);
+  if (!HasPublished(folder) && !args.si) return std::nullopt;
+  const PublishedTableRead read = ReadPublishedTable(folder);
+  if (!read.ok()) {
+    Outcome outcome;
+    outcome.Refuse(read.error);
     return outcome;
   }
+  return FindPublished(args, *group, read.table, folder);
+}
+
+// The lists FAMILY names for shapes find; empty, with the outcome refused,
+// for none.
+std::optional<ListChoice> ReadFindFamily(const ShapesFindArgs& args, Outcome& outcome) {
   const std::optional<std::vector<ListChoice>> choices =
       Trimmed(args.family).empty() ? std::nullopt : ChooseLists(args.family);
-  if (!choices) {
-    outcome.Refuse("FAMILY: " +
-                   (Trimmed(args.family).empty()
-                        ? std::string("give a shape list or family")
-                        : "no shape family \"" + Shown(args.family) + "\"") +
-                   "; use " + OneOf(FamilyNames()));
-    return outcome;
-  }
-  const ListChoice choice = choices->front();
-  const ShapeFamily& family = ShapeFamilies()[choice.family];
-  const int first = choice.list == 0 ? 1 : choice.list;
-  const int last = choice.list == 0 ? static_cast<int>(family.captions.size()) : choice.list;
-  std::vector<std::string> lists;
-  for (int k = first; k <= last; ++k) lists.emplace_back(family.listNames[k - 1]);
-  const std::string listNames = OneOf(lists);
+  if (choices) return choices->front();
+  outcome.Refuse("FAMILY: " +
+                 (Trimmed(args.family).empty() ? std::string("give a shape list or family")
+                                               : "no shape family \"" + Shown(args.family) + "\"") +
+                 "; use " + OneOf(FamilyNames()));
+  return std::nullopt;
+}
 
-  const std::optional<std::vector<Requirement>> requirements =
-      ReadRequirements(args, family, listNames, outcome);
-  if (!requirements) return outcome;
-  const std::optional<std::size_t> limit = ReadLimit(args.limit, outcome);
-  if (!limit) return outcome;
-  if (const std::string problem = RequirementProblem(family, *requirements); !problem.empty()) {
-    outcome.Refuse(problem);
-    return outcome;
-  }
-
-  const std::string folder = ShapeDataFolder(args.dataFolder, services);
-  const std::string path = folder + std::string(family.fileName);
+// The family's tables from the folder; empty, with the outcome refused, when
+// its file is missing or faulty.
+std::optional<FamilyTables> ReadTables(const std::string& folder, int family, Outcome& outcome) {
+  const std::string path = folder + std::string(ShapeFamilies()[family].fileName);
   if (!IsFile(path)) {
     outcome.Refuse(MissingTables(path));
-    return outcome;
+    return std::nullopt;
   }
-  const FamilyTables tables = ReadFamilyTables(folder, choice.family);
+  FamilyTables tables = ReadFamilyTables(folder, family);
   if (!tables.ok()) {
     outcome.Refuse(tables.error);
-    return outcome;
+    return std::nullopt;
   }
+  return tables;
+}
 
-  // Lightest first over every list asked for; equal areas in list order.
+struct Found {
+  int list;  // 1 to 4
+  const ShapeRecord* shape;
+};
+
+// The shapes of every list asked for that meet the requirements, lightest
+// first; equal areas in list order.
+std::vector<Found> SelectAcrossLists(const FamilyTables& tables, const ListChoice& choice,
+                                     const std::vector<Requirement>& requirements) {
+  const ShapeFamily& family = choice.shapes();
   std::vector<Found> found;
-  for (int k = first; k <= last; ++k) {
+  for (int k = choice.first(); k <= choice.last(); ++k) {
     const ShapeSection& section = tables.lists[k - 1];
-    for (const int i : SelectShapes(section, *requirements, family.area)) {
+    for (const int i : SelectShapes(section, requirements, family.area)) {
       found.push_back({k, &section[i]});
     }
   }
   std::stable_sort(found.begin(), found.end(), [&](const Found& a, const Found& b) {
     return a.shape->values[family.area] < b.shape->values[family.area];
   });
-  const std::size_t count = found.size();
-  if (found.size() > *limit) found.resize(*limit);
+  return found;
+}
 
-  std::vector<const ShapeRecord*> shapes;
-  shapes.reserve(found.size());
-  for (const Found& f : found) shapes.push_back(f.shape);
-  std::vector<std::string> rows = SelectionRows(family, shapes, *requirements);
-  const std::vector<int> shown = ShownProperties(family, *requirements);
-
-  // The selection window's status, naming every list asked for.
+// The selection window's status, naming every list asked for.
+std::string FindStatus(const FamilyTables& tables, const ListChoice& choice,
+                       const std::string& listNames, std::size_t count, bool required) {
   bool empty = true;
-  for (int k = first; k <= last; ++k) empty = empty && tables.lists[k - 1].size() <= 1;
-  std::string status;
-  if (empty) {
-    status =
-        "The " + listNames + (first == last ? " list holds no shapes." : " lists hold no shapes.");
-  } else if (count == 0) {
-    status = "No " + listNames + " shape meets these requirements.";
-  } else {
-    status = std::to_string(count) + " " + listNames + (count == 1 ? " shape" : " shapes") +
-             (requirements->empty() ? ""
-              : count == 1          ? " meets these requirements"
-                                    : " meet these requirements") +
-             (count == 1 ? "." : ", lightest first.");
+  for (int k = choice.first(); k <= choice.last(); ++k) {
+    empty = empty && tables.lists[k - 1].size() <= 1;
   }
-  if (count == 0) rows.push_back(status);  // said where the shapes would be
-  // As the selection window says it, so that the few shapes of the sample are
-  // not taken for a complete table.
-  const bool sample = IsSampleFolder(services, folder);
-  if (sample) {
-    ShapeSelection selection(folder, true);
-    selection.Load();
-    outcome.notes.push_back(selection.source());
-  }
+  return empty ? EmptyListsStatus(listNames, choice.first() != choice.last())
+               : SelectionStatus(listNames, count, required);
+}
 
+Json RequirementsJson(const ShapeFamily& family, const std::vector<Requirement>& requirements) {
   Json required = Json::array();
-  for (const Requirement& r : *requirements) {
+  for (const Requirement& r : requirements) {
     Json item = {{"property", PropertyName(family.labels[r.property])}};
     if (r.minimum) item["minimum"] = *r.minimum;
     if (r.maximum) item["maximum"] = *r.maximum;
     required.push_back(std::move(item));
   }
+  return required;
+}
+
+Json FoundJson(const ShapeFamily& family, const std::vector<Found>& found,
+               const std::vector<int>& shown, const std::vector<std::string>& rows) {
   Json results = Json::array();
   for (std::size_t row = 0; row < found.size(); ++row) {
     Json values = Json::object();
@@ -525,18 +553,106 @@ Outcome RunShapesFind(const ShapesFindArgs& args, ConsoleServices& services) {
                        {"row", rows.at(row)},
                        {"values", std::move(values)}});
   }
-  outcome.lines = rows;
+  return results;
+}
+
+}  // namespace
+
+Outcome RunShapesFind(const ShapesFindArgs& args, ConsoleServices& services) {
+  if (std::optional<Outcome> published = FindInPublished(args, services)) return *published;
+  Outcome outcome;
+  if (args.si) {
+    outcome.Refuse(
+        "--si: give a type of the database (W, M, S, HP, C, MC, L, WT, MT, ST, 2L, HSS, "
+        "PIPE) with tables that hold the published properties");
+    return outcome;
+  }
+  const std::optional<ListChoice> choice = ReadFindFamily(args, outcome);
+  if (!choice) return outcome;
+  const ShapeFamily& family = choice->shapes();
+  std::vector<std::string> lists;
+  for (int k = choice->first(); k <= choice->last(); ++k) {
+    lists.emplace_back(family.listNames[k - 1]);
+  }
+  const std::string listNames = OneOf(lists);
+
+  const std::optional<std::vector<Requirement>> requirements =
+      ReadRequirements(args, family, listNames, outcome);
+  if (!requirements) return outcome;
+  const std::optional<std::size_t> limit = ReadLimit(args.limit, outcome);
+  if (!limit) return outcome;
+  if (const std::string problem = RequirementProblem(family, *requirements); !problem.empty()) {
+    outcome.Refuse(problem);
+    return outcome;
+  }
+  const std::string folder = FindDataFolder(services, args.dataFolder);
+  const std::optional<FamilyTables> tables = ReadTables(folder, choice->family, outcome);
+  if (!tables) return outcome;
+
+  std::vector<Found> found = SelectAcrossLists(*tables, *choice, *requirements);
+  const std::size_t count = found.size();
+  if (found.size() > *limit) found.resize(*limit);
+  std::vector<const ShapeRecord*> shapes;
+  shapes.reserve(found.size());
+  for (const Found& f : found) shapes.push_back(f.shape);
+  std::vector<std::string> rows = SelectionRows(family, shapes, *requirements);
+  const std::string status = FindStatus(*tables, *choice, listNames, count, !requirements->empty());
+  if (count == 0) rows.push_back(status);  // said where the shapes would be
+  // As the selection window says it, so that the few shapes of the sample are
+  // not taken for a complete table.
+  const bool sample = IsSampleFolder(services, folder);
+  if (sample) outcome.notes.push_back(TablesSource(folder, true));
+
   outcome.json["command"] = "shapes find";
   outcome.json["folder"] = folder;
   outcome.json["sample"] = sample;
   outcome.json["family"] = family.buttonCaption;
   outcome.json["lists"] = lists;
-  outcome.json["requirements"] = std::move(required);
+  outcome.json["requirements"] = RequirementsJson(family, *requirements);
   outcome.json["count"] = count;
   outcome.json["status"] = status;
-  outcome.json["shapes"] = std::move(results);
+  outcome.json["shapes"] = FoundJson(family, found, ShownProperties(family, *requirements), rows);
+  outcome.lines = std::move(rows);
   return outcome;
 }
+
+namespace {
+
+// The names joined with ", ".
+std::string NameList(const std::vector<std::string>& names) {
+  std::string list;
+  for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+  return list;
+}
+
+std::string TablesKept(const std::string& folder, const std::string& names) {
+  return folder + " already holds " + names +
+         "; they were left as they were. Add --replace to replace them.";
+}
+
+Json ImportJson(const ShapesImportArgs& args, const ShapeDatabase& database,
+                const std::string& folder, const std::vector<std::string>& summary) {
+  const auto families = ShapeFamilies();
+  Json files = Json::array();
+  for (std::size_t f = 0; f < families.size(); ++f) {
+    Json lists = Json::object();
+    for (std::size_t k = 0; k < families[f].listNames.size(); ++k) {
+      lists[std::string(families[f].listNames[k])] = database.lists[f][k].size();
+    }
+    files.push_back({{"file", families[f].fileName}, {"lists", std::move(lists)}});
+  }
+  Json json = Json::object();
+  json["command"] = "shapes import";
+  json["database"] = args.database;
+  json["folder"] = folder;
+  json["written"] = database.written();
+  json["files"] = std::move(files);
+  json["leftOut"] = database.leftOut;
+  json["summary"] = summary;
+  return json;
+}
+
+}  // namespace
 
 Outcome RunShapesImport(const ShapesImportArgs& args, ConsoleServices& services) {
   Outcome outcome;
@@ -547,9 +663,7 @@ Outcome RunShapesImport(const ShapesImportArgs& args, ConsoleServices& services)
   std::string folder = args.folder;
   if (folder.back() != '/') folder += '/';
   if (IsSampleFolder(services, folder)) {
-    outcome.Refuse(folder +
-                   " holds the sample shipped with the program. "
-                   "Choose another folder for the complete tables.");
+    outcome.Refuse(SampleFolderRefusal(folder));
     return outcome;
   }
   const ShapeDatabaseRead read = ReadShapeDatabase(args.database);
@@ -559,83 +673,22 @@ Outcome RunShapesImport(const ShapesImportArgs& args, ConsoleServices& services)
   }
   if (const std::vector<std::string> existing = ExistingShapeTables(folder);
       !existing.empty() && !args.replace) {
-    std::string names;
-    for (const std::string& name : existing) names += (names.empty() ? "" : ", ") + name;
-    outcome.Refuse(folder + " already holds " + names +
-                   "; they were left as they were. Add --replace to replace them.");
+    outcome.Refuse(TablesKept(folder, NameList(existing)));
     return outcome;
   }
   const TableSetReplace written = ReplaceShapeTables(read.database, folder, args.replace);
   if (written.changed) outcome.doneNote = "the shape tables were written in " + folder;
   if (written.refused) {
-    std::string names;
-    for (const std::string& name : ExistingShapeTables(folder))
-      names += (names.empty() ? "" : ", ") + name;
-    outcome.Refuse(folder + " already holds " + (names.empty() ? "shape tables" : names) +
-                   "; they were left as they were. Add --replace to replace them.");
+    const std::string names = NameList(ExistingShapeTables(folder));
+    outcome.Refuse(TablesKept(folder, names.empty() ? "shape tables" : names));
     return outcome;
   }
   if (!written.ok()) {
     outcome.Refuse(written.error);
     return outcome;
   }
-
   outcome.lines = ImportSummaryLines(read.database, args.database, folder);
-  const auto families = ShapeFamilies();
-  Json files = Json::array();
-  for (std::size_t f = 0; f < families.size(); ++f) {
-    Json lists = Json::object();
-    for (std::size_t k = 0; k < families[f].listNames.size(); ++k) {
-      lists[std::string(families[f].listNames[k])] = read.database.lists[f][k].size();
-    }
-    files.push_back({{"file", families[f].fileName}, {"lists", std::move(lists)}});
-  }
-  outcome.json["command"] = "shapes import";
-  outcome.json["database"] = args.database;
-  outcome.json["folder"] = folder;
-  outcome.json["written"] = read.database.written();
-  outcome.json["files"] = std::move(files);
-  outcome.json["leftOut"] = read.database.leftOut;
-  outcome.json["summary"] = outcome.lines;
-  return outcome;
-}
-
-std::optional<Outcome> ListPublished(const ShapesArgs& args, ConsoleServices& services);
-
-Outcome RunShapesList(const ShapesArgs& args, ConsoleServices& services) {
-  if (std::optional<Outcome> published = ListPublished(args, services)) return *published;
-  Outcome outcome;
-  const std::optional<std::vector<ListChoice>> choices = ChooseLists(args.family);
-  if (!choices) {
-    outcome.Refuse("FAMILY: no shape family \"" + Shown(args.family) + "\"; use " +
-                   OneOf(FamilyNames()));
-    return outcome;
-  }
-  ProgramState state;
-  ShapeBrowser browser(services, state, ShapeDataFolder(args.dataFolder, services));
-  browser.Load();
-  Json lists = Json::array();
-  std::vector<std::string> lines;
-  for (const ListChoice& choice : *choices) {
-    if (!LoadFamily(browser, choice.family, services, outcome)) return outcome;
-    const ShapeFamily& family = ShapeFamilies()[choice.family];
-    const int first = choice.list == 0 ? 1 : choice.list;
-    const int last = choice.list == 0 ? static_cast<int>(family.captions.size()) : choice.list;
-    for (int k = first; k <= last; ++k) {
-      const std::vector<std::string>& entries = browser.list(k).entries;
-      const std::vector<std::string> shapes(entries.begin() + 1, entries.end());  // past the blank
-      if (!lines.empty()) lines.emplace_back();
-      lines.push_back(browser.listCaption(k));
-      lines.insert(lines.end(), shapes.begin(), shapes.end());
-      lists.push_back({{"family", family.buttonCaption},
-                       {"caption", browser.listCaption(k)},
-                       {"shapes", shapes}});
-    }
-  }
-  outcome.lines = std::move(lines);
-  outcome.json["command"] = "shapes list";
-  outcome.json["folder"] = browser.dataFolder();
-  outcome.json["lists"] = std::move(lists);
+  outcome.json = ImportJson(args, read.database, folder, outcome.lines);
   return outcome;
 }
 
@@ -653,23 +706,23 @@ bool IsRoundHss(const PublishedTable& table, const PublishedShape& shape) {
          !table.Text(shape, UnitSystem::US, "OD").empty();
 }
 
-std::string FolderShown(const std::string& folder) {
-  return folder.empty() ? std::string("the current folder") : folder;
+// The published list FAMILY names; nullptr for none.
+const PublishedList* FindPublishedList(const std::string& family) {
+  const auto list = std::find_if(std::begin(kPublishedLists), std::end(kPublishedLists),
+                                 [&](const PublishedList& l) {
+                                   return SameName(l.name, family) || SameName(l.caption, family) ||
+                                          (l.name == "HSS round" && SameName("round HSS", family));
+                                 });
+  return list == std::end(kPublishedLists) ? nullptr : list;
 }
-
-}  // namespace
 
 // shapes list 2L, shapes list "HSS round": lists the browser has not, from
 // the published properties.
 std::optional<Outcome> ListPublished(const ShapesArgs& args, ConsoleServices& services) {
-  const auto list = std::find_if(
-      std::begin(kPublishedLists), std::end(kPublishedLists), [&](const PublishedList& l) {
-        return SameName(l.name, args.family) || SameName(l.caption, args.family) ||
-               (l.name == "HSS round" && SameName("round HSS", args.family));
-      });
-  if (list == std::end(kPublishedLists)) return std::nullopt;
+  const PublishedList* list = FindPublishedList(args.family);
+  if (!list) return std::nullopt;
   Outcome outcome;
-  const std::string folder = ShapeDataFolder(args.dataFolder, services);
+  const std::string folder = FindDataFolder(services, args.dataFolder);
   const PublishedTableRead read = ReadPublishedTable(folder);
   if (!read.ok()) {
     outcome.Refuse(read.error);
@@ -689,10 +742,55 @@ std::optional<Outcome> ListPublished(const ShapesArgs& args, ConsoleServices& se
   return outcome;
 }
 
+// Adds the lists of `choice` as the browser shows them: each caption, then
+// its shapes (past the blank first entry), a blank line between lists.
+void AddBrowserLists(const ShapeBrowser& browser, const ListChoice& choice,
+                     std::vector<std::string>& lines, Json& lists) {
+  for (int k = choice.first(); k <= choice.last(); ++k) {
+    const std::vector<std::string>& entries = browser.list(k).entries;
+    const std::vector<std::string> shapes(entries.begin() + 1, entries.end());
+    if (!lines.empty()) lines.emplace_back();
+    lines.push_back(browser.listCaption(k));
+    lines.insert(lines.end(), shapes.begin(), shapes.end());
+    lists.push_back({{"family", choice.shapes().buttonCaption},
+                     {"caption", browser.listCaption(k)},
+                     {"shapes", shapes}});
+  }
+}
+
+}  // namespace
+
+Outcome RunShapesList(const ShapesArgs& args, ConsoleServices& services) {
+  if (std::optional<Outcome> published = ListPublished(args, services)) return *published;
+  Outcome outcome;
+  const std::optional<std::vector<ListChoice>> choices = ChooseLists(args.family);
+  if (!choices) {
+    outcome.Refuse("FAMILY: no shape family \"" + Shown(args.family) + "\"; use " +
+                   OneOf(FamilyNames()));
+    return outcome;
+  }
+  ProgramState state;
+  ShapeBrowser browser(services, state, FindDataFolder(services, args.dataFolder));
+  browser.Load();
+  Json lists = Json::array();
+  std::vector<std::string> lines;
+  for (const ListChoice& choice : *choices) {
+    if (!LoadFamily(browser, choice.family, outcome)) return outcome;
+    AddBrowserLists(browser, choice, lines, lists);
+  }
+  outcome.lines = std::move(lines);
+  outcome.json["command"] = "shapes list";
+  outcome.json["folder"] = browser.dataFolder();
+  outcome.json["lists"] = std::move(lists);
+  return outcome;
+}
+
+namespace {
+
 // shapes show NAME --all [--si]: every published property of the shape.
 Outcome ShowPublished(const ShapesArgs& args, ConsoleServices& services) {
   Outcome outcome;
-  const std::string folder = ShapeDataFolder(args.dataFolder, services);
+  const std::string folder = FindDataFolder(services, args.dataFolder);
   const PublishedTableRead read = ReadPublishedTable(folder);
   if (!read.ok()) {
     outcome.Refuse(read.error);
@@ -702,7 +800,7 @@ Outcome ShowPublished(const ShapesArgs& args, ConsoleServices& services) {
   const PublishedShape* shape = table.Find(args.designation);
   if (!shape) {
     outcome.Refuse("DESIGNATION: no shape \"" + Shown(args.designation) +
-                   "\" in the published properties of " + FolderShown(folder));
+                   "\" in the published properties of " + FolderInWords(folder));
     return outcome;
   }
   const UnitSystem system = args.si ? UnitSystem::Metric : UnitSystem::US;
@@ -734,52 +832,68 @@ Outcome ShowPublished(const ShapesArgs& args, ConsoleServices& services) {
   return outcome;
 }
 
-Outcome RunShapesShow(const ShapesArgs& args, ConsoleServices& services) {
-  if (args.all || args.si) {
-    if (!args.all) {
-      Outcome outcome;
-      outcome.Refuse("--si: give it with --all (the classic properties are in U.S. units)");
-      return outcome;
-    }
-    return ShowPublished(args, services);
+// The shape the browser shows, as its property panel shows it: the
+// designation, the property lines, and each property's label and text.
+void ShowBrowserShape(const ShapeBrowser& browser, const ShapeFamily& family, int list,
+                      Outcome& outcome) {
+  outcome.json["command"] = "shapes show";
+  outcome.json["folder"] = browser.dataFolder();
+  outcome.json["family"] = family.buttonCaption;
+  outcome.json["list"] = browser.listCaption(list);
+  outcome.json["designation"] = browser.propertyCaption();
+  outcome.lines.push_back(browser.propertyCaption());
+  Json properties = Json::array();
+  for (std::size_t i = 0; i < family.labels.size(); ++i) {
+    const std::string label(family.labels[i]);
+    const std::string& line = browser.propertyList().entries.at(i);
+    const std::string text = line.substr(label.size());
+    Json property = {{"label", std::string(Trimmed(label.substr(0, label.size() - 2)))},
+                     {"text", text}};
+    if (const auto value = ShownNumber(text)) property["value"] = *value;
+    properties.push_back(std::move(property));
   }
+  outcome.List("properties", browser.propertyList().entries);
+  outcome.json["values"] = std::move(properties);
+}
+
+// Clicks the shape named `designation` (any case) in the browser's lists;
+// false when they hold none.
+bool ClickNamed(ShapeBrowser& browser, int lists, const std::string& designation, int& list) {
+  for (int k = 1; k <= lists; ++k) {
+    const std::vector<std::string>& entries = browser.list(k).entries;
+    for (int p = 1; p < static_cast<int>(entries.size()); ++p) {
+      if (!SameName(entries[p], designation)) continue;
+      browser.ClickList(k, p);
+      list = k;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+Outcome RunShapesShow(const ShapesArgs& args, ConsoleServices& services) {
   Outcome outcome;
+  if (args.all || args.si) {
+    if (args.all) return ShowPublished(args, services);
+    outcome.Refuse("--si: give it with --all (the classic properties are in U.S. units)");
+    return outcome;
+  }
   ProgramState state;
-  ShapeBrowser browser(services, state, ShapeDataFolder(args.dataFolder, services));
+  ShapeBrowser browser(services, state, FindDataFolder(services, args.dataFolder));
   browser.Load();
   const auto families = ShapeFamilies();
   for (int f = 0; f < static_cast<int>(families.size()); ++f) {
-    if (!LoadFamily(browser, f, services, outcome)) return outcome;
-    for (int k = 1; k <= static_cast<int>(families[f].captions.size()); ++k) {
-      const std::vector<std::string>& entries = browser.list(k).entries;
-      for (int p = 1; p < static_cast<int>(entries.size()); ++p) {
-        if (!SameName(entries[p], args.designation)) continue;
-        browser.ClickList(k, p);
-        outcome.json["command"] = "shapes show";
-        outcome.json["folder"] = browser.dataFolder();
-        outcome.json["family"] = families[f].buttonCaption;
-        outcome.json["list"] = browser.listCaption(k);
-        outcome.json["designation"] = browser.propertyCaption();
-        outcome.lines.push_back(browser.propertyCaption());
-        Json properties = Json::array();
-        for (std::size_t i = 0; i < families[f].labels.size(); ++i) {
-          const std::string label(families[f].labels[i]);
-          const std::string& line = browser.propertyList().entries.at(i);
-          const std::string text = line.substr(label.size());
-          Json property = {{"label", std::string(Trimmed(label.substr(0, label.size() - 2)))},
-                           {"text", text}};
-          if (const auto value = ShownNumber(text)) property["value"] = *value;
-          properties.push_back(std::move(property));
-        }
-        outcome.List("properties", browser.propertyList().entries);
-        outcome.json["values"] = std::move(properties);
-        return outcome;
-      }
+    if (!LoadFamily(browser, f, outcome)) return outcome;
+    if (int list = 0; ClickNamed(browser, static_cast<int>(families[f].captions.size()),
+                                 args.designation, list)) {
+      ShowBrowserShape(browser, families[f], list, outcome);
+      return outcome;
     }
   }
-  outcome.Refuse(
-      "DESIGNATION: no shape \"" + Shown(args.designation) + "\" in the tables of " +
-      (browser.dataFolder().empty() ? std::string("the current folder") : browser.dataFolder()));
+  outcome.Refuse("DESIGNATION: no shape \"" + Shown(args.designation) + "\" in the tables of " +
+                 FolderInWords(browser.dataFolder()));
   return outcome;
 }
 

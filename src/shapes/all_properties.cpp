@@ -1,6 +1,7 @@
 #include "shapes/all_properties.h"
 
 #include "common/report.h"
+#include "shapes/shape_browser.h"
 
 namespace qrv {
 
@@ -11,6 +12,24 @@ UnitSystem RememberedUnitSystem(Services& services) {
 
 AllProperties::AllProperties(Services& services, ProgramState& state)
     : services_(services), state_(state) {}
+
+const std::vector<FaceValue<AllProperties>>& AllProperties::Face() {
+  static const std::vector<FaceValue<AllProperties>> rows = {
+      {"shape", "Shape", "", [](const AllProperties& m) { return m.caption(); }},
+      {"status", "Properties shown", "", [](const AllProperties& m) { return m.status(); }},
+  };
+  return rows;
+}
+
+const std::vector<FaceOption<AllProperties>>& AllProperties::OptionFace() {
+  static const std::vector<FaceOption<AllProperties>> rows = {
+      {"us", "&U.S. customary",
+       [](const AllProperties& m) { return m.system() == UnitSystem::US; }},
+      {"metric", "&Metric",
+       [](const AllProperties& m) { return m.system() == UnitSystem::Metric; }},
+  };
+  return rows;
+}
 
 void AllProperties::Load() { system_ = RememberedUnitSystem(services_); }
 
@@ -44,8 +63,8 @@ void AllProperties::Update() {
   }
   const PublishedShape* shape = table_.table.Find(designation_);
   if (!shape) {
-    status_ = designation_ + " is not in the published properties of " +
-              (folder_.empty() ? std::string("the current folder") : folder_) + ".";
+    status_ =
+        designation_ + " is not in the published properties of " + FolderInWords(folder_) + ".";
     return;
   }
   const bool us = system_ == UnitSystem::US;
@@ -65,7 +84,7 @@ void AllProperties::Update() {
 }
 
 std::string AllProperties::TableText() const {
-  std::string text = "Property\tValue\n";
+  std::string text = std::string(kPropertyHeading) + "\t" + std::string(kValueHeading) + "\n";
   for (const Row& row : rows_) text += row.heading + "\t" + row.value + "\n";
   return text;
 }

@@ -5,8 +5,10 @@
 // two-column table and printed like every report.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "common/face.h"
 #include "common/program_state.h"
 #include "common/report_output.h"
 #include "common/services.h"
@@ -23,6 +25,14 @@ UnitSystem RememberedUnitSystem(Services& services);
 class AllProperties {
  public:
   AllProperties(Services& services, ProgramState& state);
+
+  // What the window shows: the value boxes "shape" (the caption) and
+  // "status", the unit options "us" and "metric", and the headings of the
+  // table, which TableText copies too.
+  static const std::vector<FaceValue<AllProperties>>& Face();
+  static const std::vector<FaceOption<AllProperties>>& OptionFace();
+  static constexpr std::string_view kPropertyHeading = "Property";
+  static constexpr std::string_view kValueHeading = "Value";
 
   // The window's load step: the remembered unit system.
   void Load();

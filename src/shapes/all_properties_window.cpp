@@ -20,15 +20,17 @@ AllPropertiesWindow::AllPropertiesWindow(ToolContext& context, QWidget* parent)
     : ToolWindow(context, ToolId::ShapeBrowser, "All Properties", kAllPropertiesHelp, 0, 0, parent),
       model_(context.services, context.state) {
   layout()->setSizeConstraint(QLayout::SetDefaultConstraint);  // resizable
+  const auto& face = AllProperties::Face();
+  const auto& options = AllProperties::OptionFace();
   auto* column = new QVBoxLayout(client());
   caption_ = MakeLabel(client(), "Shape", QString());
-  caption_->setAccessibleDescription("Shape");
+  caption_->setAccessibleDescription(FaceCaption(FaceRow(face, "shape").caption));
   column->addWidget(caption_);
 
   auto* units = new QHBoxLayout;
-  us_ = new QRadioButton("&U.S. customary", client());
+  us_ = new QRadioButton(FaceCaption(FaceRow(options, "us").caption), client());
   us_->setObjectName("UnitsUS");
-  metric_ = new QRadioButton("&Metric", client());
+  metric_ = new QRadioButton(FaceCaption(FaceRow(options, "metric").caption), client());
   metric_->setObjectName("UnitsMetric");
   auto* group = new QButtonGroup(this);
   group->addButton(us_);
@@ -42,19 +44,23 @@ AllPropertiesWindow::AllPropertiesWindow(ToolContext& context, QWidget* parent)
           Act([this] { model_.ChooseSystem(UnitSystem::Metric); }));
 
   table_ = new TextTableModel(this);
-  table_->SetHeaders({"Property", "Value"});
+  table_->SetHeaders(
+      {std::string(AllProperties::kPropertyHeading), std::string(AllProperties::kValueHeading)});
   view_ = MakeTableView(client(), "Properties", "Published properties", table_,
                         [this](const std::string& text) { services_.SetClipboardText(text); });
   column->addWidget(view_, 1);
   status_ = MakeLabel(client(), "Status", QString());
-  status_->setAccessibleDescription("Properties shown");
+  status_->setAccessibleDescription(FaceCaption(FaceRow(face, "status").caption));
   column->addWidget(status_);
 
   QMenu* print = AddMenu("&Print", "prt");
-  AddReportItems(print, AddMenuItem(print, "Print", Act([this] { model_.Print(); }), "prtt"),
+  AddReportItems(print,
+                 AddMenuItem(
+                     print, "Print", [this] { model_.Print(); }, "prtt"),
                  Act(model_, &AllProperties::Print));
   QMenu* edit = AddMenu("&Edit", "edit");
-  QAction* copy = AddMenuItem(edit, "Copy &All", Act(model_, &AllProperties::Copy), "copyAll");
+  QAction* copy = AddMenuItem(
+      edit, "Copy &All", [this] { model_.Copy(); }, "copyAll");
   copy->setShortcut(QKeySequence("Ctrl+Shift+C"));
   AddHelpItem();
   model_.Load();
@@ -62,9 +68,15 @@ AllPropertiesWindow::AllPropertiesWindow(ToolContext& context, QWidget* parent)
   Render();
 }
 
+void AllPropertiesWindow::ShowShape(const std::string& dataFolder, const std::string& designation,
+                                    bool reread) {
+  model_.Show(dataFolder, designation, reread);
+  Render();
+}
+
 void AllPropertiesWindow::Render() {
-  SetText(caption_, model_.caption());
-  CheckQuietly(model_.system() == UnitSystem::US ? us_ : metric_);
+  SetText(caption_, Shown(model_, "shape"));
+  CheckQuietly(FaceRow(AllProperties::OptionFace(), "us").chosen(model_) ? us_ : metric_);
   std::vector<std::vector<std::string>> rows;
   std::vector<std::string> tips, headings;
   for (const AllProperties::Row& row : model_.rows()) {
@@ -79,7 +91,7 @@ void AllPropertiesWindow::Render() {
     view_->resizeColumnToContents(0);
     shownHeadings_ = std::move(headings);
   }
-  SetText(status_, model_.status());
+  SetText(status_, Shown(model_, "status"));
 }
 
 }  // namespace qrv

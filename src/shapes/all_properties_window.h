@@ -23,6 +23,8 @@ class AllPropertiesWindow : public ToolWindow {
 
   AllProperties& model() { return model_; }
   void Render() override;
+  // Shows shape `designation` of `dataFolder` (AllProperties::Show).
+  void ShowShape(const std::string& dataFolder, const std::string& designation, bool reread);
 
  private:
   AllProperties model_;

@@ -40,18 +40,35 @@ class LoadSteps {
         throw FolderNeeded{};
       }
       if (code == ErrorCode::InputPastEndOfFile) endReached_ = true;
-      if (shown_.insert(code).second) report_.Show(error);
+      if (shown_.insert(code).second) {
+        report_.Show(error);
+        messages_.emplace_back(error.what());
+      }
     }
   }
 
   // The end of the file has been reached: every later read would fail silently.
   bool endReached() const { return endReached_; }
+  // The messages shown, in order.
+  const std::vector<std::string>& messages() const { return messages_; }
 
  private:
   ErrorReport report_;
   std::set<ErrorCode> shown_;
+  std::vector<std::string> messages_;
   bool endReached_ = false;
 };
+
+// What refused a load that showed `messages`: the file, then the messages,
+// each once in a row, one a line.
+Refusal LoadRefusal(const std::string& fileName, const std::vector<std::string>& messages) {
+  if (messages.empty()) return {};
+  std::string text = fileName + ": " + messages.front();
+  for (std::size_t m = 1; m < messages.size(); ++m) {
+    if (messages[m] != messages[m - 1]) text += "\n" + messages[m];
+  }
+  return Refusal::Because(std::move(text));
+}
 
 // Reads the designation and the properties of one record. A field that is no
 // number, too large or too long reads as 0 (a designation as empty); the rest
@@ -124,18 +141,34 @@ struct RemovedIfEmpty {
 
 }  // namespace
 
-std::string FindDataFolder(Services& services, const ProgramState& state) {
+std::string FindDataFolder(Services& services, const std::optional<std::string>& given) {
   DataFolderSearch search;
-  if (!state.dataFolderOption.empty()) search.given = state.dataFolderOption;
+  search.given = given;
   search.remembered = services.ReadSetting(kDataFolderSetting).value_or("");
   search.shipped = services.ShippedDataFolders();
   return FirstDataFolder(search, "I.CSV");
+}
+
+std::string FindDataFolder(Services& services, const ProgramState& state) {
+  return FindDataFolder(services, state.dataFolderOption.empty()
+                                      ? std::nullopt
+                                      : std::optional<std::string>(state.dataFolderOption));
 }
 
 bool IsSampleFolder(Services& services, const std::string& folder) {
   const std::vector<std::string> shipped = services.ShippedDataFolders();
   return std::any_of(shipped.begin(), shipped.end(),
                      [&](const std::string& sample) { return SameFolder(sample, folder); });
+}
+
+std::string SampleFolderRefusal(const std::string& folder) {
+  return folder +
+         " holds the sample shipped with the program. "
+         "Choose another folder for the complete tables.";
+}
+
+std::string FolderInWords(const std::string& folder) {
+  return folder.empty() ? std::string("the current folder") : folder;
 }
 
 std::string ImportFolderSuggestion(Services& services, const std::string& dataFolder) {
@@ -185,33 +218,39 @@ void ShapeBrowser::ClearDisplay() {
   propertyCaption_.clear();
 }
 
-void ShapeBrowser::PressFamily(int index) {
+Refusal ShapeBrowser::LoadFamily(int index) {
   const auto families = ShapeFamilies();
-  if (index < 0 || index >= static_cast<int>(families.size())) return;
+  if (index < 0 || index >= static_cast<int>(families.size())) return {};
   const ShapeFamily& family = families[index];
 
   ClearDisplay();
   const BusyPointer hourglass(services_);
   shapeFamily_ = family.code;
+  Refusal refusal;
   bool answered = false;
   for (;;) {
     try {
-      ReadFamilyFile(family);
+      refusal = LoadRefusal(dataFolder_ + std::string(family.fileName), ReadFamilyFile(family));
       // A folder answered in the prompt that held the file is kept for the next start.
       if (answered) services_.WriteSetting(kDataFolderSetting, dataFolder_);
       break;
     } catch (const FolderNeeded&) {
       ClearDisplay();  // nothing of the failed attempt stays listed
       const std::optional<std::string> folder = services_.InputBox(kFolderPrompt, kFolderTitle, "");
-      if (!folder) break;  // Cancel gives up, leaving the lists empty
+      if (!folder) {  // Cancel gives up, leaving the lists empty
+        refusal = Refusal::Because(dataFolder_ + std::string(family.fileName) +
+                                   ": the file cannot be opened");
+        break;
+      }
       dataFolder_ = *folder;
       answered = true;
     }
   }
   ++loadCount_;
+  return refusal;
 }
 
-void ShapeBrowser::ReadFamilyFile(const ShapeFamily& family) {
+std::vector<std::string> ShapeBrowser::ReadFamilyFile(const ShapeFamily& family) {
   ShapeFile file;
   LoadSteps steps(services_);
   const std::string fileName = dataFolder_ + std::string(family.fileName);
@@ -246,6 +285,7 @@ void ShapeBrowser::ReadFamilyFile(const ShapeFamily& family) {
     }
     listCaptions_[k] = family.captions[k];
   }
+  return steps.messages();
 }
 
 void ShapeBrowser::ClickList(int k, int position) {
@@ -319,9 +359,7 @@ bool ShapeBrowser::ImportDatabase() {
   if (!chosen) return false;
   const std::string folder = AsFolder(*chosen);
   if (IsSampleFolder(services_, folder)) {
-    services_.ShowMessage(folder +
-                          " holds the sample shipped with the program. "
-                          "Choose another folder for the complete tables.");
+    services_.ShowMessage(SampleFolderRefusal(folder));
     return false;
   }
   const std::vector<std::string> existing = ExistingShapeTables(folder);
@@ -350,7 +388,7 @@ bool ShapeBrowser::ImportDatabase() {
   return true;
 }
 
-bool ShapeBrowser::ShowNamed(const std::string& type, const std::string& designation) {
+Refusal ShapeBrowser::ShowNamed(const std::string& type, const std::string& designation) {
   const int family = FamilyOfType(type);
   const auto find = [&]() -> std::pair<int, int> {
     for (int k = 1; k <= kShapeLists; ++k) {
@@ -365,11 +403,12 @@ bool ShapeBrowser::ShowNamed(const std::string& type, const std::string& designa
     if (shapeFamily_ != ShapeFamilies()[family].code || find().first == 0) PressFamily(family);
     if (const auto [k, position] = find(); k > 0) {
       ClickList(k, position);
-      return true;
+      return {};
     }
   }
-  services_.ShowMessage(designation + " has no list in this window; All Properties shows it.");
-  return false;
+  const std::string message = designation + " has no list in this window; All Properties shows it.";
+  services_.ShowMessage(message);
+  return Refusal::Because(message);
 }
 
 void ShapeBrowser::ShowPick(int family, int k, int position, const std::string& designation) {

@@ -4,12 +4,15 @@
 // shape's properties and hands its Ix, Iy and area to other tools.
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/list_state.h"
 #include "common/program_state.h"
+#include "common/refusal.h"
 #include "common/report_output.h"
 #include "common/services.h"
 #include "shapes/shape_data.h"
@@ -22,14 +25,21 @@ inline constexpr const char* kFolderTitle = "RESET PATH";
 // The setting that remembers the data folder between runs.
 inline constexpr const char* kDataFolderSetting = "shapes/dataFolder";
 
-// The folder the browser first looks in: the folder given on the command
-// line; else the remembered folder when it holds "I.CSV"; else the current
-// folder when it holds one; else the first shipped sample folder that does;
-// else the current folder (the user is then asked).
+// The folder the shape tables are read from, by the window and the command
+// line alike: `given` (--data FOLDER) alone; else the remembered folder
+// (kDataFolderSetting) when it holds "I.CSV"; else the current folder when it
+// holds one; else the first shipped sample folder that does; else the current
+// folder (the window then asks the user).
+std::string FindDataFolder(Services& services, const std::optional<std::string>& given);
+// The same with the program's --data folder (none when empty).
 std::string FindDataFolder(Services& services, const ProgramState& state);
 
 // Whether `folder` is one of the sample folders shipped with the program.
 bool IsSampleFolder(Services& services, const std::string& folder);
+// Why the tables are not imported into `folder`, a sample folder.
+std::string SampleFolderRefusal(const std::string& folder);
+// A data folder as a message names it: "the current folder" for "".
+std::string FolderInWords(const std::string& folder);
 
 // The folder an import suggests: the data folder in use when it holds tables
 // of the user's own (so that an import of a newer edition replaces them),
@@ -55,7 +65,11 @@ class ShapeBrowser {
   void Load();
 
   // Family button `index` (0 = "W,M,S,HP" ... 5 = "Tube", in ShapeFamilies order).
-  void PressFamily(int index);
+  void PressFamily(int index) { static_cast<void>(LoadFamily(index)); }
+  // The same, answering what refused the load: the messages it showed (each
+  // once in a row, one a line), or "<file>: the file cannot be opened" when
+  // the folder prompt was cancelled (the lists then stay empty).
+  Refusal LoadFamily(int index);
   // Loads "I.CSV" into the W, M, S and HP lists.
   void LoadIShapes() { PressFamily(0); }
   // A click in list k (1 to 4) on entry `position` (0 = the blank first entry).
@@ -76,9 +90,9 @@ class ShapeBrowser {
   // loading its family first when another one (or another file) is shown.
   void ShowPick(int family, int k, int position, const std::string& designation);
   // Shows the shape named `designation` of the database's type `type` as a
-  // click in its list would (loading its family first); says so and returns
-  // false when the browser lists no such shape (2L, round HSS).
-  bool ShowNamed(const std::string& type, const std::string& designation);
+  // click in its list would (loading its family first); says so and refuses
+  // when the browser lists no such shape (2L, round HSS).
+  Refusal ShowNamed(const std::string& type, const std::string& designation);
   // Whether the data folder is the shipped sample.
   bool UsesSample() { return IsSampleFolder(services_, dataFolder_); }
 
@@ -95,7 +109,8 @@ class ShapeBrowser {
 
  private:
   void ClearDisplay();
-  void ReadFamilyFile(const ShapeFamily& family);
+  // Reads the family's file into the lists; returns the messages it showed.
+  std::vector<std::string> ReadFamilyFile(const ShapeFamily& family);
 
   Services& services_;
   ProgramState& state_;

@@ -134,9 +134,10 @@ ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
       model_(context.services, context.state, FindDataFolder(context.services, context.state)) {
   QFrame* topBar = MakeBar(client(), "TopBar", "Top bar");
   PlaceAt(topBar, 0, 0, 8775, 615);
-  QPushButton* done = MakeButton(topBar, "Done", "DONE", Act(model_, &ShapeBrowser::Done));
-  PlaceAt(done, 240, 120, 1215, 375);
-  connect(done, &QPushButton::clicked, this, &QWidget::close);  // after the model's Done
+  AddButton(topBar, "Done", "DONE", QRect(240, 120, 1215, 375), [this] {
+    model_.Done();
+    close();
+  });
 
   QFrame* familyBar = MakeBar(client(), "FamilyBar", "Shape families");
   PlaceAt(familyBar, 360, 600, 8175, 975);
@@ -163,9 +164,9 @@ ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
     listPanels_[k] = MakeListPanel(client(), QString("ListPanel%1").arg(k + 1));
     PlaceAt(listPanels_[k], kPanelLeft[k], 1560, k == 0 ? 2655 : 1815, 1455);
     // Named by its panel's caption once a family is loaded (Render).
-    lists_[k] = MakeList(listPanels_[k], QString("List%1").arg(k + 1), QString(),
-                         Act([this, k](int row) { model_.ClickList(k + 1, row); }));
-    PlaceAt(lists_[k], 120, 360, k == 0 ? 2415 : 1575, 1005);
+    lists_[k] = AddList(listPanels_[k], QString("List%1").arg(k + 1), QString(),
+                        QRect(120, 360, k == 0 ? 2415 : 1575, 1005),
+                        [this, k](int row) { model_.ClickList(k + 1, row); });
     new TypedSearch(lists_[k]);
     // A double click on a shape shows every published property of it.
     connect(lists_[k], &QListWidget::itemDoubleClicked, this, [this] { OpenAllProperties(); });
@@ -177,20 +178,27 @@ ShapeBrowserWindow::ShapeBrowserWindow(ToolContext& context, QWidget* parent)
   PlaceAt(propertyList_, 720, 360, 3495, 1200);
 
   QMenu* print = AddMenu("&Print", "prt");
-  AddMenuItem(print, "Fonts", Act(model_, &ShapeBrowser::ChoosePrinterFont), "fnt");
-  AddReportItems(print, AddMenuItem(print, "Print", Act([this] { model_.PrintShape(); }), "prtt"),
+  AddMenuItem(
+      print, "Fonts", [this] { model_.ChoosePrinterFont(); }, "fnt");
+  AddReportItems(print,
+                 AddMenuItem(
+                     print, "Print", [this] { model_.PrintShape(); }, "prtt"),
                  Act(model_, &ShapeBrowser::PrintShape));
   AddHelpItem();
   QMenu* tables = AddMenu("&Tables", "tables");
-  AddMenuItem(tables, "Import shapes database...", Act([this] {
-                if (model_.ImportDatabase()) {
-                  SyncSelection(true);
-                  SyncAllProperties(true);
-                }
-              }),
-              "importShapes");
-  AddMenuItem(tables, "Select by properties...", Act([this] { OpenSelection(); }), "selectShapes");
-  AddMenuItem(tables, "All Properties...", Act([this] { OpenAllProperties(); }), "allProperties");
+  AddMenuItem(
+      tables, "Import shapes database...",
+      [this] {
+        if (model_.ImportDatabase()) {
+          SyncSelection(true);
+          SyncAllProperties(true);
+        }
+      },
+      "importShapes");
+  AddMenuItem(
+      tables, "Select by properties...", [this] { OpenSelection(); }, "selectShapes");
+  AddMenuItem(
+      tables, "All Properties...", [this] { OpenAllProperties(); }, "allProperties");
 
   model_.Load();
   Render();
@@ -219,8 +227,7 @@ void ShapeBrowserWindow::OpenAllProperties() {
 
 void ShapeBrowserWindow::ShowInAllProperties(const std::string& designation) {
   OpenAllProperties();
-  allProperties_->model().Show(model_.dataFolder(), designation);
-  allProperties_->Render();
+  allProperties_->ShowShape(model_.dataFolder(), designation, false);
 }
 
 void ShapeBrowserWindow::SyncAllProperties(bool reread, bool force) {
@@ -230,8 +237,7 @@ void ShapeBrowserWindow::SyncAllProperties(bool reread, bool force) {
     return;
   followedFolder_ = model_.dataFolder();
   followedShape_ = shape;
-  allProperties_->model().Show(model_.dataFolder(), shape, reread);
-  allProperties_->Render();
+  allProperties_->ShowShape(model_.dataFolder(), shape, reread);
 }
 
 void ShapeBrowserWindow::OpenSelection() {
@@ -244,7 +250,7 @@ void ShapeBrowserWindow::OpenSelection() {
           context_, model_.dataFolder(),
           Act([this](const std::string& type, const std::string& designation, bool listed) {
             if (listed) {
-              model_.ShowNamed(type, designation);
+              static_cast<void>(model_.ShowNamed(type, designation));
             } else {
               ShowInAllProperties(designation);
             }
@@ -280,8 +286,7 @@ void ShapeBrowserWindow::SyncSelection(bool reread) {
     publishedSelection_->Render();
   }
   if (!selection_ || (!reread && selection_->model().dataFolder() == model_.dataFolder())) return;
-  selection_->model().SetDataFolder(model_.dataFolder(), model_.UsesSample());
-  selection_->Render();
+  selection_->SetDataFolder(model_.dataFolder(), model_.UsesSample());
 }
 
 void ShapeBrowserWindow::Render() {

@@ -6,6 +6,7 @@
 #include "common/number_entry.h"
 #include "common/number_text.h"
 #include "common/run_time_error.h"
+#include "shapes/shape_browser.h"
 #include "shapes/shape_file.h"
 
 namespace qrv {
@@ -159,6 +160,25 @@ std::vector<std::string> SelectionRows(const ShapeFamily& family,
   return lines;
 }
 
+std::string SelectionStatus(const std::string& lists, std::size_t count, bool required) {
+  if (count == 0) return "No " + lists + " shape meets these requirements.";
+  return std::to_string(count) + " " + lists + (count == 1 ? " shape" : " shapes") +
+         (!required    ? ""
+          : count == 1 ? " meets these requirements"
+                       : " meet these requirements") +
+         (count == 1 ? "." : ", lightest first.");
+}
+
+std::string EmptyListsStatus(const std::string& lists, bool several) {
+  return "The " + lists + (several ? " lists hold no shapes." : " list holds no shapes.");
+}
+
+std::string TablesSource(const std::string& dataFolder, bool isSample) {
+  std::string source = "Tables from " + FolderInWords(dataFolder);
+  if (isSample) source += ": the sample shipped with the program, not a complete table";
+  return source;
+}
+
 std::vector<ShapeListRef> SelectableLists() {
   std::vector<ShapeListRef> lists;
   const auto families = ShapeFamilies();
@@ -176,14 +196,28 @@ std::string ListName(ShapeListRef ref) {
 ShapeSelection::ShapeSelection(std::string dataFolder, bool isSample)
     : dataFolder_(std::move(dataFolder)), isSample_(isSample) {}
 
+const std::vector<FaceValue<ShapeSelection>>& ShapeSelection::Face() {
+  static const std::vector<FaceValue<ShapeSelection>> rows = {
+      {"status", "Selection", "", [](const ShapeSelection& m) { return m.status(); }},
+      {"source", "Data folder", "", [](const ShapeSelection& m) { return m.source(); }},
+  };
+  return rows;
+}
+
+const std::vector<FaceList<ShapeSelection>>& ShapeSelection::ListFace() {
+  static const std::vector<FaceList<ShapeSelection>> rows = {
+      {"results", "Shapes, lightest first",
+       [](const ShapeSelection& m) -> const ListState& { return m.results(); }},
+  };
+  return rows;
+}
+
 void ShapeSelection::Load() { SetDataFolder(dataFolder_, isSample_); }
 
 void ShapeSelection::SetDataFolder(std::string dataFolder, bool isSample) {
   dataFolder_ = std::move(dataFolder);
   isSample_ = isSample;
-  source_ =
-      "Tables from " + (dataFolder_.empty() ? std::string("the current folder") : dataFolder_);
-  if (isSample_) source_ += ": the sample shipped with the program, not a complete table";
+  source_ = TablesSource(dataFolder_, isSample_);
   loadedFamily_ = -1;
   Update();
 }
@@ -292,16 +326,9 @@ void ShapeSelection::Update() {
   const ShapeSection& section = tables_.lists[ref.list - 1];
   positions_ = SelectShapes(section, requirements, shapes.area);
   const std::size_t count = positions_.size();
-  if (count == 0) {
-    status_ = section.size() <= 1 ? "The " + listName + " list holds no shapes."
-                                  : "No " + listName + " shape meets these requirements.";
-  } else {
-    status_ = std::to_string(count) + " " + listName + (count == 1 ? " shape" : " shapes") +
-              (requirements.empty() ? ""
-               : count == 1         ? " meets these requirements"
-                                    : " meet these requirements") +
-              (count == 1 ? "." : ", lightest first.");
-  }
+  status_ = count == 0 && section.size() <= 1
+                ? EmptyListsStatus(listName, false)
+                : SelectionStatus(listName, count, !requirements.empty());
 
   shown_ = ShownProperties(shapes, requirements);
   std::vector<const ShapeRecord*> rows;
@@ -311,7 +338,7 @@ void ShapeSelection::Update() {
 
 std::string ShapeSelection::TableText() const {
   const ShapeFamily& shapes = family();
-  std::string text = "Shape";
+  std::string text(kShapeHeading);
   for (const int p : shown_) text += "\t" + PropertyName(shapes.labels[p]);
   text += '\n';
   const ShapeSection& section = tables_.lists[SelectableLists()[listIndex_].list - 1];

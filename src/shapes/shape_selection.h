@@ -14,8 +14,10 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "common/face.h"
 #include "common/list_state.h"
 #include "shapes/shape_data.h"
 
@@ -65,6 +67,19 @@ std::vector<std::string> SelectionRows(const ShapeFamily& family,
                                        std::span<const ShapeRecord* const> shapes,
                                        std::span<const Requirement> requirements);
 
+// What a selection says of the `count` shapes of `lists` ("W", "W, M, S or
+// HP") that meet its requirements (`required`: there are some): "No W shape
+// meets these requirements.", "1 W shape meets these requirements.",
+// "12 W shapes meet these requirements, lightest first."; without
+// requirements "12 W shapes, lightest first.".
+std::string SelectionStatus(const std::string& lists, std::size_t count, bool required);
+// What it says when the lists hold no shapes at all: "The W list holds no
+// shapes.", for `several` lists "The W, M, S or HP lists hold no shapes.".
+std::string EmptyListsStatus(const std::string& lists, bool several);
+// Where the tables come from: "Tables from FOLDER" ("the current folder"
+// for ""), and for the sample shipped with the program that it is not complete.
+std::string TablesSource(const std::string& dataFolder, bool isSample);
+
 // One of the browser's lists: family (ShapeFamilies order) and list (1 to 4).
 struct ShapeListRef {
   int family = 0;
@@ -89,6 +104,12 @@ class ShapeSelection {
   // `dataFolder` as the browser uses it; `isSample`: it is the sample shipped
   // with the program, which the status says is not complete.
   ShapeSelection(std::string dataFolder, bool isSample);
+
+  // What the window shows: the value boxes "status" and "source", the list
+  // "results" and the heading of the table TableText copies.
+  static const std::vector<FaceValue<ShapeSelection>>& Face();
+  static const std::vector<FaceList<ShapeSelection>>& ListFace();
+  static constexpr std::string_view kShapeHeading = "Shape";
 
   // The window's load step: reads the tables of the first list and selects.
   void Load();

@@ -20,6 +20,8 @@ ShapeSelectionWindow::ShapeSelectionWindow(ToolContext& context, const std::stri
                  6000, parent),
       model_(dataFolder, isSample),
       onPick_(std::move(onPick)) {
+  const auto& face = ShapeSelection::Face();
+  const FaceList<ShapeSelection>& results = FaceRow(ShapeSelection::ListFace(), "results");
   QLabel* listLabel = MakeLabel(client(), "ListLabel", "&List:");
   PlaceAt(listLabel, 240, 180, 600, 285);
   listChoice_ = new QComboBox(client());
@@ -49,29 +51,29 @@ ShapeSelectionWindow::ShapeSelectionWindow(ToolContext& context, const std::stri
             Act([this, p](const QString& text) { model_.SetMaximum(p, FromQt(text)); }));
   }
 
-  QGroupBox* shapes = MakeNamedPanel(client(), "ResultsPanel", "Shapes, lightest first");
+  QGroupBox* shapes = MakeNamedPanel(client(), "ResultsPanel", FaceCaption(results.caption));
   PlaceAt(shapes, 3240, 600, 5640, 4500);
-  results_ = MakeList(shapes, "Results", "Shapes, lightest first", Act([this](int row) {
-                        model_.ClickResult(row);
-                        if (const std::optional<ShapePick> pick = model_.Pick(row); pick && onPick_)
-                          onPick_(*pick);
-                      }));
+  results_ = AddList(shapes, "Results", FaceCaption(results.caption), QRect(120, 300, 5400, 4080),
+                     [this](int row) {
+                       model_.ClickResult(row);
+                       if (const std::optional<ShapePick> pick = model_.Pick(row); pick && onPick_)
+                         onPick_(*pick);
+                     });
   // Fixed-pitch, so that the columns of the rows line up.
   QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   fixed.setPointSize(client()->font().pointSize());
   results_->setFont(fixed);
-  PlaceAt(results_, 120, 300, 5400, 4080);
   // Copy All from the list copies its rows as shown; the Edit menu copies a table.
   CopyAsLines(results_);
 
-  status_ = MakeValueBox(client(), "Status", "Selection");
+  status_ = MakeValueBox(client(), "Status", FaceCaption(FaceRow(face, "status").caption));
   PlaceAt(status_, 120, 5220, 8760, 300);
-  source_ = MakeValueBox(client(), "Source", "Data folder");
+  source_ = MakeValueBox(client(), "Source", FaceCaption(FaceRow(face, "source").caption));
   PlaceAt(source_, 120, 5580, 8760, 300);
 
   QMenu* edit = AddMenu("&Edit", "edit");
-  AddMenuItem(edit, "Copy &Table", Act([this] { services_.SetClipboardText(model_.TableText()); }),
-              "copyTable");
+  AddMenuItem(
+      edit, "Copy &Table", [this] { services_.SetClipboardText(model_.TableText()); }, "copyTable");
   AddHelpItem();
   model_.Load();
   Render();
@@ -98,9 +100,14 @@ void ShapeSelectionWindow::Render() {
     MarkNumberBox(minimums_[p], model_.minimumNote(p));
     MarkNumberBox(maximums_[p], model_.maximumNote(p));
   }
-  ShowList(results_, model_.results());
-  ShowResult(status_, model_.status());
-  ShowResult(source_, model_.source());
+  ShowList(results_, FaceRow(ShapeSelection::ListFace(), "results").list(model_));
+  ShowResult(status_, Shown(model_, "status"));
+  ShowResult(source_, Shown(model_, "source"));
+}
+
+void ShapeSelectionWindow::SetDataFolder(const std::string& dataFolder, bool isSample) {
+  model_.SetDataFolder(dataFolder, isSample);
+  Render();
 }
 
 }  // namespace qrv

@@ -28,8 +28,10 @@ class ShapeSelectionWindow : public ToolWindow {
                        std::function<void(const ShapePick&)> onPick, QWidget* parent = nullptr);
 
   ShapeSelection& model() { return model_; }
-  // Shows the model's state (also after a change made from outside the window).
+  // Shows the model's state.
   void Render() override;
+  // Reads the tables again, from `dataFolder` (ShapeSelection::SetDataFolder).
+  void SetDataFolder(const std::string& dataFolder, bool isSample);
 
  private:
   ShapeSelection model_;

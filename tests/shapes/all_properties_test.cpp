@@ -94,5 +94,24 @@ TEST_F(AllPropertiesTest, SaysWhyNothingIsShown) {
   EXPECT_TRUE(services.clipboard.empty()) << "nothing to copy";
 }
 
+TEST_F(AllPropertiesTest, TheFaceShowsTheShapeTheStatusAndTheUnitChoice) {
+  model.Show(data.folder(), "WQ8X10");
+  for (const FaceValue<AllProperties>& row : AllProperties::Face()) {
+    EXPECT_EQ(Shown(model, row.key), row.text(model)) << row.key;
+  }
+  EXPECT_EQ(Shown(model, "shape"), model.caption());
+  EXPECT_EQ(Shown(model, "status"), model.status());
+  const auto chosen = [&](std::string_view key) {
+    return FaceRow(AllProperties::OptionFace(), key).chosen(model);
+  };
+  EXPECT_TRUE(chosen("us"));
+  EXPECT_FALSE(chosen("metric"));
+  model.ChooseSystem(UnitSystem::Metric);
+  EXPECT_FALSE(chosen("us"));
+  EXPECT_TRUE(chosen("metric"));
+  EXPECT_TRUE(model.TableText().starts_with(std::string(AllProperties::kPropertyHeading) + "\t" +
+                                            std::string(AllProperties::kValueHeading) + "\n"));
+}
+
 }  // namespace
 }  // namespace qrv

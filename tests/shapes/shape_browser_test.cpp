@@ -726,6 +726,61 @@ TEST_F(ShapeBrowserTest, FontsOffersTheEffectsAndSetsThePrinterFont) {
   EXPECT_EQ(services.reports.back().font(), chosen);
 }
 
+// The command line reads what refused a load from the model, not from the
+// message boxes: the file, then each message the window showed, one a line.
+TEST_F(ShapeBrowserTest, LoadFamilyAnswersWhatRefusedTheLoad) {
+  data.Write("I.CSV", kIFile);
+  EXPECT_FALSE(browser.LoadFamily(0)) << "a whole file is taken";
+  EXPECT_FALSE(browser.LoadFamily(9)) << "no such button: nothing to refuse";
+
+  data.Write("I.CSV", "30000," + kHeadings + kW12);
+  const Refusal shortFile = browser.LoadFamily(0);
+  EXPECT_EQ(services.messages, (Lines{"Input past end of file"})) << "shown as before";
+  EXPECT_EQ(shortFile.message(), data.path("I.CSV") + ": Input past end of file");
+
+  services.messages.clear();
+  std::string records;
+  for (int i = 0; i < 19; ++i) records += kW12;
+  data.Write("I.CSV", "20," + kHeadings +
+                          "\"SHORT\",7.65,12.2,.230,6.49,.380,1.73,204,33.4,5.17,17.3,5.34,1.51,"
+                          "37.2\n" +
+                          records + "0\n0\n0\n");
+  const Refusal outOfStep = browser.LoadFamily(0);
+  ASSERT_EQ(services.messages.size(), 2u);
+  EXPECT_EQ(outOfStep.message(),
+            data.path("I.CSV") + ": " + services.messages[0] + "\n" + services.messages[1]);
+
+  services.messages.clear();
+  const Refusal cancelled = browser.LoadFamily(5);  // no TUBE.CSV, no answer: Cancel
+  EXPECT_EQ(services.inputBoxes.size(), 1u);
+  EXPECT_TRUE(services.messages.empty()) << "Cancel shows nothing";
+  EXPECT_EQ(cancelled.message(), data.path("TUBE.CSV") + ": the file cannot be opened");
+}
+
+TEST_F(ShapeBrowserTest, ShowNamedRefusesAShapeWithoutAList) {
+  LoadI(kIFile);
+  EXPECT_FALSE(browser.ShowNamed("W", "W18X35"));
+  EXPECT_EQ(browser.propertyCaption(), "W18X35");
+  const Refusal refused = browser.ShowNamed("2L", "2L4X4X1/4");
+  EXPECT_EQ(refused.message(), "2L4X4X1/4 has no list in this window; All Properties shows it.");
+  EXPECT_EQ(services.messages, Lines{refused.message()}) << "and the window shows it";
+}
+
+// The window and the command line share the rule; only the window remembers
+// a folder, so the command line finds what the rule finds without one.
+TEST_F(ShapeBrowserTest, GivenFolderIsSearchedAloneAsTheCommandLineGivesIt) {
+  test::TempFolder current, sample;
+  const CurrentFolder inside(current.folder());
+  services.shippedDataFolders = {sample.folder()};
+  sample.Write("I.CSV", kIFile);
+  EXPECT_EQ(FindDataFolder(services, std::nullopt), sample.folder());
+  EXPECT_EQ(FindDataFolder(services, std::optional<std::string>("")), "")
+      << "--data \"\": the current folder, whatever it holds";
+  EXPECT_EQ(FindDataFolder(services, std::optional<std::string>("/no/such")), "/no/such/");
+  state.dataFolderOption = "/no/such";
+  EXPECT_EQ(FindDataFolder(services, state), FindDataFolder(services, state.dataFolderOption));
+}
+
 TEST(NumberText, GeneralFormWithSevenDigits) {
   const struct {
     const char* name;

@@ -137,6 +137,47 @@ TEST_F(ShapeSelectionTest, TheResultsCopyAsATableWithAHeader) {
   EXPECT_EQ(selection.TableText(), "Shape\tAREA\tZx\n");
 }
 
+TEST_F(ShapeSelectionTest, TheFaceShowsTheStatusAndTheSource) {
+  selection.SetMinimum(kZx, "80");
+  for (const FaceValue<ShapeSelection>& row : ShapeSelection::Face()) {
+    EXPECT_FALSE(row.caption.empty()) << row.key;
+    EXPECT_EQ(Shown(selection, row.key), row.text(selection)) << row.key;
+  }
+  EXPECT_EQ(Shown(selection, "status"), "2 W shapes meet these requirements, lightest first.");
+  EXPECT_EQ(Shown(selection, "source"), "Tables from " + data.folder());
+  EXPECT_EQ(FaceRow(ShapeSelection::Face(), "status").caption, "Selection");
+  const FaceList<ShapeSelection>& results = FaceRow(ShapeSelection::ListFace(), "results");
+  EXPECT_EQ(results.caption, "Shapes, lightest first");
+  EXPECT_EQ(&results.list(selection), &selection.results());
+  EXPECT_THROW(Shown(selection, "count"), std::out_of_range);
+}
+
+// The window's status and the command line's, for one list or several.
+TEST(SelectionStatus, SaysHowManyShapesMeetTheRequirements) {
+  const struct {
+    std::string lists;
+    std::size_t count;
+    bool required;
+    std::string expected;
+  } cases[] = {
+      {"W", 0, true, "No W shape meets these requirements."},
+      {"W", 0, false, "No W shape meets these requirements."},
+      {"W", 1, true, "1 W shape meets these requirements."},
+      {"W", 1, false, "1 W shape."},
+      {"W, M, S or HP", 12, true,
+       "12 W, M, S or HP shapes meet these requirements, lightest first."},
+      {"HSS rectangular", 2, false, "2 HSS rectangular shapes, lightest first."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SelectionStatus(c.lists, c.count, c.required), c.expected) << c.expected;
+  }
+  EXPECT_EQ(EmptyListsStatus("W", false), "The W list holds no shapes.");
+  EXPECT_EQ(EmptyListsStatus("W, M, S or HP", true), "The W, M, S or HP lists hold no shapes.");
+  EXPECT_EQ(TablesSource("", false), "Tables from the current folder");
+  EXPECT_EQ(TablesSource("/s/", true),
+            "Tables from /s/: the sample shipped with the program, not a complete table");
+}
+
 TEST_F(ShapeSelectionTest, RequirementTextsFollowTheNumberEntryRules) {
   struct Case {
     const char* minimum;
