@@ -852,7 +852,8 @@ void ShowBrowserShape(const ShapeBrowser& browser, const ShapeFamily& family, in
     if (const auto value = ShownNumber(text)) property["value"] = *value;
     properties.push_back(std::move(property));
   }
-  outcome.List("properties", browser.propertyList().entries);
+  const FaceList<ShapeBrowser>& shown = FaceRow(ShapeBrowser::ListFace(), "properties");
+  outcome.List(std::string(shown.key), shown.list(browser).entries);
   outcome.json["values"] = std::move(properties);
 }
 

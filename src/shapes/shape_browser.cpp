@@ -206,6 +206,14 @@ int TypedSearchRow(std::span<const std::string> entries, std::string_view typed,
 ShapeBrowser::ShapeBrowser(Services& services, ProgramState& state, std::string dataFolder)
     : services_(services), state_(state), dataFolder_(std::move(dataFolder)) {}
 
+const std::vector<FaceList<ShapeBrowser>>& ShapeBrowser::ListFace() {
+  static const std::vector<FaceList<ShapeBrowser>> rows = {
+      {"properties", "Shape properties",
+       [](const ShapeBrowser& m) -> const ListState& { return m.propertyList(); }},
+  };
+  return rows;
+}
+
 void ShapeBrowser::Load() { state_.printerFont.size = 10; }
 
 void ShapeBrowser::ClearDisplay() {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/face.h"
 #include "common/list_state.h"
 #include "common/program_state.h"
 #include "common/refusal.h"
@@ -60,6 +61,10 @@ int TypedSearchRow(std::span<const std::string> entries, std::string_view typed,
 class ShapeBrowser {
  public:
   ShapeBrowser(Services& services, ProgramState& state, std::string dataFolder);
+
+  // What the window shows besides its shape lists: the list "properties"
+  // (named "Shape properties" until a shape is shown).
+  static const std::vector<FaceList<ShapeBrowser>>& ListFace();
 
   // The window's load step: sets the printer font size to 10.
   void Load();

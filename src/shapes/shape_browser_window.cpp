@@ -303,8 +303,10 @@ void ShapeBrowserWindow::Render() {
       lists_[k]->setCurrentRow(list.selected);
     }
   }
-  NameList(propertyPanel_, propertyList_, model_.propertyCaption(), "Shape properties");
-  ShowList(propertyList_, model_.propertyList());
+  const FaceList<ShapeBrowser>& properties = FaceRow(ShapeBrowser::ListFace(), "properties");
+  NameList(propertyPanel_, propertyList_, model_.propertyCaption(),
+           FaceCaption(properties.caption));
+  ShowList(propertyList_, properties.list(model_));
   SyncAllProperties(false);
 }
 
