@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <sstream>
 
 #include "cli/command_options.h"
@@ -556,6 +557,70 @@ Json FoundJson(const ShapeFamily& family, const std::vector<Found>& found,
   return results;
 }
 
+// What shapes find asks of the classic tables: the lists, the requirements
+// on their properties and how many rows to print.
+struct ClassicFind {
+  ListChoice choice;
+  std::vector<std::string> lists;  // the short names of the lists asked for
+  std::string listNames;           // the same as a sentence names them
+  std::vector<Requirement> requirements;
+  std::size_t limit = 0;
+};
+
+// Reads FAMILY, --min, --max and --limit; empty, with the outcome refused,
+// when they ask for nothing that can be met.
+std::optional<ClassicFind> ReadClassicFind(const ShapesFindArgs& args, Outcome& outcome) {
+  const std::optional<ListChoice> choice = ReadFindFamily(args, outcome);
+  if (!choice) return std::nullopt;
+  ClassicFind find{*choice, {}, {}, {}, 0};
+  const ShapeFamily& family = choice->shapes();
+  for (int k = choice->first(); k <= choice->last(); ++k) {
+    find.lists.emplace_back(family.listNames[k - 1]);
+  }
+  find.listNames = OneOf(find.lists);
+  std::optional<std::vector<Requirement>> requirements =
+      ReadRequirements(args, family, find.listNames, outcome);
+  if (!requirements) return std::nullopt;
+  find.requirements = std::move(*requirements);
+  const std::optional<std::size_t> limit = ReadLimit(args.limit, outcome);
+  if (!limit) return std::nullopt;
+  find.limit = *limit;
+  if (const std::string problem = RequirementProblem(family, find.requirements); !problem.empty()) {
+    outcome.Refuse(problem);
+    return std::nullopt;
+  }
+  return find;
+}
+
+// The rows of the shapes found (at most the limit), as the selection window
+// lists them; its status where no shape is found.
+void ShowFound(const ClassicFind& find, const FamilyTables& tables, const std::string& folder,
+               bool sample, Outcome& outcome) {
+  const ShapeFamily& family = find.choice.shapes();
+  std::vector<Found> found = SelectAcrossLists(tables, find.choice, find.requirements);
+  const std::size_t count = found.size();
+  if (found.size() > find.limit) found.resize(find.limit);
+  std::vector<const ShapeRecord*> shapes;
+  shapes.reserve(found.size());
+  for (const Found& f : found) shapes.push_back(f.shape);
+  std::vector<std::string> rows = SelectionRows(family, shapes, find.requirements);
+  const std::string status =
+      FindStatus(tables, find.choice, find.listNames, count, !find.requirements.empty());
+  if (count == 0) rows.push_back(status);  // said where the shapes would be
+
+  outcome.json["command"] = "shapes find";
+  outcome.json["folder"] = folder;
+  outcome.json["sample"] = sample;
+  outcome.json["family"] = family.buttonCaption;
+  outcome.json["lists"] = find.lists;
+  outcome.json["requirements"] = RequirementsJson(family, find.requirements);
+  outcome.json["count"] = count;
+  outcome.json["status"] = status;
+  outcome.json["shapes"] =
+      FoundJson(family, found, ShownProperties(family, find.requirements), rows);
+  outcome.lines = std::move(rows);
+}
+
 }  // namespace
 
 Outcome RunShapesFind(const ShapesFindArgs& args, ConsoleServices& services) {
@@ -567,52 +632,16 @@ Outcome RunShapesFind(const ShapesFindArgs& args, ConsoleServices& services) {
         "PIPE) with tables that hold the published properties");
     return outcome;
   }
-  const std::optional<ListChoice> choice = ReadFindFamily(args, outcome);
-  if (!choice) return outcome;
-  const ShapeFamily& family = choice->shapes();
-  std::vector<std::string> lists;
-  for (int k = choice->first(); k <= choice->last(); ++k) {
-    lists.emplace_back(family.listNames[k - 1]);
-  }
-  const std::string listNames = OneOf(lists);
-
-  const std::optional<std::vector<Requirement>> requirements =
-      ReadRequirements(args, family, listNames, outcome);
-  if (!requirements) return outcome;
-  const std::optional<std::size_t> limit = ReadLimit(args.limit, outcome);
-  if (!limit) return outcome;
-  if (const std::string problem = RequirementProblem(family, *requirements); !problem.empty()) {
-    outcome.Refuse(problem);
-    return outcome;
-  }
+  const std::optional<ClassicFind> find = ReadClassicFind(args, outcome);
+  if (!find) return outcome;
   const std::string folder = FindDataFolder(services, args.dataFolder);
-  const std::optional<FamilyTables> tables = ReadTables(folder, choice->family, outcome);
+  const std::optional<FamilyTables> tables = ReadTables(folder, find->choice.family, outcome);
   if (!tables) return outcome;
-
-  std::vector<Found> found = SelectAcrossLists(*tables, *choice, *requirements);
-  const std::size_t count = found.size();
-  if (found.size() > *limit) found.resize(*limit);
-  std::vector<const ShapeRecord*> shapes;
-  shapes.reserve(found.size());
-  for (const Found& f : found) shapes.push_back(f.shape);
-  std::vector<std::string> rows = SelectionRows(family, shapes, *requirements);
-  const std::string status = FindStatus(*tables, *choice, listNames, count, !requirements->empty());
-  if (count == 0) rows.push_back(status);  // said where the shapes would be
+  const bool sample = IsSampleFolder(services, folder);
+  ShowFound(*find, *tables, folder, sample, outcome);
   // As the selection window says it, so that the few shapes of the sample are
   // not taken for a complete table.
-  const bool sample = IsSampleFolder(services, folder);
   if (sample) outcome.notes.push_back(TablesSource(folder, true));
-
-  outcome.json["command"] = "shapes find";
-  outcome.json["folder"] = folder;
-  outcome.json["sample"] = sample;
-  outcome.json["family"] = family.buttonCaption;
-  outcome.json["lists"] = lists;
-  outcome.json["requirements"] = RequirementsJson(family, *requirements);
-  outcome.json["count"] = count;
-  outcome.json["status"] = status;
-  outcome.json["shapes"] = FoundJson(family, found, ShownProperties(family, *requirements), rows);
-  outcome.lines = std::move(rows);
   return outcome;
 }
 
@@ -898,19 +927,10 @@ Outcome RunShapesShow(const ShapesArgs& args, ConsoleServices& services) {
   return outcome;
 }
 
-void AddShapesOptions(CLI::App* parent, Commands& commands) {
-  auto shapes = std::make_shared<ShapesArgs>();
-  parent->footer(
-      "The tables are read from --data FOLDER, else from the current folder when it\n"
-      "holds I.CSV, else from the shipped sample (a few shapes, not a complete\n"
-      "table). A missing file is an error. `shapes import` writes the complete\n"
-      "tables from the published shapes database.\n\n"
-      "Example:\n  quorvane-calc shapes show W24X55\n"
-      "  quorvane-calc shapes --data ~/shapes find W --min Zx=100 --max D=16");
-  parent->add_option("--data", shapes->dataFolder, "Folder of the shape data files")
-      ->type_name("FOLDER");
-  parent->require_subcommand(1);
+namespace {
 
+void AddListCommand(CLI::App* parent, const std::shared_ptr<ShapesArgs>& shapes,
+                    Commands& commands) {
   CLI::App* list =
       AddCommand(*parent, "list", "List the shapes of a family, or of every family",
                  "FAMILY is a list (W, M, S, HP, C, MC, L, WT, MT, ST, STANDARD, ...)\n"
@@ -921,7 +941,10 @@ void AddShapesOptions(CLI::App* parent, Commands& commands) {
       ->type_name("FOLDER");
   commands.push_back(
       {list, [shapes](ConsoleServices& s, std::istream&) { return RunShapesList(*shapes, s); }});
+}
 
+void AddShowCommand(CLI::App* parent, const std::shared_ptr<ShapesArgs>& shapes,
+                    Commands& commands) {
   CLI::App* show = AddCommand(*parent, "show", "Show the properties of one shape",
                               "Example:\n  quorvane-calc shapes show W24X55");
   show->add_option("DESIGNATION", shapes->designation, "Shape designation")->required();
@@ -933,7 +956,11 @@ void AddShapesOptions(CLI::App* parent, Commands& commands) {
       ->type_name("FOLDER");
   commands.push_back(
       {show, [shapes](ConsoleServices& s, std::istream&) { return RunShapesShow(*shapes, s); }});
+}
 
+// find takes --data before or after it (the shapes' --data).
+void AddFindCommand(CLI::App* parent, const std::shared_ptr<ShapesArgs>& shapes,
+                    Commands& commands) {
   auto find = std::make_shared<ShapesFindArgs>();
   CLI::App* f =
       AddCommand(*parent, "find", "Select the shapes that meet required properties, lightest first",
@@ -983,7 +1010,9 @@ void AddShapesOptions(CLI::App* parent, Commands& commands) {
          find->dataFolder = shapes->dataFolder;
          return RunShapesFind(*find, s);
        }});
+}
 
+void AddImportCommand(CLI::App* parent, Commands& commands) {
   auto import = std::make_shared<ShapesImportArgs>();
   auto importFolder = std::make_shared<std::optional<std::string>>();
   auto importTo = std::make_shared<std::optional<std::string>>();
@@ -1013,6 +1042,27 @@ void AddShapesOptions(CLI::App* parent, Commands& commands) {
                         import->folder = importFolder->value_or(importTo->value_or(""));
                         return RunShapesImport(*import, s);
                       }});
+}
+
+}  // namespace
+
+void AddShapesOptions(CLI::App* parent, Commands& commands) {
+  auto shapes = std::make_shared<ShapesArgs>();
+  parent->footer(
+      "The tables are read from --data FOLDER, else from the current folder when it\n"
+      "holds I.CSV, else from the shipped sample (a few shapes, not a complete\n"
+      "table). A missing file is an error. `shapes import` writes the complete\n"
+      "tables from the published shapes database.\n\n"
+      "Example:\n  quorvane-calc shapes show W24X55\n"
+      "  quorvane-calc shapes --data ~/shapes find W --min Zx=100 --max D=16");
+  parent->add_option("--data", shapes->dataFolder, "Folder of the shape data files")
+      ->type_name("FOLDER");
+  parent->require_subcommand(1);
+
+  AddListCommand(parent, shapes, commands);
+  AddShowCommand(parent, shapes, commands);
+  AddFindCommand(parent, shapes, commands);
+  AddImportCommand(parent, commands);
   // Further shape commands are added here in the same way.
 }
 
