@@ -41,6 +41,19 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
+// The columns of the figures' table (also the copied figures' first line) and
+// of the torsion figures' table.
+constexpr const char* kFigureHeadings[] = {"Figure", "Value", "Unit"};
+constexpr const char* kTorsionFigureHeadings[] = {"Torsion figure", kFigureHeadings[1],
+                                                  kFigureHeadings[2]};
+constexpr int kFigureColumns = 3;
+
+QStringList Headings(const char* const (&headings)[kFigureColumns]) {
+  QStringList list;
+  for (const char* heading : headings) list << heading;
+  return list;
+}
+
 // One change of the parts: the list before and after it.
 class PartsCommand : public QUndoCommand {
  public:
@@ -263,10 +276,14 @@ void SectionBuilderWindow::MakeMenus() {
   AddMenuItem(
       edit, "&Copy Figures",
       [this] {
-        std::string text = "Figure\tValue\tUnit\n";
+        std::string text;
+        for (int c = 0; c < kFigureColumns; ++c) {
+          text += std::string(kFigureHeadings[c]) + (c + 1 < kFigureColumns ? "\t" : "\n");
+        }
         for (int r = 0; r < figures_->rowCount(); ++r) {
-          for (int c = 0; c < 3; ++c) {
-            text += figures_->item(r, c)->text().toStdString() + (c < 2 ? "\t" : "\n");
+          for (int c = 0; c < kFigureColumns; ++c) {
+            text +=
+                figures_->item(r, c)->text().toStdString() + (c + 1 < kFigureColumns ? "\t" : "\n");
           }
         }
         services_.SetClipboardText(text);
@@ -338,7 +355,7 @@ QWidget* SectionBuilderWindow::MakePartsSide() {
   };
   int n = 0;
   for (const auto& b : kButtons) {
-    buttons->addWidget(MakeButton(side, b.name, b.caption, b.action), n / 2, n % 2);
+    buttons->addWidget(MakeButton(side, b.name, b.caption, Act(b.action)), n / 2, n % 2);
     ++n;
   }
   layout->addLayout(buttons);
@@ -388,10 +405,10 @@ QWidget* SectionBuilderWindow::MakeFiguresSide() {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(MakeLabel(side, "figuresLabel", "Exact figures (x right, y up)"));
   const std::vector<FigureFace>& faces = RegionFigureFaces();
-  figures_ = new QTableWidget(static_cast<int>(faces.size()), 3, side);
+  figures_ = new QTableWidget(static_cast<int>(faces.size()), kFigureColumns, side);
   figures_->setObjectName("builderFigures");
   figures_->setAccessibleName("Exact figures");
-  figures_->setHorizontalHeaderLabels({"Figure", "Value", "Unit"});
+  figures_->setHorizontalHeaderLabels(Headings(kFigureHeadings));
   figures_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   figures_->setSelectionBehavior(QAbstractItemView::SelectRows);
   figures_->verticalHeader()->hide();
@@ -416,10 +433,10 @@ QWidget* SectionBuilderWindow::MakeFiguresSide() {
   layout->addWidget(note_);
 
   const std::vector<TorsionFace>& torsion = TorsionFaces();
-  torsionTable_ = new QTableWidget(static_cast<int>(torsion.size()), 3, side);
+  torsionTable_ = new QTableWidget(static_cast<int>(torsion.size()), kFigureColumns, side);
   torsionTable_->setObjectName("builderTorsion");
   torsionTable_->setAccessibleName("Torsion figures");
-  torsionTable_->setHorizontalHeaderLabels({"Torsion figure", "Value", "Unit"});
+  torsionTable_->setHorizontalHeaderLabels(Headings(kTorsionFigureHeadings));
   torsionTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   torsionTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
   torsionTable_->verticalHeader()->hide();
@@ -444,15 +461,9 @@ QWidget* SectionBuilderWindow::MakeFiguresSide() {
   torsionProgress_->setAccessibleName("Torsion figures progress");
   torsionProgress_->setTextVisible(false);
   controls->addWidget(torsionProgress_, 1);
-  workOut_ = MakeButton(side, "builderTorsionWorkOut", "Work &Out", [this] {
-    StartTorsion(torsion_.Restart());
-    RenderTorsion();
-  });
-  cancel_ = MakeButton(side, "builderTorsionCancel", "Cancel", [this] {
-    runner_.Cancel();
-    torsion_.Cancel();
-    RenderTorsion();
-  });
+  workOut_ = MakeButton(side, "builderTorsionWorkOut", "Work &Out",
+                        Act([this] { StartTorsion(torsion_.Restart()); }));
+  cancel_ = MakeButton(side, "builderTorsionCancel", "Cancel", Act([this] { CancelTorsion(); }));
   cancel_->setToolTip("Esc");
   controls->addWidget(workOut_);
   controls->addWidget(cancel_);
@@ -463,16 +474,14 @@ QWidget* SectionBuilderWindow::MakeFiguresSide() {
   layout->addWidget(torsionNote_);
   poll_ = new QTimer(this);
   poll_->setInterval(30);
-  connect(poll_, &QTimer::timeout, this, [this] { PollTorsion(); });
+  connect(poll_, &QTimer::timeout, this, Act([this] { PollTorsion(); }));
   side->setMinimumWidth(340);
   return side;
 }
 
 void SectionBuilderWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && torsion_.running()) {
-    runner_.Cancel();
-    torsion_.Cancel();
-    RenderTorsion();
+    Act([this] { CancelTorsion(); })();
     event->accept();
     return;
   }
@@ -487,10 +496,14 @@ void SectionBuilderWindow::StartTorsion(std::optional<TorsionJob> job) {
   poll_->start();
 }
 
+void SectionBuilderWindow::CancelTorsion() {
+  runner_.Cancel();
+  torsion_.Cancel();
+}
+
 void SectionBuilderWindow::PollTorsion() {
   TakeReports(runner_, torsion_);
   if (!runner_.busy()) poll_->stop();
-  RenderTorsion();
 }
 
 void SectionBuilderWindow::RenderTorsion() {
@@ -691,7 +704,6 @@ void SectionBuilderWindow::Render() {
     } else if (!torsion_.running()) {
       runner_.Cancel();
     }
-    RenderTorsion();
     note_->setText(ToQt(builder.built().figures ? std::to_string(builder.built().figures->corners) +
                                                       " corners after the Boolean operations."
                                                 : builder.built().refusal));
@@ -703,6 +715,7 @@ void SectionBuilderWindow::Render() {
     }
     ShowEditor();
   }
+  RenderTorsion();
 }
 
 void SectionBuilderWindow::ShowRecentFiles() {
