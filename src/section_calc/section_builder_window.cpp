@@ -235,16 +235,20 @@ SectionBuilderWindow::~SectionBuilderWindow() { disconnect(undo_, nullptr, this,
 
 void SectionBuilderWindow::MakeMenus() {
   QMenu* file = AddMenu("&File", "fileMenu");
-  AddMenuItem(file, "&New", Act([this] { AfterFileChange(document_.New()); }), "newSection")
+  AddMenuItem(
+      file, "&New", [this] { AfterFileChange(document_.New()); }, "newSection")
       ->setShortcut(QKeySequence::New);
-  AddMenuItem(file, "&Open...", Act([this] { AfterFileChange(document_.Open()); }), "openSection")
+  AddMenuItem(
+      file, "&Open...", [this] { AfterFileChange(document_.Open()); }, "openSection")
       ->setShortcut(QKeySequence::Open);
   recent_ = file->addMenu("&Recent Files");
   recent_->setObjectName("recentFiles");
   connect(recent_, &QMenu::aboutToShow, this, [this] { ShowRecentFiles(); });
-  AddMenuItem(file, "&Save", Act([this] { document_.Save(); }), "saveSection")
+  AddMenuItem(
+      file, "&Save", [this] { document_.Save(); }, "saveSection")
       ->setShortcut(QKeySequence::Save);
-  AddMenuItem(file, "Save &As...", Act([this] { document_.SaveAs(); }), "saveSectionAs");
+  AddMenuItem(
+      file, "Save &As...", [this] { document_.SaveAs(); }, "saveSectionAs");
   file->addSeparator();
   AddMenuItem(
       file, "&Import DXF...",
@@ -257,7 +261,8 @@ void SectionBuilderWindow::MakeMenus() {
         }
       },
       "importDxf");
-  AddMenuItem(file, "&Export DXF...", Act([this] { document_.ExportDxf(); }), "exportDxf");
+  AddMenuItem(
+      file, "&Export DXF...", [this] { document_.ExportDxf(); }, "exportDxf");
   file->addSeparator();
   AddMenuItem(
       file, "&Close", [this] { close(); }, "closeBuilder")
@@ -726,10 +731,9 @@ void SectionBuilderWindow::ShowRecentFiles() {
     const std::string& path = files[i];
     QAction* item = recent_->addAction(QString("&%1 %2").arg(i + 1).arg(ToQt(path)));
     item->setObjectName(QString("recent%1").arg(i + 1));
-    connect(item, &QAction::triggered, this, [this, path] {
-      if (document_.MayDiscard()) AfterFileChange(document_.OpenPath(path));
-      Render();
-    });
+    connect(item, &QAction::triggered, this, Act([this, path] {
+              if (document_.MayDiscard()) AfterFileChange(document_.OpenPath(path));
+            }));
   }
 }
 

@@ -95,11 +95,14 @@ SectionCalcWindow::SectionCalcWindow(ToolContext& context, QWidget* parent)
 // The menu bar: help, iterations, the report items and the exact figures.
 void SectionCalcWindow::MakeMenus() {
   AddHelpItem();
-  AddBarItem("&What are iterations", Act(model_, &SectionCalc::WhatAreIterations), "iterations");
+  AddBarItem(
+      "&What are iterations", [this] { model_.WhatAreIterations(); }, "iterations");
   AddReportItems(menuBar(),
-                 AddBarItem("&Print", Act([this] { model_.PrintSectionReport(); }), "prt"),
+                 AddBarItem(
+                     "&Print", [this] { model_.PrintSectionReport(); }, "prt"),
                  Act(model_, &SectionCalc::PrintSectionReport), "Export P&DF...");
-  AddBarItem("&Exact Figures", Act([this] { ShowExactFigures(); }), "exact");
+  AddBarItem(
+      "&Exact Figures", [this] { ShowExactFigures(); }, "exact");
   AddBarItem(
       "Section &Builder", [this] { ShowSectionBuilder(context_); }, "sectionBuilder");
 }
