@@ -454,7 +454,9 @@ QWidget* SectionBuilderWindow::MakeFiguresSide() {
     torsionTable_->setItem(r, 1, value);
     torsionTable_->setItem(r, 2, new QTableWidgetItem(ToQt(torsion[r].unit)));
   }
-  torsionTable_->setColumnWidth(1, figures_->columnWidth(1));
+  // Every digit of a value shows, as in the figures' table (a shear centre of
+  // 1E-16 in was cut to "1.…").
+  torsionTable_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
   torsionTable_->setFixedHeight(torsionTable_->horizontalHeader()->sizeHint().height() +
                                 torsionTable_->rowCount() *
                                     torsionTable_->verticalHeader()->defaultSectionSize() +
