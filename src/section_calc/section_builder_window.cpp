@@ -312,7 +312,7 @@ QWidget* SectionBuilderWindow::MakePartsSide() {
   parts_->setAccessibleName("Parts");
   caption->setBuddy(parts_);
   layout->addWidget(parts_, 1);
-  connect(parts_, &QListWidget::currentRowChanged, this, [this] { ShowEditor(); });
+  connect(parts_, &QListWidget::currentRowChanged, this, Act([this](int) { ShowEditor(); }));
 
   auto* buttons = new QGridLayout;
   const struct {
@@ -379,7 +379,7 @@ QWidget* SectionBuilderWindow::MakePartsSide() {
     auto* label = new QLabel(text, editor);
     QLineEdit* edit = MakeTextBox(editor, name, QString(text).remove('&'), label);
     form->addRow(label, edit);
-    connect(edit, &QLineEdit::editingFinished, this, [this] { EditSelected(); });
+    connect(edit, &QLineEdit::editingFinished, this, Act([this] { EditSelected(); }));
     return edit;
   };
   width_ = box("partWidth", "Width (in)");
@@ -396,9 +396,9 @@ QWidget* SectionBuilderWindow::MakePartsSide() {
   mirror_->setObjectName("partMirror");
   form->addRow(mirror_);
   corners_ = box("partCorners", "Corners (x y; ...)");
-  connect(kind_, &QComboBox::activated, this, [this] { EditSelected(); });
-  connect(hole_, &QCheckBox::toggled, this, [this] { EditSelected(); });
-  connect(mirror_, &QCheckBox::toggled, this, [this] { EditSelected(); });
+  connect(kind_, &QComboBox::activated, this, Act([this](int) { EditSelected(); }));
+  connect(hole_, &QCheckBox::toggled, this, Act([this](bool) { EditSelected(); }));
+  connect(mirror_, &QCheckBox::toggled, this, Act([this](bool) { EditSelected(); }));
   layout->addWidget(editor);
   side->setMinimumWidth(300);
   return side;
