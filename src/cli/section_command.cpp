@@ -1,13 +1,15 @@
 // section: the section property calculator, on an outline read from a file.
 
-#include <sstream>
-
-#include "common/ascii_text.h"
-#include "common/refusal.h"
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/text_input.h"
+#include "common/ascii_text.h"
+#include "common/refusal.h"
 #include "section_calc/section_builder.h"
 #include "section_calc/section_calc.h"
 #include "section_calc/section_dxf.h"
