@@ -1,10 +1,15 @@
 // section: the section property calculator, on an outline read from a file.
 
-#include <sstream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/text_input.h"
+#include "common/ascii_text.h"
+#include "common/refusal.h"
 #include "section_calc/section_builder.h"
 #include "section_calc/section_calc.h"
 #include "section_calc/section_dxf.h"
@@ -18,7 +23,7 @@ namespace {
 // lines, and the same figures under "exact" with the scan's value and error.
 void AddExactFigures(const SectionExactView& exact, Outcome& outcome, bool afterScan) {
   if (afterScan) outcome.lines.emplace_back();
-  outcome.lines.insert(outcome.lines.end(), {"EXACT FIGURES", ""});
+  outcome.lines.insert(outcome.lines.end(), {std::string(kExactFiguresHeading), ""});
   const std::vector<std::string> lines = ExactLines(exact.section());
   outcome.lines.insert(outcome.lines.end(), lines.begin(), lines.end());
   Json figures = Json::array();
@@ -45,28 +50,32 @@ void AddExactFigures(const SectionExactView& exact, Outcome& outcome, bool after
       {"lines", lines}, {"figures", std::move(figures)}, {"note", exact.note()}};
 }
 
-}  // namespace
-
-Outcome RunSection(const SectionArgs& args, ConsoleServices& services, std::istream& in) {
+// The outcome of a command refused before it ran.
+Outcome Refused(const Refusal& refusal) {
   Outcome outcome;
+  outcome.Refuse(refusal.message());
+  return outcome;
+}
+
+// The name of the calculator's text box `key`, as a refusal names it ("X1").
+std::string BoxName(std::string_view key) {
+  return std::string(Trimmed(FaceRow(SectionCalc::Face(), key).caption, " "));
+}
+
+// --limit and --iterations are numbers, when given.
+Refusal NumberOptions(const SectionArgs& args) {
   for (const auto& [field, text] :
        {std::pair{"--limit", args.limit}, {"--iterations", args.iterations}}) {
     if (!text) continue;
-    if (const auto error = NumberError(field, *text)) {
-      outcome.Refuse(*error);
-      return outcome;
+    if (std::optional<std::string> error = NumberError(field, *text)) {
+      return Refusal::Because(std::move(*error));
     }
   }
-  std::string error;
-  const std::optional<std::string> text = ReadListText(args.file, in, error);
-  if (!text) {
-    outcome.Refuse(error);
-    return outcome;
-  }
-  const std::string fileName = args.file == "-" ? "standard input" : args.file;
+  return {};
+}
 
-  ProgramState state;
-  SectionCalc model(services, state);
+// The window as it opens, with the work space and iterations typed and changed.
+void OpenWindow(SectionCalc& model, const SectionArgs& args) {
   model.Load();
   model.Activate();
   if (args.limit) {
@@ -74,52 +83,95 @@ Outcome RunSection(const SectionArgs& args, ConsoleServices& services, std::istr
     model.Change();
   }
   if (args.iterations) model.ChangeIterationsText(*args.iterations);
-  if (RefuseOnMessages(services, outcome)) return outcome;
+}
 
-  // One line of the outline per text line, typed into the four boxes and
-  // entered; blank lines and lines starting with '#' are skipped.
-  const bool whole = ForEachRecord(
-      *text, fileName, 4, "four numbers X1 Y1 X2 Y2", error, [&](const ListRecord& record) {
-        static constexpr const char* kNames[] = {"X1", "Y1", "X2", "Y2"};
-        for (int i = 0; i < 4; ++i) {
-          if (const auto bad = NumberError(record.where + ": " + kNames[i], record.fields[i])) {
-            outcome.Refuse(*bad);
-            return false;
-          }
+// A line of the outline file is four numbers, for the boxes X1, Y1, X2, Y2.
+constexpr const char* kLineBoxes[] = {"x1", "y1", "x2", "y2"};
+
+Refusal LineNumbers(const ListRecord& record) {
+  for (int i = 0; i < 4; ++i) {
+    if (std::optional<std::string> bad =
+            NumberError(record.where + ": " + BoxName(kLineBoxes[i]), record.fields[i])) {
+      return Refusal::Because(std::move(*bad));
+    }
+  }
+  return {};
+}
+
+// One line of the outline per text line, typed into the four boxes and
+// entered; blank lines and lines starting with '#' are skipped. False when a
+// line was refused (the outcome says why).
+bool EnterLines(SectionCalc& model, const std::string& text, const std::string& fileName,
+                ConsoleServices& services, Outcome& outcome) {
+  std::string error;
+  std::string expected = "four numbers";
+  for (const char* box : kLineBoxes) expected += " " + BoxName(box);
+  const bool whole =
+      ForEachRecord(text, fileName, 4, expected, error, [&](const ListRecord& record) {
+        if (const Refusal refusal = LineNumbers(record)) {
+          outcome.Refuse(refusal.message());
+          return false;
         }
         model.ChangeX1Text(record.fields[0]);
         model.ChangeY1Text(record.fields[1]);
         model.ChangeX2Text(record.fields[2]);
         model.ChangeY2Text(record.fields[3]);
         model.Enter();
+        // The calculator's events show their refusals (section_calc.cpp).
         return !RefuseOnMessages(services, outcome, record.where);
       });
-  if (!whole) {
-    if (!error.empty()) outcome.Refuse(error);
-    return outcome;
+  if (!whole && !error.empty()) outcome.Refuse(error);
+  return whole;
+}
+
+// Beside a refused run: the exact figures of a closed outline, which need no
+// scan, or the note saying where the outline is open.
+void AddExactBesideRefusal(const SectionExactView& exact, const SectionArgs& args,
+                           Outcome& outcome) {
+  if (!args.exact) return;
+  const ExactStatus status = exact.section().status;
+  if (status == ExactStatus::Closed) {
+    outcome.json["command"] = "section";
+    AddExactFigures(exact, outcome, false);
+  } else if (status != ExactStatus::NoLines) {
+    outcome.errors.push_back(ExactNote(exact.section()));
   }
+}
+
+// The run's results list, and its outline, work space and iterations in JSON.
+void AddScan(const SectionCalc& model, Outcome& outcome) {
+  outcome.json["command"] = "section";
+  outcome.json["lines"] = model.lineCount();
+  outcome.json["limit"] = model.workSpaceLimit();
+  outcome.json["iterations"] = model.iterationCount();
+  outcome.List(std::string(FaceRow(SectionCalc::ListFace(), "results").key),
+               model.resultsList().entries);
+}
+
+}  // namespace
+
+Outcome RunSection(const SectionArgs& args, ConsoleServices& services, std::istream& in) {
+  if (const Refusal refusal = NumberOptions(args)) return Refused(refusal);
+  std::string error;
+  const std::optional<std::string> text = ReadListText(args.file, in, error);
+  if (!text) return Refused(Refusal::Because(error));
+
+  Outcome outcome;
+  ProgramState state;
+  SectionCalc model(services, state);
+  OpenWindow(model, args);
+  if (RefuseOnMessages(services, outcome)) return outcome;
+  const std::string fileName = args.file == "-" ? "standard input" : args.file;
+  if (!EnterLines(model, *text, fileName, services, outcome)) return outcome;
 
   model.Run();
   SectionExactView exact;
   if (args.exact) exact.Follow(model);
   if (RefuseOnMessages(services, outcome)) {
-    const ExactStatus status = exact.section().status;
-    if (args.exact && status == ExactStatus::Closed) {
-      // The exact figures need no scan: they stand beside its refusal.
-      outcome.json["command"] = "section";
-      AddExactFigures(exact, outcome, false);
-    } else if (args.exact && status != ExactStatus::NoLines) {
-      // Where the outline is open the exact figures say where.
-      outcome.errors.push_back(ExactNote(exact.section()));
-    }
+    AddExactBesideRefusal(exact, args, outcome);
     return outcome;
   }
-
-  outcome.json["command"] = "section";
-  outcome.json["lines"] = model.lineCount();
-  outcome.json["limit"] = model.workSpaceLimit();
-  outcome.json["iterations"] = model.iterationCount();
-  outcome.List("results", model.resultsList().entries);
+  AddScan(model, outcome);
   // After the scan's lines, as the section report prints them.
   if (args.exact) AddExactFigures(exact, outcome, true);
   return outcome;
@@ -196,75 +248,62 @@ bool EndsWithDxf(const std::string& path) {
   return end == ".dxf";
 }
 
-}  // namespace
-
-Outcome RunSectionBuild(const SectionBuildArgs& args, ConsoleServices& services, std::istream& in) {
-  Outcome outcome;
+// The parts of a section file: a DXF file's closed loops in inches, else the
+// section builder's JSON.
+Refusal ReadParts(const std::string& path, const std::string& text, const std::string& source,
+                  std::vector<SectionPart>& parts) {
   std::string error;
-  const std::optional<std::string> text = ReadListText(args.file, in, error, kMaxSectionBytes);
-  if (!text) {
-    outcome.Refuse(error);
-    return outcome;
-  }
-  const std::string source = args.file == "-" ? "standard input" : args.file;
-  std::vector<SectionPart> parts;
-  if (EndsWithDxf(args.file)) {
-    std::optional<DxfSection> dxf = ReadSectionDxf(*text, source, error);
-    if (!dxf) {
-      outcome.Refuse(error);
-      return outcome;
-    }
+  if (EndsWithDxf(path)) {
+    std::optional<DxfSection> dxf = ReadSectionDxf(text, source, error);
+    if (!dxf) return Refusal::Because(error);
     // Without $INSUNITS the drawing is in inches.
     ScaleParts(dxf->parts, dxf->inchesPerUnit.value_or(1.0));
     parts = std::move(dxf->parts);
-  } else {
-    std::optional<std::vector<SectionPart>> read = ReadSectionJson(*text, source, error);
-    if (!read) {
-      outcome.Refuse(error);
-      return outcome;
-    }
-    parts = std::move(*read);
+    return {};
   }
+  std::optional<std::vector<SectionPart>> read = ReadSectionJson(text, source, error);
+  if (!read) return Refusal::Because(error);
+  parts = std::move(*read);
+  return {};
+}
 
-  std::vector<std::string> folders;
-  if (args.dataFolder) {
-    folders.push_back(*args.dataFolder);
-  } else {
-    folders = services.ShippedDataFolders();
-  }
-  const std::unique_ptr<ShapeLibrary> shapes = OpenShapeTables(folders);
-  const BuiltSection built = BuildSection(parts, shapes.get());
-  if (!built.figures) {
-    outcome.Refuse(source + ": " + built.refusal);
-    return outcome;
-  }
-  std::optional<TorsionResult> torsion;
-  if (args.torsion) {
-    torsion = ComputeTorsion(built.region);
-    if (!HasTorsionFigures(*torsion)) {
-      outcome.Refuse(source + ": " + TorsionNote(*torsion));
-      return outcome;
-    }
-  }
-  if (args.dxf && !WriteSectionDxf(*args.dxf, built.region, error)) {
-    outcome.Refuse(error);
-    return outcome;
-  }
+// The shape tables of --data, else the shipped ones.
+std::unique_ptr<ShapeLibrary> ShapeTables(const SectionBuildArgs& args, ConsoleServices& services) {
+  if (args.dataFolder) return OpenShapeTables({*args.dataFolder});
+  return OpenShapeTables(services.ShippedDataFolders());
+}
 
+// J, Cw and the shear centre, when --torsion asks for them.
+Refusal WorkOutTorsion(const SectionBuildArgs& args, const BuiltSection& built,
+                       const std::string& source, std::optional<TorsionResult>& torsion) {
+  if (!args.torsion) return {};
+  torsion = ComputeTorsion(built.region);
+  if (!HasTorsionFigures(*torsion)) return Refusal::Because(source + ": " + TorsionNote(*torsion));
+  return {};
+}
+
+// Every figure of the faces under its key in "properties", its unit in "units".
+template <class Face, class Figures>
+void AddFigures(const std::vector<Face>& faces, const Figures& figures, Json& properties,
+                Json& units) {
+  for (const Face& face : faces) {
+    properties[face.key] = figures.*face.value;
+    units[face.key] = face.unit;
+  }
+}
+
+// What the builder shows of the section: the figures' lines and, in JSON,
+// the figures by key with their units and how the torsion mesh went.
+void AddBuiltSection(const std::vector<SectionPart>& parts, const BuiltSection& built,
+                     const std::optional<TorsionResult>& torsion, Outcome& outcome) {
   outcome.json["command"] = "section build";
   outcome.json["parts"] = parts.size();
   outcome.json["pieces"] = built.region.size();
   outcome.json["corners"] = built.figures->corners;
   Json properties = Json::object(), units = Json::object();
-  for (const FigureFace& face : RegionFigureFaces()) {
-    properties[face.key] = (*built.figures).*face.value;
-    units[face.key] = face.unit;
-  }
+  AddFigures(RegionFigureFaces(), *built.figures, properties, units);
   if (torsion) {
-    for (const TorsionFace& face : TorsionFaces()) {
-      properties[face.key] = (*torsion).*face.value;
-      units[face.key] = face.unit;
-    }
+    AddFigures(TorsionFaces(), *torsion, properties, units);
     outcome.json["torsion"] = {{"triangles", torsion->triangles},
                                {"nodes", torsion->nodes},
                                {"refinements", torsion->refinements},
@@ -278,6 +317,29 @@ Outcome RunSectionBuild(const SectionBuildArgs& args, ConsoleServices& services,
   if (torsion) {
     for (std::string& line : TorsionLines(*torsion)) outcome.lines.push_back(std::move(line));
   }
+}
+
+}  // namespace
+
+Outcome RunSectionBuild(const SectionBuildArgs& args, ConsoleServices& services, std::istream& in) {
+  std::string error;
+  const std::optional<std::string> text = ReadListText(args.file, in, error, kMaxSectionBytes);
+  if (!text) return Refused(Refusal::Because(error));
+  const std::string source = args.file == "-" ? "standard input" : args.file;
+  std::vector<SectionPart> parts;
+  if (const Refusal refusal = ReadParts(args.file, *text, source, parts)) return Refused(refusal);
+
+  const std::unique_ptr<ShapeLibrary> shapes = ShapeTables(args, services);
+  const BuiltSection built = BuildSection(parts, shapes.get());
+  if (!built.figures) return Refused(Refusal::Because(source + ": " + built.refusal));
+  std::optional<TorsionResult> torsion;
+  if (const Refusal refusal = WorkOutTorsion(args, built, source, torsion)) return Refused(refusal);
+  if (args.dxf && !WriteSectionDxf(*args.dxf, built.region, error)) {
+    return Refused(Refusal::Because(error));
+  }
+
+  Outcome outcome;
+  AddBuiltSection(parts, built, torsion, outcome);
   if (args.dxf) outcome.json["dxf"] = *args.dxf;
   return outcome;
 }

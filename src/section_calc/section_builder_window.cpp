@@ -41,6 +41,19 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
+// The columns of the figures' table (also the copied figures' first line) and
+// of the torsion figures' table.
+constexpr const char* kFigureHeadings[] = {"Figure", "Value", "Unit"};
+constexpr const char* kTorsionFigureHeadings[] = {"Torsion figure", kFigureHeadings[1],
+                                                  kFigureHeadings[2]};
+constexpr int kFigureColumns = 3;
+
+QStringList Headings(const char* const (&headings)[kFigureColumns]) {
+  QStringList list;
+  for (const char* heading : headings) list << heading;
+  return list;
+}
+
 // One change of the parts: the list before and after it.
 class PartsCommand : public QUndoCommand {
  public:
@@ -222,16 +235,20 @@ SectionBuilderWindow::~SectionBuilderWindow() { disconnect(undo_, nullptr, this,
 
 void SectionBuilderWindow::MakeMenus() {
   QMenu* file = AddMenu("&File", "fileMenu");
-  AddMenuItem(file, "&New", Act([this] { AfterFileChange(document_.New()); }), "newSection")
+  AddMenuItem(
+      file, "&New", [this] { AfterFileChange(document_.New()); }, "newSection")
       ->setShortcut(QKeySequence::New);
-  AddMenuItem(file, "&Open...", Act([this] { AfterFileChange(document_.Open()); }), "openSection")
+  AddMenuItem(
+      file, "&Open...", [this] { AfterFileChange(document_.Open()); }, "openSection")
       ->setShortcut(QKeySequence::Open);
   recent_ = file->addMenu("&Recent Files");
   recent_->setObjectName("recentFiles");
   connect(recent_, &QMenu::aboutToShow, this, [this] { ShowRecentFiles(); });
-  AddMenuItem(file, "&Save", Act([this] { document_.Save(); }), "saveSection")
+  AddMenuItem(
+      file, "&Save", [this] { document_.Save(); }, "saveSection")
       ->setShortcut(QKeySequence::Save);
-  AddMenuItem(file, "Save &As...", Act([this] { document_.SaveAs(); }), "saveSectionAs");
+  AddMenuItem(
+      file, "Save &As...", [this] { document_.SaveAs(); }, "saveSectionAs");
   file->addSeparator();
   AddMenuItem(
       file, "&Import DXF...",
@@ -244,7 +261,8 @@ void SectionBuilderWindow::MakeMenus() {
         }
       },
       "importDxf");
-  AddMenuItem(file, "&Export DXF...", Act([this] { document_.ExportDxf(); }), "exportDxf");
+  AddMenuItem(
+      file, "&Export DXF...", [this] { document_.ExportDxf(); }, "exportDxf");
   file->addSeparator();
   AddMenuItem(
       file, "&Close", [this] { close(); }, "closeBuilder")
@@ -263,10 +281,14 @@ void SectionBuilderWindow::MakeMenus() {
   AddMenuItem(
       edit, "&Copy Figures",
       [this] {
-        std::string text = "Figure\tValue\tUnit\n";
+        std::string text;
+        for (int c = 0; c < kFigureColumns; ++c) {
+          text += std::string(kFigureHeadings[c]) + (c + 1 < kFigureColumns ? "\t" : "\n");
+        }
         for (int r = 0; r < figures_->rowCount(); ++r) {
-          for (int c = 0; c < 3; ++c) {
-            text += figures_->item(r, c)->text().toStdString() + (c < 2 ? "\t" : "\n");
+          for (int c = 0; c < kFigureColumns; ++c) {
+            text +=
+                figures_->item(r, c)->text().toStdString() + (c + 1 < kFigureColumns ? "\t" : "\n");
           }
         }
         services_.SetClipboardText(text);
@@ -290,7 +312,7 @@ QWidget* SectionBuilderWindow::MakePartsSide() {
   parts_->setAccessibleName("Parts");
   caption->setBuddy(parts_);
   layout->addWidget(parts_, 1);
-  connect(parts_, &QListWidget::currentRowChanged, this, [this] { ShowEditor(); });
+  connect(parts_, &QListWidget::currentRowChanged, this, Act([this](int) { ShowEditor(); }));
 
   auto* buttons = new QGridLayout;
   const struct {
@@ -338,7 +360,7 @@ QWidget* SectionBuilderWindow::MakePartsSide() {
   };
   int n = 0;
   for (const auto& b : kButtons) {
-    buttons->addWidget(MakeButton(side, b.name, b.caption, b.action), n / 2, n % 2);
+    buttons->addWidget(MakeButton(side, b.name, b.caption, Act(b.action)), n / 2, n % 2);
     ++n;
   }
   layout->addLayout(buttons);
@@ -357,7 +379,7 @@ QWidget* SectionBuilderWindow::MakePartsSide() {
     auto* label = new QLabel(text, editor);
     QLineEdit* edit = MakeTextBox(editor, name, QString(text).remove('&'), label);
     form->addRow(label, edit);
-    connect(edit, &QLineEdit::editingFinished, this, [this] { EditSelected(); });
+    connect(edit, &QLineEdit::editingFinished, this, Act([this] { EditSelected(); }));
     return edit;
   };
   width_ = box("partWidth", "Width (in)");
@@ -374,9 +396,9 @@ QWidget* SectionBuilderWindow::MakePartsSide() {
   mirror_->setObjectName("partMirror");
   form->addRow(mirror_);
   corners_ = box("partCorners", "Corners (x y; ...)");
-  connect(kind_, &QComboBox::activated, this, [this] { EditSelected(); });
-  connect(hole_, &QCheckBox::toggled, this, [this] { EditSelected(); });
-  connect(mirror_, &QCheckBox::toggled, this, [this] { EditSelected(); });
+  connect(kind_, &QComboBox::activated, this, Act([this](int) { EditSelected(); }));
+  connect(hole_, &QCheckBox::toggled, this, Act([this](bool) { EditSelected(); }));
+  connect(mirror_, &QCheckBox::toggled, this, Act([this](bool) { EditSelected(); }));
   layout->addWidget(editor);
   side->setMinimumWidth(300);
   return side;
@@ -388,10 +410,10 @@ QWidget* SectionBuilderWindow::MakeFiguresSide() {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(MakeLabel(side, "figuresLabel", "Exact figures (x right, y up)"));
   const std::vector<FigureFace>& faces = RegionFigureFaces();
-  figures_ = new QTableWidget(static_cast<int>(faces.size()), 3, side);
+  figures_ = new QTableWidget(static_cast<int>(faces.size()), kFigureColumns, side);
   figures_->setObjectName("builderFigures");
   figures_->setAccessibleName("Exact figures");
-  figures_->setHorizontalHeaderLabels({"Figure", "Value", "Unit"});
+  figures_->setHorizontalHeaderLabels(Headings(kFigureHeadings));
   figures_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   figures_->setSelectionBehavior(QAbstractItemView::SelectRows);
   figures_->verticalHeader()->hide();
@@ -416,10 +438,10 @@ QWidget* SectionBuilderWindow::MakeFiguresSide() {
   layout->addWidget(note_);
 
   const std::vector<TorsionFace>& torsion = TorsionFaces();
-  torsionTable_ = new QTableWidget(static_cast<int>(torsion.size()), 3, side);
+  torsionTable_ = new QTableWidget(static_cast<int>(torsion.size()), kFigureColumns, side);
   torsionTable_->setObjectName("builderTorsion");
   torsionTable_->setAccessibleName("Torsion figures");
-  torsionTable_->setHorizontalHeaderLabels({"Torsion figure", "Value", "Unit"});
+  torsionTable_->setHorizontalHeaderLabels(Headings(kTorsionFigureHeadings));
   torsionTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   torsionTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
   torsionTable_->verticalHeader()->hide();
@@ -432,7 +454,9 @@ QWidget* SectionBuilderWindow::MakeFiguresSide() {
     torsionTable_->setItem(r, 1, value);
     torsionTable_->setItem(r, 2, new QTableWidgetItem(ToQt(torsion[r].unit)));
   }
-  torsionTable_->setColumnWidth(1, figures_->columnWidth(1));
+  // Every digit of a value shows, as in the figures' table (a shear centre of
+  // 1E-16 in was cut to "1.…").
+  torsionTable_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
   torsionTable_->setFixedHeight(torsionTable_->horizontalHeader()->sizeHint().height() +
                                 torsionTable_->rowCount() *
                                     torsionTable_->verticalHeader()->defaultSectionSize() +
@@ -444,15 +468,9 @@ QWidget* SectionBuilderWindow::MakeFiguresSide() {
   torsionProgress_->setAccessibleName("Torsion figures progress");
   torsionProgress_->setTextVisible(false);
   controls->addWidget(torsionProgress_, 1);
-  workOut_ = MakeButton(side, "builderTorsionWorkOut", "Work &Out", [this] {
-    StartTorsion(torsion_.Restart());
-    RenderTorsion();
-  });
-  cancel_ = MakeButton(side, "builderTorsionCancel", "Cancel", [this] {
-    runner_.Cancel();
-    torsion_.Cancel();
-    RenderTorsion();
-  });
+  workOut_ = MakeButton(side, "builderTorsionWorkOut", "Work &Out",
+                        Act([this] { StartTorsion(torsion_.Restart()); }));
+  cancel_ = MakeButton(side, "builderTorsionCancel", "Cancel", Act([this] { CancelTorsion(); }));
   cancel_->setToolTip("Esc");
   controls->addWidget(workOut_);
   controls->addWidget(cancel_);
@@ -463,16 +481,14 @@ QWidget* SectionBuilderWindow::MakeFiguresSide() {
   layout->addWidget(torsionNote_);
   poll_ = new QTimer(this);
   poll_->setInterval(30);
-  connect(poll_, &QTimer::timeout, this, [this] { PollTorsion(); });
+  connect(poll_, &QTimer::timeout, this, Act([this] { PollTorsion(); }));
   side->setMinimumWidth(340);
   return side;
 }
 
 void SectionBuilderWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && torsion_.running()) {
-    runner_.Cancel();
-    torsion_.Cancel();
-    RenderTorsion();
+    Act([this] { CancelTorsion(); })();
     event->accept();
     return;
   }
@@ -487,10 +503,14 @@ void SectionBuilderWindow::StartTorsion(std::optional<TorsionJob> job) {
   poll_->start();
 }
 
+void SectionBuilderWindow::CancelTorsion() {
+  runner_.Cancel();
+  torsion_.Cancel();
+}
+
 void SectionBuilderWindow::PollTorsion() {
   TakeReports(runner_, torsion_);
   if (!runner_.busy()) poll_->stop();
-  RenderTorsion();
 }
 
 void SectionBuilderWindow::RenderTorsion() {
@@ -691,7 +711,6 @@ void SectionBuilderWindow::Render() {
     } else if (!torsion_.running()) {
       runner_.Cancel();
     }
-    RenderTorsion();
     note_->setText(ToQt(builder.built().figures ? std::to_string(builder.built().figures->corners) +
                                                       " corners after the Boolean operations."
                                                 : builder.built().refusal));
@@ -703,6 +722,7 @@ void SectionBuilderWindow::Render() {
     }
     ShowEditor();
   }
+  RenderTorsion();
 }
 
 void SectionBuilderWindow::ShowRecentFiles() {
@@ -713,10 +733,9 @@ void SectionBuilderWindow::ShowRecentFiles() {
     const std::string& path = files[i];
     QAction* item = recent_->addAction(QString("&%1 %2").arg(i + 1).arg(ToQt(path)));
     item->setObjectName(QString("recent%1").arg(i + 1));
-    connect(item, &QAction::triggered, this, [this, path] {
-      if (document_.MayDiscard()) AfterFileChange(document_.OpenPath(path));
-      Render();
-    });
+    connect(item, &QAction::triggered, this, Act([this, path] {
+              if (document_.MayDiscard()) AfterFileChange(document_.OpenPath(path));
+            }));
   }
 }
 

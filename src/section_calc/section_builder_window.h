@@ -83,7 +83,9 @@ class SectionBuilderWindow : public ToolWindow {
   void Select(int index);
   void AfterFileChange(bool changed);
   void StartTorsion(std::optional<TorsionJob> job);
+  void CancelTorsion();
   void PollTorsion();
+  // The torsion figures' part of Render: shown when they changed.
   void RenderTorsion();
 
   SectionBuilderDocument document_;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/drawing.h"
+#include "common/face.h"
 #include "common/list_state.h"
 #include "common/program_state.h"
 #include "common/report_output.h"
@@ -49,6 +50,12 @@ struct SectionResults {
 class SectionCalc {
  public:
   SectionCalc(Services& services, ProgramState& state, Scanner scanner = ScanActiveLines);
+
+  // What the window and the command line show (section_calc_face.cpp): the
+  // text boxes "limit", "x1" … "y2" and "iterations", the pointer read-outs
+  // "x" and "y"; the lists "lines" and "results".
+  static const std::vector<FaceValue<SectionCalc>>& Face();
+  static const std::vector<FaceList<SectionCalc>>& ListFace();
 
   // The window's load step: L = 10, N = 500, an empty outline.
   void Load();

@@ -1,7 +1,6 @@
 #include "section_calc/section_calc_window.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -11,6 +10,7 @@
 #include <QPushButton>
 #include <thread>
 
+#include "common/ascii_text.h"
 #include "common/qt/drawing_area.h"
 #include "common/qt/report_menu.h"
 #include "common/qt/twips.h"
@@ -64,6 +64,12 @@ class InputDuringRun : public QObject {
   SectionCalc& model_;
 };
 
+// A face caption as the box it names is called: without its leading blanks.
+QString PlainName(const FaceValue<SectionCalc>& row) {
+  return QString::fromUtf8(Trimmed(row.caption, " ").data(),
+                           static_cast<qsizetype>(Trimmed(row.caption, " ").size()));
+}
+
 MouseButton ToButton(Qt::MouseButton button) {
   if (button == Qt::LeftButton) return MouseButton::Left;
   if (button == Qt::RightButton) return MouseButton::Right;
@@ -80,6 +86,7 @@ SectionCalcWindow::SectionCalcWindow(ToolContext& context, QWidget* parent)
   MakeDrawingSide();
   ConnectTextBoxes();
   ConnectDrawingArea();
+  ConnectWindowEvents();
   RunScansOnAThread();
   model_.Load();
   Render();
@@ -88,11 +95,14 @@ SectionCalcWindow::SectionCalcWindow(ToolContext& context, QWidget* parent)
 // The menu bar: help, iterations, the report items and the exact figures.
 void SectionCalcWindow::MakeMenus() {
   AddHelpItem();
-  AddBarItem("&What are iterations", Act(model_, &SectionCalc::WhatAreIterations), "iterations");
+  AddBarItem(
+      "&What are iterations", [this] { model_.WhatAreIterations(); }, "iterations");
   AddReportItems(menuBar(),
-                 AddBarItem("&Print", Act([this] { model_.PrintSectionReport(); }), "prt"),
+                 AddBarItem(
+                     "&Print", [this] { model_.PrintSectionReport(); }, "prt"),
                  Act(model_, &SectionCalc::PrintSectionReport), "Export P&DF...");
-  AddBarItem("&Exact Figures", Act([this] { ShowExactFigures(); }), "exact");
+  AddBarItem(
+      "&Exact Figures", [this] { ShowExactFigures(); }, "exact");
   AddBarItem(
       "Section &Builder", [this] { ShowSectionBuilder(context_); }, "sectionBuilder");
 }
@@ -101,47 +111,49 @@ void SectionCalcWindow::MakeMenus() {
 // and the instructions.
 void SectionCalcWindow::MakeInputPanels() {
   QWidget* c = client();
+  const auto& face = SectionCalc::Face();
   QGroupBox* workSpace = MakeNamedPanel(c, "workSpacePanel", "Max. Dimensions (Work Space)");
   PlaceAt(workSpace, 120, 60, 4380, 900);
-  limitText_ = AddLabelledTextBox(workSpace, "limitText", "limitLabel", "X Max and Y Max",
-                                  QRect(180, 420, 1560, 285), QRect(1800, 375, 1095, 345));
-  PlaceAt(MakeButton(workSpace, "changeButton", "Change", Act(model_, &SectionCalc::Change)), 3060,
-          330, 1155, 420);
+  limitText_ = AddFaceTextBox(workSpace, "limitText", "limitLabel", FaceRow(face, "limit"),
+                              QRect(180, 420, 1560, 285), QRect(1800, 375, 1095, 345));
+  AddButton(workSpace, "changeButton", "Change", QRect(3060, 330, 1155, 420),
+            [this] { model_.Change(); });
 
   QGroupBox* manual = MakeNamedPanel(c, "manualInputPanel", "Manual Input");
   PlaceAt(manual, 120, 1080, 4380, 1380);
-  x1Text_ = AddLabelledTextBox(manual, "x1Text", "x1Label", " X1", QRect(180, 420, 360, 285),
-                               QRect(540, 375, 1020, 345));
-  x1Text_->setAccessibleName("X1");  // named without the caption's leading blank
-  y1Text_ = AddLabelledTextBox(manual, "y1Text", "y1Label", "Y1", QRect(1680, 420, 360, 285),
-                               QRect(2040, 375, 1020, 345));
-  x2Text_ = AddLabelledTextBox(manual, "x2Text", "x2Label", "X2", QRect(180, 885, 360, 285),
-                               QRect(540, 840, 1020, 345));
-  y2Text_ = AddLabelledTextBox(manual, "y2Text", "y2Label", "Y2", QRect(1680, 885, 360, 285),
-                               QRect(2040, 840, 1020, 345));
-  PlaceAt(MakeButton(manual, "enterButton", "Enter", Act(model_, &SectionCalc::Enter)), 3180, 330,
-          1035, 420);
-  PlaceAt(MakeButton(manual, "closeLineButton", "Close Line", Act(model_, &SectionCalc::CloseLine)),
-          3180, 795, 1035, 420);
+  x1Text_ = AddFaceTextBox(manual, "x1Text", "x1Label", FaceRow(face, "x1"),
+                           QRect(180, 420, 360, 285), QRect(540, 375, 1020, 345));
+  x1Text_->setAccessibleName(PlainName(FaceRow(face, "x1")));
+  y1Text_ = AddFaceTextBox(manual, "y1Text", "y1Label", FaceRow(face, "y1"),
+                           QRect(1680, 420, 360, 285), QRect(2040, 375, 1020, 345));
+  x2Text_ = AddFaceTextBox(manual, "x2Text", "x2Label", FaceRow(face, "x2"),
+                           QRect(180, 885, 360, 285), QRect(540, 840, 1020, 345));
+  y2Text_ = AddFaceTextBox(manual, "y2Text", "y2Label", FaceRow(face, "y2"),
+                           QRect(1680, 885, 360, 285), QRect(2040, 840, 1020, 345));
+  AddButton(manual, "enterButton", "Enter", QRect(3180, 330, 1035, 420),
+            [this] { model_.Enter(); });
+  AddButton(manual, "closeLineButton", "Close Line", QRect(3180, 795, 1035, 420),
+            [this] { model_.CloseLine(); });
 
-  QGroupBox* lines = MakeNamedPanel(c, "linesPanel", "Lines");
+  const QString linesCaption = FaceCaption(FaceRow(SectionCalc::ListFace(), "lines").caption);
+  QGroupBox* lines = MakeNamedPanel(c, "linesPanel", linesCaption);
   PlaceAt(lines, 120, 2580, 4380, 3060);
-  lineList_ = MakeList(lines, "lineList", "Lines", {});
+  lineList_ = MakeList(lines, "lineList", linesCaption, {});  // nothing to pick
   PlaceAt(lineList_, 120, 300, 4140, 2160);
-  PlaceAt(MakeButton(lines, "undoButton", "Undo", Act(model_, &SectionCalc::Undo)), 120, 2535, 1155,
-          420);
+  AddButton(lines, "undoButton", "Undo", QRect(120, 2535, 1155, 420), [this] { model_.Undo(); });
 
-  QGroupBox* iterations = MakeNamedPanel(c, "iterationsPanel", "Iterations");
+  const QString iterationsCaption = FaceCaption(FaceRow(face, "iterations").caption);
+  QGroupBox* iterations = MakeNamedPanel(c, "iterationsPanel", iterationsCaption);
   PlaceAt(iterations, 120, 5760, 4380, 780);
-  iterationsText_ = MakeTextBox(iterations, "iterationsText", "Iterations");
+  iterationsText_ = MakeTextBox(iterations, "iterationsText", iterationsCaption);
   ShowNumberReading(iterationsText_);
   PlaceAt(iterationsText_, 180, 330, 1740, 345);
 
-  PlaceAt(MakeButton(c, "runButton", "RUN", Act(model_, &SectionCalc::Run)), 120, 6660, 1380, 480);
-  PlaceAt(MakeButton(c, "clearAllButton", "Clear All", Act(model_, &SectionCalc::ClearAll)), 1620,
-          6660, 1380, 480);
-  // Closing the window is what "Done" does to the model (closeEvent).
-  PlaceAt(MakeButton(c, "doneButton", "Done", [this] { close(); }), 3120, 6660, 1380, 480);
+  AddButton(c, "runButton", "RUN", QRect(120, 6660, 1380, 480), [this] { model_.Run(); });
+  AddButton(c, "clearAllButton", "Clear All", QRect(1620, 6660, 1380, 480),
+            [this] { model_.ClearAll(); });
+  // Closing the window is what "Done" does to the model (ConnectWindowEvents).
+  AddButton(c, "doneButton", "Done", QRect(3120, 6660, 1380, 480), [this] { close(); });
   PlaceAt(MakeWrappedLabel(c, "clickInstruction",
                            "Left click on picture to place each line. Right click to close shape!"),
           120, 7320, 4380, 480);
@@ -153,13 +165,14 @@ void SectionCalcWindow::MakeInputPanels() {
 // Right: the pointer read-outs, the drawing area with its sides, the results.
 void SectionCalcWindow::MakeDrawingSide() {
   QWidget* c = client();
-  QGroupBox* xPanel = MakeNamedPanel(c, "xPanel", "  X");
+  const auto& face = SectionCalc::Face();
+  QGroupBox* xPanel = MakeNamedPanel(c, "xPanel", FaceCaption(FaceRow(face, "x").caption));
   PlaceAt(xPanel, 5160, 0, 1500, 630);
-  xReadout_ = MakeValueBox(xPanel, "xReadout", "X");
+  xReadout_ = MakeValueBox(xPanel, "xReadout", PlainName(FaceRow(face, "x")));
   PlaceAt(xReadout_, 120, 270, 1260, 300);
-  QGroupBox* yPanel = MakeNamedPanel(c, "yPanel", " Y");
+  QGroupBox* yPanel = MakeNamedPanel(c, "yPanel", FaceCaption(FaceRow(face, "y").caption));
   PlaceAt(yPanel, 6915, 0, 1500, 630);
-  yReadout_ = MakeValueBox(yPanel, "yReadout", "Y");
+  yReadout_ = MakeValueBox(yPanel, "yReadout", PlainName(FaceRow(face, "y")));
   PlaceAt(yReadout_, 120, 270, 1260, 300);
 
   PlaceAt(MakeLabel(c, "xArrow", "X \u2192"), 5160, 675, 720, 255);
@@ -171,7 +184,8 @@ void SectionCalcWindow::MakeDrawingSide() {
   PlaceAt(MakeLabel(c, "rightLabel", "Right"), 8475, 2445, 555, 255);
   PlaceAt(MakeLabel(c, "bottomLabel", "Bottom"), 6495, 4245, 705, 255);
   PlaceAt(MakeLabel(c, "resultsLabel", "RESULTS"), 5160, 4560, 1200, 255);
-  resultsList_ = MakeList(c, "resultsList", "Results", {});
+  resultsList_ = MakeList(c, "resultsList",
+                          FaceCaption(FaceRow(SectionCalc::ListFace(), "results").caption), {});
   PlaceAt(resultsList_, 5160, 4815, 3255, 3480);
 }
 
@@ -192,16 +206,15 @@ void SectionCalcWindow::ConnectTextBoxes() {
 // repaints only the rubber band.
 void SectionCalcWindow::ConnectDrawingArea() {
   outline_->SetDrawing(&model_.drawing());
-  outline_->installEventFilter(this);  // Shift released on the drawing area, focus leaving it
   connect(outline_, &DrawingArea::pressed, this,
           Act([this](double x, double y, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
             model_.MouseDown(ToButton(button), x, y, modifiers.testFlag(Qt::ShiftModifier));
           }));
   connect(outline_, &DrawingArea::moved, this,
-          [this](double x, double y, Qt::MouseButtons, Qt::KeyboardModifiers) {
+          Act([this](double x, double y, Qt::MouseButtons, Qt::KeyboardModifiers) {
             model_.MouseMove(x, y);
-            RenderBand();
-          });
+            pointerMoved_ = true;
+          }));
   connect(outline_, &DrawingArea::released, this,
           Act([this](double x, double y, Qt::MouseButton button, Qt::KeyboardModifiers) {
             model_.MouseUp(ToButton(button), x, y);
@@ -209,6 +222,26 @@ void SectionCalcWindow::ConnectDrawingArea() {
   connect(outline_, &DrawingArea::keyPressed, this, Act([this](int key, Qt::KeyboardModifiers) {
             if (key == Qt::Key_Shift) model_.ShiftKey(true);
           }));
+  OnEvent(outline_, QEvent::KeyRelease, [this](QEvent* event) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Shift && !key->isAutoRepeat()) model_.ShiftKey(false);
+  });
+  // A Shift released after the focus left (Shift+Tab) never reaches the area.
+  OnEvent(outline_, QEvent::FocusOut, [this](QEvent*) { model_.ShiftKey(false); });
+}
+
+// Activation, which a RUN's scans hold back, and closing, which is "Done".
+void SectionCalcWindow::ConnectWindowEvents() {
+  // A message box or dialog of this window takes the focus for a while;
+  // coming back from it does not count as an activation.
+  OnEvent(this, QEvent::WindowDeactivate,
+          [this](QEvent*) { leftForDialog_ = QApplication::activeModalWidget() != nullptr; });
+  OnEvent(this, QEvent::WindowActivate, [this](QEvent*) {
+    if (running_) return;
+    if (!leftForDialog_) model_.Activate();
+    leftForDialog_ = false;
+  });
+  OnEvent(this, QEvent::Close, [this](QEvent*) { model_.Close(); });
 }
 
 // The scans run on a thread of their own while this one keeps the window
@@ -254,50 +287,18 @@ void SectionCalcWindow::ShowControls() {
 }
 
 void SectionCalcWindow::Render() {
+  // While a RUN's scans run the model is theirs; the run renders when it ends.
+  if (running_) return;
   ShowControls();
   if (model_.drawingChanges() != shownDrawing_) {
     shownDrawing_ = model_.drawingChanges();
-    outline_->Refresh();
-  }
-}
-
-void SectionCalcWindow::RenderBand() {
-  ShowControls();
-  if (model_.drawingChanges() != shownDrawing_) {
-    shownDrawing_ = model_.drawingChanges();
-    outline_->RefreshOverlay();
-  }
-}
-
-bool SectionCalcWindow::event(QEvent* event) {
-  if (event->type() == QEvent::WindowDeactivate) {
-    // A message box or dialog of this window takes the focus for a while;
-    // coming back from it does not count as an activation.
-    leftForDialog_ = QApplication::activeModalWidget() != nullptr;
-  } else if (event->type() == QEvent::WindowActivate && !running_) {
-    if (!leftForDialog_) {
-      model_.Activate();
-      Render();
+    if (pointerMoved_) {
+      outline_->RefreshOverlay();
+    } else {
+      outline_->Refresh();
     }
-    leftForDialog_ = false;
   }
-  return ToolWindow::event(event);
-}
-
-bool SectionCalcWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == outline_ && event->type() == QEvent::KeyRelease) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Shift && !key->isAutoRepeat()) model_.ShiftKey(false);
-  } else if (watched == outline_ && event->type() == QEvent::FocusOut) {
-    // A Shift released after the focus left (Shift+Tab) never reaches the area.
-    model_.ShiftKey(false);
-  }
-  return ToolWindow::eventFilter(watched, event);
-}
-
-void SectionCalcWindow::closeEvent(QCloseEvent* event) {
-  model_.Close();
-  ToolWindow::closeEvent(event);
+  pointerMoved_ = false;
 }
 
 }  // namespace qrv

@@ -30,10 +30,6 @@ class SectionCalcWindow : public ToolWindow {
   void ShowExactFigures();
 
  protected:
-  bool event(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-
   void Render() override;
 
  private:
@@ -42,10 +38,8 @@ class SectionCalcWindow : public ToolWindow {
   void MakeDrawingSide();
   void ConnectTextBoxes();
   void ConnectDrawingArea();
+  void ConnectWindowEvents();
   void RunScansOnAThread();
-  // Shows the model after a pointer move, which changes nothing but the
-  // read-outs and the rubber band: repaints only the drawing's overlay.
-  void RenderBand();
   // Shows the model in every control but the drawing area.
   void ShowControls();
 
@@ -63,6 +57,9 @@ class SectionCalcWindow : public ToolWindow {
   DrawingArea* outline_;
   unsigned shownDrawing_ = 0;
   QPointer<SectionExactWindow> exactWindow_;
+  // The last pointer move changed nothing but the read-outs and the rubber
+  // band: Render repaints only the drawing's overlay.
+  bool pointerMoved_ = false;
   bool leftForDialog_ = false;
   bool running_ = false;  // the scans of a RUN are under way
 };

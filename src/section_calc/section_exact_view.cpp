@@ -105,7 +105,10 @@ void SectionExactView::Follow(const SectionCalc& calc) {
 }
 
 std::string SectionExactView::ClipboardText() const {
-  std::string text = "Figure\tScan\tExact\tScan error, %\n";
+  std::string text;
+  for (const std::string_view heading : kComparisonHeadings) {
+    text += std::string(heading) + (heading == kComparisonHeadings.back() ? "\n" : "\t");
+  }
   for (const ComparisonRow& row : rows_) {
     text += row.label + "\t" + row.scan + "\t" + row.exact + "\t" + row.error + "\n";
   }

@@ -4,7 +4,9 @@
 // run was of the outline as it stands), the exact value and the scan's error,
 // and notes on what keeps a column empty.
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "section_calc/section_calc.h"
@@ -19,6 +21,12 @@ struct ComparisonRow {
   std::string error;  // (scan - exact) ÷ |exact| in percent, "+0.50"; or empty
   bool operator==(const ComparisonRow&) const = default;
 };
+
+// The rows' columns, as the window heads them and the copied text's first line.
+inline constexpr std::array<std::string_view, 4> kComparisonHeadings = {"Figure", "Scan", "Exact",
+                                                                        "Scan error, %"};
+// The heading of the exact figures where they follow the scan's results.
+inline constexpr std::string_view kExactFiguresHeading = "EXACT FIGURES";
 
 class SectionExactView {
  public:

@@ -17,11 +17,8 @@
 namespace qrv {
 namespace {
 
-constexpr int kColumns = 4;
-constexpr const char* kHeadings[kColumns] = {"Figure", "Scan", "Exact", "Scan error, %"};
-constexpr int kTorsionColumns = 3;
-constexpr const char* kTorsionHeadings[kTorsionColumns] = {"Torsion figure", "Finite elements",
-                                                           "Unit"};
+constexpr int kColumns = static_cast<int>(kComparisonHeadings.size());
+constexpr int kTorsionColumns = static_cast<int>(kTorsionHeadings.size());
 constexpr int kTorsionPollMs = 30;
 
 }  // namespace
@@ -59,7 +56,7 @@ SectionExactWindow::SectionExactWindow(ToolContext& context, QWidget* parent)
   }
   table_->verticalHeader()->setDefaultSectionSize(TwipsToPixels(270));
   for (int c = 0; c < kColumns; ++c)
-    table_->setHorizontalHeaderItem(c, new QTableWidgetItem(kHeadings[c]));
+    table_->setHorizontalHeaderItem(c, new QTableWidgetItem(FaceCaption(kComparisonHeadings[c])));
   table_->horizontalHeader()->setHighlightSections(false);
   const int widths[kColumns] = {2700, 1560, 1560, 1380};
   int width = 0;
@@ -109,7 +106,8 @@ SectionExactWindow::SectionExactWindow(ToolContext& context, QWidget* parent)
   torsionTable_->verticalHeader()->setDefaultSectionSize(TwipsToPixels(270));
   const int torsionWidths[kTorsionColumns] = {2700, 3120, 1380};
   for (int c = 0; c < kTorsionColumns; ++c) {
-    torsionTable_->setHorizontalHeaderItem(c, new QTableWidgetItem(kTorsionHeadings[c]));
+    torsionTable_->setHorizontalHeaderItem(c,
+                                           new QTableWidgetItem(FaceCaption(kTorsionHeadings[c])));
     torsionTable_->setColumnWidth(c, TwipsToPixels(torsionWidths[c]));
   }
   torsionTable_->horizontalHeader()->setHighlightSections(false);
@@ -135,11 +133,9 @@ SectionExactWindow::SectionExactWindow(ToolContext& context, QWidget* parent)
   torsionProgress_->setAccessibleName("Torsion figures progress");
   torsionProgress_->setTextVisible(false);
   controls->addWidget(torsionProgress_, 1);
-  workOut_ = MakeButton(area, "torsionWorkOut", "Work &Out", [this] {
-    StartTorsion(torsion_.Restart());
-    RenderTorsion();
-  });
-  cancel_ = MakeButton(area, "torsionCancel", "Cancel", [this] { CancelTorsion(); });
+  workOut_ = MakeButton(area, "torsionWorkOut", "Work &Out",
+                        Act([this] { StartTorsion(torsion_.Restart()); }));
+  cancel_ = MakeButton(area, "torsionCancel", "Cancel", Act([this] { CancelTorsion(); }));
   cancel_->setToolTip("Esc");
   controls->addWidget(workOut_);
   controls->addWidget(cancel_);
@@ -155,16 +151,15 @@ SectionExactWindow::SectionExactWindow(ToolContext& context, QWidget* parent)
 
   poll_ = new QTimer(this);
   poll_->setInterval(kTorsionPollMs);
-  connect(poll_, &QTimer::timeout, this, [this] { PollTorsion(); });
+  connect(poll_, &QTimer::timeout, this, Act([this] { PollTorsion(); }));
 
   layout->setSizeConstraint(QLayout::SetFixedSize);
   Render();
-  RenderTorsion();
 }
 
 void SectionExactWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && torsion_.running()) {
-    CancelTorsion();
+    Act([this] { CancelTorsion(); })();
     event->accept();
     return;
   }
@@ -183,13 +178,11 @@ void SectionExactWindow::CancelTorsion() {
   runner_.Cancel();
   torsion_.Cancel();
   poll_->stop();
-  RenderTorsion();
 }
 
 void SectionExactWindow::PollTorsion() {
   TakeReports(runner_, torsion_);
   if (!runner_.busy()) poll_->stop();
-  RenderTorsion();
 }
 
 void SectionExactWindow::RenderTorsion() {
@@ -209,7 +202,6 @@ void SectionExactWindow::RenderTorsion() {
 
 void SectionExactWindow::Follow(const SectionCalc& calc) {
   view_.Follow(calc);
-  Render();
   std::optional<TorsionJob> job =
       torsion_.Follow(ToLines(&calc.line(1), calc.lineCount()),
                       view_.section().status == ExactStatus::Closed, calc.outlineChanges());
@@ -219,10 +211,15 @@ void SectionExactWindow::Follow(const SectionCalc& calc) {
     runner_.Cancel();
     poll_->stop();
   }
-  RenderTorsion();
+  Render();
 }
 
 void SectionExactWindow::Render() {
+  RenderFigures();
+  RenderTorsion();
+}
+
+void SectionExactWindow::RenderFigures() {
   if (view_.changes() == shown_) return;
   shown_ = view_.changes();
   const std::vector<ComparisonRow>& rows = view_.rows();

@@ -37,7 +37,9 @@ class SectionExactWindow : public ToolWindow {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // Shows the figures' and the torsion figures' rows, each when they changed.
   void Render() override;
+  void RenderFigures();
   void StartTorsion(std::optional<TorsionJob> job);
   void CancelTorsion();
   void PollTorsion();

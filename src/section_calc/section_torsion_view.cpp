@@ -9,20 +9,26 @@
 namespace qrv {
 namespace {
 
-struct RowKind {
-  const char* label;
-  const char* unit;
-  double TorsionResult::*value;
-};
+// Where each row of the view's face is kept, in the face's order.
+constexpr double TorsionResult::*kRowValues[] = {&TorsionResult::j, &TorsionResult::cw,
+                                                 &TorsionResult::xs, &TorsionResult::ys};
 
-constexpr RowKind kRows[] = {
-    {"J (torsion constant)", "length⁴", &TorsionResult::j},
-    {"Cw (warping constant)", "length⁶", &TorsionResult::cw},
-    {"X loc. of shear centre", "length", &TorsionResult::xs},
-    {"Y loc. of shear centre", "length", &TorsionResult::ys},
-};
+template <int Row>
+std::string RowValue(const SectionTorsionView& view) {
+  return view.rows()[Row].value;
+}
 
 }  // namespace
+
+const std::vector<FaceValue<SectionTorsionView>>& SectionTorsionView::Face() {
+  static const std::vector<FaceValue<SectionTorsionView>> rows = {
+      {"J", "J (torsion constant)", "length⁴", RowValue<0>},
+      {"Cw", "Cw (warping constant)", "length⁶", RowValue<1>},
+      {"xs", "X loc. of shear centre", "length", RowValue<2>},
+      {"ys", "Y loc. of shear centre", "length", RowValue<3>},
+  };
+  return rows;
+}
 
 const std::vector<TorsionFace>& TorsionFaces() {
   static const std::vector<TorsionFace> faces = {
@@ -121,9 +127,11 @@ void SectionTorsionView::Update() {
   // The last solution's figures stay until the next one is done.
   const bool earlier = !current && figures_ && HasTorsionFigures(*figures_);
   std::vector<TorsionRow> rows;
-  for (const RowKind& k : kRows) {
-    rows.push_back(
-        {k.label, solved || earlier ? FormatSignificant(*figures_.*k.value) : "", k.unit});
+  const std::vector<FaceValue<SectionTorsionView>>& face = Face();
+  for (std::size_t r = 0; r < face.size(); ++r) {
+    rows.push_back({std::string(face[r].caption),
+                    solved || earlier ? FormatSignificant(*figures_.*kRowValues[r]) : "",
+                    std::string(face[r].unit)});
   }
   std::string note;
   if (!closed_) {
@@ -153,7 +161,10 @@ void SectionTorsionView::Update() {
 }
 
 std::string SectionTorsionView::ClipboardText() const {
-  std::string text = "Torsion figure\tFinite elements\tUnit\n";
+  std::string text;
+  for (const std::string_view heading : kTorsionHeadings) {
+    text += std::string(heading) + (heading == kTorsionHeadings.back() ? "\n" : "\t");
+  }
   for (const TorsionRow& row : rows_) text += row.label + "\t" + row.value + "\t" + row.unit + "\n";
   return text + note_ + "\n";
 }

@@ -5,11 +5,14 @@
 // and takes its progress and its end; the figures of the last complete
 // solution stay while a new one is worked out.
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "common/face.h"
 #include "section_calc/section_exact.h"
 #include "section_calc/section_torsion.h"
 
@@ -32,6 +35,11 @@ bool HasTorsionFigures(const TorsionResult& result);
 // the note; only the note when there are no figures.
 std::vector<std::string> TorsionLines(const TorsionResult& result);
 
+// The rows' columns, as the exact figures window heads them and the copied
+// text's first line.
+inline constexpr std::array<std::string_view, 3> kTorsionHeadings = {"Torsion figure",
+                                                                     "Finite elements", "Unit"};
+
 struct TorsionRow {
   std::string label;
   std::string value;  // six significant digits, or empty
@@ -49,6 +57,11 @@ struct TorsionJob {
 class SectionTorsionView {
  public:
   SectionTorsionView();
+
+  // What the exact figures window shows of each torsion figure, in the rows'
+  // order: "J", "Cw", "xs", "ys" (the command line's keys), the row's label
+  // and unit, and its value (empty when there is none to show).
+  static const std::vector<FaceValue<SectionTorsionView>>& Face();
 
   // The outline as it stands. Returns the job to start when the outline has
   // changed and is closed; the job running before, if any, is no longer

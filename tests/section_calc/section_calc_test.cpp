@@ -99,6 +99,34 @@ TEST_F(SectionCalcTest, LoadStartsEmptyWithLimitTenAndFiveHundredIterations) {
   EXPECT_EQ(calc.yReadout(), "");
 }
 
+// The face shows the boxes as typed and the read-outs by key; its lists are
+// the model's lists.
+TEST_F(SectionCalcTest, TheFaceShowsEveryBoxAndListByKey) {
+  calc.ChangeLimitText("12");
+  Type("1", "2", "3", "4");
+  calc.ChangeIterationsText("800");
+  calc.MouseMove(2.5, 7.25);
+  const struct {
+    const char* key;
+    std::string shown;
+  } cases[] = {{"limit", "12"},
+               {"x1", "1"},
+               {"y1", "2"},
+               {"x2", "3"},
+               {"y2", "4"},
+               {"iterations", "800"},
+               {"x", calc.xReadout()},
+               {"y", calc.yReadout()}};
+  ASSERT_EQ(SectionCalc::Face().size(), std::size(cases));
+  for (const auto& c : cases) EXPECT_EQ(Shown(calc, c.key), c.shown) << c.key;
+  EXPECT_EQ(FaceRow(SectionCalc::Face(), "x1").caption, " X1");
+  EnterRectangle();
+  EXPECT_EQ(&FaceRow(SectionCalc::ListFace(), "lines").list(calc), &calc.lineList());
+  EXPECT_EQ(FaceRow(SectionCalc::ListFace(), "lines").list(calc).entries.size(), 4u);
+  EXPECT_EQ(&FaceRow(SectionCalc::ListFace(), "results").list(calc), &calc.resultsList());
+  EXPECT_THROW(FaceRow(SectionCalc::Face(), "X1"), std::out_of_range);
+}
+
 TEST_F(SectionCalcTest, LineListEntriesShowEveryLineWithItsLength) {
   EnterRectangle();
   EXPECT_EQ(calc.lineList().entries, (Lines{

@@ -504,6 +504,31 @@ TEST(SectionTorsionView, TheFiguresAsPrintedWithTheirUnitsThenTheNote) {
             std::vector<std::string>{"No torsion figures: the outline encloses no area."});
 }
 
+// The view's face: its rows' labels and units, its values by key.
+TEST(SectionTorsionView, TheFaceGivesEachRowsLabelUnitAndValueByKey) {
+  const std::vector<Line> square = {{0, 0, 2, 0}, {2, 0, 2, 2}, {2, 2, 0, 2}, {0, 2, 0, 0}};
+  SectionTorsionView view;
+  std::optional<TorsionJob> job = view.Follow(square, true, 1);
+  ASSERT_TRUE(job.has_value());
+  view.Started(1);
+  const TorsionResult solved = ComputeTorsionEvenOdd(job->segments);
+  view.Finished(1, solved);
+  const auto& face = SectionTorsionView::Face();
+  ASSERT_EQ(face.size(), view.rows().size());
+  const double TorsionResult::*values[] = {&TorsionResult::j, &TorsionResult::cw,
+                                           &TorsionResult::xs, &TorsionResult::ys};
+  for (std::size_t r = 0; r < face.size(); ++r) {
+    EXPECT_EQ(view.rows()[r].label, face[r].caption);
+    EXPECT_EQ(view.rows()[r].unit, face[r].unit);
+    EXPECT_EQ(Shown(view, face[r].key), FormatSignificant(solved.*values[r])) << face[r].key;
+  }
+  // The keys are the command line's torsion keys.
+  for (std::size_t r = 0; r < face.size(); ++r) EXPECT_EQ(face[r].key, TorsionFaces()[r].key);
+  EXPECT_EQ(view.rows()[0].label, "J (torsion constant)");
+  EXPECT_EQ(Shown(view, "xs"), "1.00000");
+  EXPECT_THROW(Shown(view, "J (torsion constant)"), std::out_of_range);
+}
+
 // The runner works a job out on its own thread; a job started over another
 // drops the other's reports.
 TEST(SectionTorsionView, TheRunnerReportsProgressThenTheResult) {

@@ -220,5 +220,31 @@ TEST(SectionBuilderTorsionWindowTest, ABuiltSectionGetsJCwAndTheShearCentre) {
   delete window;
 }
 
+// A shear centre that is noise about zero (1E-07 in) shows every digit: its
+// column follows the widest value, as the figures' column does.
+TEST(SectionBuilderTorsionWindowTest, EveryDigitOfATorsionFigureShows) {
+  test::RecordingServices services;
+  ProgramState state;
+  ToolContext context{services, state};
+  auto* window = new SectionBuilderWindow(context);
+  window->show();
+  SectionPart plate;
+  plate.width = 12;
+  plate.thickness = 1;
+  window->ChangeParts({plate, plate}, 1, "Plates");
+  QTableWidget& table = test::Get<QTableWidget>(*window, "builderTorsion");
+  QElapsedTimer clock;
+  clock.start();
+  while (table.item(0, 1)->text().isEmpty() && clock.elapsed() < 20000) QTest::qWait(10);
+  ASSERT_FALSE(table.item(0, 1)->text().isEmpty());
+  QApplication::processEvents();
+  for (int r = 0; r < table.rowCount(); ++r) {
+    const QString text = table.item(r, 1)->text();
+    const int needed = table.fontMetrics().horizontalAdvance(text);
+    EXPECT_GE(table.columnWidth(1), needed) << text.toStdString();
+  }
+  delete window;
+}
+
 }  // namespace
 }  // namespace qrv

@@ -403,4 +403,23 @@ QLabel* ToolWindow::AddSquaredValueBox(QWidget* parent, const QString& boxName,
   return box;
 }
 
+void ToolWindow::OnEvent(QObject* watched, QEvent::Type type, std::function<void(QEvent*)> action) {
+  if (watched != this) watched->installEventFilter(this);
+  eventActions_.push_back({watched, type, Act(std::move(action))});
+}
+
+bool ToolWindow::event(QEvent* event) {
+  for (const EventAction& on : eventActions_) {
+    if (on.watched == this && on.type == event->type()) on.action(event);
+  }
+  return QMainWindow::event(event);
+}
+
+bool ToolWindow::eventFilter(QObject* watched, QEvent* event) {
+  for (const EventAction& on : eventActions_) {
+    if (on.watched == watched && watched != this && on.type == event->type()) on.action(event);
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
 }  // namespace qrv

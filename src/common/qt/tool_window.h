@@ -3,6 +3,7 @@
 // menu bar, F1 help at the window's context number, Ctrl+W to close it, Enter
 // on the focused button, and its ToolContext.
 
+#include <QEvent>
 #include <QList>
 #include <QMainWindow>
 #include <QRect>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "common/face.h"
 #include "common/tool_context.h"
@@ -159,6 +161,15 @@ class ToolWindow : public QMainWindow {
     return std::forward<T>(value);
   }
 
+  // The actions of OnEvent; made before the client, whose making sends this
+  // window events.
+  struct EventAction {
+    QObject* watched;
+    QEvent::Type type;
+    std::function<void(QEvent*)> action;
+  };
+  std::vector<EventAction> eventActions_;
+
   ToolId id_;
   int helpContext_;
   QWidget* client_;
@@ -178,6 +189,15 @@ class ToolWindow : public QMainWindow {
   QLabel* AddSquaredValueBox(QWidget* parent, const QString& boxName, const QString& labelName,
                              const QString& caption, const QRect& labelTwips,
                              const QRect& boxTwips);
+
+  // An event that no control's signal gives (the window activated,
+  // deactivated or closing, a key released on a control, a control's focus
+  // leaving) as an action: `action` runs with the event, then Render,
+  // whenever `watched` (this window or a control on it) receives an event of
+  // `type`, before `watched` handles it.
+  void OnEvent(QObject* watched, QEvent::Type type, std::function<void(QEvent*)> action);
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // The style of a narrow option (ToolWindow::AddOption): the application's,

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -300,6 +302,48 @@ TEST(ToolWindowAct, LabelledBoxesAreNamedByTheirCaptionAndPlacedInTwips) {
   EXPECT_EQ(window.valueBox->accessibleDescription(), "Area");
   EXPECT_EQ(window.findChild<QLabel*>("valueLabel")->geometry(), TwipsRect(0, 900, 600, 240));
   EXPECT_EQ(window.option->geometry(), TwipsRect(0, 600, 1200, 255));
+}
+
+// A window that logs window and control events given to OnEvent, and its renders.
+class EventWindow : public ToolWindow {
+ public:
+  explicit EventWindow(ToolContext& context) : ToolWindow(context, ToolId::Gages, 3000, 2000) {
+    box = new QLineEdit(client());
+    OnEvent(this, QEvent::WindowActivate, [this](QEvent*) { log.push_back("activated"); });
+    OnEvent(this, QEvent::Close, [this](QEvent*) { log.push_back("closing"); });
+    OnEvent(box, QEvent::KeyRelease, [this](QEvent* event) {
+      log.push_back("released " + std::to_string(static_cast<QKeyEvent*>(event)->key()));
+    });
+  }
+  void Render() override { log.push_back("render"); }
+  void closeEvent(QCloseEvent* event) override {
+    log.push_back("closeEvent");
+    ToolWindow::closeEvent(event);
+  }
+
+  std::vector<std::string> log;
+  QLineEdit* box;
+};
+
+TEST(ToolWindowAct, AWindowOrControlEventRunsItsActionBeforeItsHandlingThenRenders) {
+  test::RecordingServices services;
+  ProgramState state;
+  ToolContext context{services, state};
+  auto* window = new EventWindow(context);
+  const QPointer<EventWindow> alive(window);
+  QEvent activate(QEvent::WindowActivate), deactivate(QEvent::WindowDeactivate);
+  QApplication::sendEvent(window, &activate);
+  QApplication::sendEvent(window, &deactivate);  // no action for it
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+  QApplication::sendEvent(window->box, &release);
+  QApplication::sendEvent(window, &release);  // the action is the box's alone
+  const std::string shift = std::to_string(Qt::Key_Shift);
+  EXPECT_EQ(window->log,
+            (std::vector<std::string>{"activated", "render", "released " + shift, "render"}));
+  window->log.clear();
+  window->close();
+  EXPECT_EQ(window->log, (std::vector<std::string>{"closing", "render", "closeEvent"}));
+  delete alive.data();
 }
 
 }  // namespace
