@@ -36,8 +36,9 @@ MaterialWeightsWindow::MaterialWeightsWindow(ToolContext& context, QWidget* pare
       [this](int p) { model_.ClickGeneralMaterial(p); }, generalMaterialHeading);
   auto* generalWeightPanel = MakeNamedPanel(general, "Panel3D2", generalWeight);
   generalWeight_ = MakeValueBox(generalWeightPanel, "Label3", generalWeight);
-  auto* addGeneral = printList_.MakeAddButton(general, "Command3D1",
-                                              Act(model_, &MaterialWeights::AddGeneralToPrintList));
+  auto* addGeneral =
+      AddButton(general, "Command3D1", PrintListView::kAddCaption, QRect(5760, 1440, 1455, 255),
+                [this] { model_.AddGeneralToPrintList(); });
 
   auto* building = MakeNamedPanel(w, "Panel3D3", FaceCaption(kBuildingMaterialsCaption));
   auto* buildingCategoryHeading = MakeLabel(building, "Label6", listCaption("buildingCategories"));
@@ -50,8 +51,9 @@ MaterialWeightsWindow::MaterialWeightsWindow(ToolContext& context, QWidget* pare
       [this](int p) { model_.ClickBuildingMaterial(p); }, buildingMaterialHeading);
   auto* buildingWeightPanel = MakeNamedPanel(building, "Panel3D4", buildingWeight);
   buildingWeight_ = MakeValueBox(buildingWeightPanel, "Label4", buildingWeight);
-  auto* addBuilding = printList_.MakeAddButton(
-      building, "Command3D2", Act(model_, &MaterialWeights::AddBuildingToPrintList));
+  auto* addBuilding =
+      AddButton(building, "Command3D2", PrintListView::kAddCaption, QRect(5760, 1440, 1455, 255),
+                [this] { model_.AddBuildingToPrintList(); });
   // The two panels hold controls of the same names: each says its panel.
   const auto describe = [](QGroupBox* panel, std::initializer_list<QWidget*> controls) {
     for (QWidget* control : controls) control->setAccessibleDescription(panel->title());
@@ -59,23 +61,21 @@ MaterialWeightsWindow::MaterialWeightsWindow(ToolContext& context, QWidget* pare
   describe(general, {generalCategories_, generalMaterials_, addGeneral});
   describe(building, {buildingCategories_, buildingMaterials_, addBuilding});
   printList_.MakeList(w, "Label7", "List5");
-  printList_.MakeClearButton(w, "Command3D3", Act(model_, &MaterialWeights::ClearPrintList));
+  printList_.clear = AddButton(w, "Command3D3", PrintListView::kClearCaption,
+                               QRect(6240, 5280, 1215, 255), [this] { model_.ClearPrintList(); });
 
   PlaceAt(general, 120, 120, 7335, 1815);
   PlaceAt(generalCategoryHeading, 120, 360, 2175, 255);
   PlaceAt(generalMaterialHeading, 2400, 360, 3255, 255);
   PlaceAt(generalWeightPanel, 5760, 480, 1455, 735);
   PlaceAt(generalWeight_, 120, 360, 1215, 255);
-  PlaceAt(addGeneral, 5760, 1440, 1455, 255);
   PlaceAt(building, 120, 2040, 7335, 1815);
   PlaceAt(buildingCategoryHeading, 120, 360, 2175, 255);
   PlaceAt(buildingMaterialHeading, 2400, 360, 3255, 255);
   PlaceAt(buildingWeightPanel, 5760, 480, 1455, 735);
   PlaceAt(buildingWeight_, 120, 360, 1215, 255);
-  PlaceAt(addBuilding, 5760, 1440, 1455, 255);
   PlaceAt(printList_.heading, 120, 3960, 7335, 255);
   PlaceAt(printList_.list, 120, 4200, 7335, 1005);
-  PlaceAt(printList_.clear, 6240, 5280, 1215, 255);
   printList_.AddReportMenu(menuBar(), services_, state_.printerFont, ToolId::MaterialWeights);
   AddHelpItem();
   model_.Load();

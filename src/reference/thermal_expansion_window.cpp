@@ -56,9 +56,10 @@ ThermalExpansionWindow::ThermalExpansionWindow(ToolContext& context, QWidget* pa
   AddButton(w, "recalc", "RECALC", QRect(5520, 2520, 1560, 375),
             [this] { return model_.RecalcExpansion(); });
   printList_.MakeList(w, "printListHeading", "printList");
-  auto* add =
-      printList_.MakeAddButton(w, "addToPrintList", Act(model_, &ThermalExpansion::AddToPrintList));
-  printList_.MakeClearButton(w, "clearPrintList", Act(model_, &ThermalExpansion::ClearPrintList));
+  AddButton(w, "addToPrintList", PrintListView::kAddCaption, QRect(3960, 4350, 1500, 375),
+            [this] { model_.AddToPrintList(); });
+  printList_.clear = AddButton(w, "clearPrintList", PrintListView::kClearCaption,
+                               QRect(5580, 4350, 1500, 375), [this] { model_.ClearPrintList(); });
 
   PlaceAt(materialHeading, 120, 120, 3255, 255);
   PlaceAt(scale, 120, 2280, 3255, 615);
@@ -70,8 +71,6 @@ ThermalExpansionWindow::ThermalExpansionWindow(ToolContext& context, QWidget* pa
   PlaceAt(coefficient_, 1860, 720, 1620, 285);
   PlaceAt(printList_.heading, 120, 3000, 3255, 255);
   PlaceAt(printList_.list, 120, 3240, 6960, 1005);
-  PlaceAt(add, 3960, 4350, 1500, 375);
-  PlaceAt(printList_.clear, 5580, 4350, 1500, 375);
   printList_.AddReportMenu(menuBar(), services_, state_.printerFont, ToolId::ThermalExpansion);
   AddHelpItem();
 

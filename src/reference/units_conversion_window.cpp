@@ -66,9 +66,10 @@ UnitsConversionWindow::UnitsConversionWindow(ToolContext& context, QWidget* pare
   ShowNumberReading(value_);
   result_ = MakeValueBox(panel, "Label5", FaceCaption(FaceRow(face, "result").caption));
   printList_.MakeList(w, "Label6", "List3");
-  auto* add =
-      printList_.MakeAddButton(w, "Command3D1", Act(model_, &UnitsConversion::AddToPrintList));
-  printList_.MakeClearButton(w, "Command3D2", Act(model_, &UnitsConversion::ClearPrintList));
+  AddButton(w, "Command3D1", PrintListView::kAddCaption, QRect(3600, 2880, 1335, 375),
+            [this] { model_.AddToPrintList(); });
+  printList_.clear = AddButton(w, "Command3D2", PrintListView::kClearCaption,
+                               QRect(5520, 2880, 1335, 375), [this] { model_.ClearPrintList(); });
 
   PlaceAt(panel, 120, 120, 3255, 3975);
   PlaceAt(frame, 240, 240, 2655, 1455);
@@ -80,8 +81,6 @@ UnitsConversionWindow::UnitsConversionWindow(ToolContext& context, QWidget* pare
   PlaceAt(result_, 1680, 3480, 1335, 255);
   PlaceAt(printList_.heading, 3480, 840, 3615, 255);
   PlaceAt(printList_.list, 3480, 1080, 3615, 1590);
-  PlaceAt(add, 3600, 2880, 1335, 375);
-  PlaceAt(printList_.clear, 5520, 2880, 1335, 375);
   printList_.AddReportMenu(menuBar(), services_, state_.printerFont, ToolId::UnitsConversion);
   AddHelpItem();
 
