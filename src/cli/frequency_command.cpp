@@ -225,6 +225,27 @@ Outcome RunSystemFrequency(const SystemArgs& args, ConsoleServices& services, st
   return outcome;
 }
 
+namespace {
+
+// "frequency system": the frequencies to combine.
+void AddSystemOptions(CLI::App& f, Commands& commands) {
+  auto system = std::make_shared<SystemArgs>();
+  CLI::App* y =
+      AddCommand(f, "system", "Combine natural frequencies into the system frequency",
+                 "Combines as the combination list does: 1 / f^2 is the sum of 1 / fi^2.\n"
+                 "At most 100 frequencies (Hz), on the command line or in a file of\n"
+                 "numbers separated by blanks, commas or lines (--file -: standard input).\n\n"
+                 "Example:\n  quorvane-calc frequency system 14.38 32.36");
+  y->add_option("F", system->frequencies, "Natural frequencies (Hz)");
+  y->add_option("--file", system->file, "File of frequencies, or - for standard input")
+      ->type_name("FILE");
+  commands.push_back({y, [system](ConsoleServices& s, std::istream& in) {
+                        return RunSystemFrequency(*system, s, in);
+                      }});
+}
+
+}  // namespace
+
 void AddFrequencyOptions(CLI::App* f, Commands& commands) {
   auto frequency = std::make_shared<FrequencyArgs>();
   f->footer(
@@ -251,20 +272,8 @@ void AddFrequencyOptions(CLI::App* f, Commands& commands) {
       ->type_name("FILE");
   f->require_subcommand(0, 1);
 
-  auto system = std::make_shared<SystemArgs>();
-  CLI::App* y =
-      AddCommand(*f, "system", "Combine natural frequencies into the system frequency",
-                 "Combines as the combination list does: 1 / f^2 is the sum of 1 / fi^2.\n"
-                 "At most 100 frequencies (Hz), on the command line or in a file of\n"
-                 "numbers separated by blanks, commas or lines (--file -: standard input).\n\n"
-                 "Example:\n  quorvane-calc frequency system 14.38 32.36");
-  y->add_option("F", system->frequencies, "Natural frequencies (Hz)");
-  y->add_option("--file", system->file, "File of frequencies, or - for standard input")
-      ->type_name("FILE");
   // The system subcommand is looked for first: it is parsed along with its parent.
-  commands.push_back({y, [system](ConsoleServices& s, std::istream& in) {
-                        return RunSystemFrequency(*system, s, in);
-                      }});
+  AddSystemOptions(*f, commands);
   commands.push_back({f, [frequency, beamCase](ConsoleServices& s, std::istream& in) {
                         Outcome outcome;
                         if (!ReadWhole("--case", *beamCase, frequency->beamCase, outcome)) {
