@@ -257,7 +257,8 @@ Outcome RunExpansion(const ExpansionArgs& args, ConsoleServices& services) {
   model.AddToPrintList();
 
   outcome.json["command"] = "expansion";
-  outcome.json["material"] = model.materials().SelectedText();
+  outcome.json["material"] =
+      FaceRow(ThermalExpansion::ListFace(), "materials").list(model).SelectedText();
   for (const FaceOption<ThermalExpansion>& option : ThermalExpansion::OptionFace()) {
     if (option.chosen(model)) outcome.json["temperature"] = std::string(option.caption);
   }
@@ -277,7 +278,9 @@ void AddUnitsOptions(CLI::App* u, Commands& commands) {
       "Gallons(US), m^2 ...). Prints the print list line.\n\n"
       "Example:\n  quorvane-calc units length 12 in ft\n  12 in =  1 ft");
   u->add_option("CATEGORY", units->category, "Category of quantity")->required();
-  u->add_option("VALUE", units->value, "Value to convert")->required();
+  u->add_option("VALUE", units->value,
+                PlainCaption(FaceRow(UnitsConversion::Face(), "value").caption))
+      ->required();
   u->add_option("FROM", units->from, "Unit of the value")->required();
   u->add_option("TO", units->to, "Unit of the result")->required();
   commands.push_back(

@@ -92,6 +92,14 @@ const std::vector<FaceOption<ThermalExpansion>>& ThermalExpansion::OptionFace() 
   return rows;
 }
 
+const std::vector<FaceList<ThermalExpansion>>& ThermalExpansion::ListFace() {
+  static const std::vector<FaceList<ThermalExpansion>> rows = {
+      {"materials", "Material",
+       [](const ThermalExpansion& m) -> const ListState& { return m.materials(); }},
+  };
+  return rows;
+}
+
 void ThermalExpansion::Load() {
   temperatureUnit_ = 1;
   materials_.Clear();

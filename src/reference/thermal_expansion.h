@@ -33,6 +33,8 @@ class ThermalExpansion {
   static const std::vector<FaceValue<ThermalExpansion>>& Face();
   // The temperature scale options "fahrenheit" and "centigrade".
   static const std::vector<FaceOption<ThermalExpansion>>& OptionFace();
+  // The "materials" list.
+  static const std::vector<FaceList<ThermalExpansion>>& ListFace();
 
   // The load step: Fahrenheit, the material list filled, row 1 selected
   // (which recalculates).

@@ -24,9 +24,10 @@ ThermalExpansionWindow::ThermalExpansionWindow(ToolContext& context, QWidget* pa
   const auto caption = [&face](std::string_view key) {
     return FaceCaption(FaceRow(face, key).caption);
   };
-  auto* materialHeading = MakeLabel(w, "materialHeading", "Material");
+  const QString material = FaceCaption(FaceRow(ThermalExpansion::ListFace(), "materials").caption);
+  auto* materialHeading = MakeLabel(w, "materialHeading", material);
   materials_ = AddList(
-      w, "materialList", "Material", QRect(120, 360, 3255, 1815),
+      w, "materialList", material, QRect(120, 360, 3255, 1815),
       [this](int row) { return model_.ClickMaterial(row); }, materialHeading);
   auto* scale = MakeNamedPanel(w, "temperaturePanel", "", "Temperature scale");
   fahrenheit_ = AddOption(

@@ -38,6 +38,7 @@ TEST(ReferenceFace, KeysAreUniqueAndFindTheirRows) {
   ExpectKeysUnique(MaterialWeights::ListFace());
   ExpectKeysUnique(ThermalExpansion::Face());
   ExpectKeysUnique(ThermalExpansion::OptionFace());
+  ExpectKeysUnique(ThermalExpansion::ListFace());
 }
 
 TEST(ReferenceFace, UnitsShowsTheValueTheResultAndTheUnitsByKey) {
@@ -102,6 +103,8 @@ TEST(ReferenceFace, ExpansionShowsItsBoxesAndScaleAndRefusesAnOverflow) {
   EXPECT_EQ(Shown(model, "coefficient"), "0.001170");
   EXPECT_TRUE(FaceRow(ThermalExpansion::OptionFace(), "centigrade").chosen(model));
   EXPECT_FALSE(FaceRow(ThermalExpansion::OptionFace(), "fahrenheit").chosen(model));
+  EXPECT_EQ(FaceRow(ThermalExpansion::ListFace(), "materials").list(model).SelectedText(),
+            "Steel, mild");
 
   // Beyond single precision: refused, the outputs as they were.
   model.SetOrigLengthText("1e39");
