@@ -22,11 +22,11 @@ void BM_ConvertUnitsKeystroke(benchmark::State& state) {
   qrv::UnitsConversion model(services);
   model.Load();
   model.ClickCategory(4);
-  model.ClickFromList(6);
-  model.ClickToList(7);
+  static_cast<void>(model.ClickFromList(6));
+  static_cast<void>(model.ClickToList(7));
   std::size_t i = 0;
   for (auto _ : state) {
-    model.ChangeValueText(kValues[i++ % std::size(kValues)]);
+    static_cast<void>(model.ChangeValueText(kValues[i++ % std::size(kValues)]));
     benchmark::DoNotOptimize(model.resultText());
   }
 }
@@ -51,9 +51,9 @@ void BM_RecalcExpansion(benchmark::State& state) {
   model.Load();
   model.SetOrigLengthText("100");
   model.SetTempChangeText("100");
-  model.ClickMaterial(11);
+  static_cast<void>(model.ClickMaterial(11));
   for (auto _ : state) {
-    model.RecalcExpansion();
+    static_cast<void>(model.RecalcExpansion());
     benchmark::DoNotOptimize(model.newLengthText());
   }
 }

@@ -6,6 +6,7 @@
 #include "cli/commands.h"
 #include "cli/text_input.h"
 #include "common/number_entry.h"
+#include "common/refused_step.h"
 #include "common/run_time_error.h"
 #include "frequency/natural_frequency.h"
 
@@ -31,37 +32,38 @@ void AddResults(Outcome& outcome, const NaturalFrequency& model, const char* key
   }
 }
 
-}  // namespace
+// A concentrated weight as given, and where it was given (for messages).
+struct Mass {
+  std::string weight, distance, where;
+};
 
-Outcome RunFrequency(const FrequencyArgs& args, ConsoleServices& services, std::istream& in) {
-  Outcome outcome;
-  if (args.beamCase < kSimplySupported || args.beamCase > kContinuousSpans) {
-    outcome.Refuse("--case: no case " + std::to_string(args.beamCase) + "; use 1 to 5");
-    return outcome;
-  }
+// Whether the beam's boxes hold numbers; an empty box is the window's to refuse.
+bool BeamNumbersRead(const FrequencyArgs& args, Outcome& outcome) {
   const std::pair<const char*, const std::string*> fields[] = {{"--e", args.e ? &*args.e : nullptr},
                                                                {"--i", &args.i},
                                                                {"--w", &args.w},
                                                                {"--length", &args.length}};
   for (const auto& [field, text] : fields) {
-    // An empty box is the window's to refuse.
     if (!text || Trimmed(*text).empty()) continue;
     if (const auto error = NumberError(field, *text)) {
       outcome.Refuse(*error);
-      return outcome;
+      return false;
     }
   }
-  // WEIGHT@DISTANCE_FT on the command line, then WEIGHT DISTANCE_FT per line of --masses.
-  struct Mass {
-    std::string weight, distance, where;
-  };
+  return true;
+}
+
+// WEIGHT@DISTANCE_FT on the command line, then WEIGHT DISTANCE_FT per line of
+// --masses; refused (nothing) where one is not two numbers.
+std::optional<std::vector<Mass>> ReadMasses(const FrequencyArgs& args, std::istream& in,
+                                            Outcome& outcome) {
   std::vector<Mass> masses;
   for (const std::string& mass : args.masses) {
     const std::size_t at = mass.find('@');
     const std::string field = "--mass " + Shown(mass);
     if (at == std::string::npos) {
       outcome.Refuse(field + ": write the mass as WEIGHT@DISTANCE_FT, e.g. 1000@10");
-      return outcome;
+      return std::nullopt;
     }
     masses.push_back({mass.substr(0, at), mass.substr(at + 1), field});
   }
@@ -70,7 +72,7 @@ Outcome RunFrequency(const FrequencyArgs& args, ConsoleServices& services, std::
     const std::optional<std::string> text = ReadListText(*args.massFile, in, error);
     if (!text) {
       outcome.Refuse(error);
-      return outcome;
+      return std::nullopt;
     }
     const std::string fileName = *args.massFile == "-" ? "standard input" : *args.massFile;
     if (!ForEachRecord(*text, fileName, 2, "two numbers WEIGHT DISTANCE_FT", error,
@@ -79,18 +81,112 @@ Outcome RunFrequency(const FrequencyArgs& args, ConsoleServices& services, std::
                          return true;
                        })) {
       outcome.Refuse(error);
-      return outcome;
+      return std::nullopt;
     }
   }
   for (const Mass& mass : masses) {
     for (const std::string& text : {mass.weight, mass.distance}) {
       if (const auto error = NumberError(mass.where, text)) {
         outcome.Refuse(*error);
-        return outcome;
+        return std::nullopt;
       }
     }
   }
-  if (args.beamCase == kContinuousSpans && !masses.empty()) {
+  return masses;
+}
+
+// Clicks the material the argument names; refused when there is none.
+bool ChooseMaterial(const std::string& name, NaturalFrequency& model, Outcome& outcome) {
+  const ListState& materials = model.materials();
+  std::vector<std::string> names;
+  for (int r = 0; r < materials.count(); ++r) {
+    if (SameName(materials.entries[r], name)) {
+      model.ClickMaterial(r);
+      return true;
+    }
+    names.push_back("\"" + materials.entries[r] + "\"");
+  }
+  outcome.Refuse("--material: no material \"" + Shown(name) + "\"; use " + OneOf(names));
+  return false;
+}
+
+// Box by box as the window takes them, then the masses, then the run;
+// stops at the first input the model refuses.
+bool RunBeam(const FrequencyArgs& args, const std::vector<Mass>& masses, NaturalFrequency& model,
+             Outcome& outcome) {
+  if (args.e) model.ChangeYoungsModulus(*args.e);
+  model.ChangeInertia(args.i);
+  if (Refuse(outcome, model.ChangeUniformWeight(args.w))) return false;
+  if (Refuse(outcome, model.ChangeLength(args.length))) return false;
+  for (std::size_t k = 0; k < masses.size(); ++k) {
+    Refusals refusals;
+    if (k > 0) refusals.Add(model.NextMass());
+    model.ChangeDistance(masses[k].distance);
+    model.ChangeWeight(masses[k].weight);
+    refusals.Add(model.EnterMass());
+    if (Refuse(outcome, refusals.result(), masses[k].where)) return false;
+  }
+  return !Refuse(outcome, model.RunSpecificFrequency());
+}
+
+// The frequencies given, on the command line and in --file; refused (nothing)
+// when there are none or the file cannot be read.
+std::optional<std::vector<std::string>> SystemTexts(const SystemArgs& args, std::istream& in,
+                                                    Outcome& outcome) {
+  std::vector<std::string> texts = args.frequencies;
+  if (args.file) {
+    std::string error;
+    const std::optional<std::string> text = ReadListText(*args.file, in, error);
+    if (!text) {
+      outcome.Refuse(error);
+      return std::nullopt;
+    }
+    for (std::string& field : Fields(*text)) texts.push_back(std::move(field));
+  }
+  if (texts.empty() && args.file) {
+    outcome.Refuse((*args.file == "-" ? std::string("standard input") : *args.file) +
+                   ": no frequencies in it");
+    return std::nullopt;
+  }
+  if (texts.empty()) {
+    outcome.Refuse("give the frequencies to combine (Hz), on the command line or with --file");
+    return std::nullopt;
+  }
+  return texts;
+}
+
+// A frequency given as text, in Hz; refused (nothing) when it is not a number above 0.
+std::optional<double> ReadFrequency(const std::string& text, Outcome& outcome) {
+  if (const auto error = NumberError("frequency", text)) {
+    outcome.Refuse(*error);
+    return std::nullopt;
+  }
+  double frequency = 0.0;
+  try {
+    frequency = LeadingNumber(text);
+  } catch (const RunTimeError& error) {
+    outcome.Refuse(error.what());
+    return std::nullopt;
+  }
+  if (!(frequency > 0.0)) {
+    outcome.Refuse("frequency: " + text + " Hz; a natural frequency is a number greater than 0");
+    return std::nullopt;
+  }
+  return frequency;
+}
+
+}  // namespace
+
+Outcome RunFrequency(const FrequencyArgs& args, ConsoleServices& services, std::istream& in) {
+  Outcome outcome;
+  if (args.beamCase < kSimplySupported || args.beamCase > kContinuousSpans) {
+    outcome.Refuse("--case: no case " + std::to_string(args.beamCase) + "; use 1 to 5");
+    return outcome;
+  }
+  if (!BeamNumbersRead(args, outcome)) return outcome;
+  const std::optional<std::vector<Mass>> masses = ReadMasses(args, in, outcome);
+  if (!masses) return outcome;
+  if (args.beamCase == kContinuousSpans && !masses->empty()) {
     outcome.Refuse("--mass: a beam of two or more spans (case 5) carries its uniform weight only");
     return outcome;
   }
@@ -100,39 +196,8 @@ Outcome RunFrequency(const FrequencyArgs& args, ConsoleServices& services, std::
   model.Load();
   model.Activate();
   model.SelectCase(args.beamCase);
-  if (args.material) {
-    const ListState& materials = model.materials();
-    int row = -1;
-    std::vector<std::string> names;
-    for (int r = 0; r < materials.count(); ++r) {
-      if (SameName(materials.entries[r], *args.material)) row = r;
-      names.push_back("\"" + materials.entries[r] + "\"");
-    }
-    if (row < 0) {
-      outcome.Refuse("--material: no material \"" + Shown(*args.material) + "\"; use " +
-                     OneOf(names));
-      return outcome;
-    }
-    model.ClickMaterial(row);
-  }
-  // Box by box, stopping at the first the window refuses.
-  if (args.e) model.ChangeYoungsModulus(*args.e);
-  if (RefuseOnMessages(services, outcome)) return outcome;
-  model.ChangeInertia(args.i);
-  if (RefuseOnMessages(services, outcome)) return outcome;
-  model.ChangeUniformWeight(args.w);
-  if (RefuseOnMessages(services, outcome)) return outcome;
-  model.ChangeLength(args.length);
-  if (RefuseOnMessages(services, outcome)) return outcome;
-  for (std::size_t k = 0; k < masses.size(); ++k) {
-    if (k > 0) model.NextMass();
-    model.ChangeDistance(masses[k].distance);
-    model.ChangeWeight(masses[k].weight);
-    model.EnterMass();
-    if (RefuseOnMessages(services, outcome, masses[k].where)) return outcome;
-  }
-  model.RunSpecificFrequency();
-  if (RefuseOnMessages(services, outcome)) return outcome;
+  if (args.material && !ChooseMaterial(*args.material, model, outcome)) return outcome;
+  if (!RunBeam(args, *masses, model, outcome)) return outcome;
 
   outcome.json["command"] = "frequency";
   outcome.json["case"] = model.beamCase();
@@ -142,55 +207,44 @@ Outcome RunFrequency(const FrequencyArgs& args, ConsoleServices& services, std::
 
 Outcome RunSystemFrequency(const SystemArgs& args, ConsoleServices& services, std::istream& in) {
   Outcome outcome;
-  std::vector<std::string> texts = args.frequencies;
-  if (args.file) {
-    std::string error;
-    const std::optional<std::string> text = ReadListText(*args.file, in, error);
-    if (!text) {
-      outcome.Refuse(error);
-      return outcome;
-    }
-    for (std::string& field : Fields(*text)) texts.push_back(std::move(field));
-  }
-  if (texts.empty() && args.file) {
-    outcome.Refuse((*args.file == "-" ? std::string("standard input") : *args.file) +
-                   ": no frequencies in it");
-    return outcome;
-  }
-  if (texts.empty()) {
-    outcome.Refuse("give the frequencies to combine (Hz), on the command line or with --file");
-    return outcome;
-  }
+  const std::optional<std::vector<std::string>> texts = SystemTexts(args, in, outcome);
+  if (!texts) return outcome;
   ProgramState state;
   NaturalFrequency model(services, state);
   model.Load();
-  for (const std::string& text : texts) {
-    if (const auto error = NumberError("frequency", text)) {
-      outcome.Refuse(*error);
-      return outcome;
-    }
-    double frequency = 0.0;
-    try {
-      frequency = LeadingNumber(text);
-    } catch (const RunTimeError& error) {
-      outcome.Refuse(error.what());
-      return outcome;
-    }
-    if (!(frequency > 0.0)) {
-      outcome.Refuse("frequency: " + text + " Hz; a natural frequency is a number greater than 0");
-      return outcome;
-    }
-    model.AddCombinationEntry(frequency);
-    if (RefuseOnMessages(services, outcome)) return outcome;
+  for (const std::string& text : *texts) {
+    const std::optional<double> frequency = ReadFrequency(text, outcome);
+    if (!frequency) return outcome;
+    if (Refuse(outcome, model.AddCombinationEntry(*frequency))) return outcome;
   }
-  model.RunSystemFrequency();
-  if (RefuseOnMessages(services, outcome)) return outcome;
+  if (Refuse(outcome, model.RunSystemFrequency())) return outcome;
 
   outcome.json["command"] = "frequency system";
   outcome.List("combinationList", model.combinationList().entries);
   AddResults(outcome, model, "systemFrequency");
   return outcome;
 }
+
+namespace {
+
+// "frequency system": the frequencies to combine.
+void AddSystemOptions(CLI::App& f, Commands& commands) {
+  auto system = std::make_shared<SystemArgs>();
+  CLI::App* y =
+      AddCommand(f, "system", "Combine natural frequencies into the system frequency",
+                 "Combines as the combination list does: 1 / f^2 is the sum of 1 / fi^2.\n"
+                 "At most 100 frequencies (Hz), on the command line or in a file of\n"
+                 "numbers separated by blanks, commas or lines (--file -: standard input).\n\n"
+                 "Example:\n  quorvane-calc frequency system 14.38 32.36");
+  y->add_option("F", system->frequencies, "Natural frequencies (Hz)");
+  y->add_option("--file", system->file, "File of frequencies, or - for standard input")
+      ->type_name("FILE");
+  commands.push_back({y, [system](ConsoleServices& s, std::istream& in) {
+                        return RunSystemFrequency(*system, s, in);
+                      }});
+}
+
+}  // namespace
 
 void AddFrequencyOptions(CLI::App* f, Commands& commands) {
   auto frequency = std::make_shared<FrequencyArgs>();
@@ -218,20 +272,8 @@ void AddFrequencyOptions(CLI::App* f, Commands& commands) {
       ->type_name("FILE");
   f->require_subcommand(0, 1);
 
-  auto system = std::make_shared<SystemArgs>();
-  CLI::App* y =
-      AddCommand(*f, "system", "Combine natural frequencies into the system frequency",
-                 "Combines as the combination list does: 1 / f^2 is the sum of 1 / fi^2.\n"
-                 "At most 100 frequencies (Hz), on the command line or in a file of\n"
-                 "numbers separated by blanks, commas or lines (--file -: standard input).\n\n"
-                 "Example:\n  quorvane-calc frequency system 14.38 32.36");
-  y->add_option("F", system->frequencies, "Natural frequencies (Hz)");
-  y->add_option("--file", system->file, "File of frequencies, or - for standard input")
-      ->type_name("FILE");
   // The system subcommand is looked for first: it is parsed along with its parent.
-  commands.push_back({y, [system](ConsoleServices& s, std::istream& in) {
-                        return RunSystemFrequency(*system, s, in);
-                      }});
+  AddSystemOptions(*f, commands);
   commands.push_back({f, [frequency, beamCase](ConsoleServices& s, std::istream& in) {
                         Outcome outcome;
                         if (!ReadWhole("--case", *beamCase, frequency->beamCase, outcome)) {

@@ -1,7 +1,5 @@
 // mix: the concrete mix design window.
 
-#include <algorithm>
-
 #include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/text_input.h"
@@ -29,6 +27,44 @@ int FindNumberEntry(const ListState& list, const std::string& typed) {
   return 0;
 }
 
+// The exposure the argument names, by its plain word; refused for none.
+const std::pair<const char*, Exposure>* FindExposure(const std::string& name, Outcome& outcome) {
+  static const std::pair<const char*, Exposure> exposures[] = {
+      {"none", Exposure::None}, {"moderate", Exposure::Moderate}, {"severe", Exposure::Severe}};
+  for (const auto& exposure : exposures) {
+    if (SameName(exposure.first, name)) return &exposure;
+  }
+  outcome.Refuse("--exposure: no exposure \"" + Shown(name) + "\"; use none, moderate or severe");
+  return nullptr;
+}
+
+// Whether the gradations asked for are on the window's lists; refused if not.
+bool GradationsListed(const MixArgs& args, const ConcreteMix& model, Outcome& outcome) {
+  const int gradations = model.aggregateGradationList().count() - 1;
+  const int fines = model.finesGradationList().count() - 1;
+  if (args.aggregate && (*args.aggregate < 1 || *args.aggregate > gradations)) {
+    outcome.Refuse("--aggregate: no aggregate gradation " + std::to_string(*args.aggregate) +
+                   "; use 1 to " + std::to_string(gradations));
+    return false;
+  }
+  if (args.fines && (*args.fines < 1 || *args.fines > fines)) {
+    outcome.Refuse("--fines: no fines gradation " + std::to_string(*args.fines) + "; use 1 to " +
+                   std::to_string(fines));
+    return false;
+  }
+  return true;
+}
+
+void ShowMix(const ConcreteMix& model, const char* exposure, Outcome& outcome) {
+  outcome.json["command"] = "mix";
+  ShowField(outcome, model, "size");
+  ShowField(outcome, model, "strength");
+  outcome.json["exposure"] = exposure;
+  outcome.json["aggregateGradation"] = Shown(model, "aggregateGradation");
+  outcome.json["finesGradation"] = Shown(model, "finesGradation");
+  outcome.List("report", FaceRow(ConcreteMix::ListFace(), "report").list(model).entries);
+}
+
 }  // namespace
 
 Outcome RunMix(const MixArgs& args, ConsoleServices& services) {
@@ -43,28 +79,8 @@ Outcome RunMix(const MixArgs& args, ConsoleServices& services) {
                    OneOf(Choices(model.sizeList())) + " (inches)");
     return outcome;
   }
-  const std::pair<const char*, Exposure> exposures[] = {
-      {"none", Exposure::None}, {"moderate", Exposure::Moderate}, {"severe", Exposure::Severe}};
-  const auto exposure =
-      std::find_if(std::begin(exposures), std::end(exposures),
-                   [&](const auto& e) { return SameName(e.first, args.exposure); });
-  if (exposure == std::end(exposures)) {
-    outcome.Refuse("--exposure: no exposure \"" + Shown(args.exposure) +
-                   "\"; use none, moderate or severe");
-    return outcome;
-  }
-  const int gradations = model.aggregateGradationList().count() - 1;
-  const int fines = model.finesGradationList().count() - 1;
-  if (args.aggregate && (*args.aggregate < 1 || *args.aggregate > gradations)) {
-    outcome.Refuse("--aggregate: no aggregate gradation " + std::to_string(*args.aggregate) +
-                   "; use 1 to " + std::to_string(gradations));
-    return outcome;
-  }
-  if (args.fines && (*args.fines < 1 || *args.fines > fines)) {
-    outcome.Refuse("--fines: no fines gradation " + std::to_string(*args.fines) + "; use 1 to " +
-                   std::to_string(fines));
-    return outcome;
-  }
+  const auto* exposure = FindExposure(args.exposure, outcome);
+  if (!exposure || !GradationsListed(args, model, outcome)) return outcome;
 
   model.ClickSizeList(size);
   model.SelectExposure(exposure->second);
@@ -77,16 +93,8 @@ Outcome RunMix(const MixArgs& args, ConsoleServices& services) {
   model.ClickStrengthList(strength);
   if (args.aggregate) model.ClickAggregateGradationList(*args.aggregate);
   if (args.fines) model.ClickFinesGradationList(*args.fines);
-  model.BuildMixReport();
-  if (RefuseOnMessages(services, outcome)) return outcome;
-
-  outcome.json["command"] = "mix";
-  outcome.Field("size", "Max. Aggregate Size (in)", model.sizeLabel());
-  outcome.Field("strength", "28 Day Compressive Strength (psi)", model.strengthLabel());
-  outcome.json["exposure"] = exposure->first;
-  outcome.json["aggregateGradation"] = model.aggregateGradationLabel();
-  outcome.json["finesGradation"] = model.finesGradationLabel();
-  outcome.List("report", model.reportList().entries);
+  if (Refuse(outcome, model.BuildMixReport())) return outcome;
+  ShowMix(model, exposure->first, outcome);
   return outcome;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/face.h"
+#include "common/refusal.h"
 
 namespace qrv::cli {
 
@@ -70,5 +71,25 @@ bool RefuseOnMessages(ConsoleServices& services, Outcome& outcome, const std::st
 // The number a shown text stands for: a decimal number (" 1", ".23", "-1.5E-05")
 // or a fraction as the tables write it ("7/8", "1 1/4"). Empty for other texts.
 std::optional<double> ShownNumber(std::string_view text);
+
+// The value box `key` of the model's face in the JSON output only
+// (Outcome::Field), under `jsonKey` when one is given, else under its own key.
+template <class Model>
+void ShowField(Outcome& outcome, const Model& model, std::string_view key,
+               std::string_view jsonKey = {}) {
+  const FaceValue<Model>& row = FaceRow(Model::Face(), key);
+  outcome.Field(std::string(jsonKey.empty() ? row.key : jsonKey), PlainCaption(row.caption),
+                row.text(model));
+}
+
+// Refuses the input when a model event refused it: its message goes to
+// standard error, with a last line "(where)" when `where` is given. True when
+// it refused.
+inline bool Refuse(Outcome& outcome, const Refusal& refusal, const std::string& where = {}) {
+  if (!refusal) return false;
+  outcome.Refuse(refusal.message());
+  if (!where.empty()) outcome.errors.push_back("(" + where + ")");
+  return true;
+}
 
 }  // namespace qrv::cli

@@ -1,10 +1,12 @@
 // units, weight and expansion: the reference tools.
 
 #include <array>
+#include <optional>
 
 #include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/text_input.h"
+#include "common/refused_step.h"
 #include "reference/material_weights.h"
 #include "reference/thermal_expansion.h"
 #include "reference/units_conversion.h"
@@ -79,14 +81,21 @@ std::vector<WeightEntry> WeightEntries() {
 
 }  // namespace
 
-Outcome RunUnits(const UnitsArgs& args, ConsoleServices& services) {
-  Outcome outcome;
+namespace {
+
+// The units the arguments name, as category and list positions; refuses
+// the input (and gives nothing) for a name that is not one.
+struct UnitChoice {
+  int category, from, to;
+};
+
+std::optional<UnitChoice> ChooseUnits(const UnitsArgs& args, Outcome& outcome) {
   const int category = FindCategory(args.category);
   if (category == 0) {
     std::vector<std::string> names(kCategoryWords.begin(), kCategoryWords.end());
     outcome.Refuse("CATEGORY: unknown category \"" + Shown(args.category) + "\"; use " +
                    OneOf(names));
-    return outcome;
+    return std::nullopt;
   }
   const std::vector<std::string> names = UnitNames(category);
   const int from = FindUnit(names, args.from);
@@ -96,56 +105,26 @@ Outcome RunUnits(const UnitsArgs& args, ConsoleServices& services) {
     if (position < 0) {
       outcome.Refuse(std::string(field) + ": unknown unit \"" + Shown(typed) + "\" for " +
                      CategoryCaption(category) + "; use " + OneOf(names));
-      return outcome;
+      return std::nullopt;
     }
   }
-  if (const auto error = NumberError("VALUE", args.value)) {
-    outcome.Refuse(*error);
-    return outcome;
-  }
-
-  UnitsConversion model(services);
-  model.Load();
-  model.ClickCategory(category);
-  model.ClickFromList(from);
-  model.ClickToList(to);
-  model.ChangeValueText(args.value);
-  if (RefuseOnMessages(services, outcome)) return outcome;
-  model.AddToPrintList();
-
-  outcome.json["command"] = "units";
-  outcome.json["category"] = CategoryCaption(category);
-  outcome.json["from"] = model.fromLabel();
-  outcome.json["to"] = model.toLabel();
-  outcome.Field("value", "Value to convert", model.valueText());
-  outcome.Field("result", "Converted value", model.resultText());
-  outcome.List("printList", model.printList().lines());
-  return outcome;
+  return UnitChoice{category, from, to};
 }
 
-Outcome RunWeight(const WeightArgs& args, ConsoleServices&) {
-  Outcome outcome;
-  const std::vector<WeightEntry> entries = WeightEntries();
-  if (args.list) {
-    std::vector<std::string> names;
-    names.reserve(entries.size());
-    for (const WeightEntry& entry : entries) names.push_back(entry.name);
-    outcome.json["command"] = "weight";
-    outcome.List("materials", names);
-    return outcome;
-  }
-  // "Category, Material" as the print list writes it, else a material name
-  // found in one category only.
+// The weight entry the material argument names: "Category, Material" as the
+// print list writes it, else a material name found in one category only.
+const WeightEntry* FindWeightEntry(const std::vector<WeightEntry>& entries,
+                                   const std::string& material, Outcome& outcome) {
   std::vector<const WeightEntry*> matches;
   for (const WeightEntry& entry : entries) {
-    if (SameName(entry.name, args.material)) matches = {&entry};
+    if (SameName(entry.name, material)) matches = {&entry};
   }
   if (matches.empty()) {
     for (const WeightEntry& entry : entries) {
       // A category name may hold ", " too: try every split.
       for (std::size_t comma = entry.name.find(", "); comma != std::string::npos;
            comma = entry.name.find(", ", comma + 1)) {
-        if (SameName(entry.name.substr(comma + 2), args.material)) {
+        if (SameName(entry.name.substr(comma + 2), material)) {
           matches.push_back(&entry);
           break;
         }
@@ -153,60 +132,112 @@ Outcome RunWeight(const WeightArgs& args, ConsoleServices&) {
     }
   }
   if (matches.empty()) {
-    outcome.Refuse("MATERIAL: no material \"" + args.material +
+    outcome.Refuse("MATERIAL: no material \"" + material +
                    "\"; `quorvane-calc weight --list` lists them");
-    return outcome;
+    return nullptr;
   }
   if (matches.size() > 1) {
     std::vector<std::string> names;
     names.reserve(matches.size());
     for (const WeightEntry* entry : matches) names.push_back("\"" + entry->name + "\"");
-    outcome.Refuse("MATERIAL: \"" + Shown(args.material) +
-                   "\" is listed more than once; give one of " + OneOf(names));
+    outcome.Refuse("MATERIAL: \"" + Shown(material) + "\" is listed more than once; give one of " +
+                   OneOf(names));
+    return nullptr;
+  }
+  return matches.front();
+}
+
+// Every material name, for --list.
+Outcome ListWeights(const std::vector<WeightEntry>& entries) {
+  Outcome outcome;
+  std::vector<std::string> names;
+  names.reserve(entries.size());
+  for (const WeightEntry& entry : entries) names.push_back(entry.name);
+  outcome.json["command"] = "weight";
+  outcome.List("materials", names);
+  return outcome;
+}
+
+// The expansion material row the argument names; 0 (refused) for none.
+int FindExpansionRow(const std::string& material, Outcome& outcome) {
+  for (int r = 1; r <= kExpansionMaterialCount; ++r) {
+    if (SameName(ExpansionMaterialName(r), material)) return r;
+  }
+  std::vector<std::string> names;
+  for (int r = 1; r <= kExpansionMaterialCount; ++r) {
+    names.push_back("\"" + ExpansionMaterialName(r) + "\"");
+  }
+  outcome.Refuse("MATERIAL: no material \"" + Shown(material) + "\"; use " + OneOf(names));
+  return 0;
+}
+
+}  // namespace
+
+Outcome RunUnits(const UnitsArgs& args, ConsoleServices& services) {
+  Outcome outcome;
+  const std::optional<UnitChoice> units = ChooseUnits(args, outcome);
+  if (!units) return outcome;
+  if (const auto error = NumberError("VALUE", args.value)) {
+    outcome.Refuse(*error);
     return outcome;
   }
 
-  const WeightEntry& entry = *matches.front();
+  UnitsConversion model(services);
+  model.Load();
+  model.ClickCategory(units->category);
+  Refusals refusals;
+  refusals.Add(model.ClickFromList(units->from));
+  refusals.Add(model.ClickToList(units->to));
+  refusals.Add(model.ChangeValueText(args.value));
+  if (Refuse(outcome, refusals.result())) return outcome;
+  model.AddToPrintList();
+
+  outcome.json["command"] = "units";
+  outcome.json["category"] = CategoryCaption(units->category);
+  outcome.json["from"] = Shown(model, "from");
+  outcome.json["to"] = Shown(model, "to");
+  ShowField(outcome, model, "value");
+  ShowField(outcome, model, "result");
+  outcome.List("printList", model.printList().lines());
+  return outcome;
+}
+
+Outcome RunWeight(const WeightArgs& args, ConsoleServices&) {
+  const std::vector<WeightEntry> entries = WeightEntries();
+  if (args.list) return ListWeights(entries);
+  Outcome outcome;
+  const WeightEntry* entry = FindWeightEntry(entries, args.material, outcome);
+  if (!entry) return outcome;
+
   MaterialWeights model;
   model.Load();
-  if (entry.building) {
-    model.ClickBuildingCategory(entry.category);
-    model.ClickBuildingMaterial(entry.material);
+  if (entry->building) {
+    model.ClickBuildingCategory(entry->category);
+    model.ClickBuildingMaterial(entry->material);
     model.AddBuildingToPrintList();
   } else {
-    model.ClickGeneralCategory(entry.category);
-    model.ClickGeneralMaterial(entry.material);
+    model.ClickGeneralCategory(entry->category);
+    model.ClickGeneralMaterial(entry->material);
     model.AddGeneralToPrintList();
   }
+  const std::string half = entry->building ? "building" : "general";
   outcome.json["command"] = "weight";
-  outcome.json["table"] = entry.building ? "Building Materials" : "General Material";
-  outcome.json["category"] = entry.building ? model.buildingCategories().SelectedText()
-                                            : model.generalCategories().SelectedText();
-  outcome.json["material"] = entry.building ? model.buildingMaterials().SelectedText()
-                                            : model.generalMaterials().SelectedText();
-  if (entry.building) {
-    outcome.Field("weight", "Weight lb/sf", model.buildingWeight());
-  } else {
-    outcome.Field("weight", "Weight lb/cf", model.generalWeight());
-  }
+  outcome.json["table"] =
+      std::string(entry->building ? kBuildingMaterialsCaption : kGeneralMaterialsCaption);
+  const auto selected = [&](const std::string& key) {
+    return FaceRow(MaterialWeights::ListFace(), key).list(model).SelectedText();
+  };
+  outcome.json["category"] = selected(half + "Categories");
+  outcome.json["material"] = selected(half + "Materials");
+  ShowField(outcome, model, half + "Weight", "weight");
   outcome.List("printList", model.printList().lines());
   return outcome;
 }
 
 Outcome RunExpansion(const ExpansionArgs& args, ConsoleServices& services) {
   Outcome outcome;
-  int row = 0;
-  for (int r = 1; r <= kExpansionMaterialCount; ++r) {
-    if (SameName(ExpansionMaterialName(r), args.material)) row = r;
-  }
-  if (row == 0) {
-    std::vector<std::string> names;
-    for (int r = 1; r <= kExpansionMaterialCount; ++r) {
-      names.push_back("\"" + ExpansionMaterialName(r) + "\"");
-    }
-    outcome.Refuse("MATERIAL: no material \"" + Shown(args.material) + "\"; use " + OneOf(names));
-    return outcome;
-  }
+  const int row = FindExpansionRow(args.material, outcome);
+  if (row == 0) return outcome;
   for (const auto& [field, text] : {std::pair{"LENGTH_FT", args.length}, {"CHANGE", args.change}}) {
     if (const auto error = NumberError(field, text)) {
       outcome.Refuse(*error);
@@ -218,19 +249,22 @@ Outcome RunExpansion(const ExpansionArgs& args, ConsoleServices& services) {
   model.Load();
   model.SetTempChangeText(args.change);
   model.SetOrigLengthText(args.length);
-  args.celsius ? model.ClickCentigrade() : model.ClickFahrenheit();
-  model.ClickMaterial(row);
-  if (RefuseOnMessages(services, outcome)) return outcome;
+  Refusals refusals;
+  refusals.Add(args.celsius ? model.ClickCentigrade() : model.ClickFahrenheit());
+  refusals.Add(model.ClickMaterial(row));
+  if (Refuse(outcome, refusals.result())) return outcome;
   const std::size_t before = model.printList().lines().size();
   model.AddToPrintList();
 
   outcome.json["command"] = "expansion";
-  outcome.json["material"] = model.materials().SelectedText();
-  outcome.json["temperature"] = args.celsius ? "Centigrade" : "Fahrenheit";
-  outcome.Field("tempChange", "Temp. change (deg)", model.tempChangeText());
-  outcome.Field("origLength", "Orig. Length (ft)", model.origLengthText());
-  outcome.Field("newLength", "New Length (ft)", model.newLengthText());
-  outcome.Field("coefficient", "Coef. of Exp. in/in (per 100 deg.)", model.coefficientText());
+  outcome.json["material"] =
+      FaceRow(ThermalExpansion::ListFace(), "materials").list(model).SelectedText();
+  for (const FaceOption<ThermalExpansion>& option : ThermalExpansion::OptionFace()) {
+    if (option.chosen(model)) outcome.json["temperature"] = std::string(option.caption);
+  }
+  for (const FaceValue<ThermalExpansion>& box : ThermalExpansion::Face()) {
+    ShowField(outcome, model, box.key);
+  }
   outcome.List("printList", AddedLines(model.printList(), before));
   return outcome;
 }
@@ -244,7 +278,9 @@ void AddUnitsOptions(CLI::App* u, Commands& commands) {
       "Gallons(US), m^2 ...). Prints the print list line.\n\n"
       "Example:\n  quorvane-calc units length 12 in ft\n  12 in =  1 ft");
   u->add_option("CATEGORY", units->category, "Category of quantity")->required();
-  u->add_option("VALUE", units->value, "Value to convert")->required();
+  u->add_option("VALUE", units->value,
+                PlainCaption(FaceRow(UnitsConversion::Face(), "value").caption))
+      ->required();
   u->add_option("FROM", units->from, "Unit of the value")->required();
   u->add_option("TO", units->to, "Unit of the result")->required();
   commands.push_back(

@@ -7,6 +7,7 @@
 
 #include "common/number_entry.h"
 #include "common/number_text.h"
+#include "common/refused_step.h"
 #include "common/report.h"
 #include "common/run_time_error.h"
 
@@ -290,6 +291,37 @@ const char* const kExposureHelpText =
 ConcreteMix::ConcreteMix(Services& services, ProgramState& state)
     : services_(services), state_(state) {}
 
+const std::vector<FaceValue<ConcreteMix>>& ConcreteMix::Face() {
+  static const std::vector<FaceValue<ConcreteMix>> rows = {
+      {"size", "Max. Aggregate Size (in)", "", [](const ConcreteMix& m) { return m.sizeLabel(); }},
+      {"strength", "28 Day Compressive Strength (psi)", "",
+       [](const ConcreteMix& m) { return m.strengthLabel(); }},
+      {"aggregateGradation", "Aggregate Gradation", "",
+       [](const ConcreteMix& m) { return m.aggregateGradationLabel(); }},
+      {"finesGradation", "Fines Gradation", "",
+       [](const ConcreteMix& m) { return m.finesGradationLabel(); }},
+  };
+  return rows;
+}
+
+const std::vector<FaceOption<ConcreteMix>>& ConcreteMix::OptionFace() {
+  static const std::vector<FaceOption<ConcreteMix>> rows = {
+      {"severe", "Severe", [](const ConcreteMix& m) { return m.exposure() == Exposure::Severe; }},
+      {"moderate", "Moderate",
+       [](const ConcreteMix& m) { return m.exposure() == Exposure::Moderate; }},
+      {"none", "None", [](const ConcreteMix& m) { return m.exposure() == Exposure::None; }},
+  };
+  return rows;
+}
+
+const std::vector<FaceList<ConcreteMix>>& ConcreteMix::ListFace() {
+  static const std::vector<FaceList<ConcreteMix>> rows = {
+      {"report", "Concrete mix design report",
+       [](const ConcreteMix& m) -> const ListState& { return m.reportList(); }},
+  };
+  return rows;
+}
+
 void ConcreteMix::Load() {
   state_.printerFont.size = 10;
   airEntrained_ = 0;
@@ -370,8 +402,10 @@ void ConcreteMix::SelectExposure(Exposure exposure) {
 
 void ConcreteMix::ShowExposureHelp() { services_.ShowMessage(kExposureHelpText); }
 
-void ConcreteMix::BuildMixReport() {
-  ErrorReport errors(services_);
+Refusal ConcreteMix::BuildMixReport() {
+  // A line that cannot be written shows its error; the next line follows.
+  Refusals refusals;
+  const auto run = [this, &refusals](auto step) { refusals.Add(RefusedStep(services_, step)); };
   reportList_.Clear();
   const auto add = [this](std::string line) { reportList_.Add(std::move(line)); };
   const auto addAll = [&add](const Lines& lines) {
@@ -383,50 +417,48 @@ void ConcreteMix::BuildMixReport() {
 
   add("CONCRETE MIX DESIGN SPECIFICATION");
   add(std::string(35, '-'));
-  errors.Run([&] {
+  run([&] {
     if (c >= 1 && c <= 3) mixClassLetter_ = kClassLetters[c];
     add("Mix Class = " + mixClassLetter_);
   });
-  errors.Run(
-      [&] { add("Bags of cement per cy of concrete = " + FormatFixed(CementBags(s, c), 2)); });
-  errors.Run([&] {
+  run([&] { add("Bags of cement per cy of concrete = " + FormatFixed(CementBags(s, c), 2)); });
+  run([&] {
     const float sand = airEntrained_ == 0 ? SandPlain(s, c) : SandAirEntrained(s, c);
     add("Pounds of sand per bag of cement = " + FormatFixed(sand, 0) + " lbs");
   });
-  errors.Run([&] {
+  run([&] {
     add("Pounds of Aggregate per bag of cement = " + FormatFixed(CoarseAggregate(s, c), 0) +
         " lbs");
   });
   // 90 lb of cement to the bag here, not 94; 8.342 lb of water to the gallon.
-  errors.Run([&] {
+  run([&] {
     waterPerBag_ = Finite(WaterCementRatio(k) * 90.0 / 8.342);
     add("Gallons of water per bag of cement = " + FormatFixed(waterPerBag_, 2));
   });
-  errors.Run(
-      [&] { add("(Water/Cement) ratio, by weight = " + FormatFixed(WaterCementRatio(k), 2)); });
-  errors.Run([&] {
+  run([&] { add("(Water/Cement) ratio, by weight = " + FormatFixed(WaterCementRatio(k), 2)); });
+  run([&] {
     slump_ = RecommendedSlump(waterPerBag_, airEntrained_ == 1);
     add("Recommended Maximum Slump = " + FormatFixed(slump_, 2) + " in");
   });
-  errors.Run([&] {
+  run([&] {
     strength7_ = EstimatedStrength7(strength28_);
     add("Estimated 7 day compressive strength = " + FormatFixed(strength7_, 0) + " psi");
   });
   add("Estimated 28 day compressive strength = " + FormatFixed(strength28_, 0) + " psi");
-  errors.Run([&] {
+  run([&] {
     add("Recommended Air content, percent by volume = " +
         FormatFixed(AirContent(s, exposureLevel_), 2));
   });
 
-  if (aggregateGradation_ == 0 && finesGradation_ == 0) return;
+  if (aggregateGradation_ == 0 && finesGradation_ == 0) return refusals.result();
 
-  errors.Run([&] {
+  run([&] {
     add("");
     add("AGGREGATE GRADATION");
     add(std::string(25, '-'));
     addAll(At(kAggregateGradationLines, aggregateGradation_));
   });
-  errors.Run([&] {
+  run([&] {
     add("");
     add("FINES GRADATION");
     add(std::string(25, '-'));
@@ -440,6 +472,7 @@ void ConcreteMix::BuildMixReport() {
   add("MAXIMUM % OF DELETERIOUS MAT. IN FINES");
   add(std::string(51, '-'));
   addAll(kDeleteriousInFines);
+  return refusals.result();
 }
 
 void ConcreteMix::PrintMixReport(ReportOutput how) {

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "common/face.h"
 #include "common/list_state.h"
 #include "common/program_state.h"
+#include "common/refusal.h"
 #include "common/report_output.h"
 #include "common/services.h"
 
@@ -69,6 +71,15 @@ class ConcreteMix {
  public:
   ConcreteMix(Services& services, ProgramState& state);
 
+  // What the window and the command line show: the chosen "size" and
+  // "strength" (the captions of their lists too), "aggregateGradation" and
+  // "finesGradation".
+  static const std::vector<FaceValue<ConcreteMix>>& Face();
+  // The exposure options "severe", "moderate" and "none".
+  static const std::vector<FaceOption<ConcreteMix>>& OptionFace();
+  // The "report" list.
+  static const std::vector<FaceList<ConcreteMix>>& ListFace();
+
   // The load step: printer font size 10, the lists filled, nothing chosen.
   void Load();
 
@@ -90,8 +101,9 @@ class ConcreteMix {
   void ShowStrengthHelp(bool visible) { strengthHelpVisible_ = visible; }
   void ShowExposureHelp();
 
-  // "Create Report": rebuilds the report list from the current choices.
-  void BuildMixReport();
+  // "Create Report": rebuilds the report list from the current choices; a
+  // line that cannot be written is refused (its message shown) and left out.
+  Refusal BuildMixReport();
   // Menu "Print": three empty lines, then every report entry at the second
   // print zone.
   void PrintMixReport(ReportOutput how = ReportOutput::Printer);

@@ -39,12 +39,9 @@ QLabel* PlaceHeading(QWidget* parent, const QString& objectName, const QString& 
   return label;
 }
 
-// A button that opens or closes a guide: its description says which.
-QPushButton* MakeGuideButton(QWidget* parent, const QString& objectName, const QString& caption,
-                             const QString& description, std::function<void()> onClick) {
-  QPushButton* button = MakeButton(parent, objectName, caption, std::move(onClick));
-  button->setAccessibleDescription(description);
-  return button;
+// Long gradation texts are cut in their lists; the tip shows them whole.
+void ShowWholeInTips(QListWidget* list) {
+  for (int i = 0; i < list->count(); ++i) list->item(i)->setToolTip(list->item(i)->text());
 }
 
 }  // namespace
@@ -54,74 +51,76 @@ ConcreteMixWindow::ConcreteMixWindow(ToolContext& context, QWidget* parent)
       model_(context.services, context.state) {
   AddHelpItem();
   QMenu* print = AddMenu("&Print Display", "prt");
-  AddMenuItem(print, "Fonts", Act(model_, &ConcreteMix::ChoosePrinterFont), "fnt");
+  AddMenuItem(
+      print, "Fonts", [this] { model_.ChoosePrinterFont(); }, "fnt");
   AddReportItems(print,
-                 AddMenuItem(print, "Print", Act([this] { model_.PrintMixReport(); }), "prtt"),
+                 AddMenuItem(
+                     print, "Print", [this] { model_.PrintMixReport(); }, "prtt"),
                  Act(model_, &ConcreteMix::PrintMixReport));
 
   QWidget* c = client();
-  const QString sizeCaption = "Max. Aggregate Size (in)";
-  const QString strengthCaption = "28 Day Compressive Strength (psi)";
+  const auto& face = ConcreteMix::Face();
+  const auto caption = [&face](std::string_view key) {
+    return FaceCaption(FaceRow(face, key).caption);
+  };
+  const QString sizeCaption = caption("size");
+  const QString strengthCaption = caption("strength");
+  const QString aggregateCaption = caption("aggregateGradation");
+  const QString finesCaption = caption("finesGradation");
   sizeList_ = AddChoiceList("Label1", sizeCaption, {360, 120, 855, 615}, "List1",
                             {360, 720, 855, 1005}, &ConcreteMix::ClickSizeList);
   sizeLabel_ = AddEcho("Label3", sizeCaption, {360, 1800, 855, 255});
-  sizeHelpButton_ = MakeGuideButton(c, "Command3D2", "Help", "Help for Max. Aggregate Size",
-                                    Act([this] { model_.ShowAggregateSizeHelp(true); }));
-  PlaceAt(sizeHelpButton_, 480, 2040, 615, 255);
+  sizeHelpButton_ =
+      AddGuideButton(c, "Command3D2", "Help", "Help for Max. Aggregate Size", {480, 2040, 615, 255},
+                     [this] { model_.ShowAggregateSizeHelp(true); });
   strengthList_ = AddChoiceList("Label2", strengthCaption, {1320, 120, 1095, 615}, "List2",
                                 {1320, 720, 1095, 1005}, &ConcreteMix::ClickStrengthList);
   strengthLabel_ = AddEcho("Label4", strengthCaption, {1320, 1800, 1095, 255});
   strengthHelpButton_ =
-      MakeGuideButton(c, "Command3D3", "Help", "Help for Selecting Comprissive Strength",
-                      Act([this] { model_.ShowStrengthHelp(true); }));
-  PlaceAt(strengthHelpButton_, 1560, 2040, 615, 255);
+      AddGuideButton(c, "Command3D3", "Help", "Help for Selecting Comprissive Strength",
+                     {1560, 2040, 615, 255}, [this] { model_.ShowStrengthHelp(true); });
   aggregateGradationList_ =
-      AddChoiceList("Label25", "Aggregate Gradation", {2520, 120, 6015, 255}, "List4",
+      AddChoiceList("Label25", aggregateCaption, {2520, 120, 6015, 255}, "List4",
                     {2520, 360, 6015, 615}, &ConcreteMix::ClickAggregateGradationList);
-  aggregateGradationLabel_ = AddEcho("Label24", "Aggregate Gradation", {2520, 960, 6015, 255});
+  aggregateGradationLabel_ = AddEcho("Label24", aggregateCaption, {2520, 960, 6015, 255});
   finesGradationList_ =
-      AddChoiceList("Label26", "Fines Gradation", {2520, 1200, 6015, 255}, "List5",
+      AddChoiceList("Label26", finesCaption, {2520, 1200, 6015, 255}, "List5",
                     {2520, 1440, 6015, 615}, &ConcreteMix::ClickFinesGradationList);
-  finesGradationLabel_ = AddEcho("Label27", "Fines Gradation", {2520, 2040, 6015, 255});
-  reportList_ = MakeList(c, "List3", "Concrete mix design report",
-                         Act(model_, &ConcreteMix::ClickReportList));
-  PlaceAt(reportList_, 120, 2520, 6015, 2175);
+  finesGradationLabel_ = AddEcho("Label27", finesCaption, {2520, 2040, 6015, 255});
+  reportList_ = AddList(c, "List3", FaceCaption(FaceRow(ConcreteMix::ListFace(), "report").caption),
+                        {120, 2520, 6015, 2175}, [this](int p) { model_.ClickReportList(p); });
   reportList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);  // long report lines
 
   QGroupBox* exposure = MakeNamedPanel(c, "Panel3D1", "Exposure (For Air Entrainment)");
   PlaceAt(exposure, 6240, 2520, 2415, 1215);
   // An option acts when it becomes the selected one.
-  const auto addExposure = [this, exposure](const QString& name, const QString& caption,
-                                            const QRect& twips, Exposure choice) {
-    return AddOption(exposure, name, caption, twips,
+  const auto& options = ConcreteMix::OptionFace();
+  const auto addExposure = [this, exposure, &options](const QString& name, std::string_view key,
+                                                      const QRect& twips, Exposure choice) {
+    return AddOption(exposure, name, FaceCaption(FaceRow(options, key).caption), twips,
                      [this, choice] { model_.SelectExposure(choice); });
   };
-  severe_ = addExposure("Option3D1", "Severe", {720, 360, 1215, 255}, Exposure::Severe);
-  moderate_ = addExposure("Option3D2", "Moderate", {720, 600, 1215, 255}, Exposure::Moderate);
-  none_ = addExposure("Option3D3", "None", {720, 840, 900, 255}, Exposure::None);
-  PlaceAt(MakeGuideButton(exposure, "Command3D4", "Help", "Exposure help",
-                          Act(model_, &ConcreteMix::ShowExposureHelp)),
-          1680, 840, 615, 255);
+  severe_ = addExposure("Option3D1", "severe", {720, 360, 1215, 255}, Exposure::Severe);
+  moderate_ = addExposure("Option3D2", "moderate", {720, 600, 1215, 255}, Exposure::Moderate);
+  none_ = addExposure("Option3D3", "none", {720, 840, 900, 255}, Exposure::None);
+  AddGuideButton(exposure, "Command3D4", "Help", "Exposure help", {1680, 840, 615, 255},
+                 [this] { model_.ShowExposureHelp(); });
   // The caption may take a smaller font than the controls inside.
   for (QWidget* child : exposure->findChildren<QWidget*>()) child->setFont(c->font());
   ShrinkFontToFit(exposure, [exposure](const QFont& f) {
     return QFontMetrics(f).horizontalAdvance(exposure->title()) + 16 <= exposure->width();
   });
-  PlaceAt(MakeButton(c, "Command3D1", "Create Report", Act(model_, &ConcreteMix::BuildMixReport)),
-          7200, 3840, 1455, 375);
+  AddButton(c, "Command3D1", "Create Report", {7200, 3840, 1455, 375},
+            [this] { return model_.BuildMixReport(); });
 
   sizeHelpPanel_ =
       MakeHelpPanel("Panel3D2", AggregateSizeHelp(), 2280, 1440, 4695, 2775, "Command3D5", 1920,
-                    2400, Act([this] { model_.ShowAggregateSizeHelp(false); }));
+                    2400, [this] { model_.ShowAggregateSizeHelp(false); });
   strengthHelpPanel_ = MakeHelpPanel("Panel3D3", StrengthHelp(), 360, 840, 7575, 3015, "Command3D6",
-                                     3240, 2520, Act([this] { model_.ShowStrengthHelp(false); }));
+                                     3240, 2520, [this] { model_.ShowStrengthHelp(false); });
 
   model_.Load();
   Render();
-  // Long gradation texts are cut in their lists; the tip shows them whole.
-  for (QListWidget* list : {aggregateGradationList_, finesGradationList_}) {
-    for (int i = 0; i < list->count(); ++i) list->item(i)->setToolTip(list->item(i)->text());
-  }
 }
 
 QListWidget* ConcreteMixWindow::AddChoiceList(const QString& headingName, const QString& caption,
@@ -130,9 +129,16 @@ QListWidget* ConcreteMixWindow::AddChoiceList(const QString& headingName, const 
                                               void (ConcreteMix::*click)(int)) {
   PlaceHeading(client(), headingName, caption, headingTwips.x(), headingTwips.y(),
                headingTwips.width(), headingTwips.height());
-  QListWidget* list = MakeList(client(), listName, caption, Act(model_, click));
-  PlaceAt(list, listTwips);
-  return list;
+  return AddList(client(), listName, caption, listTwips,
+                 [this, click](int position) { (model_.*click)(position); });
+}
+
+QPushButton* ConcreteMixWindow::AddGuideButton(QWidget* parent, const QString& objectName,
+                                               const QString& caption, const QString& description,
+                                               const QRect& twips, std::function<void()> action) {
+  QPushButton* button = AddButton(parent, objectName, caption, twips, std::move(action));
+  button->setAccessibleDescription(description);
+  return button;
 }
 
 QLabel* ConcreteMixWindow::AddEcho(const QString& objectName, const QString& heading,
@@ -190,8 +196,8 @@ QGroupBox* ConcreteMixWindow::MakeHelpPanel(const QString& objectName, const Hel
     PlaceAt(MakeLabel(panel, objectName + "Footnote", ToQt(help.footnote)), margin, y + 60,
             doneLeft - 2 * margin, 255);
   }
-  PlaceAt(MakeGuideButton(panel, doneName, "DONE", "Close " + ToQt(help.caption), std::move(done)),
-          doneLeft, doneTop, 615, 255);
+  AddGuideButton(panel, doneName, "DONE", "Close " + ToQt(help.caption),
+                 {doneLeft, doneTop, 615, 255}, std::move(done));
   return panel;
 }
 
@@ -212,6 +218,8 @@ void ConcreteMixWindow::Render() {
   ShowList(reportList_, model_.reportList());
   ShowList(aggregateGradationList_, model_.aggregateGradationList());
   ShowList(finesGradationList_, model_.finesGradationList());
+  ShowWholeInTips(aggregateGradationList_);
+  ShowWholeInTips(finesGradationList_);
   SetText(sizeLabel_, model_.sizeLabel());
   SetText(strengthLabel_, model_.strengthLabel());
   SetText(aggregateGradationLabel_, model_.aggregateGradationLabel());

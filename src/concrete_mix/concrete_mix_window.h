@@ -29,6 +29,10 @@ class ConcreteMixWindow : public ToolWindow {
   QListWidget* AddChoiceList(const QString& headingName, const QString& caption,
                              const QRect& headingTwips, const QString& listName,
                              const QRect& listTwips, void (ConcreteMix::*click)(int));
+  // A button that opens or closes a guide: its description says which.
+  QPushButton* AddGuideButton(QWidget* parent, const QString& objectName, const QString& caption,
+                              const QString& description, const QRect& twips,
+                              std::function<void()> action);
   // A label echoing a choice: its text is what a screen reader reads, the
   // heading above the list describes it.
   QLabel* AddEcho(const QString& objectName, const QString& heading, const QRect& twips);

@@ -12,7 +12,6 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 #include "common/qt/drawing_area.h"
 #include "common/qt/twips.h"
@@ -56,6 +55,11 @@ struct FieldPlace {
 FieldPlace Beside(int top) { return {{120, top + 30, 2340, 285}, {2520, top, 1080, 315}}; }
 FieldPlace Above(int top) { return {{120, top, 2745, 240}, {120, top + 240, 2745, 315}}; }
 
+// The caption of a list of the model's face.
+QString ListCaption(std::string_view key) {
+  return ToQt(std::string(FaceRow(NaturalFrequency::ListFace(), key).caption));
+}
+
 }  // namespace
 
 FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
@@ -64,18 +68,18 @@ FrequencyWindow::FrequencyWindow(ToolContext& context, QWidget* parent)
   MakeCaseButtons();
   // The material list, and the sketch of the beam.
   QWidget* c = client();
-  QLabel* materialLabel = MakeLabel(c, "materialLabel", "Material ");
+  const QString material = ListCaption("materials");
+  QLabel* materialLabel = MakeLabel(c, "materialLabel", material + " ");
   PlaceAt(materialLabel, 7065, 120, 2895, 240);
-  materialList_ = MakeList(c, "materialList", "Material",
-                           Act(model_, &NaturalFrequency::ClickMaterial), materialLabel);
-  PlaceAt(materialList_, 7065, 360, 2895, 2160);
+  materialList_ = AddList(
+      c, "materialList", material, QRect(7065, 360, 2895, 2160),
+      [this](int row) { model_.ClickMaterial(row); }, materialLabel);
   sketch_ = new DrawingArea(c, "sketch", "Sketch of the beam, its load and masses");
   PlaceAt(sketch_, 120, 1440, 3615, 1095);
 
   MakeBeamInputs();
   MakeRunsAndLists();
   MakeMenus();
-  ConnectCaseButtons();
   combinationList_->viewport()->installEventFilter(this);
   combinationList_->installEventFilter(this);
 
@@ -91,17 +95,18 @@ void FrequencyWindow::MakeCaseButtons() {
   PlaceAt(casesPanel, 120, 120, 3615, 1200);
   QGroupBox* spansPanel = MakeNamedPanel(c, "spansPanel", "Uniform Mass,  2 or more spans");
   PlaceAt(spansPanel, 3855, 120, 3090, 1200);
+  // One case is chosen at a time; choosing it again runs it again.
   cases_ = new QButtonGroup(this);
   for (const CaseButton& b : kCaseButtons) {
     QWidget* panel = b.beamCase == kContinuousSpans ? spansPanel : casesPanel;
-    auto* button = MakeButton(panel, QString("caseButton%1").arg(b.beamCase), QString());
-    button->setAccessibleName(b.accessibleName);
-    button->setToolTip(b.accessibleName);
-    button->setCheckable(true);
-    button->setIcon(CaseIcon(b.beamCase));
+    const int beamCase = b.beamCase;
+    QPushButton* button =
+        AddOptionButton(panel, QString("caseButton%1").arg(beamCase), b.accessibleName,
+                        QRect(b.left, 330, kCaseButtonSize, kCaseButtonSize),
+                        [this, beamCase] { model_.SelectCase(beamCase); });
+    button->setIcon(CaseIcon(beamCase));
     button->setIconSize(CaseIconSize());
-    PlaceAt(button, b.left, 330, kCaseButtonSize, kCaseButtonSize);
-    cases_->addButton(button, b.beamCase);
+    cases_->addButton(button, beamCase);
   }
 }
 
@@ -109,70 +114,65 @@ void FrequencyWindow::MakeCaseButtons() {
 void FrequencyWindow::MakeBeamInputs() {
   QWidget* c = client();
   // A text box of a panel, with its label, whose text goes to `change`.
-  const auto addField = [this](QWidget* panel, const QString& name, const QString& caption,
-                               const FieldPlace& place,
-                               void (NaturalFrequency::*change)(const std::string&)) {
-    QLineEdit* box =
-        AddLabelledTextBox(panel, name, name + "Label", caption, place.label, place.box);
+  const auto addField = [this](QWidget* panel, const char* key, const FieldPlace& place,
+                               auto change) {
+    const QString name = QString::fromLatin1(key);
+    QLineEdit* box = AddFaceTextBox(panel, name, name + "Label",
+                                    FaceRow(NaturalFrequency::Face(), key), place.label, place.box);
     connect(box, &QLineEdit::textChanged, this, Act(model_, change));
     return box;
   };
   QGroupBox* required = MakeNamedPanel(c, "requiredInputPanel", "Required Input");
   PlaceAt(required, 120, 2640, 6825, 3120);
-  uniformWeight_ = addField(required, "uniformWeight", "Uniform weight (lbs/ft)", Beside(360),
-                            &NaturalFrequency::ChangeUniformWeight);
-  youngsModulus_ = addField(required, "youngsModulus", "Youngs Modulus (psi)", Beside(780),
-                            &NaturalFrequency::ChangeYoungsModulus);
-  inertia_ = addField(required, "momentOfInertia", "Moment of Inertia (in^4)", Beside(1200),
-                      &NaturalFrequency::ChangeInertia);
-  length_ = addField(required, "totalLength", "Total Length (ft)", Beside(1620),
-                     &NaturalFrequency::ChangeLength);
+  uniformWeight_ =
+      addField(required, "uniformWeight", Beside(360), &NaturalFrequency::ChangeUniformWeight);
+  youngsModulus_ =
+      addField(required, "youngsModulus", Beside(780), &NaturalFrequency::ChangeYoungsModulus);
+  inertia_ = addField(required, "momentOfInertia", Beside(1200), &NaturalFrequency::ChangeInertia);
+  length_ = addField(required, "totalLength", Beside(1620), &NaturalFrequency::ChangeLength);
 
   // Concentrated masses.
   massPanel_ = MakeNamedPanel(required, "massPanel", "Consentrated Weight Input");
   PlaceAt(massPanel_, 3720, 240, 2985, 2760);
-  auto* previous =
-      MakeButton(massPanel_, "previousMass", "<", Act(model_, &NaturalFrequency::PreviousMass));
-  previous->setAccessibleName("Previous mass");
-  PlaceAt(previous, 120, 330, 495, 375);
-  massNumber_ = MakeValueBox(massPanel_, "massNumber", "Mass number");
+  AddButton(massPanel_, "previousMass", "<", QRect(120, 330, 495, 375), [this] {
+    model_.PreviousMass();
+  })->setAccessibleName("Previous mass");
+  massNumber_ = MakeValueBox(massPanel_, "massNumber",
+                             FaceCaption(FaceRow(NaturalFrequency::Face(), "massNumber").caption));
   massNumber_->setAlignment(Qt::AlignCenter);
   PlaceAt(massNumber_, 675, 330, 615, 375);
-  auto* next = MakeButton(massPanel_, "nextMass", ">", Act(model_, &NaturalFrequency::NextMass));
-  next->setAccessibleName("Next mass");
-  PlaceAt(next, 1350, 330, 495, 375);
-  distance_ = addField(massPanel_, "distanceFromLeft", "Distance from left (ft)", Above(840),
-                       &NaturalFrequency::ChangeDistance);
-  weight_ = addField(massPanel_, "massWeight", "Weight (lbs)", Above(1500),
-                     &NaturalFrequency::ChangeWeight);
-  PlaceAt(MakeButton(massPanel_, "enterMass", "Enter", Act(model_, &NaturalFrequency::EnterMass)),
-          120, 2220, 1320, 390);
-  PlaceAt(MakeButton(massPanel_, "clearAll", "Clear All", Act(model_, &NaturalFrequency::ClearAll)),
-          1545, 2220, 1320, 390);
+  AddButton(massPanel_, "nextMass", ">", QRect(1350, 330, 495, 375), [this] {
+    return model_.NextMass();
+  })->setAccessibleName("Next mass");
+  distance_ =
+      addField(massPanel_, "distanceFromLeft", Above(840), &NaturalFrequency::ChangeDistance);
+  weight_ = addField(massPanel_, "massWeight", Above(1500), &NaturalFrequency::ChangeWeight);
+  AddButton(massPanel_, "enterMass", "Enter", QRect(120, 2220, 1320, 390),
+            [this] { return model_.EnterMass(); });
+  AddButton(massPanel_, "clearAll", "Clear All", QRect(1545, 2220, 1320, 390),
+            [this] { model_.ClearAll(); });
 }
 
 // The run buttons, then the combination and results lists (creation order is the tab order).
 void FrequencyWindow::MakeRunsAndLists() {
   QWidget* c = client();
-  PlaceAt(MakeButton(c, "runSpecificFrequency", "Run Specific Frequency",
-                     Act(model_, &NaturalFrequency::RunSpecificFrequency)),
-          3855, 1440, 3090, 345);
-  PlaceAt(MakeButton(c, "addToCombinationList", "Add to Combination List",
-                     Act(model_, &NaturalFrequency::AddToCombinationList)),
-          3855, 1815, 3090, 345);
-  PlaceAt(MakeButton(c, "runSystemFrequency", "Run System Frequency",
-                     Act(model_, &NaturalFrequency::RunSystemFrequency)),
-          3855, 2190, 3090, 345);
-  QLabel* combinationLabel =
-      MakeLabel(c, "combinationLabel", "Comb. List for System Freq. (dbl click to delete)");
+  AddButton(c, "runSpecificFrequency", "Run Specific Frequency", QRect(3855, 1440, 3090, 345),
+            [this] { return model_.RunSpecificFrequency(); });
+  AddButton(c, "addToCombinationList", "Add to Combination List", QRect(3855, 1815, 3090, 345),
+            [this] { return model_.AddToCombinationList(); });
+  AddButton(c, "runSystemFrequency", "Run System Frequency", QRect(3855, 2190, 3090, 345),
+            [this] { return model_.RunSystemFrequency(); });
+  // Lists the user reads, and deletes from (eventFilter); a pick does nothing.
+  const QString combination = ListCaption("combinationList");
+  QLabel* combinationLabel = MakeLabel(c, "combinationLabel", combination);
   combinationLabel->setWordWrap(true);
   PlaceAt(combinationLabel, 7065, 2640, 2895, 480);
-  combinationList_ =
-      MakeList(c, "combinationList", combinationLabel->text(), nullptr, combinationLabel);
+  combinationList_ = MakeList(c, "combinationList", combination, nullptr, combinationLabel);
   PlaceAt(combinationList_, 7065, 3120, 2895, 1560);
-  QLabel* resultsLabel = MakeLabel(c, "resultsLabel", "Results");
+  const QString results = ListCaption("results");
+  QLabel* resultsLabel = MakeLabel(c, "resultsLabel", results);
   PlaceAt(resultsLabel, 7065, 4800, 2895, 240);
-  results_ = MakeList(c, "results", "Results", nullptr, resultsLabel);
+  results_ = MakeList(c, "results", results, nullptr, resultsLabel);
   PlaceAt(results_, 7065, 5040, 2895, 720);
 }
 
@@ -182,29 +182,14 @@ void FrequencyWindow::MakeMenus() {
   QMenu* info = AddMenu("&Get Info from AISC D.B.", "aisc");
   QMenu* axis = info->addMenu("Axis");
   axis->setObjectName("axis");
-  strong_ = AddMenuItem(axis, "Strong", Act([this] { model_.SelectAxis(true); }), "strong");
+  strong_ = AddMenuItem(
+      axis, "Strong", [this] { model_.SelectAxis(true); }, "strong");
   strong_->setCheckable(true);
-  weak_ = AddMenuItem(axis, "Weak", Act([this] { model_.SelectAxis(false); }), "weak");
+  weak_ = AddMenuItem(
+      axis, "Weak", [this] { model_.SelectAxis(false); }, "weak");
   weak_->setCheckable(true);
   AddMenuItem(
       info, "Show D.B.", [this] { context_.openTool(ToolId::ShapeBrowser); }, "showDb");
-}
-
-// A case is chosen whenever its button becomes checked, whatever checked it
-// (a click, an assistive tool's Toggle), and again by a click on the case
-// already chosen.
-void FrequencyWindow::ConnectCaseButtons() {
-  const auto selectCase = Act(model_, &NaturalFrequency::SelectCase);
-  connect(cases_, &QButtonGroup::idPressed, this, [this](int) { caseToggled_ = false; });
-  connect(cases_, &QButtonGroup::idToggled, this, [this, selectCase](int beamCase, bool checked) {
-    if (!checked) return;
-    caseToggled_ = true;
-    selectCase(beamCase);
-  });
-  connect(cases_, &QButtonGroup::idClicked, this, [this, selectCase](int beamCase) {
-    if (!caseToggled_) selectCase(beamCase);
-    caseToggled_ = false;
-  });
 }
 
 bool FrequencyWindow::event(QEvent* event) {
@@ -229,10 +214,7 @@ bool FrequencyWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FrequencyWindow::Render() {
-  {
-    const QSignalBlocker blocker(cases_);
-    cases_->button(model_.beamCase())->setChecked(true);
-  }
+  CheckQuietly(cases_->button(model_.beamCase()));
   ShowList(materialList_, model_.materials());
   SetTextQuietly(uniformWeight_, model_.uniformWeightText());
   SetTextQuietly(youngsModulus_, model_.youngsModulusText());

@@ -30,12 +30,10 @@ class FrequencyWindow : public ToolWindow {
   void MakeBeamInputs();
   void MakeRunsAndLists();
   void MakeMenus();
-  void ConnectCaseButtons();
   void Render() override;
 
   NaturalFrequency model_;
   QButtonGroup* cases_ = nullptr;
-  bool caseToggled_ = false;  // by the press in progress
   QListWidget* materialList_ = nullptr;
   DrawingArea* sketch_ = nullptr;
   QLineEdit* uniformWeight_ = nullptr;

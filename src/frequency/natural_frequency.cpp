@@ -7,6 +7,7 @@
 
 #include "common/number_entry.h"
 #include "common/number_text.h"
+#include "common/refused_step.h"
 #include "common/run_time_error.h"
 
 namespace qrv {
@@ -153,6 +154,35 @@ Drawing CasePicture(int beamCase) {
 NaturalFrequency::NaturalFrequency(Services& services, ProgramState& state)
     : services_(services), state_(state) {}
 
+const std::vector<FaceValue<NaturalFrequency>>& NaturalFrequency::Face() {
+  using M = NaturalFrequency;
+  static const std::vector<FaceValue<NaturalFrequency>> rows = {
+      {"uniformWeight", "Uniform weight (lbs/ft)", "",
+       [](const M& m) { return m.uniformWeightText(); }},
+      {"youngsModulus", "Youngs Modulus (psi)", "",
+       [](const M& m) { return m.youngsModulusText(); }},
+      {"momentOfInertia", "Moment of Inertia (in^4)", "",
+       [](const M& m) { return m.inertiaText(); }},
+      {"totalLength", "Total Length (ft)", "", [](const M& m) { return m.lengthText(); }},
+      {"massNumber", "Mass number", "", [](const M& m) { return m.massNumberText(); }},
+      {"distanceFromLeft", "Distance from left (ft)", "",
+       [](const M& m) { return m.distanceText(); }},
+      {"massWeight", "Weight (lbs)", "", [](const M& m) { return m.weightText(); }},
+  };
+  return rows;
+}
+
+const std::vector<FaceList<NaturalFrequency>>& NaturalFrequency::ListFace() {
+  using M = NaturalFrequency;
+  static const std::vector<FaceList<NaturalFrequency>> rows = {
+      {"materials", "Material", [](const M& m) -> const ListState& { return m.materials(); }},
+      {"combinationList", "Comb. List for System Freq. (dbl click to delete)",
+       [](const M& m) -> const ListState& { return m.combinationList(); }},
+      {"results", "Results", [](const M& m) -> const ListState& { return m.results(); }},
+  };
+  return rows;
+}
+
 void NaturalFrequency::Load() {
   materials_.Clear();
   for (const Material& m : kMaterials) materials_.Add(m.name);
@@ -160,7 +190,7 @@ void NaturalFrequency::Load() {
   youngsModulusText_ = "30000000";
   materialDensity_ = 0.283;
   beamCase_ = kSimplySupported;
-  DrawBeamSketch();
+  static_cast<void>(DrawBeamSketch());
   state_.printerFont.size = 12;
 }
 
@@ -175,7 +205,7 @@ void NaturalFrequency::SelectCase(int beamCase) {
     ClearMasses();
   }
   beamCase_ = beamCase;
-  DrawBeamSketch();
+  static_cast<void>(DrawBeamSketch());
   massPanelVisible_ = beamCase != kContinuousSpans;
 }
 
@@ -198,20 +228,22 @@ void NaturalFrequency::ImportShapeValues() {
   const ShapeValues& shape = state_.selectedShape;
   if (shape.ix != 0.0f || shape.iy != 0.0f || shape.area != 0.0f) {
     inertiaText_ = strongAxis_ ? FormatFixed(shape.ix, 3) : FormatFixed(shape.iy, 2);
-    ChangeUniformWeight(FormatFixed(static_cast<double>(shape.area) * 12.0 * materialDensity_, 3));
+    static_cast<void>(ChangeUniformWeight(
+        FormatFixed(static_cast<double>(shape.area) * 12.0 * materialDensity_, 3)));
   }
   state_.shapeReady = false;
 }
 
-void NaturalFrequency::ChangeUniformWeight(const std::string& text) {
+Refusal NaturalFrequency::ChangeUniformWeight(const std::string& text) {
   uniformWeightText_ = text;
-  DrawBeamSketch();
+  return DrawBeamSketch();
 }
 
-void NaturalFrequency::ChangeLength(const std::string& text) {
+Refusal NaturalFrequency::ChangeLength(const std::string& text) {
   lengthText_ = text;
-  ErrorReport report(services_);
-  if (!report.Run([&] { L_ = Finite(LeadingNumber(text) * 12.0); })) L_ = 0.0;
+  Refusal refused = RefusedStep(services_, [&] { L_ = Finite(LeadingNumber(text) * 12.0); });
+  if (refused) L_ = 0.0;
+  return refused;
 }
 
 int NaturalFrequency::MassCount() const {
@@ -220,39 +252,32 @@ int NaturalFrequency::MassCount() const {
   return count;
 }
 
-void NaturalFrequency::EnterMass() {
-  if (beamCase_ == kContinuousSpans) return;  // the mass panel is hidden
-  if (L_ <= 0.0) {
-    services_.ShowMessage(kEnterLength);
-    return;
-  }
-  ErrorReport report(services_);
+Refusal NaturalFrequency::EnterMass() {
+  if (beamCase_ == kContinuousSpans) return {};  // the mass panel is hidden
+  if (L_ <= 0.0) return Refuse(services_, kEnterLength);
   double distance = 0.0;
-  if (!report.Run([&] { distance = LeadingNumber(distanceText_); })) return;
+  if (Refusal refused = RefusedStep(services_, [&] { distance = LeadingNumber(distanceText_); })) {
+    return refused;
+  }
   const double d = distance * 12.0;
-  if (d > L_ || d < 0.0) {
-    services_.ShowMessage(kOffTheBeam);
-    return;
-  }
-  if (distance == 0.0) {
-    services_.ShowMessage(kOnASupport);
-    return;
-  }
+  if (d > L_ || d < 0.0) return Refuse(services_, kOffTheBeam);
+  if (distance == 0.0) return Refuse(services_, kOnASupport);
   double weight = 0.0;
-  if (!report.Run([&] { weight = LeadingNumber(weightText_); })) return;
-  if (weight < 0.0) {
-    services_.ShowMessage(kNegativeWeight);
-    return;
+  if (Refusal refused = RefusedStep(services_, [&] { weight = LeadingNumber(weightText_); })) {
+    return refused;
   }
+  if (weight < 0.0) return Refuse(services_, kNegativeWeight);
   ConcentratedMass& mass = masses_[massNumber_];
   mass.weight = weight;
   mass.location = d;
+  Refusals refusals;
   if (mass.location == L_ && beamCase_ != kCantilever) {
-    services_.ShowMessage(kOnTheRightSupport);
+    refusals.Add(Refuse(services_, kOnTheRightSupport));
     mass.location = 0.0;
     distanceText_ = "0";
   }
-  DrawBeamSketch();
+  refusals.Add(DrawBeamSketch());
+  return refusals.result();
 }
 
 void NaturalFrequency::ShowMass(int k) {
@@ -263,13 +288,11 @@ void NaturalFrequency::ShowMass(int k) {
 
 void NaturalFrequency::PreviousMass() { ShowMass(std::max(1, massNumber_ - 1)); }
 
-void NaturalFrequency::NextMass() {
-  if (masses_[massNumber_].weight == 0.0) return;  // no moving past an empty slot
-  if (massNumber_ >= kMaxMasses) {
-    services_.ShowMessage(kTooManyMasses);
-    return;
-  }
+Refusal NaturalFrequency::NextMass() {
+  if (masses_[massNumber_].weight == 0.0) return {};  // no moving past an empty slot
+  if (massNumber_ >= kMaxMasses) return Refuse(services_, kTooManyMasses);
   ShowMass(massNumber_ + 1);
+  return {};
 }
 
 // Every slot, up to mass 100; the panel starts again at mass 1 so that it
@@ -283,16 +306,15 @@ void NaturalFrequency::ClearMasses() {
 
 void NaturalFrequency::ClearAll() {
   ClearMasses();
-  DrawBeamSketch();
+  static_cast<void>(DrawBeamSketch());
 }
 
-bool NaturalFrequency::ReadBeamInputs() {
-  ErrorReport report(services_);
-  bool readAll = true;
+Refusal NaturalFrequency::ReadBeamInputs() {
+  Refusals refusals;
   // A field that cannot be read counts as 0 after its message.
   const auto read = [&](const std::string& text, double scale) {
     double value = 0.0;
-    readAll = report.Run([&] { value = Finite(LeadingNumber(text) * scale); }) && readAll;
+    refusals.Add(RefusedStep(services_, [&] { value = Finite(LeadingNumber(text) * scale); }));
     return value;
   };
   I_ = read(inertiaText_, 1.0);
@@ -303,71 +325,62 @@ bool NaturalFrequency::ReadBeamInputs() {
       {I_, kNeedInertia}, {E_, kNeedModulus}, {L_, kNeedLength}};
   for (const auto& [value, message] : checks) {
     if (value <= 0.0) {
-      services_.ShowMessage(message);
-      return false;
+      refusals.Add(Refuse(services_, message));
+      break;
     }
   }
-  return readAll;
+  return refusals.result();
 }
 
-bool NaturalFrequency::MassesFitTheBeam(int massCount) {
+Refusal NaturalFrequency::MassesFitTheBeam(int massCount) {
   for (int k = 1; k <= massCount; ++k) {
     const double a = masses_[k].location;
     const std::string mass = "MASS " + std::to_string(k);
-    if (a > L_) {
-      services_.ShowMessage(mass + " IS OFF THE BEAM: IT LIES BEYOND THE TOTAL LENGTH");
-      return false;
-    }
+    if (a > L_)
+      return Refuse(services_, mass + " IS OFF THE BEAM: IT LIES BEYOND THE TOTAL LENGTH");
     if (a == L_ && beamCase_ != kCantilever) {
-      services_.ShowMessage(mass + " IS ON THE RIGHT SUPPORT: MOVE IT OR CHOOSE THE CANTILEVER");
-      return false;
+      return Refuse(services_, mass + " IS ON THE RIGHT SUPPORT: MOVE IT OR CHOOSE THE CANTILEVER");
     }
   }
-  return true;
+  return {};
 }
 
-void NaturalFrequency::RunSpecificFrequency() {
-  if (!ReadBeamInputs()) return;
+Refusal NaturalFrequency::RunSpecificFrequency() {
+  if (Refusal refused = ReadBeamInputs()) return refused;
 
   const int massCount = beamCase_ == kContinuousSpans ? 0 : MassCount();
   for (int k = 1; k <= massCount; ++k) {
-    if (masses_[k].location <= 0.0) {
-      services_.ShowMessage(kMissingLocation);
-      return;
-    }
+    if (masses_[k].location <= 0.0) return Refuse(services_, kMissingLocation);
   }
-  if (!MassesFitTheBeam(massCount)) return;
-  if (w_ <= 0.0 && massCount == 0) {
-    services_.ShowMessage(kNothingToRun);
-    return;
-  }
+  if (Refusal refused = MassesFitTheBeam(massCount)) return refused;
+  if (w_ <= 0.0 && massCount == 0) return Refuse(services_, kNothingToRun);
 
-  ErrorReport report(services_);
   // Mass stiffnesses and the masses' own frequencies: a mass without a usable
   // frequency stops the run.
-  const bool massesRan = report.Run([&] {
+  Refusals refusals;
+  const bool massesRan = !refusals.Add(RefusedStep(services_, [&] {
     for (int k = 1; k <= massCount; ++k) {
       ConcentratedMass& mass = masses_[k];
       mass.stiffness = PointStiffness(beamCase_, E_, I_, L_, mass.location);
       const double m = mass.weight / kGravity;
       mass.frequency = Divide(1.0, 2.0 * kDesignedPi * std::sqrt(Divide(m, mass.stiffness)));
     }
-  });
+  }));
   if (!massesRan) {
     FinishRun();
-    return;
+    return refusals.result();
   }
 
   bool beamRan = true;
   if (w_ > 0.0) {
-    beamRan = report.Run([&] {
+    beamRan = !refusals.Add(RefusedStep(services_, [&] {
       const double mu = w_ / (kGravity * 12.0);
       beamFrequency_ = Divide(UniformBeamOmega(beamCase_, E_, I_, L_, mu), 2.0 * kDesignedPi);
-    });
+    }));
   }
 
   // Dunkerley: the result goes to the slot after the list's last entry.
-  report.Run([&] {
+  refusals.Add(RefusedStep(services_, [&] {
     double S = 0.0;
     for (int k = 1; k <= massCount; ++k) S += InverseSquare(masses_[k].frequency);
     if (beamFrequency_ > 0.0) S += InverseSquare(beamFrequency_);
@@ -380,8 +393,9 @@ void NaturalFrequency::RunSpecificFrequency() {
     combination_[slot] = Finite(1.0 / std::sqrt(S));
     results_.Clear();
     results_.Add("Fund. Natural freq. = " + FormatFixed(combination_[slot], 2) + " hz");
-  });
+  }));
   FinishRun();
+  return refusals.result();
 }
 
 void NaturalFrequency::FinishRun() {
@@ -389,29 +403,24 @@ void NaturalFrequency::FinishRun() {
   for (ConcentratedMass& m : masses_) m.frequency = 0.0;
 }
 
-void NaturalFrequency::AddToCombinationList() {
+Refusal NaturalFrequency::AddToCombinationList() {
   const int slot = combinationList_.count() + 1;
-  if (slot > kMaxCombinationEntries) {
-    services_.ShowMessage(kListFull);
-    return;
-  }
+  if (slot > kMaxCombinationEntries) return Refuse(services_, kListFull);
   if (combination_[slot] != 0.0) {
     combinationList_.Add("Nat. freq = " + FormatFixed(combination_[slot], 2));
   }
+  return {};
 }
 
-void NaturalFrequency::AddCombinationEntry(double frequency) {
+Refusal NaturalFrequency::AddCombinationEntry(double frequency) {
   const int slot = combinationList_.count() + 1;
   if (slot <= kMaxCombinationEntries) combination_[slot] = frequency;
-  AddToCombinationList();
+  return AddToCombinationList();
 }
 
-void NaturalFrequency::DeleteCombinationEntry(int row) {
+Refusal NaturalFrequency::DeleteCombinationEntry(int row) {
   const int count = combinationList_.count();
-  if (row < 0 || row >= count) {
-    services_.ShowMessage(kNoRowToDelete);
-    return;
-  }
+  if (row < 0 || row >= count) return Refuse(services_, kNoRowToDelete);
   // Later slots move up by one, a result not yet added with them.
   std::copy(combination_.begin() + row + 2, combination_.end(), combination_.begin() + row + 1);
   combination_.back() = 0.0;
@@ -419,13 +428,13 @@ void NaturalFrequency::DeleteCombinationEntry(int row) {
   for (int slot = 1; slot < count; ++slot) {
     combinationList_.Add("Nat. Freq. = " + FormatFixed(combination_[slot], 2));
   }
+  return {};
 }
 
-void NaturalFrequency::RunSystemFrequency() {
+Refusal NaturalFrequency::RunSystemFrequency() {
   const int count = combinationList_.count();
-  if (count == 0) return;
-  ErrorReport report(services_);
-  report.Run([&] {
+  if (count == 0) return {};
+  return RefusedStep(services_, [&] {
     double S = 0.0;
     for (int slot = 1; slot <= count; ++slot) {
       if (combination_[slot] > 0.0) S += InverseSquare(combination_[slot]);
@@ -436,7 +445,7 @@ void NaturalFrequency::RunSystemFrequency() {
   });
 }
 
-void NaturalFrequency::DrawBeamSketch() {
+Refusal NaturalFrequency::DrawBeamSketch() {
   sketch_.Clear();
   sketch_.SetScale({0, 0, 3615, 1095});
   Pen pen(sketch_);
@@ -477,22 +486,24 @@ void NaturalFrequency::DrawBeamSketch() {
 
   // An unreadable weight keeps its text and draws no load.
   double w = 0.0;
-  ErrorReport report(services_);
-  const bool readable = report.Run([&] { w = LeadingNumber(uniformWeightText_); });
+  Refusals refusals;
+  const bool readable =
+      !refusals.Add(RefusedStep(services_, [&] { w = LeadingNumber(uniformWeightText_); }));
   if (beamCase_ != kContinuousSpans && w > 0.0) {
     pen.Load(106, 401, 3237, 478, {363, 741, 1134, 1543, 2042, 2541}, 2995, 494);
   }
   if (readable && w <= 0.0) uniformWeightText_.clear();
 
   const int massCount = MassCount();
-  if (massCount == 0) return;
+  if (massCount == 0) return refusals.result();
   pen.Width(3);
   // One message, not one per mass, when the markers cannot be placed.
-  report.Run([&] {
+  refusals.Add(RefusedStep(services_, [&] {
     for (int k = 1; k <= massCount; ++k) {
       pen.Circle(Divide(3167.0 * masses_[k].location, L_), 509, 100, kGreen);
     }
-  });
+  }));
+  return refusals.result();
 }
 
 }  // namespace qrv

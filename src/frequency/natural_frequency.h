@@ -5,10 +5,13 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "common/drawing.h"
+#include "common/face.h"
 #include "common/list_state.h"
 #include "common/program_state.h"
+#include "common/refusal.h"
 #include "common/services.h"
 
 namespace qrv {
@@ -53,34 +56,42 @@ class NaturalFrequency {
  public:
   NaturalFrequency(Services& services, ProgramState& state);
 
-  // Events.
+  // The window's boxes: "uniformWeight", "youngsModulus", "momentOfInertia",
+  // "totalLength", and of the mass panel "massNumber", "distanceFromLeft" and
+  // "massWeight".
+  static const std::vector<FaceValue<NaturalFrequency>>& Face();
+  // Its lists: "materials", "combinationList" and "results".
+  static const std::vector<FaceList<NaturalFrequency>>& ListFace();
+
+  // Events. One that meets an input it cannot take shows why and returns it.
   void Load();
   void Activate();  // window activation: takes over a shape handed over by the browser
   void SelectCase(int beamCase);
   void ClickMaterial(int row);
   void SelectAxis(bool strong);  // "Strong" / "Weak"
-  void ChangeUniformWeight(const std::string& text);
+  Refusal ChangeUniformWeight(const std::string& text);
   void ChangeYoungsModulus(const std::string& text) { youngsModulusText_ = text; }
   void ChangeInertia(const std::string& text) { inertiaText_ = text; }
-  void ChangeLength(const std::string& text);
+  Refusal ChangeLength(const std::string& text);
   void ChangeDistance(const std::string& text) { distanceText_ = text; }
   void ChangeWeight(const std::string& text) { weightText_ = text; }
-  void EnterMass();
+  Refusal EnterMass();
   void PreviousMass();  // "<"
-  void NextMass();      // ">"
+  Refusal NextMass();   // ">"
   void ClearAll();
-  void RunSpecificFrequency();
-  void AddToCombinationList();
-  void RunSystemFrequency();
-  void DeleteCombinationEntry(int row);  // double click on a row; -1: none under the pointer
+  Refusal RunSpecificFrequency();
+  Refusal AddToCombinationList();
+  Refusal RunSystemFrequency();
+  Refusal DeleteCombinationEntry(int row);  // double click on a row; -1: none under the pointer
   // Puts a frequency (Hz) found elsewhere into the combination list, as
   // AddToCombinationList puts the result of a run there.
-  void AddCombinationEntry(double frequency);
+  Refusal AddCombinationEntry(double frequency);
 
   // Named routines.
   void ImportShapeValues();
-  void DrawBeamSketch();
-  bool ReadBeamInputs();
+  Refusal DrawBeamSketch();
+  // Reads the beam's boxes; refused when one cannot be read or I, E or L is not above 0.
+  Refusal ReadBeamInputs();
 
   // What the window shows.
   int beamCase() const { return beamCase_; }
@@ -106,7 +117,7 @@ class NaturalFrequency {
 
  private:
   int MassCount() const;
-  bool MassesFitTheBeam(int massCount);
+  Refusal MassesFitTheBeam(int massCount);
   void ShowMass(int k);
   void ClearMasses();
   void FinishRun();

@@ -373,6 +373,31 @@ float BuildingWeights(int category, int material) {
   return WeightAt(kBuildingCategories, category, material);
 }
 
+const std::vector<FaceValue<MaterialWeights>>& MaterialWeights::Face() {
+  static const std::vector<FaceValue<MaterialWeights>> rows = {
+      {"generalWeight", "Weight lb/cf", "",
+       [](const MaterialWeights& m) { return m.generalWeight(); }},
+      {"buildingWeight", "Weight lb/sf", "",
+       [](const MaterialWeights& m) { return m.buildingWeight(); }},
+  };
+  return rows;
+}
+
+const std::vector<FaceList<MaterialWeights>>& MaterialWeights::ListFace() {
+  using M = MaterialWeights;
+  static const std::vector<FaceList<MaterialWeights>> rows = {
+      {"generalCategories", "Category",
+       [](const M& m) -> const ListState& { return m.generalCategories(); }},
+      {"generalMaterials", "Material",
+       [](const M& m) -> const ListState& { return m.generalMaterials(); }},
+      {"buildingCategories", "Category",
+       [](const M& m) -> const ListState& { return m.buildingCategories(); }},
+      {"buildingMaterials", "Material",
+       [](const M& m) -> const ListState& { return m.buildingMaterials(); }},
+  };
+  return rows;
+}
+
 void MaterialWeights::Load() {
   generalCategory_ = 1;
   FillGeneralCategories();

@@ -4,7 +4,10 @@
 // square foot), each chosen by a category list and a material list.
 
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "common/face.h"
 #include "common/list_state.h"
 #include "reference/print_list.h"
 
@@ -19,8 +22,19 @@ inline constexpr int kBuildingCategoryCount = 5;
 float GeneralWeights(int category, int material);
 float BuildingWeights(int category, int material);
 
+// The captions of the window's two halves, which also name the tables.
+inline constexpr std::string_view kGeneralMaterialsCaption = "General Material";
+inline constexpr std::string_view kBuildingMaterialsCaption = "Building Materials";
+
 class MaterialWeights {
  public:
+  // What the window and the command line show: the weights "generalWeight"
+  // (lb/cf) and "buildingWeight" (lb/sf).
+  static const std::vector<FaceValue<MaterialWeights>>& Face();
+  // The lists of both halves: "generalCategories", "generalMaterials",
+  // "buildingCategories", "buildingMaterials".
+  static const std::vector<FaceList<MaterialWeights>>& ListFace();
+
   // The load step: both category lists, and the materials of category 1 of
   // each half, with no category selected and both weights empty.
   void Load();

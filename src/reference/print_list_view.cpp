@@ -16,16 +16,6 @@ void PrintListView::MakeList(QWidget* parent, const QString& headingName, const 
   CopyAsLines(list);
 }
 
-QPushButton* PrintListView::MakeAddButton(QWidget* parent, const QString& objectName,
-                                          std::function<void()> add) {
-  return MakeButton(parent, objectName, "Add to Print List", std::move(add));
-}
-
-void PrintListView::MakeClearButton(QWidget* parent, const QString& objectName,
-                                    std::function<void()> clearList) {
-  clear = MakeButton(parent, objectName, "Clear Print List", std::move(clearList));
-}
-
 void PrintListView::AddReportMenu(QMenuBar* bar, Services& services, const PrinterFont& font,
                                   ToolId tool) {
   qrv::AddReportMenu(bar, [this, &services, &font, tool](ReportOutput how) {

@@ -1,11 +1,11 @@
 #pragma once
 // The controls of the print list: the "Print List" heading, the list box, the
 // "Add to Print List" buttons and the "Clear Print List" button. The window
-// makes each where it belongs in its Tab order and hands the buttons their
-// actions; Show copies the model's lines into the list box.
+// makes each where it belongs in its Tab order (the buttons with
+// ToolWindow::AddButton and the captions here); Show copies the model's lines
+// into the list box.
 
 #include <QString>
-#include <functional>
 
 #include "common/services.h"
 #include "reference/print_list.h"
@@ -24,10 +24,10 @@ class PrintListView {
 
   // The heading and the list box.
   void MakeList(QWidget* parent, const QString& headingName, const QString& listName);
-  // An "Add to Print List" button; `add` appends the tool's lines to the model.
-  QPushButton* MakeAddButton(QWidget* parent, const QString& objectName, std::function<void()> add);
-  // The "Clear Print List" button; `clearList` empties the model's list.
-  void MakeClearButton(QWidget* parent, const QString& objectName, std::function<void()> clearList);
+  // The captions of the button that appends the tool's lines to the list and
+  // of the one (`clear`) that empties it.
+  static constexpr const char* kAddCaption = "Add to Print List";
+  static constexpr const char* kClearCaption = "Clear Print List";
 
   // The report menu of the window (print, preview, PDF): the print list's
   // lines under a heading naming `tool`, in the program's printer font.

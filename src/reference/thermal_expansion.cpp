@@ -4,6 +4,7 @@
 
 #include "common/number_entry.h"
 #include "common/number_text.h"
+#include "common/refused_step.h"
 #include "common/run_time_error.h"
 
 namespace qrv {
@@ -67,56 +68,88 @@ float ExpansionCoefficient(int row, int temperatureUnit) {
   return temperatureUnit == 2 ? kMaterials[row - 1].perHundredC : kMaterials[row - 1].perHundredF;
 }
 
+const std::vector<FaceValue<ThermalExpansion>>& ThermalExpansion::Face() {
+  static const std::vector<FaceValue<ThermalExpansion>> rows = {
+      {"tempChange", "Temp. change (deg)", "",
+       [](const ThermalExpansion& m) { return m.tempChangeText(); }},
+      {"origLength", "Orig. Length (ft)", "",
+       [](const ThermalExpansion& m) { return m.origLengthText(); }},
+      {"newLength", "New Length (ft)", "",
+       [](const ThermalExpansion& m) { return m.newLengthText(); }},
+      {"coefficient", "Coef. of Exp. in/in (per 100 deg.)", "",
+       [](const ThermalExpansion& m) { return m.coefficientText(); }},
+  };
+  return rows;
+}
+
+const std::vector<FaceOption<ThermalExpansion>>& ThermalExpansion::OptionFace() {
+  static const std::vector<FaceOption<ThermalExpansion>> rows = {
+      {"fahrenheit", "Fahrenheit",
+       [](const ThermalExpansion& m) { return m.temperatureUnit() != 2; }},
+      {"centigrade", "Centigrade",
+       [](const ThermalExpansion& m) { return m.temperatureUnit() == 2; }},
+  };
+  return rows;
+}
+
+const std::vector<FaceList<ThermalExpansion>>& ThermalExpansion::ListFace() {
+  static const std::vector<FaceList<ThermalExpansion>> rows = {
+      {"materials", "Material",
+       [](const ThermalExpansion& m) -> const ListState& { return m.materials(); }},
+  };
+  return rows;
+}
+
 void ThermalExpansion::Load() {
   temperatureUnit_ = 1;
   materials_.Clear();
   materials_.Add("");
   for (const ExpansionMaterial& material : kMaterials) materials_.Add(material.name);
-  ClickMaterial(1);
+  static_cast<void>(ClickMaterial(1));
 }
 
-void ThermalExpansion::ClickMaterial(int row) {
-  if (row < 0 || row >= materials_.count()) return;
+Refusal ThermalExpansion::ClickMaterial(int row) {
+  if (row < 0 || row >= materials_.count()) return {};
   materials_.selected = row;
-  RecalcExpansion();
+  return RecalcExpansion();
 }
 
-void ThermalExpansion::ClickFahrenheit() {
+Refusal ThermalExpansion::ClickFahrenheit() {
   temperatureUnit_ = 1;
-  RecalcExpansion();
+  return RecalcExpansion();
 }
 
-void ThermalExpansion::ClickCentigrade() {
+Refusal ThermalExpansion::ClickCentigrade() {
   temperatureUnit_ = 2;
-  RecalcExpansion();
+  return RecalcExpansion();
 }
 
-void ThermalExpansion::RecalcExpansion() {
-  ErrorReport report(services_);
+Refusal ThermalExpansion::RecalcExpansion() {
   // 1. The selected row; 2. its coefficient in the chosen column.
   const int row = materials_.selected;
   const float e = ExpansionCoefficient(row, temperatureUnit_);
   // 3. The fields.
   float length = 0.0f;
   float change = 0.0f;
-  if (!report.Run([&] {
+  if (Refusal refused = RefusedStep(services_, [&] {
         length = ReadSingle(origLengthText_);
         change = ReadSingle(tempChangeText_);
       })) {
-    return;
+    return refused;
   }
   // 4. The new length, taken to inches and back.
   float newLength = 0.0f;
-  if (!report.Run([&] {
+  if (Refusal refused = RefusedStep(services_, [&] {
         newLength = ToSingle((length * 12.0 + length * 12.0 * (e / 100.0) * change) / 12.0);
       })) {
-    return;
+    return refused;
   }
   // 5. The outputs.
   newLengthText_ = FormatFixed(newLength, 5);
   coefficientText_ = FormatFixed(e, 6);
   lastRow_ = row;
   lastUnit_ = temperatureUnit_;
+  return {};
 }
 
 void ThermalExpansion::AddToPrintList() {

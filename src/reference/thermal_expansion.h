@@ -5,8 +5,11 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "common/face.h"
 #include "common/list_state.h"
+#include "common/refusal.h"
 #include "reference/print_list.h"
 
 namespace qrv {
@@ -25,6 +28,14 @@ class ThermalExpansion {
  public:
   explicit ThermalExpansion(Services& services) : services_(services) {}
 
+  // What the window and the command line show: the input boxes "tempChange"
+  // and "origLength", the outputs "newLength" and "coefficient".
+  static const std::vector<FaceValue<ThermalExpansion>>& Face();
+  // The temperature scale options "fahrenheit" and "centigrade".
+  static const std::vector<FaceOption<ThermalExpansion>>& OptionFace();
+  // The "materials" list.
+  static const std::vector<FaceList<ThermalExpansion>>& ListFace();
+
   // The load step: Fahrenheit, the material list filled, row 1 selected
   // (which recalculates).
   void Load();
@@ -34,17 +45,17 @@ class ThermalExpansion {
   void SetTempChangeText(std::string text) { tempChangeText_ = std::move(text); }
   void SetOrigLengthText(std::string text) { origLengthText_ = std::move(text); }
 
-  // Events.
-  void ClickMaterial(int row);
-  void ClickFahrenheit();
-  void ClickCentigrade();
+  // Events; a calculation that fails is refused (its message shown).
+  Refusal ClickMaterial(int row);
+  Refusal ClickFahrenheit();
+  Refusal ClickCentigrade();
   void AddToPrintList();
   void ClearPrintList() { printList_.Clear(); }
 
   // New length L1 = (L0 x 12 + L0 x 12 x (e / 100) x dT) / 12 ft, shown "0.00000",
   // and the coefficient e shown "0.000000". A run-time error shows its message
   // and leaves the outputs and the remembered row as they were.
-  void RecalcExpansion();
+  Refusal RecalcExpansion();
 
   // Window state.
   int temperatureUnit() const { return temperatureUnit_; }  // 1 Fahrenheit, 2 Centigrade
@@ -61,10 +72,10 @@ class ThermalExpansion {
   Services& services_;
   int temperatureUnit_ = 1;
   ListState materials_;
-  std::string tempChangeText_;   // "Temp. change (deg)"
-  std::string origLengthText_;   // "Orig. Length (ft)"
-  std::string newLengthText_;    // "New Length (ft)"
-  std::string coefficientText_;  // "Coef. of Exp. in/in (per 100 deg.)"
+  std::string tempChangeText_;
+  std::string origLengthText_;
+  std::string newLengthText_;
+  std::string coefficientText_;
   PrintList printList_;
   // The row and the column of the last calculation, for the print list.
   int lastRow_ = 0;

@@ -19,38 +19,50 @@ ThermalExpansionWindow::ThermalExpansionWindow(ToolContext& context, QWidget* pa
       printList_(model_.printList()) {
   QWidget* w = client();
 
-  auto* materialHeading = MakeLabel(w, "materialHeading", "Material");
-  materials_ = MakeList(w, "materialList", "Material",
-                        Act(model_, &ThermalExpansion::ClickMaterial), materialHeading);
+  const auto& face = ThermalExpansion::Face();
+  const auto& options = ThermalExpansion::OptionFace();
+  const auto caption = [&face](std::string_view key) {
+    return FaceCaption(FaceRow(face, key).caption);
+  };
+  const QString material = FaceCaption(FaceRow(ThermalExpansion::ListFace(), "materials").caption);
+  auto* materialHeading = MakeLabel(w, "materialHeading", material);
+  materials_ = AddList(
+      w, "materialList", material, QRect(120, 360, 3255, 1815),
+      [this](int row) { return model_.ClickMaterial(row); }, materialHeading);
   auto* scale = MakeNamedPanel(w, "temperaturePanel", "", "Temperature scale");
-  fahrenheit_ = AddOption(scale, "fahrenheit", "Fahrenheit", QRect(240, 240, 1335, 255),
-                          Act(model_, &ThermalExpansion::ClickFahrenheit), OptionWidth::Narrow);
-  centigrade_ = AddOption(scale, "centigrade", "Centigrade", QRect(1800, 240, 1335, 255),
-                          Act(model_, &ThermalExpansion::ClickCentigrade), OptionWidth::Narrow);
+  fahrenheit_ = AddOption(
+      scale, "fahrenheit", FaceCaption(FaceRow(options, "fahrenheit").caption),
+      QRect(240, 240, 1335, 255), [this] { return model_.ClickFahrenheit(); }, OptionWidth::Narrow);
+  centigrade_ = AddOption(
+      scale, "centigrade", FaceCaption(FaceRow(options, "centigrade").caption),
+      QRect(1800, 240, 1335, 255), [this] { return model_.ClickCentigrade(); },
+      OptionWidth::Narrow);
 
   auto* input = MakeNamedPanel(w, "inputPanel", "Input");
-  tempChange_ = AddLabelledTextBox(input, "tempChange", "tempChangeCaption", "Temp. change (deg)",
-                                   QRect(120, 360, 1935, 255), QRect(2160, 330, 1320, 285));
-  origLength_ = AddLabelledTextBox(input, "origLength", "origLengthCaption", "Orig. Length (ft)",
-                                   QRect(120, 720, 1935, 255), QRect(2160, 690, 1320, 285));
+  tempChange_ =
+      AddFaceTextBox(input, "tempChange", "tempChangeCaption", FaceRow(face, "tempChange"),
+                     QRect(120, 360, 1935, 255), QRect(2160, 330, 1320, 285));
+  origLength_ =
+      AddFaceTextBox(input, "origLength", "origLengthCaption", FaceRow(face, "origLength"),
+                     QRect(120, 720, 1935, 255), QRect(2160, 690, 1320, 285));
 
   auto* output = MakeNamedPanel(w, "outputPanel", "Output");
-  auto* newLengthCaption = MakeLabel(output, "newLengthCaption", "New Length (ft)");
-  newLength_ = MakeValueBox(output, "newLength", "New Length (ft)");
-  auto* coefficientCaption =
-      MakeLabel(output, "coefficientCaption", "Coef. of Exp. in/in (per 100 deg.)");
+  auto* newLengthCaption = MakeLabel(output, "newLengthCaption", caption("newLength"));
+  newLength_ = MakeValueBox(output, "newLength", caption("newLength"));
+  auto* coefficientCaption = MakeLabel(output, "coefficientCaption", caption("coefficient"));
   coefficientCaption->setWordWrap(true);
   newLengthCaption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
   coefficientCaption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-  coefficient_ = MakeValueBox(output, "coefficient", "Coef. of Exp. in/in (per 100 deg.)");
-  auto* recalc = MakeButton(w, "recalc", "RECALC", Act(model_, &ThermalExpansion::RecalcExpansion));
+  coefficient_ = MakeValueBox(output, "coefficient", caption("coefficient"));
+  AddButton(w, "recalc", "RECALC", QRect(5520, 2520, 1560, 375),
+            [this] { return model_.RecalcExpansion(); });
   printList_.MakeList(w, "printListHeading", "printList");
-  auto* add =
-      printList_.MakeAddButton(w, "addToPrintList", Act(model_, &ThermalExpansion::AddToPrintList));
-  printList_.MakeClearButton(w, "clearPrintList", Act(model_, &ThermalExpansion::ClearPrintList));
+  AddButton(w, "addToPrintList", PrintListView::kAddCaption, QRect(3960, 4350, 1500, 375),
+            [this] { model_.AddToPrintList(); });
+  printList_.clear = AddButton(w, "clearPrintList", PrintListView::kClearCaption,
+                               QRect(5580, 4350, 1500, 375), [this] { model_.ClearPrintList(); });
 
   PlaceAt(materialHeading, 120, 120, 3255, 255);
-  PlaceAt(materials_, 120, 360, 3255, 1815);
   PlaceAt(scale, 120, 2280, 3255, 615);
   PlaceAt(input, 3480, 120, 3600, 1095);
   PlaceAt(output, 3480, 1320, 3600, 1095);
@@ -58,11 +70,8 @@ ThermalExpansionWindow::ThermalExpansionWindow(ToolContext& context, QWidget* pa
   PlaceAt(newLength_, 120, 720, 1620, 285);
   PlaceAt(coefficientCaption, 1860, 240, 1620, 435);
   PlaceAt(coefficient_, 1860, 720, 1620, 285);
-  PlaceAt(recalc, 5520, 2520, 1560, 375);
   PlaceAt(printList_.heading, 120, 3000, 3255, 255);
   PlaceAt(printList_.list, 120, 3240, 6960, 1005);
-  PlaceAt(add, 3960, 4350, 1500, 375);
-  PlaceAt(printList_.clear, 5580, 4350, 1500, 375);
   printList_.AddReportMenu(menuBar(), services_, state_.printerFont, ToolId::ThermalExpansion);
   AddHelpItem();
 

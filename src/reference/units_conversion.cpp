@@ -6,6 +6,7 @@
 
 #include "common/number_entry.h"
 #include "common/number_text.h"
+#include "common/refused_step.h"
 #include "common/run_time_error.h"
 
 namespace qrv {
@@ -189,12 +190,31 @@ std::vector<std::string> UnitNames(int category) {
   return names;
 }
 
+const std::vector<FaceValue<UnitsConversion>>& UnitsConversion::Face() {
+  static const std::vector<FaceValue<UnitsConversion>> rows = {
+      {"value", "Value to convert", "", [](const UnitsConversion& m) { return m.valueText(); }},
+      {"result", "Converted value", "", [](const UnitsConversion& m) { return m.resultText(); }},
+      {"from", "From unit", "", [](const UnitsConversion& m) { return m.fromLabel(); }},
+      {"to", "To unit", "", [](const UnitsConversion& m) { return m.toLabel(); }},
+  };
+  return rows;
+}
+
+const std::vector<FaceList<UnitsConversion>>& UnitsConversion::ListFace() {
+  static const std::vector<FaceList<UnitsConversion>> rows = {
+      {"fromList", "From",
+       [](const UnitsConversion& m) -> const ListState& { return m.fromList(); }},
+      {"toList", "To", [](const UnitsConversion& m) -> const ListState& { return m.toList(); }},
+  };
+  return rows;
+}
+
 void UnitsConversion::Load() {
   unitCategory_ = 1;
   FillUnitList(fromList_, unitCategory_);
   FillUnitList(toList_, unitCategory_);
-  ClickFromList(0);
-  ClickToList(0);
+  static_cast<void>(ClickFromList(0));
+  static_cast<void>(ClickToList(0));
 }
 
 void UnitsConversion::ClickCategory(int category) {
@@ -202,25 +222,25 @@ void UnitsConversion::ClickCategory(int category) {
   ChangeCategory();
 }
 
-void UnitsConversion::ClickFromList(int position) {
-  if (position < 0 || position >= fromList_.count()) return;
+Refusal UnitsConversion::ClickFromList(int position) {
+  if (position < 0 || position >= fromList_.count()) return {};
   fromList_.selected = position;
   fromLabel_ = fromList_.entries[position];
   fromUnit_ = position;
-  ConvertUnits();
+  return ConvertUnits();
 }
 
-void UnitsConversion::ClickToList(int position) {
-  if (position < 0 || position >= toList_.count()) return;
+Refusal UnitsConversion::ClickToList(int position) {
+  if (position < 0 || position >= toList_.count()) return {};
   toList_.selected = position;
   toLabel_ = toList_.entries[position];
   toUnit_ = position;
-  ConvertUnits();
+  return ConvertUnits();
 }
 
-void UnitsConversion::ChangeValueText(std::string text) {
+Refusal UnitsConversion::ChangeValueText(std::string text) {
   valueText_ = std::move(text);
-  ConvertUnits();
+  return ConvertUnits();
 }
 
 void UnitsConversion::AddToPrintList() {
@@ -239,23 +259,32 @@ void UnitsConversion::ChangeCategory() {
   toLabel_.clear();
 }
 
-void UnitsConversion::ConvertUnits() {
-  ErrorReport report(services_);
+Refusal UnitsConversion::ConvertUnits() {
   const std::span<const Unit> units = UnitsOf(unitCategory_);
   // 1. The leading number of the value text.
-  if (!report.Run([&] { conversionValue_ = LeadingNumber(valueText_); })) return;
+  if (Refusal refused =
+          RefusedStep(services_, [&] { conversionValue_ = LeadingNumber(valueText_); })) {
+    return refused;
+  }
   // 2. Into the base unit.
-  if (IsPosition(units, fromUnit_) &&
-      !report.Run([&] { conversionValue_ = Finite(units[fromUnit_].toBase(conversionValue_)); })) {
-    return;
+  if (IsPosition(units, fromUnit_)) {
+    if (Refusal refused = RefusedStep(services_, [&] {
+          conversionValue_ = Finite(units[fromUnit_].toBase(conversionValue_));
+        })) {
+      return refused;
+    }
   }
   // 3. Out of the base unit.
-  if (IsPosition(units, toUnit_) &&
-      !report.Run([&] { conversionValue_ = Finite(units[toUnit_].fromBase(conversionValue_)); })) {
-    return;
+  if (IsPosition(units, toUnit_)) {
+    if (Refusal refused = RefusedStep(services_, [&] {
+          conversionValue_ = Finite(units[toUnit_].fromBase(conversionValue_));
+        })) {
+      return refused;
+    }
   }
   // 4. The result.
   resultText_ = FormatGeneral(conversionValue_);
+  return {};
 }
 
 }  // namespace qrv

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "common/face.h"
 #include "common/list_state.h"
+#include "common/refusal.h"
 #include "reference/print_list.h"
 
 namespace qrv {
@@ -24,14 +26,20 @@ class UnitsConversion {
  public:
   explicit UnitsConversion(Services& services) : services_(services) {}
 
+  // What the window and the command line show: "value" (the text box),
+  // "result", and the chosen units "from" and "to".
+  static const std::vector<FaceValue<UnitsConversion>>& Face();
+  // The unit lists "fromList" and "toList", captioned by their headings.
+  static const std::vector<FaceList<UnitsConversion>>& ListFace();
+
   // The load step: Length, both lists filled, position 0 clicked in each.
   void Load();
 
-  // Events.
+  // Events. A conversion that fails is refused (its message shown).
   void ClickCategory(int category);  // an option: the category, then ChangeCategory
-  void ClickFromList(int position);
-  void ClickToList(int position);
-  void ChangeValueText(std::string text);  // every keystroke
+  Refusal ClickFromList(int position);
+  Refusal ClickToList(int position);
+  Refusal ChangeValueText(std::string text);  // every keystroke
   void AddToPrintList();
   void ClearPrintList() { printList_.Clear(); }
 
@@ -43,7 +51,7 @@ class UnitsConversion {
   // leading blank when not negative). A position outside the category skips
   // its step. A step that overflows shows the error and ends the conversion:
   // conversionValue() and the result keep what they held before that step.
-  void ConvertUnits();
+  Refusal ConvertUnits();
 
   // Window state.
   int unitCategory() const { return unitCategory_; }

@@ -46,37 +46,41 @@ UnitsConversionWindow::UnitsConversionWindow(ToolContext& context, QWidget* pare
         frame, o.name, ToQt(CategoryCaption(category)), QRect(o.left, o.top, o.width, 255),
         [this, category] { model_.ClickCategory(category); }, OptionWidth::Narrow);
   }
-  auto* fromHeading = MakeLabel(panel, "Label1", "From");
-  fromList_ =
-      MakeList(panel, "List1", "From", Act(model_, &UnitsConversion::ClickFromList), fromHeading);
-  auto* toHeading = MakeLabel(panel, "Label2", "To");
-  toList_ = MakeList(panel, "List2", "To", Act(model_, &UnitsConversion::ClickToList), toHeading);
+  const auto& face = UnitsConversion::Face();
+  const auto& lists = UnitsConversion::ListFace();
+  const QString from = FaceCaption(FaceRow(lists, "fromList").caption);
+  const QString to = FaceCaption(FaceRow(lists, "toList").caption);
+  auto* fromHeading = MakeLabel(panel, "Label1", from);
+  fromList_ = AddList(
+      panel, "List1", from, QRect(240, 2040, 1215, 1005),
+      [this](int p) { return model_.ClickFromList(p); }, fromHeading);
+  auto* toHeading = MakeLabel(panel, "Label2", to);
+  toList_ = AddList(
+      panel, "List2", to, QRect(1680, 2040, 1215, 1005),
+      [this](int p) { return model_.ClickToList(p); }, toHeading);
   fromLabel_ = MakeLabel(panel, "Label3", "");
-  fromLabel_->setAccessibleDescription("From unit");
+  fromLabel_->setAccessibleDescription(FaceCaption(FaceRow(face, "from").caption));
   toLabel_ = MakeLabel(panel, "Label4", "");
-  toLabel_->setAccessibleDescription("To unit");
-  value_ = MakeTextBox(panel, "Text1", "Value to convert");
+  toLabel_->setAccessibleDescription(FaceCaption(FaceRow(face, "to").caption));
+  value_ = MakeTextBox(panel, "Text1", FaceCaption(FaceRow(face, "value").caption));
   ShowNumberReading(value_);
-  result_ = MakeValueBox(panel, "Label5", "Converted value");
+  result_ = MakeValueBox(panel, "Label5", FaceCaption(FaceRow(face, "result").caption));
   printList_.MakeList(w, "Label6", "List3");
-  auto* add =
-      printList_.MakeAddButton(w, "Command3D1", Act(model_, &UnitsConversion::AddToPrintList));
-  printList_.MakeClearButton(w, "Command3D2", Act(model_, &UnitsConversion::ClearPrintList));
+  AddButton(w, "Command3D1", PrintListView::kAddCaption, QRect(3600, 2880, 1335, 375),
+            [this] { model_.AddToPrintList(); });
+  printList_.clear = AddButton(w, "Command3D2", PrintListView::kClearCaption,
+                               QRect(5520, 2880, 1335, 375), [this] { model_.ClearPrintList(); });
 
   PlaceAt(panel, 120, 120, 3255, 3975);
   PlaceAt(frame, 240, 240, 2655, 1455);
   PlaceAt(fromHeading, 240, 1800, 1215, 255);
-  PlaceAt(fromList_, 240, 2040, 1215, 1005);
   PlaceAt(toHeading, 1680, 1800, 1215, 255);
-  PlaceAt(toList_, 1680, 2040, 1215, 1005);
   PlaceAt(fromLabel_, 240, 3120, 1215, 255);
   PlaceAt(toLabel_, 1680, 3120, 1215, 255);
   PlaceAt(value_, 120, 3480, 1335, 285);
   PlaceAt(result_, 1680, 3480, 1335, 255);
   PlaceAt(printList_.heading, 3480, 840, 3615, 255);
   PlaceAt(printList_.list, 3480, 1080, 3615, 1590);
-  PlaceAt(add, 3600, 2880, 1335, 375);
-  PlaceAt(printList_.clear, 5520, 2880, 1335, 375);
   printList_.AddReportMenu(menuBar(), services_, state_.printerFont, ToolId::UnitsConversion);
   AddHelpItem();
 

@@ -246,9 +246,9 @@ TEST_F(ExecutableTest, FrequencyAndMixPrintWhatTheWindowsShow) {
   beam.SelectCase(3);  // fixed and pinned
   beam.ChangeYoungsModulus("29000000");
   beam.ChangeInertia("250");
-  beam.ChangeUniformWeight("80");
-  beam.ChangeLength("24");
-  beam.RunSpecificFrequency();
+  static_cast<void>(beam.ChangeUniformWeight("80"));
+  static_cast<void>(beam.ChangeLength("24"));
+  static_cast<void>(beam.RunSpecificFrequency());
   ASSERT_EQ(beam.results().count(), 1);
   // f = (1.25 pi)^2 / (2 pi) (E I g / (w L^4))^0.5 with w = 80 / 12 lb/in, L = 288 in and
   // g = 386.4 in/s^2.
@@ -264,7 +264,7 @@ TEST_F(ExecutableTest, FrequencyAndMixPrintWhatTheWindowsShow) {
   mix.SelectExposure(qrv::Exposure::Moderate);
   mix.ClickStrengthList(2);
   mix.ClickAggregateGradationList(2);
-  mix.BuildMixReport();
+  static_cast<void>(mix.BuildMixReport());
   ASSERT_TRUE(services.messages.empty());
   const std::string strength = mix.strengthList().entries[2];
   const Ran report = Calc(

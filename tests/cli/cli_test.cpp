@@ -281,9 +281,9 @@ TEST(CliMatchesWindow, UnitsPrintTheWindowsPrintListLineForEveryPairOfUnits) {
         UnitsConversion window(services);
         window.Load();
         window.ClickCategory(category);
-        window.ClickFromList(from);
-        window.ClickToList(to);
-        window.ChangeValueText("-12.5");
+        static_cast<void>(window.ClickFromList(from));
+        static_cast<void>(window.ClickToList(to));
+        static_cast<void>(window.ChangeValueText("-12.5"));
         window.AddToPrintList();
         EXPECT_EQ(Lines({"units", CategoryCaption(category), "-12.5", units[from], units[to]}),
                   window.printList().lines());
@@ -508,7 +508,7 @@ TEST(CliMatchesWindow, WeightAndExpansionPrintTheWindowsPrintListLines) {
       window.SetTempChangeText("75");
       window.SetOrigLengthText("120.5");
       celsius ? window.ClickCentigrade() : window.ClickFahrenheit();
-      window.ClickMaterial(row);
+      static_cast<void>(window.ClickMaterial(row));
       window.AddToPrintList();
       Strings args = {"expansion", ExpansionMaterialName(row), "120.5", "75"};
       if (celsius) args.push_back("--celsius");
@@ -559,7 +559,7 @@ TEST(CliMatchesWindow, MixPrintsTheWindowsReportList) {
     window.ClickStrengthList(c.strength);
     if (c.aggregate) window.ClickAggregateGradationList(c.aggregate);
     if (c.fines) window.ClickFinesGradationList(c.fines);
-    window.BuildMixReport();
+    static_cast<void>(window.BuildMixReport());
     Strings args = c.args;
     args.insert(args.begin(), "mix");
     EXPECT_EQ(Lines(args), window.reportList().entries) << c.args[1];
@@ -822,17 +822,17 @@ TEST(CliMatchesWindow, FrequencyPrintsTheResultLineOfTheRun) {
     NaturalFrequency window(services, state);
     window.Load();
     window.SelectCase(c.beamCase);
-    window.ChangeUniformWeight("50");
+    static_cast<void>(window.ChangeUniformWeight("50"));
     window.ChangeYoungsModulus("30000000");
     window.ChangeInertia("100");
-    window.ChangeLength("20");
+    static_cast<void>(window.ChangeLength("20"));
     for (std::size_t k = 0; k < c.masses.size(); k += 2) {
-      if (k > 0) window.NextMass();
+      if (k > 0) static_cast<void>(window.NextMass());
       window.ChangeDistance(c.masses[k + 1]);
       window.ChangeWeight(c.masses[k]);
-      window.EnterMass();
+      static_cast<void>(window.EnterMass());
     }
-    window.RunSpecificFrequency();
+    static_cast<void>(window.RunSpecificFrequency());
     ASSERT_EQ(window.results().count(), 1);
     if (*c.line) {
       EXPECT_EQ(window.results().entries[0], c.line);
@@ -865,19 +865,19 @@ TEST(CliMatchesWindow, SystemFrequencyCombinesAsTheCombinationList) {
   ProgramState state;
   NaturalFrequency window(services, state);
   window.Load();
-  window.ChangeUniformWeight("50");
+  static_cast<void>(window.ChangeUniformWeight("50"));
   window.ChangeInertia("100");
-  window.ChangeLength("20");
+  static_cast<void>(window.ChangeLength("20"));
   Strings runs;
   for (int beamCase : {1, 2}) {
     window.SelectCase(beamCase);
-    window.RunSpecificFrequency();
-    window.AddToCombinationList();
+    static_cast<void>(window.RunSpecificFrequency());
+    static_cast<void>(window.AddToCombinationList());
     char text[32];  // with the point whatever the locale, as a script writes it
     const auto written = std::to_chars(text, text + sizeof text, window.combinationEntry(beamCase));
     runs.emplace_back(text, written.ptr);
   }
-  window.RunSystemFrequency();
+  static_cast<void>(window.RunSystemFrequency());
   Strings expected = window.combinationList().entries;
   expected.push_back(window.results().entries[0]);
   Strings args = {"frequency", "system"};

@@ -208,7 +208,7 @@ TEST(ConcreteMixTables, IndexesOutsideATableAreSubscriptErrors) {
 // --- The report ---
 
 TEST_F(ConcreteMixTest, ReportStraightAfterLoadReadsZerosAndStops) {
-  mix.BuildMixReport();
+  static_cast<void>(mix.BuildMixReport());
   EXPECT_EQ(
       mix.reportList().entries,
       (Lines{"CONCRETE MIX DESIGN SPECIFICATION", kHyphens35, "Mix Class = ",
@@ -225,7 +225,7 @@ TEST_F(ConcreteMixTest, ReportStraightAfterLoadReadsZerosAndStops) {
 TEST_F(ConcreteMixTest, ThreeQuarterInch4300PsiNoExposure) {
   mix.ClickSizeList(2);
   mix.ClickStrengthList(3);
-  mix.BuildMixReport();
+  static_cast<void>(mix.BuildMixReport());
   EXPECT_EQ(mix.sizeLabel(), "3/4");
   EXPECT_EQ(mix.strengthLabel(), "4300");
   EXPECT_EQ(
@@ -247,7 +247,7 @@ TEST_F(ConcreteMixTest, SevereExposureWithOneAndAHalfInch) {
             (Lines{"", "4300", "3900", "3500", "3100", "2700", "2400", "2200"}));
   EXPECT_EQ(mix.strengthList().selected, 1);
   EXPECT_EQ(mix.strengthLabel(), "4300");
-  mix.BuildMixReport();
+  static_cast<void>(mix.BuildMixReport());
   EXPECT_EQ(
       mix.reportList().entries,
       (Lines{
@@ -275,7 +275,7 @@ TEST_F(ConcreteMixTest, ExposureReadsItsSandTableAndAirColumn) {
   mix.ClickSizeList(1);
   for (const Case& c : cases) {
     mix.SelectExposure(c.exposure);
-    mix.BuildMixReport();
+    static_cast<void>(mix.BuildMixReport());
     EXPECT_EQ(ReportLine("Pounds of sand"),
               std::string("Pounds of sand per bag of cement = ") + c.sand + " lbs")
         << c.name;
@@ -304,7 +304,7 @@ TEST_F(ConcreteMixTest, WaterPerBagAndSlumpForTheSevenRatios) {
     for (const Case& c : cases) {
       SCOPED_TRACE("ratio " + std::string(c.ratio) + (airEntrained ? " air-entrained" : " plain"));
       mix.ClickStrengthList(c.k);
-      mix.BuildMixReport();
+      static_cast<void>(mix.BuildMixReport());
       EXPECT_EQ(ReportLine("Gallons"),
                 std::string("Gallons of water per bag of cement = ") + c.water);
       EXPECT_EQ(ReportLine("(Water"), std::string("(Water/Cement) ratio, by weight = ") + c.ratio);
@@ -361,7 +361,7 @@ TEST_F(ConcreteMixTest, SevenDayStrengthForEveryListedStrength) {
     SCOPED_TRACE(c.strength28);
     mix.SelectExposure(c.exposure);
     mix.ClickStrengthList(c.k);
-    mix.BuildMixReport();
+    static_cast<void>(mix.BuildMixReport());
     EXPECT_EQ(ReportLine("Estimated 7"),
               std::string("Estimated 7 day compressive strength = ") + c.strength7 + " psi");
     EXPECT_EQ(ReportLine("Estimated 28"),
@@ -381,7 +381,7 @@ TEST_F(ConcreteMixTest, ClassFollowsTheStrengthPosition) {
   mix.ClickSizeList(5);
   for (const Case& c : cases) {
     mix.ClickStrengthList(c.k);
-    mix.BuildMixReport();
+    static_cast<void>(mix.BuildMixReport());
     EXPECT_EQ(ReportLine("Mix Class"), std::string("Mix Class = ") + c.klass) << "k " << c.k;
     EXPECT_EQ(ReportLine("Bags"), std::string("Bags of cement per cy of concrete = ") + c.bags)
         << "k " << c.k;
@@ -390,7 +390,7 @@ TEST_F(ConcreteMixTest, ClassFollowsTheStrengthPosition) {
 
 TEST_F(ConcreteMixTest, SizeWithoutStrengthReadsClassColumnZero) {
   mix.ClickSizeList(3);
-  mix.BuildMixReport();
+  static_cast<void>(mix.BuildMixReport());
   EXPECT_EQ(ReportLine("Mix Class"), "Mix Class = ");
   EXPECT_EQ(ReportLine("Bags"), "Bags of cement per cy of concrete = 0.00");
   EXPECT_EQ(ReportLine("Pounds of Aggregate"), "Pounds of Aggregate per bag of cement = 0 lbs");
@@ -420,7 +420,7 @@ TEST_F(ConcreteMixTest, ExposureChangeRefillsStrengthsAndSelectsTheFirst) {
     EXPECT_EQ(mix.strengthLabel(), c.first) << c.name;
     EXPECT_EQ(mix.strengthIndex(), 1) << c.name;
     EXPECT_EQ(mix.mixClass(), 1) << c.name;
-    mix.BuildMixReport();
+    static_cast<void>(mix.BuildMixReport());
     EXPECT_EQ(ReportLine("Estimated 28"),
               std::string("Estimated 28 day compressive strength = ") + c.first + " psi")
         << c.name;
@@ -441,7 +441,7 @@ TEST_F(ConcreteMixTest, BlankSizeOrStrengthEntryKeepsTheEarlierChoice) {
   EXPECT_EQ(mix.strengthList().selected, 0);
   EXPECT_EQ(mix.sizeLabel(), "3/4");
   EXPECT_EQ(mix.strengthLabel(), "3800");
-  mix.BuildMixReport();
+  static_cast<void>(mix.BuildMixReport());
   EXPECT_EQ(ReportLine("Mix Class"), "Mix Class = B");
   EXPECT_EQ(ReportLine("Bags"), "Bags of cement per cy of concrete = 6.40");
   EXPECT_EQ(ReportLine("Estimated 28"), "Estimated 28 day compressive strength = 3800 psi");
@@ -466,7 +466,7 @@ TEST_F(ConcreteMixTest, BlankGradationEntryClearsTheGradation) {
   EXPECT_EQ(mix.finesGradationList().selected, 0);
   EXPECT_EQ(mix.aggregateGradationLabel(), "");
   EXPECT_EQ(mix.finesGradationLabel(), "");
-  mix.BuildMixReport();
+  static_cast<void>(mix.BuildMixReport());
   EXPECT_EQ(mix.reportList().count(), 12);  // the short report
 }
 
@@ -475,7 +475,7 @@ TEST_F(ConcreteMixTest, ClicksOutsideAListChangeNothing) {
   mix.ClickStrengthList(2);
   mix.ClickAggregateGradationList(1);
   mix.ClickFinesGradationList(1);
-  mix.BuildMixReport();
+  static_cast<void>(mix.BuildMixReport());
   mix.ClickReportList(3);
   const ConcreteMix before = mix;
   for (const int past : {0, 1, 1000}) {
@@ -503,7 +503,7 @@ TEST_F(ConcreteMixTest, ClicksOutsideAListChangeNothing) {
 TEST_F(ConcreteMixTest, ReportStaysUntilTheButtonIsPressedAgain) {
   mix.ClickSizeList(2);
   mix.ClickStrengthList(3);
-  mix.BuildMixReport();
+  static_cast<void>(mix.BuildMixReport());
   const Lines first = mix.reportList().entries;
   mix.ClickSizeList(5);
   mix.ClickStrengthList(7);
@@ -511,7 +511,7 @@ TEST_F(ConcreteMixTest, ReportStaysUntilTheButtonIsPressedAgain) {
   mix.ClickAggregateGradationList(1);
   mix.ClickFinesGradationList(1);
   EXPECT_EQ(mix.reportList().entries, first);
-  mix.BuildMixReport();
+  static_cast<void>(mix.BuildMixReport());
   EXPECT_NE(mix.reportList().entries, first);
   EXPECT_EQ(ReportLine("Bags"), "Bags of cement per cy of concrete = 5.70");
   EXPECT_EQ(mix.reportList().count(), 12 + 8 + 8 + 20);
@@ -521,7 +521,7 @@ TEST_F(ConcreteMixTest, ReportStaysUntilTheButtonIsPressedAgain) {
 
 TEST_F(ConcreteMixTest, OnlyAFinesGradationStillWritesTheEmptyAggregateBlock) {
   mix.ClickFinesGradationList(1);
-  mix.BuildMixReport();
+  static_cast<void>(mix.BuildMixReport());
   EXPECT_EQ(ReportTail(), Concat({{"", "AGGREGATE GRADATION", kHyphens25, "", "FINES GRADATION",
                                    kHyphens25, "100 % passing 3/8 in. sieve",
                                    "95-100 % passing # 4 sieve", "40-75 % passing #20 sieve",
@@ -531,7 +531,7 @@ TEST_F(ConcreteMixTest, OnlyAFinesGradationStillWritesTheEmptyAggregateBlock) {
 
 TEST_F(ConcreteMixTest, OnlyAnAggregateGradationStillWritesTheEmptyFinesBlock) {
   mix.ClickAggregateGradationList(3);
-  mix.BuildMixReport();
+  static_cast<void>(mix.BuildMixReport());
   EXPECT_EQ(ReportTail(),
             Concat({{"", "AGGREGATE GRADATION", kHyphens25, "100 % passing 1 in. sieve",
                      "90-100 % passing 3/4 in. sieve", "15-45 % passing 3/8 in. sieve",
@@ -570,7 +570,7 @@ TEST_F(ConcreteMixTest, EveryGradationWritesItsSieveLines) {
   for (const Case& c : cases) {
     mix.ClickAggregateGradationList(c.aggregate);
     mix.ClickFinesGradationList(c.fines);
-    mix.BuildMixReport();
+    static_cast<void>(mix.BuildMixReport());
     EXPECT_EQ(ReportTail(), Concat({{"", "AGGREGATE GRADATION", kHyphens25},
                                     c.aggregateLines,
                                     {"", "FINES GRADATION", kHyphens25},
@@ -586,7 +586,7 @@ TEST_F(ConcreteMixTest, PrintingWritesThreeEmptyLinesThenTheReportAtTheSecondZon
   mix.ClickSizeList(2);
   mix.ClickStrengthList(3);
   mix.ClickAggregateGradationList(4);
-  mix.BuildMixReport();
+  static_cast<void>(mix.BuildMixReport());
   state.printerFont.name = "Times New Roman";
   mix.PrintMixReport();
   ASSERT_EQ(services.reports.size(), 1u);

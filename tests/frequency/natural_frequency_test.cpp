@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,31 +24,31 @@ class NaturalFrequencyTest : public ::testing::Test {
 
   // The beam of the worked examples: E 30000000 psi, I 100 in^4, 20 ft.
   void EnterBeam(const std::string& w = "50", const std::string& lengthFeet = "20") {
-    model.ChangeUniformWeight(w);
+    static_cast<void>(model.ChangeUniformWeight(w));
     model.ChangeYoungsModulus("30000000");
     model.ChangeInertia("100");
-    model.ChangeLength(lengthFeet);
+    static_cast<void>(model.ChangeLength(lengthFeet));
   }
 
   void EnterMass(const std::string& feet, const std::string& pounds) {
     model.ChangeDistance(feet);
     model.ChangeWeight(pounds);
-    model.EnterMass();
+    static_cast<void>(model.EnterMass());
   }
 
   // Enters `count` masses of 10 lb, each at 10 ft, from mass 1 on.
   void FillMasses(int count) {
     for (int k = 1; k <= count; ++k) {
       EnterMass("10", "10");
-      if (k < count) model.NextMass();
+      if (k < count) static_cast<void>(model.NextMass());
     }
   }
 
   // Runs the worked beam in `beamCase` and adds the result to the combination list.
   void AddRun(int beamCase) {
     model.SelectCase(beamCase);
-    model.RunSpecificFrequency();
-    model.AddToCombinationList();
+    static_cast<void>(model.RunSpecificFrequency());
+    static_cast<void>(model.AddToCombinationList());
   }
 
   int Circles() const {
@@ -102,7 +103,7 @@ TEST_F(NaturalFrequencyTest, UniformWeightAloneGivesTheWorkedFrequencyOfEachCase
   EnterBeam();
   for (const auto& c : cases) {
     model.SelectCase(c.beamCase);
-    model.RunSpecificFrequency();
+    static_cast<void>(model.RunSpecificFrequency());
     EXPECT_EQ(model.results().entries, Strings{c.expected}) << c.name;
   }
   EXPECT_TRUE(services.messages.empty());
@@ -111,12 +112,12 @@ TEST_F(NaturalFrequencyTest, UniformWeightAloneGivesTheWorkedFrequencyOfEachCase
 TEST_F(NaturalFrequencyTest, MassAtMidspanGivesTheWorkedStiffnessAndFrequencies) {
   EnterBeam("");
   EnterMass("10", "1000");
-  model.RunSpecificFrequency();
+  static_cast<void>(model.RunSpecificFrequency());
   EXPECT_EQ(FormatFixed(model.mass(1).stiffness, 2), "10416.67");
   EXPECT_EQ(model.results().entries, Strings{"Fund. Natural freq. = 10.10 hz"});  // the mass alone
 
-  model.ChangeUniformWeight("50");
-  model.RunSpecificFrequency();
+  static_cast<void>(model.ChangeUniformWeight("50"));
+  static_cast<void>(model.RunSpecificFrequency());
   EXPECT_EQ(model.results().entries, Strings{"Fund. Natural freq. = 8.26 hz"});
   EXPECT_EQ(model.mass(1).frequency, 0.0);  // reset after the run
   EXPECT_TRUE(services.messages.empty());
@@ -154,7 +155,7 @@ TEST_F(NaturalFrequencyTest, PointStiffnessOfEachCaseMatchesTheTextbookCoefficie
     model.SelectCase(c.beamCase);
     EnterBeam("");
     EnterMass(std::to_string(c.a / 12.0), "1000");
-    model.RunSpecificFrequency();
+    static_cast<void>(model.RunSpecificFrequency());
     EXPECT_EQ(model.results().entries, Strings{c.line}) << c.name;
   }
   EXPECT_TRUE(services.messages.empty());
@@ -175,20 +176,20 @@ TEST(PointStiffness, FixedAndPinnedIsTheCantileverLessItsProp) {
 TEST_F(NaturalFrequencyTest, SeveralMassesAndTheBeamCombineByDunkerley) {
   EnterBeam();
   EnterMass("10", "1000");
-  model.NextMass();
+  static_cast<void>(model.NextMass());
   EnterMass("5", "500");
-  model.RunSpecificFrequency();
+  static_cast<void>(model.RunSpecificFrequency());
   EXPECT_EQ(model.results().entries, Strings{"Fund. Natural freq. = 7.58 hz"});
 }
 
 TEST_F(NaturalFrequencyTest, MassesAfterAZeroWeightSlotAreIgnored) {
   EnterBeam();
   EnterMass("10", "1000");
-  model.NextMass();
+  static_cast<void>(model.NextMass());
   EnterMass("5", "500");
   model.PreviousMass();
   EnterMass("10", "0");
-  model.RunSpecificFrequency();
+  static_cast<void>(model.RunSpecificFrequency());
   EXPECT_EQ(model.results().entries, Strings{"Fund. Natural freq. = 14.38 hz"});
   EXPECT_EQ(Circles(), 0);
 }
@@ -212,11 +213,11 @@ TEST_F(NaturalFrequencyTest, ReadBeamInputsChecksInertiaThenModulusThenLength) {
   };
   for (const auto& c : cases) {
     services.messages.clear();
-    model.ChangeUniformWeight("50");
+    static_cast<void>(model.ChangeUniformWeight("50"));
     model.ChangeInertia(c.inertia);
     model.ChangeYoungsModulus(c.modulus);
-    model.ChangeLength(c.length);
-    model.RunSpecificFrequency();
+    static_cast<void>(model.ChangeLength(c.length));
+    static_cast<void>(model.RunSpecificFrequency());
     EXPECT_EQ(services.messages, Strings{c.message}) << c.name;
     EXPECT_TRUE(model.results().entries.empty()) << c.name;
   }
@@ -224,12 +225,12 @@ TEST_F(NaturalFrequencyTest, ReadBeamInputsChecksInertiaThenModulusThenLength) {
 
 TEST_F(NaturalFrequencyTest, FieldTooLargeToReadStopsTheRunAfterItsMessage) {
   EnterBeam();
-  model.RunSpecificFrequency();
+  static_cast<void>(model.RunSpecificFrequency());
   const Strings earlier = model.results().entries;
 
   const struct {
     const char* name;
-    void (NaturalFrequency::*change)(const std::string&);
+    std::function<void(NaturalFrequency&, const std::string&)> change;
     Strings messages;
   } cases[] = {
       {"inertia",
@@ -247,8 +248,8 @@ TEST_F(NaturalFrequencyTest, FieldTooLargeToReadStopsTheRunAfterItsMessage) {
   for (const auto& c : cases) {
     EnterBeam();
     services.messages.clear();
-    (model.*c.change)("1e400");
-    model.RunSpecificFrequency();
+    c.change(model, "1e400");
+    static_cast<void>(model.RunSpecificFrequency());
     EXPECT_EQ(services.messages, c.messages) << c.name;
     EXPECT_EQ(model.results().entries, earlier) << c.name;
   }
@@ -256,28 +257,28 @@ TEST_F(NaturalFrequencyTest, FieldTooLargeToReadStopsTheRunAfterItsMessage) {
 
 TEST_F(NaturalFrequencyTest, RunWithoutAnyWeightAsksForOneAndKeepsTheEarlierResult) {
   EnterBeam();
-  model.RunSpecificFrequency();
-  model.ChangeUniformWeight("");
-  model.RunSpecificFrequency();
+  static_cast<void>(model.RunSpecificFrequency());
+  static_cast<void>(model.ChangeUniformWeight(""));
+  static_cast<void>(model.RunSpecificFrequency());
   EXPECT_EQ(services.messages, Strings{"ENTER A UNIFORM WEIGHT OR A CONCENTRATED WEIGHT"});
   EXPECT_EQ(model.results().entries, Strings{"Fund. Natural freq. = 14.38 hz"});
 }
 
 TEST_F(NaturalFrequencyTest, ArithmeticFailuresShowTheirErrorAndKeepTheEarlierResult) {
   EnterBeam();
-  model.RunSpecificFrequency();
+  static_cast<void>(model.RunSpecificFrequency());
 
   // E I beyond the double range: the beam frequency cannot be computed.
   model.ChangeYoungsModulus("1e300");
   model.ChangeInertia("1e300");
-  model.RunSpecificFrequency();
+  static_cast<void>(model.RunSpecificFrequency());
   EXPECT_EQ(services.messages, Strings{"Overflow"});
   EXPECT_EQ(model.results().entries, Strings{"Fund. Natural freq. = 14.38 hz"});
 
   // The same with a mass: its stiffness overflows and the run stops.
   services.messages.clear();
   EnterMass("10", "1000");
-  model.RunSpecificFrequency();
+  static_cast<void>(model.RunSpecificFrequency());
   EXPECT_EQ(services.messages, Strings{"Overflow"});
   EXPECT_EQ(model.results().entries, Strings{"Fund. Natural freq. = 14.38 hz"});
 }
@@ -335,7 +336,7 @@ TEST_F(NaturalFrequencyTest, EnterRefusesMassesOffTheBeamOrOnTheLeftSupport) {
     model.SelectCase(beamCase);
     for (const auto& c : cases) {
       services.messages.clear();
-      model.ChangeLength(c.length);
+      static_cast<void>(model.ChangeLength(c.length));
       EnterMass(c.distance, c.weight);
       EXPECT_EQ(services.messages.back(), c.message) << c.name << ", case " << beamCase;
       EXPECT_EQ(model.mass(1).weight, 0.0) << c.name << ", case " << beamCase;
@@ -359,15 +360,15 @@ TEST_F(NaturalFrequencyTest, EnteredMassIsDrawnAtItsShareOfTheLength) {
 
 TEST_F(NaturalFrequencyTest, ArrowsMoveBetweenMassesButNotPastAnEmptySlot) {
   EnterBeam();
-  model.NextMass();  // mass 1 is empty
+  static_cast<void>(model.NextMass());  // mass 1 is empty
   EXPECT_EQ(model.massNumberText(), "1");
 
   EnterMass("5", "1000");
-  model.NextMass();
+  static_cast<void>(model.NextMass());
   EXPECT_EQ(model.massNumberText(), "2");
   EXPECT_EQ(model.distanceText(), "0.00");
   EXPECT_EQ(model.weightText(), "0.00");
-  model.NextMass();  // mass 2 is empty
+  static_cast<void>(model.NextMass());  // mass 2 is empty
   EXPECT_EQ(model.massNumberText(), "2");
 
   model.PreviousMass();
@@ -384,11 +385,11 @@ TEST_F(NaturalFrequencyTest, NoMovingPastTheHundredthMass) {
   EnterBeam();
   FillMasses(kMaxMasses);
   EXPECT_EQ(model.massNumberText(), "100");
-  model.NextMass();
+  static_cast<void>(model.NextMass());
   EXPECT_EQ(services.messages, Strings{"NO MORE THAN 100 MASSES CAN BE ENTERED"});
   EXPECT_EQ(model.massNumberText(), "100");
   EXPECT_EQ(Circles(), 100);
-  model.RunSpecificFrequency();
+  static_cast<void>(model.RunSpecificFrequency());
   EXPECT_EQ(model.results().count(), 1);
 }
 
@@ -404,7 +405,7 @@ TEST_F(NaturalFrequencyTest, ClearAllEmptiesEverySlotUpToTheHundredth) {
 
   // Entering 99 masses again brings no stale hundredth mass back.
   FillMasses(99);
-  model.NextMass();
+  static_cast<void>(model.NextMass());
   EXPECT_EQ(model.massNumberText(), "100");
   EXPECT_EQ(model.weightText(), "0.00");
   EXPECT_EQ(Circles(), 99);
@@ -414,32 +415,32 @@ TEST_F(NaturalFrequencyTest, ClearAllEmptiesEverySlotUpToTheHundredth) {
 
 TEST_F(NaturalFrequencyTest, RunRefusesMassesThatNoLongerFitTheBeam) {
   EnterBeam();
-  model.RunSpecificFrequency();
+  static_cast<void>(model.RunSpecificFrequency());
   const Strings earlier = model.results().entries;
 
-  model.NextMass();
+  static_cast<void>(model.NextMass());
   EnterMass("5", "100");
-  model.NextMass();
+  static_cast<void>(model.NextMass());
   EnterMass("15", "100");
-  model.ChangeLength("12");
-  model.RunSpecificFrequency();
+  static_cast<void>(model.ChangeLength("12"));
+  static_cast<void>(model.RunSpecificFrequency());
   EXPECT_EQ(services.messages, Strings{"MASS 2 IS OFF THE BEAM: IT LIES BEYOND THE TOTAL LENGTH"});
   EXPECT_EQ(model.results().entries, earlier);
 
   services.messages.clear();
   model.ClearAll();
-  model.ChangeLength("20");
+  static_cast<void>(model.ChangeLength("20"));
   model.SelectCase(kCantilever);
   EnterMass("20", "100");
   model.SelectCase(kFixedPinned);
-  model.RunSpecificFrequency();
+  static_cast<void>(model.RunSpecificFrequency());
   EXPECT_EQ(services.messages,
             Strings{"MASS 1 IS ON THE RIGHT SUPPORT: MOVE IT OR CHOOSE THE CANTILEVER"});
   EXPECT_EQ(model.results().entries, earlier);
 
   services.messages.clear();
   model.SelectCase(kCantilever);
-  model.RunSpecificFrequency();
+  static_cast<void>(model.RunSpecificFrequency());
   EXPECT_TRUE(services.messages.empty());
 }
 
@@ -447,7 +448,7 @@ TEST_F(NaturalFrequencyTest, MassMovedToTheSupportIsMissingItsLocation) {
   EnterBeam();
   EnterMass("20", "1000");  // refused onto location 0, weight kept
   services.messages.clear();
-  model.RunSpecificFrequency();
+  static_cast<void>(model.RunSpecificFrequency());
   EXPECT_EQ(services.messages, Strings{"YOUR ARE MISSING A MASS LOCATION VALUE"});
   EXPECT_TRUE(model.results().entries.empty());
 }
@@ -457,7 +458,7 @@ TEST_F(NaturalFrequencyTest, MassMovedToTheSupportIsMissingItsLocation) {
 TEST_F(NaturalFrequencyTest, ContinuousCaseClearsTheMassesAndHidesTheirPanel) {
   EnterBeam();
   EnterMass("10", "1000");
-  model.NextMass();
+  static_cast<void>(model.NextMass());
   EnterMass("5", "500");
   model.SelectCase(kContinuousSpans);
   EXPECT_FALSE(model.massPanelVisible());
@@ -470,7 +471,7 @@ TEST_F(NaturalFrequencyTest, ContinuousCaseClearsTheMassesAndHidesTheirPanel) {
   EXPECT_EQ(model.massNumberText(), "1");
   EXPECT_EQ(model.distanceText(), "");
   EXPECT_EQ(model.weightText(), "");
-  model.RunSpecificFrequency();
+  static_cast<void>(model.RunSpecificFrequency());
   EXPECT_EQ(model.results().entries, Strings{"Fund. Natural freq. = 32.36 hz"});
 }
 
@@ -481,7 +482,7 @@ TEST_F(NaturalFrequencyTest, OtherCaseChangesKeepTheMasses) {
   model.SelectCase(kSimplySupported);
   EXPECT_TRUE(model.massPanelVisible());
   EXPECT_EQ(Circles(), 1);
-  model.RunSpecificFrequency();
+  static_cast<void>(model.RunSpecificFrequency());
   EXPECT_EQ(model.results().entries, Strings{"Fund. Natural freq. = 8.26 hz"});
 }
 
@@ -497,11 +498,11 @@ TEST_F(NaturalFrequencyTest, NonPositiveUniformWeightEmptiesItsField) {
       {"0.000", "", false}, {"50", "50", true}, {".5", ".5", true}, {"7 lb", "7 lb", true},
   };
   for (const auto& c : cases) {
-    model.ChangeUniformWeight(c.typed);
+    static_cast<void>(model.ChangeUniformWeight(c.typed));
     EXPECT_EQ(model.uniformWeightText(), c.shown) << c.typed;
     EXPECT_EQ(model.sketch().items().size(), c.load ? 15u : 7u) << c.typed;
   }
-  model.ChangeUniformWeight("1e400");
+  static_cast<void>(model.ChangeUniformWeight("1e400"));
   EXPECT_EQ(services.messages, Strings{"Overflow"});
   EXPECT_EQ(model.uniformWeightText(), "1e400");
 }
@@ -577,7 +578,7 @@ TEST_F(NaturalFrequencyTest, SketchDrawsEachCaseFromItsFixedCoordinates) {
       {"two or more spans", kContinuousSpans, {&spans}},
   };
   for (const bool loaded : {false, true}) {
-    model.ChangeUniformWeight(loaded ? "50" : "");
+    static_cast<void>(model.ChangeUniformWeight(loaded ? "50" : ""));
     for (const auto& c : cases) {
       model.SelectCase(c.beamCase);
       std::vector<DrawItem> expected;
@@ -592,8 +593,8 @@ TEST_F(NaturalFrequencyTest, SketchDrawsEachCaseFromItsFixedCoordinates) {
 TEST_F(NaturalFrequencyTest, MassMarkersThatCannotBePlacedShowOneMessage) {
   EnterBeam();
   FillMasses(3);
-  model.ChangeLength("");
-  model.ChangeUniformWeight("60");
+  static_cast<void>(model.ChangeLength(""));
+  static_cast<void>(model.ChangeUniformWeight("60"));
   EXPECT_EQ(services.messages, Strings{"Division by zero"});
   EXPECT_EQ(Circles(), 0);
   EXPECT_EQ(model.uniformWeightText(), "60");
@@ -668,7 +669,7 @@ TEST_F(NaturalFrequencyTest, WithoutASelectedShapeTheTypedValuesStay) {
 
 TEST_F(NaturalFrequencyTest, ShapeWithoutAreaEmptiesTheUniformWeight) {
   state.selectedShape = {12.0f, 3.0f, 0.0f};
-  model.ChangeUniformWeight("50");
+  static_cast<void>(model.ChangeUniformWeight("50"));
   model.SelectAxis(true);
   EXPECT_EQ(model.inertiaText(), "12.000");
   EXPECT_EQ(model.uniformWeightText(), "");
@@ -734,12 +735,12 @@ TEST_F(ShapeHandOverTest, LeavingTheBrowserWithDoneHandsTheSelectedShapeOver) {
 // --- Combination list --------------------------------------------------------------------------
 
 TEST_F(NaturalFrequencyTest, AddingTwiceAfterOneRunAddsTheResultOnce) {
-  model.AddToCombinationList();  // nothing run yet
+  static_cast<void>(model.AddToCombinationList());  // nothing run yet
   EXPECT_TRUE(model.combinationList().entries.empty());
   EnterBeam();
-  model.RunSpecificFrequency();
-  model.AddToCombinationList();
-  model.AddToCombinationList();
+  static_cast<void>(model.RunSpecificFrequency());
+  static_cast<void>(model.AddToCombinationList());
+  static_cast<void>(model.AddToCombinationList());
   EXPECT_EQ(model.combinationList().entries, Strings{"Nat. freq = 14.38"});
   EXPECT_TRUE(services.messages.empty());
 }
@@ -751,12 +752,12 @@ TEST_F(NaturalFrequencyTest, DeletingTheMiddleOfThreeEntriesCompactsAndRewords) 
   AddRun(kFixedPinned);
   EXPECT_EQ(model.combinationList().entries,
             (Strings{"Nat. freq = 14.38", "Nat. freq = 32.36", "Nat. freq = 22.48"}));
-  model.DeleteCombinationEntry(1);
+  static_cast<void>(model.DeleteCombinationEntry(1));
   EXPECT_EQ(model.combinationList().entries, (Strings{"Nat. Freq. = 14.38", "Nat. Freq. = 22.48"}));
   EXPECT_EQ(FormatFixed(model.combinationEntry(2), 2), "22.48");
   EXPECT_EQ(model.combinationEntry(3), 0.0);
 
-  model.RunSystemFrequency();
+  static_cast<void>(model.RunSystemFrequency());
   EXPECT_EQ(model.results().entries, Strings{"System Freq = 12.12 hz"});
 }
 
@@ -765,32 +766,32 @@ TEST_F(NaturalFrequencyTest, ResultNotYetAddedSurvivesADeletion) {
   AddRun(kSimplySupported);
   AddRun(kFixedBothEnds);
   model.SelectCase(kCantilever);
-  model.RunSpecificFrequency();  // 5.13, not added
-  model.DeleteCombinationEntry(0);
-  model.AddToCombinationList();
+  static_cast<void>(model.RunSpecificFrequency());  // 5.13, not added
+  static_cast<void>(model.DeleteCombinationEntry(0));
+  static_cast<void>(model.AddToCombinationList());
   EXPECT_EQ(model.combinationList().entries, (Strings{"Nat. Freq. = 32.36", "Nat. freq = 5.13"}));
 }
 
 TEST_F(NaturalFrequencyTest, SystemFrequencyCombinesEveryEntry) {
-  model.RunSystemFrequency();  // empty list: nothing happens
+  static_cast<void>(model.RunSystemFrequency());  // empty list: nothing happens
   EXPECT_TRUE(model.results().entries.empty());
   EnterBeam();
   AddRun(kSimplySupported);
-  model.RunSystemFrequency();
+  static_cast<void>(model.RunSystemFrequency());
   EXPECT_EQ(model.results().entries, Strings{"System Freq = 14.38 hz"});
   AddRun(kFixedBothEnds);
   AddRun(kFixedPinned);
-  model.RunSystemFrequency();
+  static_cast<void>(model.RunSystemFrequency());
   EXPECT_EQ(model.results().entries, Strings{"System Freq = 11.35 hz"});
   EXPECT_TRUE(services.messages.empty());
 }
 
 TEST_F(NaturalFrequencyTest, DoubleClickWithoutARowIsRefused) {
   EnterBeam();
-  model.DeleteCombinationEntry(-1);
+  static_cast<void>(model.DeleteCombinationEntry(-1));
   AddRun(kSimplySupported);
-  model.DeleteCombinationEntry(-1);
-  model.DeleteCombinationEntry(1);
+  static_cast<void>(model.DeleteCombinationEntry(-1));
+  static_cast<void>(model.DeleteCombinationEntry(1));
   EXPECT_EQ(services.messages, Strings(3, "DOUBLE CLICK THE ENTRY YOU WANT TO DELETE"));
   EXPECT_EQ(model.combinationList().entries, Strings{"Nat. freq = 14.38"});
 }
@@ -802,22 +803,22 @@ TEST_F(NaturalFrequencyTest, FullCombinationListStillRunsButAddsNoMore) {
   EXPECT_TRUE(services.messages.empty());
 
   model.SelectCase(kFixedBothEnds);
-  model.RunSpecificFrequency();
+  static_cast<void>(model.RunSpecificFrequency());
   EXPECT_EQ(model.results().entries, Strings{"Fund. Natural freq. = 32.36 hz"});
-  model.AddToCombinationList();
+  static_cast<void>(model.AddToCombinationList());
   EXPECT_EQ(services.messages, Strings{"NO MORE THAN 100 ENTRIES FIT IN THE COMBINATION LIST"});
   EXPECT_EQ(model.combinationList().count(), 100);
 
   // A deletion makes room for the result that was waiting.
-  model.DeleteCombinationEntry(99);
-  model.AddToCombinationList();
+  static_cast<void>(model.DeleteCombinationEntry(99));
+  static_cast<void>(model.AddToCombinationList());
   EXPECT_EQ(model.combinationList().entries.back(), "Nat. freq = 32.36");
-  model.RunSystemFrequency();
+  static_cast<void>(model.RunSystemFrequency());
   EXPECT_EQ(model.results().entries, Strings{"System Freq = 1.44 hz"});  // 99 x 14.38 and 32.36
 
   // Deleting it again leaves no copy of it waiting to be added.
-  model.DeleteCombinationEntry(99);
-  model.AddToCombinationList();
+  static_cast<void>(model.DeleteCombinationEntry(99));
+  static_cast<void>(model.AddToCombinationList());
   EXPECT_EQ(model.combinationList().count(), 99);
 }
 

@@ -18,10 +18,10 @@ class ThermalExpansionTest : public ::testing::Test {
     model.SetOrigLengthText(length);
     model.SetTempChangeText(change);
     if (unit == 2)
-      model.ClickCentigrade();
+      static_cast<void>(model.ClickCentigrade());
     else
-      model.ClickFahrenheit();
-    model.ClickMaterial(row);
+      static_cast<void>(model.ClickFahrenheit());
+    static_cast<void>(model.ClickMaterial(row));
   }
 
   test::RecordingServices services;
@@ -80,11 +80,11 @@ TEST_F(ThermalExpansionTest, RecalcGivesTheNewLengthInSinglePrecision) {
 
 TEST_F(ThermalExpansionTest, TheScaleOptionsChooseTheColumnAndRecalculate) {
   Calculate(11, 1, "100", "100");
-  model.ClickCentigrade();
+  static_cast<void>(model.ClickCentigrade());
   EXPECT_EQ(model.temperatureUnit(), 2);
   EXPECT_EQ(model.coefficientText(), "0.001170");
   EXPECT_EQ(model.newLengthText(), "100.11700");
-  model.ClickFahrenheit();
+  static_cast<void>(model.ClickFahrenheit());
   EXPECT_EQ(model.temperatureUnit(), 1);
   EXPECT_EQ(model.coefficientText(), "0.000650");
   EXPECT_EQ(model.newLengthText(), "100.06500");
@@ -95,14 +95,14 @@ TEST_F(ThermalExpansionTest, EditedFieldsChangeNothingUntilRecalc) {
   model.SetOrigLengthText("200");
   model.SetTempChangeText("50");
   EXPECT_EQ(model.newLengthText(), "100.06500");
-  model.RecalcExpansion();
+  static_cast<void>(model.RecalcExpansion());
   EXPECT_EQ(model.newLengthText(), "200.06500");
 }
 
 TEST_F(ThermalExpansionTest, AddToPrintListAppendsThreeLines) {
   Calculate(11, 1, "100", "100");
   model.AddToPrintList();
-  model.ClickCentigrade();
+  static_cast<void>(model.ClickCentigrade());
   model.AddToPrintList();
   EXPECT_EQ(model.printList().lines(),
             (Lines{"100 ft of Steel, mild expands to 100.06500 ft, with ",
@@ -148,8 +148,8 @@ TEST_F(ThermalExpansionTest, ARunTimeErrorIsReportedAndTheEarlierResultsStay) {
     Calculate(11, 1, "100", "100");
     model.SetOrigLengthText(c.length);
     model.SetTempChangeText(c.change);
-    model.ClickCentigrade();
-    model.ClickMaterial(13);  // Zinc, rolled: the click itself still selects
+    static_cast<void>(model.ClickCentigrade());
+    static_cast<void>(model.ClickMaterial(13));  // Zinc, rolled: the click itself still selects
     EXPECT_EQ(services.messages, (Lines{"Overflow", "Overflow"})) << c.name;
     EXPECT_EQ(model.materials().selected, 13) << c.name;
     EXPECT_EQ(model.newLengthText(), "100.06500") << c.name;

@@ -33,9 +33,9 @@ class UnitsConversionTest : public ::testing::Test {
   // Picks a category and both units by clicks, then types the value.
   std::string Convert(int category, int from, int to, const std::string& value) {
     if (category != model.unitCategory()) model.ClickCategory(category);
-    model.ClickFromList(from);
-    model.ClickToList(to);
-    model.ChangeValueText(value);
+    static_cast<void>(model.ClickFromList(from));
+    static_cast<void>(model.ClickToList(to));
+    static_cast<void>(model.ChangeValueText(value));
     return model.resultText();
   }
 
@@ -207,29 +207,29 @@ TEST_F(UnitsConversionTest, StalePositionsConvertWithTheNewCategoryOrAreSkipped)
     model.Load();
     Convert(kLength, c.fromBefore, c.toBefore, "1");
     model.ClickCategory(c.category);
-    model.ChangeValueText(c.value);
+    static_cast<void>(model.ChangeValueText(c.value));
     EXPECT_EQ(model.resultText(), c.expected) << c.name;
   }
   // Choosing both units again gives the normal result.
   model.Load();
   Convert(kLength, 8, 7, "1");
   model.ClickCategory(kForce);
-  model.ChangeValueText("5");
-  model.ClickFromList(1);
+  static_cast<void>(model.ChangeValueText("5"));
+  static_cast<void>(model.ClickFromList(1));
   EXPECT_EQ(model.resultText(), " 5000");  // kip to a stale position 7: skipped
-  model.ClickToList(0);
+  static_cast<void>(model.ClickToList(0));
   EXPECT_EQ(model.resultText(), " 5000");
-  model.ClickToList(2);
+  static_cast<void>(model.ClickToList(2));
   EXPECT_EQ(model.resultText(), " 2.5");
   EXPECT_TRUE(services.messages.empty());
 }
 
 TEST_F(UnitsConversionTest, AClickInAListEchoesTheUnitAndConverts) {
-  model.ChangeValueText("2");
-  model.ClickFromList(3);
+  static_cast<void>(model.ChangeValueText("2"));
+  static_cast<void>(model.ClickFromList(3));
   EXPECT_EQ(model.fromLabel(), "mile");
   EXPECT_EQ(model.resultText(), " 126720");
-  model.ClickToList(1);
+  static_cast<void>(model.ClickToList(1));
   EXPECT_EQ(model.toLabel(), "ft");
   EXPECT_EQ(model.resultText(), " 10560");
 }
@@ -251,14 +251,14 @@ TEST_F(UnitsConversionTest, ATooLargeValueReportsOverflowAndKeepsTheEarlierResul
     services.messages.clear();
     model.Load();
     const std::string before = Convert(c.category, c.from, c.to, "12");
-    model.ChangeValueText(c.value);
+    static_cast<void>(model.ChangeValueText(c.value));
     EXPECT_EQ(services.messages, Lines{"Overflow"}) << c.name;
     EXPECT_EQ(model.resultText(), before) << c.name;
     EXPECT_EQ(model.valueText(), c.value) << c.name;
     EXPECT_EQ(model.conversionValue(), c.valueLeft) << c.name;
     // The next good value converts normally.
     services.messages.clear();
-    model.ChangeValueText("12");
+    static_cast<void>(model.ChangeValueText("12"));
     EXPECT_EQ(model.resultText(), before) << c.name;
     EXPECT_TRUE(services.messages.empty()) << c.name;
   }

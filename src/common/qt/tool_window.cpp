@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <memory>
 
 #include "common/qt/twips.h"
 #include "common/qt/widgets.h"
@@ -420,6 +421,28 @@ bool ToolWindow::eventFilter(QObject* watched, QEvent* event) {
     if (on.watched == watched && watched != this && on.type == event->type()) on.action(event);
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+QPushButton* ToolWindow::AddOptionButton(QWidget* parent, const QString& objectName,
+                                         const QString& accessibleName, const QRect& twips,
+                                         std::function<void()> action) {
+  QPushButton* button = qrv::MakeButton(parent, objectName, QString());
+  button->setAccessibleName(accessibleName);
+  button->setToolTip(accessibleName);
+  button->setCheckable(true);
+  PlaceAt(button, twips);
+  auto select = std::make_shared<std::function<void()>>(Act(std::move(action)));
+  connect(button, &QPushButton::toggled, button, [select](bool checked) {
+    if (checked) (*select)();
+  });
+  auto checkedAtPress = std::make_shared<bool>(false);
+  connect(button, &QPushButton::pressed, button,
+          [button, checkedAtPress] { *checkedAtPress = button->isChecked(); });
+  connect(button, &QPushButton::clicked, button, [button, checkedAtPress, select] {
+    if (*checkedAtPress && button->isChecked()) (*select)();
+    *checkedAtPress = false;
+  });
+  return button;
 }
 
 }  // namespace qrv

@@ -198,6 +198,16 @@ class ToolWindow : public QMainWindow {
   void OnEvent(QObject* watched, QEvent::Type type, std::function<void(QEvent*)> action);
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+  // A checkable push button placed in twips that acts as an option (AddOption):
+  // it runs `action`, then Render, whenever it becomes checked (a click, an
+  // assistive tool's Toggle) and on every click while checked; not when it is
+  // cleared, nor when CheckQuietly checks it. Its caption is its icon, its
+  // accessible name and tip say what it is; a QButtonGroup makes a set of them
+  // exclusive.
+  QPushButton* AddOptionButton(QWidget* parent, const QString& objectName,
+                               const QString& accessibleName, const QRect& twips,
+                               std::function<void()> action);
 };
 
 // The style of a narrow option (ToolWindow::AddOption): the application's,
