@@ -435,6 +435,16 @@ void SectionCalc::RunSteps() {
   // One team of threads for both scans, started by the first.
   std::optional<ScanTeam> team;
   if (grid.threads > 1) grid.team = &team.emplace(grid.threads);
+  // The zero rows of the scan down are made beside the scan across, so that
+  // the first writes of their pages are not waited for.
+  std::future<StripRows> downRows;
+  if (grid.threads > 1) {
+    try {
+      downRows = std::async(std::launch::async,
+                            [rows = grid.count + 3] { return StripRows(rows, Strip{}); });
+    } catch (const std::system_error&) {  // the scan down makes them
+    }
+  }
   ScanOutcome horizontal;
   worker_(
       [&] { horizontal = ScanOutcome::Of(scanner_, ScanDirection::Horizontal, prepared, grid); });
@@ -453,7 +463,16 @@ void SectionCalc::RunSteps() {
     } catch (const std::system_error&) {  // no thread to spare: sum after the scan
       sums = std::async(std::launch::deferred, sumAcross);
     }
-    vertical = ScanOutcome::Of(scanner_, ScanDirection::Vertical, prepared, grid);
+    StripRows rows;
+    ScanGrid down = grid;
+    if (downRows.valid()) {
+      try {
+        rows = downRows.get();
+        down.rows = &rows;
+      } catch (const std::bad_alloc&) {  // the scan down makes them, or finds no memory
+      }
+    }
+    vertical = ScanOutcome::Of(scanner_, ScanDirection::Vertical, prepared, down);
     if (!vertical.error) aboutY = SumAxis(vertical.output.strips, grid);
     aboutX = sums.get();
   });

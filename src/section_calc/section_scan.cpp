@@ -386,9 +386,12 @@ ScanOutput ScanActiveLines(ScanDirection direction, const std::vector<PreparedLi
   const int n = static_cast<int>(lines.size());
   const unsigned threads = ThreadsOf(grid);
   ScanOutput out;
-  // Fresh storage: a large table lies on large pages, so that zeroing it
-  // takes a fault per large page.
-  out.strips.assign(grid.count + 3, Strip{});
+  const auto rows = static_cast<std::size_t>(std::max(0L, grid.count + 3));
+  if (grid.rows && grid.rows->size() == rows) {
+    out.strips = std::move(*grid.rows);
+  } else {
+    out.strips.assign(rows, Strip{});  // a large table on large pages: a fault per large page
+  }
   if (grid.count < 1) return out;
 
   // The straightforward scan raises Overflow wherever a position or a sloped

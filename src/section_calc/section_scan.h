@@ -69,8 +69,9 @@ class ScanTeam {
 // Scan line i (1 … count) lies at (limit ÷ iterations) × i. The strokes of
 // every hatchEvery-th scan line are kept for drawing. The active-lines scan
 // shares the scan lines among `threads` threads (0: one per processor the
-// process may run on), those of `team` when given; a stop requested on `stop`
-// ends either scan with ScanCancelled.
+// process may run on), those of `team` when given, and fills `rows` when
+// given count + 3 zero rows (made beforehand, when other threads are busy);
+// a stop requested on `stop` ends either scan with ScanCancelled.
 struct ScanGrid {
   float limit = 10.0f;
   float iterations = 500.0f;
@@ -79,6 +80,7 @@ struct ScanGrid {
   unsigned threads = 0;
   std::stop_token stop;
   ScanTeam* team = nullptr;
+  StripRows* rows = nullptr;
 };
 
 // Thrown by a scan whose stop was requested.

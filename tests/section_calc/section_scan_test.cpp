@@ -325,6 +325,23 @@ TEST(Scan, ATeamKeptForSeveralScansGivesTheSameStripsAndStrokes) {
   }
 }
 
+// Zero rows made beforehand are filled; rows of another count are left alone.
+TEST(Scan, FillsTheZeroRowsItIsGivenWhenTheyAreAsMany) {
+  const std::vector<PreparedLine> prepared = Prepared(FixedOutlines().front().lines);
+  const ScanGrid base{10, 3001, 3001, 3};
+  const ScanOutput expected = ScanByTestingEveryLine(ScanDirection::Horizontal, prepared, base);
+  for (std::size_t given : {3004u, 3003u}) {
+    StripRows rows(given, Strip{});
+    const Strip* storage = rows.data();
+    ScanGrid grid = base;
+    grid.rows = &rows;
+    const ScanOutput actual = ScanActiveLines(ScanDirection::Horizontal, prepared, grid);
+    ASSERT_EQ(actual.strips, expected.strips) << given;
+    EXPECT_EQ(actual.hatching, expected.hatching) << given;
+    EXPECT_EQ(actual.strips.data() == storage, given == 3004u) << given;
+  }
+}
+
 TEST(ScanTeam, RunsTheWorkOnEveryThreadOfTheTeamInEachRound) {
   for (unsigned threads : {1u, 3u, 8u}) {
     ScanTeam team(threads);
