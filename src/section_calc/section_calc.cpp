@@ -434,7 +434,12 @@ void SectionCalc::RunSteps() {
   ScanGrid grid = Grid();
   // One team of threads for both scans, started by the first.
   std::optional<ScanTeam> team;
-  if (grid.threads > 1) grid.team = &team.emplace(grid.threads);
+  if (grid.threads > 1) {
+    try {
+      grid.team = &team.emplace(grid.threads);
+    } catch (const std::bad_alloc&) {  // each scan starts its own threads
+    }
+  }
   // The zero rows of the scan down are made beside the scan across, so that
   // the first writes of their pages are not waited for.
   std::future<StripRows> downRows;
@@ -443,6 +448,7 @@ void SectionCalc::RunSteps() {
       downRows = std::async(std::launch::async,
                             [rows = grid.count + 3] { return StripRows(rows, Strip{}); });
     } catch (const std::system_error&) {  // the scan down makes them
+    } catch (const std::bad_alloc&) {
     }
   }
   ScanOutcome horizontal;

@@ -298,6 +298,7 @@ unsigned ScanTeam::threads() const { return helpers_->wanted + 1; }
 
 void ScanTeam::Run(const std::function<void()>& work) {
   Helpers& h = *helpers_;
+  h.threads.reserve(h.wanted);  // before any work is posted: none is left running if it fails
   {
     const std::lock_guard lock(h.mutex);
     h.work = &work;
@@ -313,7 +314,7 @@ void ScanTeam::Run(const std::function<void()>& work) {
     }
     try {
       h.threads.emplace_back([&h, round = h.round] { h.Help(round); });
-    } catch (const std::system_error&) {
+    } catch (...) {  // no thread to be had (or no memory for one)
       const std::lock_guard lock(h.mutex);
       --h.busy;
       h.wanted = static_cast<unsigned>(h.threads.size());  // the threads running take the rest
