@@ -4,11 +4,16 @@
 //   one line (ratio = command ÷ hello);
 // - SectionLines: `section` on a 100-line outline against the same command
 //   on a 4-line one, the RUN at its first N of 500 (ratio = 100 lines ÷ 4);
-// - SectionRunProcess: `section --iterations 1000000` on one processor
-//   against the same process on every processor of this process's affinity
-//   (process_speedup), beside the same RUN in-process on one thread and on
-//   all (in_process_speedup); ratio = process_speedup ÷ in_process_speedup,
-//   cores = the processors of the affinity.
+// - SectionRunProcess/.../cores:n: `section --iterations 1000000` on one
+//   processor against the same process on the first n processors of this
+//   process's affinity (process_speedup), beside the same RUN in-process on
+//   one thread and on n (in_process_speedup) and the arithmetic reference on
+//   one thread and on n (reference_speedup, what n cores give at best, and
+//   reference_cpu_share, the share of the n cores its threads were given);
+//   ratio = process_speedup ÷ in_process_speedup, speedup_per_core =
+//   process_speedup ÷ n (the target: 0.6 up to 12 cores), of_reference =
+//   process_speedup ÷ reference_speedup; cores = the processors of the
+//   affinity the row ran on (n).
 // The rounds alternate between a command and its floor; the figures are medians.
 #include <benchmark/benchmark.h>
 
@@ -23,6 +28,7 @@
 
 #include "common/platform/cpu_count.h"
 #include "common/program_state.h"
+#include "core_counts.h"
 #include "process_timing.h"
 #include "section_calc/section_calc.h"
 #include "section_outlines.h"
@@ -107,9 +113,13 @@ double RunSeconds(qrv::SectionCalc& calc) {
   return qrv::bench::SecondsSince(start);
 }
 
-void SectionRunProcess(benchmark::State& state, const Outline& outline, long n) {
+// `section --iterations n` on the first `cores` processors of the affinity,
+// with the same RUN in-process and the arithmetic reference in the same
+// rounds, each on one processor (or thread) and on `cores`.
+void SectionRunProcess(benchmark::State& state, const Outline& outline, long n, unsigned cores) {
   const std::vector<std::string> command =
       Calc({"section", OutlineFile(outline), "--iterations", std::to_string(n)});
+  const qrv::bench::FirstCpus cpus(cores);
   const int oneCpu = qrv::bench::FirstCpu(qrv::bench::Affinity());
   qrv::test::RecordingServices services;
   qrv::ProgramState programState;
@@ -117,7 +127,8 @@ void SectionRunProcess(benchmark::State& state, const Outline& outline, long n) 
   oneThread.SetRunThreads(1);
   qrv::bench::LoadOutline(oneThread, outline, n);
   qrv::bench::LoadOutline(allThreads, outline, n);
-  std::vector<double> processOne, processAll, modelOne, modelAll;
+  std::vector<double> processOne, processAll, modelOne, modelAll, referenceOne, referenceAll,
+      referenceShare;
   for (auto _ : state) {
     const auto one = RunProcess(command, {}, oneCpu);
     const auto all = RunProcess(command);
@@ -129,6 +140,12 @@ void SectionRunProcess(benchmark::State& state, const Outline& outline, long n) 
     processAll.push_back(*all);
     modelOne.push_back(RunSeconds(oneThread));
     modelAll.push_back(RunSeconds(allThreads));
+    const qrv::bench::ReferenceRound refOne = qrv::bench::ParallelArithmetic(1);
+    const qrv::bench::ReferenceRound refAll = qrv::bench::ParallelArithmetic(cores);
+    benchmark::DoNotOptimize(refOne.sum + refAll.sum);
+    referenceOne.push_back(refOne.seconds);
+    referenceAll.push_back(refAll.seconds);
+    referenceShare.push_back(refAll.cpuSeconds / (cores * refAll.seconds));
     state.SetIterationTime(*all);
   }
   if (oneThread.resultsList() != allThreads.resultsList() ||
@@ -137,16 +154,22 @@ void SectionRunProcess(benchmark::State& state, const Outline& outline, long n) 
   }
   const double processSpeedup = Median(processOne) / Median(processAll);
   const double modelSpeedup = Median(modelOne) / Median(modelAll);
-  const unsigned cores = qrv::UsableCpuCount();
+  const double referenceSpeedup = Median(referenceOne) / Median(referenceAll);
   state.counters["one_core_process_ms"] = Median(processOne) * 1e3;
   state.counters["all_cores_process_ms"] = Median(processAll) * 1e3;
   state.counters["one_core_in_process_ms"] = Median(modelOne) * 1e3;
   state.counters["all_cores_in_process_ms"] = Median(modelAll) * 1e3;
   state.counters["process_speedup"] = processSpeedup;
   state.counters["in_process_speedup"] = modelSpeedup;
+  state.counters["reference_speedup"] = referenceSpeedup;
   state.counters["ratio"] = processSpeedup / modelSpeedup;
-  state.counters["cores"] = cores;
-  state.counters["speedup_per_core"] = processSpeedup / std::min(cores, 12u);
+  state.counters["cores"] = qrv::UsableCpuCount();
+  state.counters["speedup_per_core"] = processSpeedup / cores;
+  state.counters["in_process_per_core"] = modelSpeedup / cores;
+  state.counters["reference_per_core"] = referenceSpeedup / cores;
+  state.counters["of_reference"] = processSpeedup / referenceSpeedup;
+  state.counters["in_process_of_reference"] = modelSpeedup / referenceSpeedup;
+  state.counters["reference_cpu_share"] = Median(referenceShare);
 }
 
 const bool registered = [] {
@@ -177,12 +200,17 @@ const bool registered = [] {
         ->Iterations(40);
   }
   for (const Outline* outline : {&kPolygon, &kStar}) {
-    benchmark::RegisterBenchmark(
-        (std::string("SectionRunProcess/") + outline->name + "/N:1000000").c_str(),
-        [outline](benchmark::State& state) { SectionRunProcess(state, *outline, 1000000); })
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(7);
+    for (unsigned cores : qrv::bench::CoreCounts()) {
+      benchmark::RegisterBenchmark((std::string("SectionRunProcess/") + outline->name +
+                                    "/N:1000000/cores:" + std::to_string(cores))
+                                       .c_str(),
+                                   [outline, cores](benchmark::State& state) {
+                                     SectionRunProcess(state, *outline, 1000000, cores);
+                                   })
+          ->UseManualTime()
+          ->Unit(benchmark::kMillisecond)
+          ->Iterations(7);
+    }
   }
   return true;
 }();

@@ -10,8 +10,8 @@
 // process's CPU affinity); the row's own time is the all-cores run's.
 // paint_ms is the time to paint the drawing (outline, hatching and axes) on
 // the drawing area's 217 x 217 pixels. SectionScans rows time the two scans alone, and
-// BM_ParallelArithmeticReference gives the speedup this machine's cores allow
-// at best.
+// BM_ParallelArithmeticReference/cores:n gives the speedup n of this machine's
+// cores allow at best, and why it falls short when it does.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -20,7 +20,6 @@
 #include <chrono>
 #include <cmath>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -29,6 +28,7 @@
 #include "common/program_state.h"
 #include "common/qt/drawing_area.h"
 #include "common/services.h"
+#include "core_counts.h"
 #include "section_calc/section_calc.h"
 #include "section_outlines.h"
 #include "support/recording_services.h"
@@ -153,58 +153,46 @@ void SectionScans(benchmark::State& state, const Outline& outline, long n) {
   state.counters["cores"] = qrv::UsableCpuCount();
 }
 
-// The reference for cores_speedup: a loop of arithmetic alone, with no memory
-// traffic and nothing done in order, split evenly over all cores. Its speedup
-// is what this machine's cores give to perfectly parallel work.
-double ArithmeticLoop(long steps, double seed) {
-  double x = seed, sum = 0.0;
-  for (long i = 0; i < steps; ++i) {
-    x = x * 1.0000001 + 1e-9;
-    sum += (x - 0.5) / (x + 1.5);
-  }
-  return sum;
-}
-
-double ParallelArithmetic(unsigned threads, long steps) {
-  std::vector<double> sums(threads);
-  {
-    std::vector<std::jthread> workers;
-    for (unsigned t = 0; t < threads; ++t) {
-      workers.emplace_back(
-          [&sums, t, steps, threads] { sums[t] = ArithmeticLoop(steps / threads, t); });
-    }
-  }
-  double total = 0.0;
-  for (double sum : sums) total += sum;
-  return total;
-}
-
-void BM_ParallelArithmeticReference(benchmark::State& state) {
-  constexpr long kSteps = 100'000'000;
-  const unsigned cores = qrv::UsableCpuCount();
-  std::vector<double> oneCoreSeconds, allCoresSeconds;
+// The reference for cores_speedup on the first `cores` processors of the
+// affinity: what they give to perfectly parallel work. cpu_share is the
+// processor time its threads were given ÷ (cores × its time): below 1, other
+// work on the machine took the rest. step_ns_one and step_ns_all are the
+// processor time of one step on one thread and on `cores` threads: equal,
+// the cores run as fast together as alone (no clock lowered, no shared core).
+void ParallelArithmeticReference(benchmark::State& state, unsigned cores) {
+  const qrv::bench::FirstCpus cpus(cores);
+  std::vector<double> oneCoreSeconds, allCoresSeconds, shares, oneStep, allStep;
   for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(ParallelArithmetic(1, kSteps));
-    oneCoreSeconds.push_back(
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(ParallelArithmetic(cores, kSteps));
-    allCoresSeconds.push_back(
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    state.SetIterationTime(allCoresSeconds.back());
+    const qrv::bench::ReferenceRound one = qrv::bench::ParallelArithmetic(1);
+    const qrv::bench::ReferenceRound all = qrv::bench::ParallelArithmetic(cores);
+    benchmark::DoNotOptimize(one.sum + all.sum);
+    oneCoreSeconds.push_back(one.seconds);
+    allCoresSeconds.push_back(all.seconds);
+    shares.push_back(all.cpuSeconds / (cores * all.seconds));
+    oneStep.push_back(one.cpuSeconds / qrv::bench::kReferenceSteps * 1e9);
+    allStep.push_back(all.cpuSeconds / qrv::bench::kReferenceSteps * 1e9);
+    state.SetIterationTime(all.seconds);
   }
+  const double speedup = Median(oneCoreSeconds) / Median(allCoresSeconds);
   state.counters["one_core_ms"] = Median(oneCoreSeconds) * 1e3;
   state.counters["all_cores_ms"] = Median(allCoresSeconds) * 1e3;
-  state.counters["cores_speedup"] = Median(oneCoreSeconds) / Median(allCoresSeconds);
-  state.counters["cores"] = cores;
+  state.counters["cores_speedup"] = speedup;
+  state.counters["speedup_per_core"] = speedup / cores;
+  state.counters["cpu_share"] = Median(shares);
+  state.counters["step_ns_one"] = Median(oneStep);
+  state.counters["step_ns_all"] = Median(allStep);
+  state.counters["cores"] = qrv::UsableCpuCount();
 }
-BENCHMARK(BM_ParallelArithmeticReference)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
 
 const bool registered = [] {
+  for (unsigned cores : qrv::bench::CoreCounts()) {
+    benchmark::RegisterBenchmark(
+        ("BM_ParallelArithmeticReference/cores:" + std::to_string(cores)).c_str(),
+        [cores](benchmark::State& state) { ParallelArithmeticReference(state, cores); })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
+  }
   for (const Outline& outline : Outlines()) {
     for (long n : {500L, 100000L, 1000000L}) {
       const std::string name =

@@ -131,8 +131,7 @@ void CheckScanArea(const qrv::SectionCalc& calc, qrv::ScanDirection direction) {
   const qrv::ExactSection exact = qrv::ComputeExactSection(qrv::ToLines(&calc.line(1), n));
   if (exact.status != qrv::ExactStatus::Closed) return;
 
-  const std::vector<qrv::Strip>& strips =
-      horizontal ? calc.horizontalStrips() : calc.verticalStrips();
+  const qrv::StripRows& strips = horizontal ? calc.horizontalStrips() : calc.verticalStrips();
   const long count = static_cast<long>(strips.size()) - 3;
   const double pitch = static_cast<double>(calc.workSpaceLimit()) / calc.iterationCount();
   if (count < 1 || !(pitch > 0)) return;

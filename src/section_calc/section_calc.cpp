@@ -210,7 +210,7 @@ void SectionCalc::RecreateStripTables() {
   verticalStrips_.Recreate(rows);
 }
 
-const std::vector<Strip>& SectionCalc::StripTable::rows() const {
+const StripRows& SectionCalc::StripTable::rows() const {
   if (unmade_ > 0) {
     rows_.assign(unmade_, Strip{});
     unmade_ = 0;
@@ -219,11 +219,11 @@ const std::vector<Strip>& SectionCalc::StripTable::rows() const {
 }
 
 void SectionCalc::StripTable::Recreate(long rows) {
-  std::vector<Strip>().swap(rows_);  // the old rows' memory goes now
+  StripRows().swap(rows_);  // the old rows' memory goes now
   unmade_ = rows;
 }
 
-void SectionCalc::StripTable::Take(std::vector<Strip>&& rows) {
+void SectionCalc::StripTable::Take(StripRows&& rows) {
   rows_ = std::move(rows);
   unmade_ = 0;
 }
@@ -431,7 +431,26 @@ void SectionCalc::RunSteps() {
   RedrawOutline();
   std::vector<PreparedLine> prepared;
   if (!Step([&] { prepared = PrepareLines(&lines_[1], lineCount_); })) return;
-  const ScanGrid grid = Grid();
+  ScanGrid grid = Grid();
+  // One team of threads for both scans, started by the first.
+  std::optional<ScanTeam> team;
+  if (grid.threads > 1) {
+    try {
+      grid.team = &team.emplace(grid.threads);
+    } catch (const std::bad_alloc&) {  // each scan starts its own threads
+    }
+  }
+  // The zero rows of the scan down are made beside the scan across, so that
+  // the first writes of their pages are not waited for.
+  std::future<StripRows> downRows;
+  if (grid.threads > 1) {
+    try {
+      downRows = std::async(std::launch::async,
+                            [rows = grid.count + 3] { return StripRows(rows, Strip{}); });
+    } catch (const std::system_error&) {  // the scan down makes them
+    } catch (const std::bad_alloc&) {
+    }
+  }
   ScanOutcome horizontal;
   worker_(
       [&] { horizontal = ScanOutcome::Of(scanner_, ScanDirection::Horizontal, prepared, grid); });
@@ -450,7 +469,16 @@ void SectionCalc::RunSteps() {
     } catch (const std::system_error&) {  // no thread to spare: sum after the scan
       sums = std::async(std::launch::deferred, sumAcross);
     }
-    vertical = ScanOutcome::Of(scanner_, ScanDirection::Vertical, prepared, grid);
+    StripRows rows;
+    ScanGrid down = grid;
+    if (downRows.valid()) {
+      try {
+        rows = downRows.get();
+        down.rows = &rows;
+      } catch (const std::bad_alloc&) {  // the scan down makes them, or finds no memory
+      }
+    }
+    vertical = ScanOutcome::Of(scanner_, ScanDirection::Vertical, prepared, down);
     if (!vertical.error) aboutY = SumAxis(vertical.output.strips, grid);
     aboutX = sums.get();
   });
@@ -522,8 +550,7 @@ namespace {
 
 // Σ [aᵢ × h³ ÷ 12 + (aᵢ × h) × (centroid - pᵢ)²] over rows first … last, summed in single
 // precision.
-float MomentOfInertia(const std::vector<Strip>& rows, long first, long last, float h,
-                      float centroid) {
+float MomentOfInertia(const StripRows& rows, long first, long last, float h, float centroid) {
   const double h3 = static_cast<double>(h) * h * h;
   float inertia = 0.0f;
   for (long i = first; i <= last; ++i) {
@@ -536,7 +563,7 @@ float MomentOfInertia(const std::vector<Strip>& rows, long first, long last, flo
 
 }  // namespace
 
-SectionCalc::AxisSums SectionCalc::SumAxis(const std::vector<Strip>& rows, const ScanGrid& grid) {
+SectionCalc::AxisSums SectionCalc::SumAxis(const StripRows& rows, const ScanGrid& grid) {
   AxisSums sums;
   const double limit = grid.limit;
   const double n = grid.iterations;
@@ -550,11 +577,13 @@ SectionCalc::AxisSums SectionCalc::SumAxis(const std::vector<Strip>& rows, const
   try {
     const float h = ToSingle(limit / n);
     // The area in single precision and the first moment in double, both in
-    // row order, in one pass.
+    // row order, in one pass. Two singles added in double and rounded to
+    // single give their single sum (double's 53 bits are at least 2 × 24 + 2,
+    // so the second rounding changes nothing), which is quicker to form.
     float sum = 0.0f;
     double moment = 0.0;
     for (long i = first; i <= last; ++i) {
-      sum = ToSingle(static_cast<double>(sum) + rows[i].amount);
+      sum = ToSingle(sum + rows[i].amount);
       moment += static_cast<double>(rows[i].amount) * h * rows[i].position;
     }
     sums.area = ToSingle(sum * limit / n);
@@ -580,7 +609,7 @@ void SectionCalc::Properties(bool aboutX, const AxisSums& sums) {
   const AxisValues v =
       aboutX ? AxisValues{r.area, r.ycg, r.ix, r.cTop, r.cBottom, r.sxTop, r.sxBottom, r.rx}
              : AxisValues{r.areaY, r.xcg, r.iy, r.cLeft, r.cRight, r.syLeft, r.syRight, r.ry};
-  const std::vector<Strip>& rows = (aboutX ? horizontalStrips_ : verticalStrips_).rows();
+  const StripRows& rows = (aboutX ? horizontalStrips_ : verticalStrips_).rows();
   const long count = static_cast<long>(rows.size()) - 3;
   const double limit = workSpaceLimit_;
 

@@ -122,8 +122,8 @@ class SectionCalc {
   const OutlineLine& line(int i) const { return lines_[i]; }  // slots 0 … kMaxLines
   float workSpaceLimit() const { return workSpaceLimit_; }
   float iterationCount() const { return iterationCount_; }
-  const std::vector<Strip>& horizontalStrips() const { return horizontalStrips_.rows(); }
-  const std::vector<Strip>& verticalStrips() const { return verticalStrips_.rows(); }
+  const StripRows& horizontalStrips() const { return horizontalStrips_.rows(); }
+  const StripRows& verticalStrips() const { return verticalStrips_.rows(); }
   const SectionResults& results() const { return results_; }
   bool runHalted() const { return runHalted_; }
   // Grows whenever a line is added or undone or the outline is cleared.
@@ -167,12 +167,12 @@ class SectionCalc {
   class StripTable {
    public:
     StripTable() noexcept : unmade_(0) {}  // (a member initializer would hide it from Earlier)
-    const std::vector<Strip>& rows() const;
+    const StripRows& rows() const;
     void Recreate(long rows);  // `rows` zero rows; 0: none
-    void Take(std::vector<Strip>&& rows);
+    void Take(StripRows&& rows);
 
    private:
-    mutable std::vector<Strip> rows_;
+    mutable StripRows rows_;
     mutable long unmade_;  // zero rows due but not yet made
   };
   void TakeScan(ScanOutcome& scan, StripTable& table, std::optional<StripTable>& replaced);
@@ -187,7 +187,7 @@ class SectionCalc {
     std::exception_ptr error;
     void Need(Stage stage) const;
   };
-  static AxisSums SumAxis(const std::vector<Strip>& rows, const ScanGrid& grid);
+  static AxisSums SumAxis(const StripRows& rows, const ScanGrid& grid);
   void Properties(bool aboutX, const AxisSums& sums);
 
   Services& services_;

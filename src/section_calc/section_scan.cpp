@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstring>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
 #include "common/platform/cpu_count.h"
-#include "common/platform/large_pages.h"
 
 namespace qrv {
 namespace {
@@ -184,7 +184,7 @@ Run PassingRun(const Crosser& k, const ScanGrid& grid) {
 // their strokes, appended to `hatching`. `runs` are sorted by their first line.
 void ScanBlock(ScanDirection direction, const std::vector<Crosser>& crossers,
                const std::vector<Run>& runs, const ScanGrid& grid, long first, long last,
-               std::vector<Strip>& strips, std::vector<double>& hatching) {
+               StripRows& strips, std::vector<double>& hatching) {
   // The lines crossing the current scan line, kept in the order of their
   // crossings: from one scan line to the next that order changes only where
   // lines meet, so an insertion sort has little to do. The crossings taken
@@ -229,55 +229,101 @@ void ScanBlock(ScanDirection direction, const std::vector<Crosser>& crossers,
   }
 }
 
-// Runs work(t) for t = 0 … threads - 1, on as many threads as can be had.
+// Runs work() on `threads` threads, the calling one among them: on the
+// team's when there is one, else on threads started for it, as many as can be
+// had.
 template <class Work>
-void OnThreads(unsigned threads, const Work& work) {
-  std::atomic<unsigned> next = 0;
-  const auto take = [&] {
-    for (unsigned t = next++; t < threads; t = next++) work(t);
-  };
+void OnThreads(ScanTeam* team, unsigned threads, const Work& work) {
+  if (team) {
+    team->Run(work);
+    return;
+  }
   std::vector<std::jthread> helpers;
   for (unsigned t = 1; t < threads; ++t) {
     try {
-      helpers.emplace_back(take);
+      helpers.emplace_back(work);
     } catch (const std::system_error&) {
       break;  // the threads running take the rest
     }
   }
-  take();
-}
-
-// `rows` zero rows in `strips`. A fresh large table asks for large pages, and
-// its pages are first written by `threads` threads, a share each, so that its
-// page faults are few and taken in parallel rather than one after the other
-// while the rows are set to zero.
-void ZeroRows(std::vector<Strip>& strips, long rows, unsigned threads) {
-  constexpr long kLargeTable = 1 << 16;  // rows; a smaller table is zeroed in one go
-  strips.clear();
-  if (rows >= kLargeTable && strips.capacity() < static_cast<std::size_t>(rows)) {
-    strips.shrink_to_fit();
-    strips.reserve(rows);
-    strips.resize(1);  // so that data() is the start of the storage
-    // The storage, written as bytes: zero bytes are a zero row.
-    auto* storage = reinterpret_cast<unsigned char*>(strips.data());
-    const std::size_t bytes = sizeof(Strip) * rows;
-    PreferLargePages(storage, bytes);
-    if (threads > 1) {
-      const std::size_t share = (bytes + threads - 1) / threads;
-      OnThreads(threads, [&](unsigned t) {
-        const std::size_t from = std::min(bytes, share * t);
-        std::memset(storage + from, 0, std::min(bytes, from + share) - from);
-      });
-    }
-  }
-  strips.resize(rows);
+  work();
 }
 
 unsigned ThreadsOf(const ScanGrid& grid) {
+  if (grid.team) return grid.team->threads();
   return grid.threads > 0 ? grid.threads : UsableCpuCount();
 }
 
 }  // namespace
+
+struct ScanTeam::Helpers {
+  unsigned wanted = 0;  // helpers to start; fewer when the system gives no more
+  std::mutex mutex;
+  std::condition_variable posted, finished;
+  const std::function<void()>* work = nullptr;
+  unsigned long round = 0;  // grows with every Run
+  unsigned busy = 0;        // helpers still in the round's work
+  bool ending = false;
+  std::vector<std::thread> threads;
+
+  // A helper's life: the work of every round from the one it was started in.
+  void Help(unsigned long next) {
+    std::unique_lock lock(mutex);
+    for (;; ++next) {
+      posted.wait(lock, [&] { return ending || round >= next; });
+      if (ending) return;
+      const std::function<void()>* current = work;
+      lock.unlock();
+      (*current)();
+      lock.lock();
+      if (--busy == 0) finished.notify_one();
+    }
+  }
+};
+
+ScanTeam::ScanTeam(unsigned threads) : helpers_(std::make_unique<Helpers>()) {
+  helpers_->wanted = threads > 0 ? threads - 1 : 0;
+}
+
+ScanTeam::~ScanTeam() {
+  {
+    const std::lock_guard lock(helpers_->mutex);
+    helpers_->ending = true;
+  }
+  helpers_->posted.notify_all();
+  for (std::thread& thread : helpers_->threads) thread.join();
+}
+
+unsigned ScanTeam::threads() const { return helpers_->wanted + 1; }
+
+void ScanTeam::Run(const std::function<void()>& work) {
+  Helpers& h = *helpers_;
+  h.threads.reserve(h.wanted);  // before any work is posted: none is left running if it fails
+  {
+    const std::lock_guard lock(h.mutex);
+    h.work = &work;
+    ++h.round;
+    h.busy = static_cast<unsigned>(h.threads.size());
+  }
+  h.posted.notify_all();
+  // Helpers not yet started start now, into this round.
+  while (h.threads.size() < h.wanted) {
+    {
+      const std::lock_guard lock(h.mutex);
+      ++h.busy;
+    }
+    try {
+      h.threads.emplace_back([&h, round = h.round] { h.Help(round); });
+    } catch (...) {  // no thread to be had (or no memory for one)
+      const std::lock_guard lock(h.mutex);
+      --h.busy;
+      h.wanted = static_cast<unsigned>(h.threads.size());  // the threads running take the rest
+    }
+  }
+  work();
+  std::unique_lock lock(h.mutex);
+  h.finished.wait(lock, [&] { return h.busy == 0; });
+}
 
 std::vector<PreparedLine> PrepareLines(const OutlineLine* lines, int count) {
   std::vector<PreparedLine> prepared(count > 0 ? count : 0);
@@ -341,7 +387,12 @@ ScanOutput ScanActiveLines(ScanDirection direction, const std::vector<PreparedLi
   const int n = static_cast<int>(lines.size());
   const unsigned threads = ThreadsOf(grid);
   ScanOutput out;
-  ZeroRows(out.strips, grid.count + 3, threads);
+  const auto rows = static_cast<std::size_t>(std::max(0L, grid.count + 3));
+  if (grid.rows && grid.rows->size() == rows) {
+    out.strips = std::move(*grid.rows);
+  } else {
+    out.strips.assign(rows, Strip{});  // a large table on large pages: a fault per large page
+  }
   if (grid.count < 1) return out;
 
   // The straightforward scan raises Overflow wherever a position or a sloped
@@ -387,7 +438,8 @@ ScanOutput ScanActiveLines(ScanDirection direction, const std::vector<PreparedLi
       }
     }
   };
-  OnThreads(static_cast<unsigned>(std::min<long>(threads, blocks)), [&](unsigned) { work(); });
+  OnThreads(blocks > 1 ? grid.team : nullptr,
+            static_cast<unsigned>(std::min<long>(threads, blocks)), work);
   StopPoint(grid);
   for (const std::exception_ptr& error : errors) {
     if (error) std::rethrow_exception(error);

@@ -5,9 +5,12 @@
 // third and fourth, and so on. All stored values are single precision.
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <stop_token>
 #include <vector>
 
+#include "common/platform/large_pages.h"
 #include "common/run_time_error.h"
 
 namespace qrv {
@@ -38,13 +41,37 @@ struct Strip {
   bool operator==(const Strip&) const = default;
 };
 
+// A strip table; a large one lies on large pages.
+using StripRows = std::vector<Strip, TableAllocator<Strip>>;
+
 enum class ScanDirection { Horizontal, Vertical };
+
+// Threads kept for the scans of a RUN, so that each scan does not start its
+// own: Run(work) calls work() on the calling thread and on each helper, and
+// returns when every call has returned. The helpers are started by the first
+// Run (each joins that work as soon as it runs) and end with the team. Run is
+// called from one thread at a time and never from within `work`, which must
+// not throw.
+class ScanTeam {
+ public:
+  explicit ScanTeam(unsigned threads);
+  ScanTeam(const ScanTeam&) = delete;
+  ScanTeam& operator=(const ScanTeam&) = delete;
+  ~ScanTeam();
+  unsigned threads() const;
+  void Run(const std::function<void()>& work);
+
+ private:
+  struct Helpers;
+  std::unique_ptr<Helpers> helpers_;
+};
 
 // Scan line i (1 … count) lies at (limit ÷ iterations) × i. The strokes of
 // every hatchEvery-th scan line are kept for drawing. The active-lines scan
 // shares the scan lines among `threads` threads (0: one per processor the
-// process may run on); a stop requested on `stop` ends either scan with
-// ScanCancelled.
+// process may run on), those of `team` when given, and fills `rows` when
+// given count + 3 zero rows (made beforehand, when other threads are busy);
+// a stop requested on `stop` ends either scan with ScanCancelled.
 struct ScanGrid {
   float limit = 10.0f;
   float iterations = 500.0f;
@@ -52,13 +79,15 @@ struct ScanGrid {
   long hatchEvery = 1;
   unsigned threads = 0;
   std::stop_token stop;
+  ScanTeam* team = nullptr;
+  StripRows* rows = nullptr;
 };
 
 // Thrown by a scan whose stop was requested.
 struct ScanCancelled {};
 
 struct ScanOutput {
-  std::vector<Strip> strips;     // rows 0 … count + 2, zero where a scan line meets no material
+  StripRows strips;              // rows 0 … count + 2, zero where a scan line meets no material
   std::vector<double> hatching;  // x1, y1, x2, y2 of the material spans drawn, in drawing order
   bool operator==(const ScanOutput&) const = default;
 };

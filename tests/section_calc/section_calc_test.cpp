@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
-
+#include <cmath>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/number_text.h"
@@ -899,6 +900,64 @@ TEST_F(SectionCalcTest, TheRunGivesTheSameResultsWithEitherScanner) {
   }
 }
 
+// Every figure of a RUN, as stored.
+std::vector<float> Figures(const SectionResults& r) {
+  return {r.area,  r.areaY,  r.perimeter, r.xcg,      r.ycg,    r.ix,      r.iy, r.cTop, r.cBottom,
+          r.cLeft, r.cRight, r.sxTop,     r.sxBottom, r.syLeft, r.syRight, r.rx, r.ry};
+}
+
+// A star whose spikes cut each scan line many times, with tables larger than
+// a large page (2 MiB): on 2 and 7 threads (one team for both scans, the sums
+// about X beside the scan down) every figure, shown and stored, every strip
+// and every stroke as on 1.
+TEST_F(SectionCalcTest, TheRunGivesTheSameFiguresOnOneTwoAndSevenThreads) {
+  std::vector<Segment> star;
+  constexpr int kCorners = 14;
+  const auto corner = [](int i) {
+    const double r = i % 2 == 0 ? 4.5 : 1.75;
+    const double t = 2 * 3.141592653589793 * (i % kCorners) / kCorners;
+    return std::pair{static_cast<float>(5 + r * std::cos(t)),
+                     static_cast<float>(5 + r * std::sin(t))};
+  };
+  for (int i = 0; i < kCorners; ++i) {
+    const auto [x1, y1] = corner(i);
+    const auto [x2, y2] = corner(i + 1);
+    star.push_back({x1, y1, x2, y2});
+  }
+  EnterLines(star);
+  calc.ChangeIterationsText("300007");
+  calc.SetRunThreads(1);
+  calc.Run();
+  ASSERT_EQ(calc.resultsList().entries.size(), 16u);
+  ASSERT_TRUE(services.messages.empty());
+  const ListState results = calc.resultsList();
+  const std::vector<float> figures = Figures(calc.results());
+  const StripRows across = calc.horizontalStrips(), down = calc.verticalStrips();
+  const std::vector<DrawItem> drawing = calc.drawing().items();
+  for (unsigned threads : {2u, 7u}) {
+    RecordingServices otherServices;
+    SectionCalc other(otherServices, state);
+    other.Load();
+    for (int i = 1; i <= calc.lineCount(); ++i) {
+      const OutlineLine& l = calc.line(i);
+      other.ChangeX1Text(Text(l.X1));
+      other.ChangeY1Text(Text(l.Y1));
+      other.ChangeX2Text(Text(l.X2));
+      other.ChangeY2Text(Text(l.Y2));
+      other.Enter();
+    }
+    other.ChangeIterationsText("300007");
+    other.SetRunThreads(threads);
+    other.Run();
+    EXPECT_TRUE(otherServices.messages.empty()) << threads;
+    EXPECT_EQ(other.resultsList(), results) << threads << " threads";
+    EXPECT_EQ(Figures(other.results()), figures) << threads << " threads";
+    EXPECT_TRUE(other.horizontalStrips() == across) << threads << " threads";
+    EXPECT_TRUE(other.verticalStrips() == down) << threads << " threads";
+    EXPECT_EQ(other.drawing().items(), drawing) << threads << " threads";
+  }
+}
+
 // A worker that cancels the run when it is given the `cancelAt`-th scan (1: across, 2: down).
 SectionCalc::Worker CancellingWorker(SectionCalc& calc, int cancelAt) {
   return [&calc, cancelAt, scans = 0](const std::function<void()>& work) mutable {
@@ -914,7 +973,7 @@ TEST_F(SectionCalcTest, ACancelledRunLeavesTheEarlierResultsTablesAndDrawing) {
   calc.ChangeIterationsText("1000");  // new, empty tables
   const ListState results = calc.resultsList();
   const SectionResults figures = calc.results();
-  const std::vector<Strip> across = calc.horizontalStrips(), down = calc.verticalStrips();
+  const StripRows across = calc.horizontalStrips(), down = calc.verticalStrips();
   ASSERT_EQ(across.size(), 1003u);
   const std::vector<DrawItem> drawing = calc.drawing().items();
   for (int cancelAt : {1, 2}) {

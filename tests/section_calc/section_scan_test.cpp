@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <ostream>
 #include <random>
 #include <stop_token>
@@ -280,12 +282,12 @@ TEST(Scan, SharingTheScanLinesAmongThreadsGivesTheSameStripsAndStrokes) {
   }
 }
 
-// A table large enough to be first written in parallel and on large pages:
-// the same zero rows and material as the straightforward scan's.
+// A table larger than a large page (2 MiB, 262,144 rows), so that it lies on
+// large pages: the same zero rows and material as the straightforward scan's.
 TEST(Scan, ALargeFreshTableHoldsTheSameStripsOnEveryThreadCount) {
   std::vector<Outline> outlines = FixedOutlines();
   outlines.resize(3);
-  const ScanGrid base{10, 200003, 200003, 100};
+  const ScanGrid base{10, 300003, 300003, 100};
   for (const Outline& outline : outlines) {
     const std::vector<PreparedLine> prepared = Prepared(outline.lines);
     const ScanOutput expected = ScanByTestingEveryLine(ScanDirection::Vertical, prepared, base);
@@ -293,12 +295,81 @@ TEST(Scan, ALargeFreshTableHoldsTheSameStripsOnEveryThreadCount) {
       ScanGrid grid = base;
       grid.threads = threads;
       const ScanOutput actual = ScanActiveLines(ScanDirection::Vertical, prepared, grid);
-      ASSERT_EQ(actual.strips.size(), 200006u) << outline.name;
+      ASSERT_EQ(actual.strips.size(), 300006u) << outline.name;
       ASSERT_EQ(actual.strips, expected.strips) << outline.name << ", " << threads << " threads";
       ASSERT_EQ(actual.hatching, expected.hatching) << outline.name;
     }
   }
 }
+
+// One team for several scans, as a RUN keeps it: its helpers start with the
+// first scan and take their share of each later one.
+TEST(Scan, ATeamKeptForSeveralScansGivesTheSameStripsAndStrokes) {
+  std::vector<Outline> outlines = FixedOutlines();
+  outlines.resize(3);
+  for (Outline& o : RandomOutlines(2)) outlines.push_back(std::move(o));
+  const ScanGrid base{10, 10007, 10007, 7};
+  for (unsigned threads : {1u, 2u, 7u}) {
+    ScanTeam team(threads);
+    ScanGrid grid = base;
+    grid.team = &team;
+    for (const Outline& outline : outlines) {
+      const std::vector<PreparedLine> prepared = Prepared(outline.lines);
+      for (ScanDirection direction : {ScanDirection::Horizontal, ScanDirection::Vertical}) {
+        const ScanOutput expected = ScanByTestingEveryLine(direction, prepared, base);
+        const ScanOutput actual = ScanActiveLines(direction, prepared, grid);
+        ASSERT_EQ(actual.strips, expected.strips) << outline.name << ", " << threads << " threads";
+        ASSERT_EQ(actual.hatching, expected.hatching) << outline.name;
+      }
+    }
+  }
+}
+
+// Zero rows made beforehand are filled; rows of another count are left alone.
+TEST(Scan, FillsTheZeroRowsItIsGivenWhenTheyAreAsMany) {
+  const std::vector<PreparedLine> prepared = Prepared(FixedOutlines().front().lines);
+  const ScanGrid base{10, 3001, 3001, 3};
+  const ScanOutput expected = ScanByTestingEveryLine(ScanDirection::Horizontal, prepared, base);
+  for (std::size_t given : {3004u, 3003u}) {
+    StripRows rows(given, Strip{});
+    const Strip* storage = rows.data();
+    ScanGrid grid = base;
+    grid.rows = &rows;
+    const ScanOutput actual = ScanActiveLines(ScanDirection::Horizontal, prepared, grid);
+    ASSERT_EQ(actual.strips, expected.strips) << given;
+    EXPECT_EQ(actual.hatching, expected.hatching) << given;
+    EXPECT_EQ(actual.strips.data() == storage, given == 3004u) << given;
+  }
+}
+
+TEST(ScanTeam, RunsTheWorkOnEveryThreadOfTheTeamInEachRound) {
+  for (unsigned threads : {1u, 3u, 8u}) {
+    ScanTeam team(threads);
+    EXPECT_EQ(team.threads(), threads);
+    for (int round = 1; round <= 5; ++round) {
+      std::atomic<unsigned> calls = 0;
+      team.Run([&] { ++calls; });
+      EXPECT_EQ(calls, threads) << threads << " threads, round " << round;
+    }
+  }
+}
+
+#if defined(__linux__)
+// A table of more than a large page starts on a large page boundary, so that
+// all of it can lie on large pages; a small one comes from the heap.
+TEST(StripRows, ALargeTableStartsOnALargePageBoundary) {
+  constexpr std::uintptr_t kLargePage = 2 << 20;
+  for (std::size_t rows : {262144u, 300003u, 1000003u}) {
+    StripRows table(rows, Strip{});
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(table.data()) % kLargePage, 0u) << rows;
+    table[rows - 1] = {1.0f, 2.0f};
+    EXPECT_EQ(table[rows - 1], (Strip{1.0f, 2.0f}));
+    EXPECT_EQ(table[rows / 2], Strip{}) << rows;
+  }
+  StripRows small(1000, Strip{3.0f, 4.0f});
+  EXPECT_EQ(small[999], (Strip{3.0f, 4.0f}));
+}
+#endif
 
 TEST(Scan, AStopRequestedEndsEitherScanWithCancelled) {
   const std::vector<PreparedLine> square = Prepared(Chain({{1, 1}, {7, 1}, {7, 7}, {1, 7}}));
