@@ -578,8 +578,9 @@ TableSetReplace ReplaceShapeTables(const ShapeDatabase& database, const std::str
       return result;
     }
   }
-  const std::vector<TableFile> files = ShapeTableFiles(database);
-  TableSetReplace result = ReplaceTableSet(folder, files, mayReplace, stop);
+  // Formatted while the folder is being locked and cleared.
+  TableSetReplace result = ReplaceTableSet(
+      folder, [&database] { return ShapeTableFiles(database); }, mayReplace, stop);
   if (!result.changed && !result.ok() && created) {
     std::error_code ignored;
     fs::remove(folderPath, ignored);  // only removed while empty
