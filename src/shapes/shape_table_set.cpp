@@ -88,7 +88,7 @@ std::string Recover(const std::string& folder) {
         }
       }
     }
-    if (const std::string why = SyncFolder(FolderPath(folder)); !why.empty()) return why;
+    if (std::string why = SyncFolder(FolderPath(folder)); !why.empty()) return why;
   }
   if (present) fs::remove(PathFromUtf8(At(folder, kJournalName)), error);
   fs::remove(PathFromUtf8(At(folder, kJournalTemp)), error);
@@ -218,6 +218,11 @@ TableSetReplace LockedReplace(const std::string& folder, const Files& filesOnceL
   };
   if (stopped()) return result;
   if (const std::string why = SyncFolder(FolderPath(folder)); !why.empty()) return late(why);
+  // The old tables, held open so that their renames do not wait while their
+  // content is freed; let go after them (below).
+  std::vector<HeldFile> old;
+  old.reserve(files.size());
+  for (const TableFile& file : files) old.emplace_back(PathFromUtf8(At(folder, file.name)));
   for (const TableFile& file : files) {
     if (stopped()) return result;
     if (const std::string why = RenameOver(PathFromUtf8(TempOf(folder, file.name)),
@@ -227,6 +232,18 @@ TableSetReplace LockedReplace(const std::string& folder, const Files& filesOnceL
     }
   }
   if (stopped()) return result;
+  // Each old table let go on a thread of its own, so that the system frees
+  // them together and while the folder is flushed.
+  std::vector<std::jthread> letGo;
+  letGo.reserve(old.size());
+  for (HeldFile& file : old) {
+    if (!file.held()) continue;
+    try {
+      letGo.emplace_back([&file] { const HeldFile gone(std::move(file)); });
+    } catch (const std::system_error&) {
+      break;  // no thread to be had: the rest are let go on leaving
+    }
+  }
   if (const std::string why = SyncFolder(FolderPath(folder)); !why.empty()) return late(why);
   if (stopped()) return result;
   // Not flushed: should the journal come back after a crash, it names no

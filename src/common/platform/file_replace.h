@@ -4,6 +4,7 @@
 // one, never a part of either, also after a crash). Errors come back as a
 // text saying why ("No space left on device"), empty on success.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -24,5 +25,24 @@ std::string SyncFolder(const std::filesystem::path& folder);
 // Writes `content` to a hidden file beside `path`, flushes it and renames it
 // over `path`: readers see the old file or the whole new one.
 std::string ReplaceFileAtomically(const std::filesystem::path& path, std::string_view content);
+
+// A file about to be replaced, held open so that the replace does not wait
+// while the system frees the old content: that is done when it is let go
+// (destroyed), which may be on another thread. Holds nothing where a file
+// held open cannot be replaced (Windows), or when `path` cannot be opened.
+class HeldFile {
+ public:
+  explicit HeldFile(const std::filesystem::path& path);
+  ~HeldFile();
+  HeldFile(HeldFile&& other) noexcept;
+  HeldFile& operator=(HeldFile&&) = delete;
+  HeldFile(const HeldFile&) = delete;
+  HeldFile& operator=(const HeldFile&) = delete;
+
+  bool held() const { return handle_ >= 0; }
+
+ private:
+  std::intptr_t handle_ = -1;
+};
 
 }  // namespace qrv

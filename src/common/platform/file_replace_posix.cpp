@@ -1,4 +1,5 @@
-// POSIX: write(2) and fsync(2), rename(2), fsync of the folder's descriptor.
+// POSIX: write(2) and fsync(2), rename(2), fsync of the folder's descriptor;
+// a file held by a read-only descriptor.
 #include "common/platform/file_replace.h"
 
 #include <fcntl.h>
@@ -75,5 +76,14 @@ std::string ReplaceFileAtomically(const std::filesystem::path& path, std::string
   }
   return SyncFolder(path.parent_path());
 }
+
+HeldFile::HeldFile(const std::filesystem::path& path)
+    : handle_(Open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK)) {}
+
+HeldFile::~HeldFile() {
+  if (handle_ >= 0) ::close(static_cast<int>(handle_));
+}
+
+HeldFile::HeldFile(HeldFile&& other) noexcept : handle_(other.handle_) { other.handle_ = -1; }
 
 }  // namespace qrv

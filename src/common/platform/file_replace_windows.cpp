@@ -58,4 +58,10 @@ std::string ReplaceFileAtomically(const std::filesystem::path& path, std::string
   return "";
 }
 
+// A file open without FILE_SHARE_DELETE cannot be replaced, and MoveFileExW
+// frees the old content itself: nothing is held.
+HeldFile::HeldFile(const std::filesystem::path&) {}
+HeldFile::~HeldFile() = default;
+HeldFile::HeldFile(HeldFile&& other) noexcept : handle_(other.handle_) { other.handle_ = -1; }
+
 }  // namespace qrv
