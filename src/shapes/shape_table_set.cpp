@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <latch>
 #include <sstream>
 #include <system_error>
 #include <thread>
@@ -112,29 +113,36 @@ struct HiddenFile {
   std::string_view content;
 };
 
-// Writes and flushes every file at once, each on a thread of its own (the
-// first on this one), so that the file system can put them on the disk in
-// one commit rather than one after the other; then flushes their names in
-// the folder. Returns the first failure in the order of `files`, or "".
+// Writes and flushes every file at once, each on a thread of its own, so
+// that the file system can put them on the disk in one commit rather than
+// one after the other; this thread flushes their names in the folder once
+// all are created. Returns the first failure in the order of `files`, or "".
 std::string WriteAllSynced(const std::string& folder, std::span<const HiddenFile> files) {
   std::vector<std::string> why(files.size());
+  std::string folderWhy;
+  std::latch created(static_cast<std::ptrdiff_t>(files.size()));
   {
-    std::vector<std::jthread> others;
-    others.reserve(files.size());
-    for (std::size_t i = 1; i < files.size(); ++i) {
-      const auto write = [&, i] { why[i] = WriteFileSynced(files[i].path, files[i].content); };
+    const auto write = [&](std::size_t i) {
+      SyncedFile file(files[i].path);
+      created.count_down();
+      why[i] = file.Finish(files[i].content);
+    };
+    std::vector<std::jthread> writers;
+    writers.reserve(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
       try {
-        others.emplace_back(write);
+        writers.emplace_back(write, i);
       } catch (const std::system_error&) {
-        write();  // no thread to be had: written here, in turn
+        write(i);  // no thread to be had: written here, in turn
       }
     }
-    if (!files.empty()) why[0] = WriteFileSynced(files[0].path, files[0].content);
+    created.wait();
+    folderWhy = SyncFolder(FolderPath(folder));
   }  // every write has ended
   for (const std::string& reason : why) {
     if (!reason.empty()) return reason;
   }
-  return SyncFolder(FolderPath(folder));
+  return folderWhy;
 }
 
 // The replace, with the files that `files` gives once the folder is locked
@@ -218,11 +226,23 @@ TableSetReplace LockedReplace(const std::string& folder, const Files& filesOnceL
   };
   if (stopped()) return result;
   if (const std::string why = SyncFolder(FolderPath(folder)); !why.empty()) return late(why);
-  // The old tables, held open so that their renames do not wait while their
-  // content is freed; let go after them (below).
+  // The old tables, and the journal, held open so that their renames and its
+  // removal do not wait while the system frees their content; let go after
+  // them, each on a thread of its own, so that they are freed together.
   std::vector<HeldFile> old;
   old.reserve(files.size());
   for (const TableFile& file : files) old.emplace_back(PathFromUtf8(At(folder, file.name)));
+  HeldFile journalHeld(PathFromUtf8(At(folder, kJournalName)));
+  std::vector<std::jthread> letGo;
+  letGo.reserve(old.size() + 1);
+  const auto release = [&letGo](HeldFile& file) {
+    if (!file.held()) return;
+    try {
+      letGo.emplace_back([&file] { const HeldFile gone(std::move(file)); });
+    } catch (const std::system_error&) {
+      // no thread to be had: let go on leaving
+    }
+  };
   for (const TableFile& file : files) {
     if (stopped()) return result;
     if (const std::string why = RenameOver(PathFromUtf8(TempOf(folder, file.name)),
@@ -232,23 +252,13 @@ TableSetReplace LockedReplace(const std::string& folder, const Files& filesOnceL
     }
   }
   if (stopped()) return result;
-  // Each old table let go on a thread of its own, so that the system frees
-  // them together and while the folder is flushed.
-  std::vector<std::jthread> letGo;
-  letGo.reserve(old.size());
-  for (HeldFile& file : old) {
-    if (!file.held()) continue;
-    try {
-      letGo.emplace_back([&file] { const HeldFile gone(std::move(file)); });
-    } catch (const std::system_error&) {
-      break;  // no thread to be had: the rest are let go on leaving
-    }
-  }
+  for (HeldFile& file : old) release(file);  // beside the folder's flush
   if (const std::string why = SyncFolder(FolderPath(folder)); !why.empty()) return late(why);
   if (stopped()) return result;
   // Not flushed: should the journal come back after a crash, it names no
   // hidden file, and the next replace flushes its removal before writing.
   fs::remove(PathFromUtf8(At(folder, kJournalName)), error);
+  release(journalHeld);
   return result;
 }
 

@@ -15,6 +15,27 @@ namespace qrv {
 // A failure may leave `path` in part written.
 std::string WriteFileSynced(const std::filesystem::path& path, std::string_view content);
 
+// WriteFileSynced in two steps, for a caller that flushes the folder (the
+// new file's name) while the content is being written: the file is created
+// or truncated when made, then Finish writes, flushes and closes it.
+class SyncedFile {
+ public:
+  explicit SyncedFile(const std::filesystem::path& path);
+  ~SyncedFile();  // closes it, when Finish was not called
+  SyncedFile(const SyncedFile&) = delete;
+  SyncedFile& operator=(const SyncedFile&) = delete;
+
+  // Why the file could not be created; "" when it was.
+  const std::string& error() const { return error_; }
+  // Writes `content` to the file created, flushes it and closes it; the
+  // creation's error, or why this failed, or "".
+  std::string Finish(std::string_view content);
+
+ private:
+  std::intptr_t handle_ = -1;
+  std::string error_;
+};
+
 // Renames `from` to `to` in one step, replacing a file already at `to`. Both
 // in the same folder; call SyncFolder after it for the rename to last.
 std::string RenameOver(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -31,9 +31,19 @@ int Open(const std::filesystem::path& path, int flags, mode_t mode = 0) {
 
 }  // namespace
 
-std::string WriteFileSynced(const std::filesystem::path& path, std::string_view content) {
-  Descriptor file{Open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0644)};
-  if (file.fd < 0) return Reason(errno);
+SyncedFile::SyncedFile(const std::filesystem::path& path)
+    : handle_(Open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0644)) {
+  if (handle_ < 0) error_ = Reason(errno);
+}
+
+SyncedFile::~SyncedFile() {
+  if (handle_ >= 0) ::close(static_cast<int>(handle_));
+}
+
+std::string SyncedFile::Finish(std::string_view content) {
+  if (handle_ < 0) return error_;
+  Descriptor file{static_cast<int>(handle_)};
+  handle_ = -1;
   while (!content.empty()) {
     const ssize_t written = ::write(file.fd, content.data(), content.size());
     if (written < 0) {
@@ -47,6 +57,10 @@ std::string WriteFileSynced(const std::filesystem::path& path, std::string_view 
   file.fd = -1;
   if (::close(fd) != 0) return Reason(errno);
   return "";
+}
+
+std::string WriteFileSynced(const std::filesystem::path& path, std::string_view content) {
+  return SyncedFile(path).Finish(content);
 }
 
 std::string RenameOver(const std::filesystem::path& from, const std::filesystem::path& to) {
