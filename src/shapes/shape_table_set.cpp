@@ -145,8 +145,8 @@ std::string WriteAllSynced(const std::string& folder, std::span<const HiddenFile
   return folderWhy;
 }
 
-// The replace, with the files that `files` gives once the folder is locked
-// and cleared.
+// The replace, with the files that `filesOnceLocked` gives once the folder
+// is locked and cleared.
 template <typename Files>
 TableSetReplace LockedReplace(const std::string& folder, const Files& filesOnceLocked,
                               bool mayReplace, const ReplaceStop& stop) {
