@@ -257,7 +257,7 @@ std::optional<double> PublishedTable::Number(const PublishedShape& shape, UnitSy
   return PublishedNumber(Text(shape, system, name));
 }
 
-std::string PublishedTableHead(const PublishedTable& table) {
+std::string PublishedTableText(const PublishedTable& table) {
   std::string text(kFormatLine);
   text += '\n';
   for (const UnitSystem system : {UnitSystem::US, UnitSystem::Metric}) {
@@ -270,27 +270,20 @@ std::string PublishedTableHead(const PublishedTable& table) {
     }
     text += '\n';
   }
-  return text;
-}
-
-void AppendPublishedLine(std::string& text, const PublishedShape& shape) {
-  AppendField(text, shape.type);
-  text += ',';
-  AppendField(text, shape.usName);
-  text += ',';
-  AppendField(text, shape.metricName);
-  for (const std::vector<std::string>* texts : {&shape.us, &shape.metric}) {
-    for (const std::string& value : *texts) {
-      text += ',';
-      AppendField(text, value);
+  for (const PublishedShape& shape : table.shapes) {
+    AppendField(text, shape.type);
+    text += ',';
+    AppendField(text, shape.usName);
+    text += ',';
+    AppendField(text, shape.metricName);
+    for (const std::vector<std::string>* texts : {&shape.us, &shape.metric}) {
+      for (const std::string& value : *texts) {
+        text += ',';
+        AppendField(text, value);
+      }
     }
+    text += '\n';
   }
-  text += '\n';
-}
-
-std::string PublishedTableText(const PublishedTable& table) {
-  std::string text = PublishedTableHead(table);
-  for (const PublishedShape& shape : table.shapes) AppendPublishedLine(text, shape);
   return text;
 }
 

@@ -83,10 +83,6 @@ class PublishedTable {
 // metric name, the U.S. texts, the metric texts. CSV: fields that hold a
 // comma, a quote or a line break are quoted, a quote doubled.
 std::string PublishedTableText(const PublishedTable& table);
-// The same text in pieces, for a reader that has the shapes one at a time:
-// the first three lines (of `table`'s names), then each shape's line.
-std::string PublishedTableHead(const PublishedTable& table);
-void AppendPublishedLine(std::string& text, const PublishedShape& shape);
 
 struct PublishedTableRead {
   PublishedTable table;

@@ -197,7 +197,6 @@ class DatabaseReader {
     ShapeDatabase database;
     database.published.usNames = usNames_;
     database.published.metricNames = metricNames_;
-    database.publishedText = PublishedTableHead(database.published);
     while (++row_, NextRow(rows, fields)) {
       if (std::all_of(fields.begin(), fields.end(),
                       [](std::string_view f) { return Trimmed(f, kBlanks).empty(); })) {
@@ -377,7 +376,6 @@ class DatabaseReader {
     }
     ++database.typeCounts[type];
     KeepPublished(fields, type, label, database.published);
-    AppendPublishedLine(database.publishedText, database.published.shapes.back());
 
     const auto target = std::find_if(std::begin(kTargets), std::end(kTargets),
                                      [&](const TypeTarget& t) { return t.type == type; });
@@ -572,9 +570,7 @@ std::vector<TableFile> ShapeTableFiles(const ShapeDatabase& database) {
     files.push_back(
         {std::string(families[f].fileName), FamilyFileText(families[f], database.lists[f])});
   }
-  files.push_back({std::string(kPropertiesFile), database.publishedText.empty()
-                                                     ? PublishedTableText(database.published)
-                                                     : database.publishedText});
+  files.push_back({std::string(kPropertiesFile), PublishedTableText(database.published)});
   return files;
 }
 

@@ -38,10 +38,6 @@ struct ShapeDatabase {
   std::map<std::string, int> leftOut;
   // Every shape of every type with every published property (PROPERTIES.CSV).
   PublishedTable published;
-  // PROPERTIES.CSV's text of `published` (PublishedTableText), made shape by
-  // shape while the database is read rather than from `published` again;
-  // empty for a database not read so (ShapeTableFiles then makes it).
-  std::string publishedText;
 
   int written() const;  // shapes in the lists
   int leftOutCount() const;

@@ -370,15 +370,6 @@ TEST(ShapeImport, QuotedFieldsMayHoldSeparatorsLineBreaksAndQuotes) {
   ASSERT_EQ(read.database.lists[0][0].size(), 1u);
   EXPECT_EQ(read.database.lists[0][0][0].designation, "W10X50");
   EXPECT_EQ(read.database.lists[0][0][0].values[6], 300.0f);
-  // PROPERTIES.CSV's text, made while reading, is the table's, quotes and all.
-  EXPECT_EQ(read.database.publishedText, PublishedTableText(read.database.published));
-  const PublishedTableRead properties =
-      ParsePublishedTable(read.database.publishedText, "PROPERTIES.CSV");
-  ASSERT_TRUE(properties.ok()) << properties.error;
-  ASSERT_EQ(properties.table.shapes.size(), 1u);
-  EXPECT_EQ(
-      properties.table.Text(properties.table.shapes[0], UnitSystem::US, "EDI_Std_Nomenclature"),
-      "W10, \"wide\"\r\nflange");
   const ShapeDatabaseRead faulty =
       ReadShapeDatabase(folder.Write("faulty.csv", Join(kHeader) + w10 + bad));
   EXPECT_NE(faulty.error.find(", row 3, column A: \"x\" is not a number"), std::string::npos)
