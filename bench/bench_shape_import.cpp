@@ -234,7 +234,9 @@ void BM_FormatShapeTables(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatShapeTables)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The import's writing alone: the seven files formatted and replaced.
+// The import's writing alone: the seven files formatted and replaced, one
+// replace straight after the other (harder on the disk than imports, which
+// a read keeps apart).
 void BM_WriteShapeTables(benchmark::State& state) {
   if (!HaveDatabase(state)) return;
   const std::filesystem::path path = DataFolder(state, "write");
