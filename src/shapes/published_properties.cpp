@@ -126,7 +126,9 @@ bool AllDigits(std::string_view text) {
 }
 
 void AppendField(std::string& line, std::string_view field) {
-  if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+  // One pass over the field (find_first_of looks each character up in the set).
+  if (std::none_of(field.begin(), field.end(),
+                   [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; })) {
     line += field;
     return;
   }

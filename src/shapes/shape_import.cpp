@@ -316,13 +316,23 @@ class DatabaseReader {
   }
 
   static std::string_view Field(const std::vector<std::string_view>& fields, std::size_t column) {
-    return column < fields.size() ? Trimmed(fields[column], kBlanks) : std::string_view();
+    if (column >= fields.size()) return {};
+    const std::string_view field = fields[column];
+    // Most fields have no blanks at either end: no need to look for them.
+    if (field.empty() || (!IsBlank(field.front()) && !IsBlank(field.back()))) return field;
+    return Trimmed(field, kBlanks);
   }
 
   // A number the shape needs from `column`.
   float Number(const std::vector<std::string_view>& fields, std::string_view column,
                std::string_view type) const {
-    const std::string_view text = Field(fields, Column(column, type));
+    return NumberAt(fields, Column(column, type), column, type);
+  }
+
+  // The same, from the column's position.
+  float NumberAt(const std::vector<std::string_view>& fields, std::size_t position,
+                 std::string_view column, std::string_view type) const {
+    const std::string_view text = Field(fields, position);
     if (IsNoValue(text)) FailAt(column, "no value, which " + std::string(type) + " shapes need");
     try {
       const double value = FieldNumber(text);
@@ -403,7 +413,10 @@ class DatabaseReader {
     const std::span<const std::string_view> columns = kColumns[family];
     for (std::size_t p = 0; p < columns.size(); ++p) {
       if (columns[p] == kComputedRt) continue;
-      record.values[p] = Number(fields, columns[p], type);
+      // The column found by name once, at the first shape that needs it.
+      std::size_t& position = positions_[family][p];
+      if (position == kUnknown) position = Column(columns[p], type);
+      record.values[p] = NumberAt(fields, position, columns[p], type);
     }
     if (family == 0) record.values[5] = Rt(record);
     records.push_back(std::move(record));
@@ -451,6 +464,13 @@ class DatabaseReader {
   bool hasMetricBlock_ = false;
   std::map<std::string, std::map<std::string, int>> labels_;  // type -> designation -> row
   std::size_t typeColumn_ = 0, labelColumn_ = 0;
+  static constexpr std::size_t kUnknown = SIZE_MAX;
+  // positions_[f][p]: the column of property p of family f, once looked up.
+  std::array<std::array<std::size_t, kMaxProperties>, kFamilyCount> positions_ = [] {
+    std::array<std::array<std::size_t, kMaxProperties>, kFamilyCount> unknown{};
+    for (auto& family : unknown) family.fill(kUnknown);
+    return unknown;
+  }();
   int row_ = 0;
 };
 
@@ -578,8 +598,9 @@ TableSetReplace ReplaceShapeTables(const ShapeDatabase& database, const std::str
       return result;
     }
   }
-  const std::vector<TableFile> files = ShapeTableFiles(database);
-  TableSetReplace result = ReplaceTableSet(folder, files, mayReplace, stop);
+  // Formatted while the folder is being locked and cleared.
+  TableSetReplace result = ReplaceTableSet(
+      folder, [&database] { return ShapeTableFiles(database); }, mayReplace, stop);
   if (!result.changed && !result.ok() && created) {
     std::error_code ignored;
     fs::remove(folderPath, ignored);  // only removed while empty

@@ -2,7 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <latch>
 #include <sstream>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "common/platform/file_lock.h"
@@ -66,19 +70,26 @@ bool HasLeftovers(const std::string& folder) {
 }
 
 // Under the lock: rolls a committed replace forward, then removes every
-// hidden file of a replace that never got to its commit.
-void Recover(const std::string& folder) {
+// hidden file of a replace that never got to its commit, and flushes the
+// folder, so that no journal of an earlier replace can come back after a
+// crash beside the hidden files of a later one. Says why when a committed
+// replace cannot be finished now (it is tried again later) or the folder
+// cannot be flushed; "" when the folder holds the tables alone.
+std::string Recover(const std::string& folder) {
   bool present = false;
   const std::vector<std::string> tables = JournalTables(folder, present);
   std::error_code error;
   if (!tables.empty()) {
     for (const std::string& name : tables) {
       if (fs::exists(PathFromUtf8(TempOf(folder, name)), error)) {
-        if (!RenameOver(PathFromUtf8(TempOf(folder, name)), PathFromUtf8(At(folder, name))).empty())
-          return;  // try again later
+        if (const std::string why =
+                RenameOver(PathFromUtf8(TempOf(folder, name)), PathFromUtf8(At(folder, name)));
+            !why.empty()) {
+          return "the import before could not be completed (" + At(folder, name) + ": " + why + ")";
+        }
       }
     }
-    if (!SyncFolder(FolderPath(folder)).empty()) return;
+    if (std::string why = SyncFolder(FolderPath(folder)); !why.empty()) return why;
   }
   if (present) fs::remove(PathFromUtf8(At(folder, kJournalName)), error);
   fs::remove(PathFromUtf8(At(folder, kJournalTemp)), error);
@@ -93,13 +104,52 @@ void Recover(const std::string& folder) {
     }
   }
   for (const fs::path& temp : temps) fs::remove(temp, error);
-  SyncFolder(FolderPath(folder));
+  return SyncFolder(FolderPath(folder));
 }
 
-}  // namespace
+// A file of a replace and its content.
+struct HiddenFile {
+  fs::path path;
+  std::string_view content;
+};
 
-TableSetReplace ReplaceTableSet(const std::string& folder, std::span<const TableFile> files,
-                                bool mayReplace, const ReplaceStop& stop) {
+// Writes and flushes every file at once, each on a thread of its own, so
+// that the file system can put them on the disk in one commit rather than
+// one after the other; this thread flushes their names in the folder once
+// all are created. Returns the first failure in the order of `files`, or "".
+std::string WriteAllSynced(const std::string& folder, std::span<const HiddenFile> files) {
+  std::vector<std::string> why(files.size());
+  std::string folderWhy;
+  std::latch created(static_cast<std::ptrdiff_t>(files.size()));
+  {
+    const auto write = [&](std::size_t i) {
+      SyncedFile file(files[i].path);
+      created.count_down();
+      why[i] = file.Finish(files[i].content);
+    };
+    std::vector<std::jthread> writers;
+    writers.reserve(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      try {
+        writers.emplace_back(write, i);
+      } catch (const std::system_error&) {
+        write(i);  // no thread to be had: written here, in turn
+      }
+    }
+    created.wait();
+    folderWhy = SyncFolder(FolderPath(folder));
+  }  // every write has ended
+  for (const std::string& reason : why) {
+    if (!reason.empty()) return reason;
+  }
+  return folderWhy;
+}
+
+// The replace, with the files that `filesOnceLocked` gives once the folder
+// is locked and cleared.
+template <typename Files>
+TableSetReplace LockedReplace(const std::string& folder, const Files& filesOnceLocked,
+                              bool mayReplace, const ReplaceStop& stop) {
   TableSetReplace result;
   int step = 0;
   const auto stopped = [&] { return stop && stop(step++); };
@@ -112,7 +162,12 @@ TableSetReplace ReplaceTableSet(const std::string& folder, std::span<const Table
   if (!lock.held()) {
     return fail("The shape tables cannot be written in " + Shown(folder) + ": " + lock.error());
   }
-  Recover(folder);  // a replace cut short before this one
+  // A replace cut short before this one: its journal must be gone for good
+  // before hidden files of this one are written.
+  if (const std::string why = Recover(folder); !why.empty()) {
+    return fail("The shape tables cannot be written in " + Shown(folder) + ": " + why);
+  }
+  const std::span<const TableFile> files = filesOnceLocked();
 
   std::error_code error;
   bool existing = false;
@@ -135,20 +190,24 @@ TableSetReplace ReplaceTableSet(const std::string& folder, std::span<const Table
     Recover(folder);  // no journal yet: removes the hidden files written so far
     return fail(what);
   };
-  for (const TableFile& file : files) {
-    if (stopped()) return result;
-    if (const std::string why =
-            WriteFileSynced(PathFromUtf8(TempOf(folder, file.name)), file.content);
-        !why.empty()) {
-      return undo("The shape tables cannot be written in " + Shown(folder) + ": " + why);
-    }
-  }
+  // The new tables and the journal naming them, written together; a stop
+  // before step k of these leaves the first k written.
   std::string journal = std::string(kJournalFirst) + "\n";
   for (const TableFile& file : files) journal += file.name + "\n";
   journal += std::string(kJournalLast) + "\n";
-  if (stopped()) return result;
-  if (const std::string why = WriteFileSynced(PathFromUtf8(At(folder, kJournalTemp)), journal);
-      !why.empty()) {
+  std::vector<HiddenFile> hidden;
+  hidden.reserve(files.size() + 1);
+  for (const TableFile& file : files) {
+    hidden.push_back({PathFromUtf8(TempOf(folder, file.name)), file.content});
+  }
+  hidden.push_back({PathFromUtf8(At(folder, kJournalTemp)), journal});
+  for (std::size_t k = 0; k < hidden.size(); ++k) {
+    if (stopped()) {
+      WriteAllSynced(folder, std::span(hidden).first(k));
+      return result;
+    }
+  }
+  if (const std::string why = WriteAllSynced(folder, hidden); !why.empty()) {
     return undo("The shape tables cannot be written in " + Shown(folder) + ": " + why);
   }
   if (stopped()) return result;
@@ -167,6 +226,23 @@ TableSetReplace ReplaceTableSet(const std::string& folder, std::span<const Table
   };
   if (stopped()) return result;
   if (const std::string why = SyncFolder(FolderPath(folder)); !why.empty()) return late(why);
+  // The old tables, and the journal, held open so that their renames and its
+  // removal do not wait while the system frees their content; let go after
+  // them, each on a thread of its own, so that they are freed together.
+  std::vector<HeldFile> old;
+  old.reserve(files.size());
+  for (const TableFile& file : files) old.emplace_back(PathFromUtf8(At(folder, file.name)));
+  HeldFile journalHeld(PathFromUtf8(At(folder, kJournalName)));
+  std::vector<std::jthread> letGo;
+  letGo.reserve(old.size() + 1);
+  const auto release = [&letGo](HeldFile& file) {
+    if (!file.held()) return;
+    try {
+      letGo.emplace_back([&file] { const HeldFile gone(std::move(file)); });
+    } catch (const std::system_error&) {
+      // no thread to be had: let go on leaving
+    }
+  };
   for (const TableFile& file : files) {
     if (stopped()) return result;
     if (const std::string why = RenameOver(PathFromUtf8(TempOf(folder, file.name)),
@@ -176,12 +252,40 @@ TableSetReplace ReplaceTableSet(const std::string& folder, std::span<const Table
     }
   }
   if (stopped()) return result;
+  for (HeldFile& file : old) release(file);  // beside the folder's flush
   if (const std::string why = SyncFolder(FolderPath(folder)); !why.empty()) return late(why);
   if (stopped()) return result;
+  // Not flushed: should the journal come back after a crash, it names no
+  // hidden file, and the next replace flushes its removal before writing.
   fs::remove(PathFromUtf8(At(folder, kJournalName)), error);
-  if (stopped()) return result;
-  SyncFolder(FolderPath(folder));
+  release(journalHeld);
   return result;
+}
+
+}  // namespace
+
+TableSetReplace ReplaceTableSet(const std::string& folder, std::span<const TableFile> files,
+                                bool mayReplace, const ReplaceStop& stop) {
+  return LockedReplace(
+      folder, [files] { return files; }, mayReplace, stop);
+}
+
+TableSetReplace ReplaceTableSet(const std::string& folder, const TableFilesMaker& make,
+                                bool mayReplace, const ReplaceStop& stop) {
+  std::future<std::vector<TableFile>> made;
+  try {
+    made = std::async(std::launch::async, make);
+  } catch (const std::system_error&) {
+    made = std::async(std::launch::deferred, make);  // no thread to be had: made when needed
+  }
+  std::vector<TableFile> files;
+  return LockedReplace(
+      folder,
+      [&]() -> std::span<const TableFile> {
+        files = made.get();
+        return files;
+      },
+      mayReplace, stop);
 }
 
 void FinishInterruptedReplace(const std::string& folder) {

@@ -8,14 +8,20 @@
 // names (".quorvane-import.journal", ".<table>.import"), and none is left
 // after a replace that ran to its end.
 //
-// A replace, step by step: each new table written to its hidden file and
-// flushed; the journal naming them written, flushed and renamed into place
-// (the commit); each hidden file renamed over its table; the journal removed.
+// A replace, step by step: the earlier replace's leftovers cleared and the
+// folder flushed; each new table written to its hidden file and the journal
+// naming them to its own, all at once and flushed together (one thread each,
+// so that the file system can put them on the disk in one go), then their
+// names in the folder flushed; the journal renamed into place and the folder
+// flushed (the commit); each hidden file renamed over its table and the
+// folder flushed; the journal removed (that removal is flushed by the next
+// replace: a journal that comes back names no hidden file).
 
 #include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qrv {
 
@@ -43,6 +49,14 @@ struct TableSetReplace {
 // table as it was and says "Nothing was imported."; one after it says the
 // new tables were written and are completed by the next load.
 TableSetReplace ReplaceTableSet(const std::string& folder, std::span<const TableFile> files,
+                                bool mayReplace, const ReplaceStop& stop = {});
+
+// The files of a replace, made by the caller.
+using TableFilesMaker = std::function<std::vector<TableFile>()>;
+
+// The same, with the files made by `make` on a thread of its own while this
+// one waits for the folder's lock and clears what an earlier replace left.
+TableSetReplace ReplaceTableSet(const std::string& folder, const TableFilesMaker& make,
                                 bool mayReplace, const ReplaceStop& stop = {});
 
 // Finishes or undoes a replace in `folder` that was cut short, unless an

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -61,6 +62,7 @@ std::vector<std::string> Hidden(const std::string& folder) {
     const std::string name = entry.path().filename().string();
     if (name.starts_with('.')) names.push_back(name);
   }
+  std::sort(names.begin(), names.end());
   return names;
 }
 
@@ -139,6 +141,83 @@ TEST(TableSet, AFileWrittenInPartBeforeACrashIsRemoved) {
   EXPECT_EQ(Hidden(folder.folder()), std::vector<std::string>{});
   EXPECT_TRUE(Same(Seen(folder.folder(), Set("old")), Set("old")));
 }
+
+TEST(TableSet, AWriteThatFailsBesideTheOthersLeavesTheOldSetWhole) {
+  // The hidden files are written at once: whichever fails, the ones written
+  // beside it are removed and the old set stays, with nothing committed.
+  for (const std::string blocked : {".I.CSV.import", ".C.CSV.import", ".PROPERTIES.CSV.import",
+                                    ".quorvane-import.journal.new"}) {
+    test::TempFolder folder;
+    Put(folder, Set("old"));
+    folder.Write(blocked + "/kept", "x");  // a folder has the hidden file's name
+    const TableSetReplace result = ReplaceTableSet(folder.folder(), Set("new"), true);
+    EXPECT_FALSE(result.ok()) << blocked;
+    EXPECT_FALSE(result.changed) << blocked;
+    EXPECT_NE(result.error.find("The shape tables cannot be written in " + folder.folder()),
+              std::string::npos)
+        << result.error;
+    EXPECT_NE(result.error.find("Nothing was imported."), std::string::npos) << result.error;
+    EXPECT_TRUE(Same(Seen(folder.folder(), Set("old")), Set("old"))) << blocked;
+    EXPECT_EQ(Hidden(folder.folder()), std::vector<std::string>{blocked})
+        << "only the folder in the way is left";
+
+    fs::remove_all(folder.path(blocked));
+    ASSERT_TRUE(ReplaceTableSet(folder.folder(), Set("new"), true).ok()) << blocked;
+    EXPECT_TRUE(Same(Seen(folder.folder(), Set("new")), Set("new"))) << blocked;
+  }
+}
+
+TEST(TableSet, AReplaceThatCannotFinishTheOneBeforeWritesNothing) {
+  // A committed replace of I.CSV and X.CSV whose X.CSV cannot be put in
+  // place: a folder has taken its name. Hidden files written now could be
+  // taken for that replace's after a crash, so none is.
+  test::TempFolder folder;
+  Put(folder, Set("old"));
+  folder.Write(".I.CSV.import", "committed I\n");
+  folder.Write(".X.CSV.import", "committed X\n");
+  folder.Write("X.CSV/kept", "x");
+  folder.Write(".quorvane-import.journal", "quorvane import journal 1\nI.CSV\nX.CSV\nend\n");
+  const TableSetReplace result = ReplaceTableSet(folder.folder(), Set("new"), true);
+  EXPECT_FALSE(result.changed);
+  EXPECT_NE(
+      result.error.find("the import before could not be completed (" + folder.folder() + "X.CSV: "),
+      std::string::npos)
+      << result.error;
+  EXPECT_NE(result.error.find("Nothing was imported."), std::string::npos) << result.error;
+  EXPECT_EQ(ReadFile(TableToRead(folder.folder(), "I.CSV")), "committed I\n");
+  EXPECT_EQ(ReadFile(TableToRead(folder.folder(), "X.CSV")), "committed X\n");
+  EXPECT_EQ(ReadFile(folder.path("C.CSV")), "old C\n");
+  EXPECT_EQ(Hidden(folder.folder()),
+            (std::vector<std::string>{".X.CSV.import", ".quorvane-import.journal"}))
+      << "no hidden file of the new replace";
+
+  fs::remove_all(folder.path("X.CSV"));
+  ASSERT_TRUE(ReplaceTableSet(folder.folder(), Set("new"), true).ok());
+  EXPECT_EQ(ReadFile(folder.path("X.CSV")), "committed X\n");
+  EXPECT_TRUE(Same(Seen(folder.folder(), Set("new")), Set("new")));
+  EXPECT_EQ(Hidden(folder.folder()), std::vector<std::string>{});
+}
+
+#ifdef __linux__
+// The descriptors of this process that name a file of `folder`, removed or not.
+std::vector<std::string> OpenFilesIn(const std::string& folder) {
+  std::vector<std::string> open;
+  for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    const std::string target = fs::read_symlink(entry.path(), error).string();
+    if (!error && target.starts_with(folder)) open.push_back(target);
+  }
+  return open;
+}
+
+TEST(TableSet, TheOldTablesAreLetGoOnceReplaced) {
+  test::TempFolder folder;
+  Put(folder, Set("old"));
+  ASSERT_TRUE(ReplaceTableSet(folder.folder(), Set("new"), true).ok());
+  EXPECT_EQ(OpenFilesIn(folder.folder()), std::vector<std::string>{});
+  EXPECT_TRUE(Same(Seen(folder.folder(), Set("new")), Set("new")));
+}
+#endif
 
 TEST(TableSet, ARenameThatFailsAfterTheCommitSaysTheTablesWereWritten) {
   test::TempFolder folder;

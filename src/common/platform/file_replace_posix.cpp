@@ -1,4 +1,5 @@
-// POSIX: write(2) and fsync(2), rename(2), fsync of the folder's descriptor.
+// POSIX: write(2) and fsync(2), rename(2), fsync of the folder's descriptor;
+// a file held by a read-only descriptor.
 #include "common/platform/file_replace.h"
 
 #include <fcntl.h>
@@ -30,9 +31,19 @@ int Open(const std::filesystem::path& path, int flags, mode_t mode = 0) {
 
 }  // namespace
 
-std::string WriteFileSynced(const std::filesystem::path& path, std::string_view content) {
-  Descriptor file{Open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0644)};
-  if (file.fd < 0) return Reason(errno);
+SyncedFile::SyncedFile(const std::filesystem::path& path)
+    : handle_(Open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0644)) {
+  if (handle_ < 0) error_ = Reason(errno);
+}
+
+SyncedFile::~SyncedFile() {
+  if (handle_ >= 0) ::close(static_cast<int>(handle_));
+}
+
+std::string SyncedFile::Finish(std::string_view content) {
+  if (handle_ < 0) return error_;
+  Descriptor file{static_cast<int>(handle_)};
+  handle_ = -1;
   while (!content.empty()) {
     const ssize_t written = ::write(file.fd, content.data(), content.size());
     if (written < 0) {
@@ -46,6 +57,10 @@ std::string WriteFileSynced(const std::filesystem::path& path, std::string_view 
   file.fd = -1;
   if (::close(fd) != 0) return Reason(errno);
   return "";
+}
+
+std::string WriteFileSynced(const std::filesystem::path& path, std::string_view content) {
+  return SyncedFile(path).Finish(content);
 }
 
 std::string RenameOver(const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -75,5 +90,14 @@ std::string ReplaceFileAtomically(const std::filesystem::path& path, std::string
   }
   return SyncFolder(path.parent_path());
 }
+
+HeldFile::HeldFile(const std::filesystem::path& path)
+    : handle_(Open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK)) {}
+
+HeldFile::~HeldFile() {
+  if (handle_ >= 0) ::close(static_cast<int>(handle_));
+}
+
+HeldFile::HeldFile(HeldFile&& other) noexcept : handle_(other.handle_) { other.handle_ = -1; }
 
 }  // namespace qrv

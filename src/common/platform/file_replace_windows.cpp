@@ -19,10 +19,22 @@ struct Handle {
 
 }  // namespace
 
-std::string WriteFileSynced(const std::filesystem::path& path, std::string_view content) {
-  Handle file{CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                          FILE_ATTRIBUTE_NORMAL, nullptr)};
-  if (file.handle == INVALID_HANDLE_VALUE) return LastError();
+SyncedFile::SyncedFile(const std::filesystem::path& path)
+    : handle_(reinterpret_cast<std::intptr_t>(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr,
+                                                          CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                                                          nullptr))) {
+  if (reinterpret_cast<HANDLE>(handle_) == INVALID_HANDLE_VALUE) error_ = LastError();
+}
+
+SyncedFile::~SyncedFile() {
+  if (reinterpret_cast<HANDLE>(handle_) != INVALID_HANDLE_VALUE)
+    CloseHandle(reinterpret_cast<HANDLE>(handle_));
+}
+
+std::string SyncedFile::Finish(std::string_view content) {
+  if (reinterpret_cast<HANDLE>(handle_) == INVALID_HANDLE_VALUE) return error_;
+  Handle file{reinterpret_cast<HANDLE>(handle_)};
+  handle_ = reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE);
   while (!content.empty()) {
     const DWORD chunk = content.size() > 1u << 30 ? 1u << 30 : static_cast<DWORD>(content.size());
     DWORD written = 0;
@@ -34,6 +46,10 @@ std::string WriteFileSynced(const std::filesystem::path& path, std::string_view 
   file.handle = INVALID_HANDLE_VALUE;
   if (!CloseHandle(handle)) return LastError();
   return "";
+}
+
+std::string WriteFileSynced(const std::filesystem::path& path, std::string_view content) {
+  return SyncedFile(path).Finish(content);
 }
 
 std::string RenameOver(const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -57,5 +73,11 @@ std::string ReplaceFileAtomically(const std::filesystem::path& path, std::string
   }
   return "";
 }
+
+// A file open without FILE_SHARE_DELETE cannot be replaced, and MoveFileExW
+// frees the old content itself: nothing is held.
+HeldFile::HeldFile(const std::filesystem::path&) {}
+HeldFile::~HeldFile() = default;
+HeldFile::HeldFile(HeldFile&& other) noexcept : handle_(other.handle_) { other.handle_ = -1; }
 
 }  // namespace qrv
