@@ -3,6 +3,7 @@
 #include "cli/command_options.h"
 #include "cli/commands.h"
 #include "cli/text_input.h"
+#include "common/refused_step.h"
 #include "rebar/bar_data.h"
 
 namespace qrv::cli {
@@ -40,27 +41,6 @@ bool TakeArguments(const RebarArgs& args, Outcome& outcome) {
   }
   return true;
 }
-
-// What the events refused, in order, each once in a row, as the window would
-// have shown them one after the other.
-class Refusals {
- public:
-  void Add(const Refusal& refusal) {
-    if (refusal && (messages_.empty() || messages_.back() != refusal.message())) {
-      messages_.push_back(refusal.message());
-    }
-  }
-  // Refuses the command with them; true when there were any.
-  bool Refuse(Outcome& outcome) const {
-    if (messages_.empty()) return false;
-    outcome.Refuse(messages_.front());
-    outcome.errors.insert(outcome.errors.end(), messages_.begin() + 1, messages_.end());
-    return true;
-  }
-
- private:
-  std::vector<std::string> messages_;
-};
 
 // Every panel as the user would set it, then the strengths, then the bar, and
 // the report when asked for; what the model refused on the way.
@@ -109,7 +89,7 @@ Outcome RunRebar(const RebarArgs& args, ConsoleServices& services) {
   model.Load();
   const int position = BarPosition(model, args.bar, outcome);
   if (position == 0 || !TakeArguments(args, outcome)) return outcome;
-  if (Drive(model, args, position).Refuse(outcome)) return outcome;
+  if (Refuse(outcome, Drive(model, args, position).result())) return outcome;
 
   outcome.json["command"] = "rebar";
   outcome.json["bar"] = model.barList().SelectedText();

@@ -723,7 +723,7 @@ void SectionCalc::PrintSectionReport(ReportOutput how) {
   for (const std::string& entry : lineList_.entries) report.AtZone(entry);
   if (lineCount_ > 0) {
     report.EmptyLine();
-    report.AtZone("EXACT FIGURES");
+    report.AtZone(std::string(kExactFiguresHeading));
     report.EmptyLine();
     for (const std::string& line :
          ExactLines(ComputeExactSection(ToLines(&lines_[1], lineCount_)))) {

@@ -13,11 +13,16 @@
 // section moduli in unit³, moments of inertia in unit⁴.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "section_calc/section_scan.h"
 
 namespace qrv {
+
+// The heading of the exact figures where they follow the scan's results (the
+// section report, the command line).
+inline constexpr std::string_view kExactFiguresHeading = "EXACT FIGURES";
 
 // One line of an outline, from (x1, y1) to (x2, y2).
 struct Line {

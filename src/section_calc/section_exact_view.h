@@ -25,8 +25,6 @@ struct ComparisonRow {
 // The rows' columns, as the window heads them and the copied text's first line.
 inline constexpr std::array<std::string_view, 4> kComparisonHeadings = {"Figure", "Scan", "Exact",
                                                                         "Scan error, %"};
-// The heading of the exact figures where they follow the scan's results.
-inline constexpr std::string_view kExactFiguresHeading = "EXACT FIGURES";
 
 class SectionExactView {
  public:
