@@ -71,9 +71,9 @@ void CommandAgainstModel(benchmark::State& state, int corners, double inner) {
       model.ChangeY1Text(s.y1);
       model.ChangeX2Text(s.x2);
       model.ChangeY2Text(s.y2);
-      model.Enter();
+      static_cast<void>(model.Enter());
     }
-    model.Run();
+    static_cast<void>(model.Run());
     modelSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     modelOutput.clear();
     for (const std::string& line : model.resultsList().entries) modelOutput += line + "\n";

@@ -109,7 +109,7 @@ void SectionLines(benchmark::State& state, const Outline& outline) {
 
 double RunSeconds(qrv::SectionCalc& calc) {
   const auto start = std::chrono::steady_clock::now();
-  calc.Run();
+  static_cast<void>(calc.Run());
   return qrv::bench::SecondsSince(start);
 }
 

@@ -59,7 +59,7 @@ const std::vector<Outline>& Outlines() {
 
 double Seconds(SectionCalc& calc) {
   const auto start = std::chrono::steady_clock::now();
-  calc.Run();
+  static_cast<void>(calc.Run());
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 

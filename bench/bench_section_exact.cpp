@@ -59,7 +59,7 @@ void ExactAgainstScan(benchmark::State& state, const Outline& outline, long n) {
     exactSeconds += exact;
     state.SetIterationTime(exact);
     start = std::chrono::steady_clock::now();
-    calc.Run();
+    static_cast<void>(calc.Run());
     scanSeconds += Since(start);
   }
   if (section.status != qrv::ExactStatus::Closed || !services.messages.empty() ||
@@ -96,7 +96,7 @@ void FollowAfterEachLine(benchmark::State& state, const Outline& outline) {
       calc.ChangeX2Text(qrv::FormatGeneral(l.X2));
       calc.ChangeY2Text(qrv::FormatGeneral(l.Y2));
       auto start = std::chrono::steady_clock::now();
-      calc.Enter();
+      static_cast<void>(calc.Enter());
       enterSeconds += Since(start);
       start = std::chrono::steady_clock::now();
       view.Follow(calc);
@@ -105,7 +105,7 @@ void FollowAfterEachLine(benchmark::State& state, const Outline& outline) {
     followSeconds += follow;
     state.SetIterationTime(follow / full.lineCount());
     const auto start = std::chrono::steady_clock::now();
-    full.Run();
+    static_cast<void>(full.Run());
     scanSeconds += Since(start);
     if (view.section().status != qrv::ExactStatus::Closed)
       state.SkipWithError("the outline did not close");

@@ -47,7 +47,7 @@ inline void LoadOutline(SectionCalc& calc, const Outline& outline, long iteratio
     calc.ChangeY1Text(FormatGeneral(a.y));
     calc.ChangeX2Text(FormatGeneral(b.x));
     calc.ChangeY2Text(FormatGeneral(b.y));
-    calc.Enter();
+    static_cast<void>(calc.Enter());
   }
   calc.ChangeIterationsText(std::to_string(iterations));
 }

@@ -236,7 +236,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           calc.ChangeY1Text(y1);
           calc.ChangeX2Text(x2);
           calc.ChangeY2Text(y2);
-          calc.Enter();
+          static_cast<void>(calc.Enter());
         });
         break;
       }
@@ -253,7 +253,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string limit = NumberText(input);
         pair.Both([&](qrv::SectionCalc& calc) {
           calc.ChangeLimitText(limit);
-          calc.Change();
+          static_cast<void>(calc.Change());
         });
         break;
       }
@@ -282,12 +282,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       }
       case 7:
-        pair.Both([](qrv::SectionCalc& calc) { calc.Change(); });
+        pair.Both([](qrv::SectionCalc& calc) { static_cast<void>(calc.Change()); });
         break;
       default: {
         if (++runs > kMaxFuzzRuns) break;
         const int messages = pair.services.messages;
-        pair.Both([](qrv::SectionCalc& calc) { calc.Run(); });
+        pair.Both([](qrv::SectionCalc& calc) { static_cast<void>(calc.Run()); });
         Check(pair.fast.horizontalStrips() == pair.reference.horizontalStrips(),
               "horizontal strips differ");
         Check(pair.fast.verticalStrips() == pair.reference.verticalStrips(),

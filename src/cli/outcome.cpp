@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "cli/console_services.h"
 #include "cli/text_input.h"
 
 namespace qrv::cli {
@@ -73,24 +72,6 @@ void Outcome::Refuse(std::string message) {
   json = Json::object();
   notes.clear();
   errors.push_back(std::move(message));
-}
-
-bool RefuseOnMessages(ConsoleServices& services, Outcome& outcome) {
-  if (services.messages.empty()) return false;
-  std::vector<std::string> shown;
-  for (std::string& message : services.messages) {
-    if (shown.empty() || shown.back() != message) shown.push_back(std::move(message));
-  }
-  services.messages.clear();
-  outcome.Refuse(shown.front());
-  outcome.errors.insert(outcome.errors.end(), shown.begin() + 1, shown.end());
-  return true;
-}
-
-bool RefuseOnMessages(ConsoleServices& services, Outcome& outcome, const std::string& where) {
-  if (!RefuseOnMessages(services, outcome)) return false;
-  outcome.errors.push_back("(" + where + ")");
-  return true;
 }
 
 std::optional<double> ShownNumber(std::string_view text) {

@@ -13,7 +13,6 @@
 
 namespace qrv::cli {
 
-class ConsoleServices;
 
 using Json = nlohmann::ordered_json;
 
@@ -59,14 +58,6 @@ struct Outcome {
   void Refuse(std::string message);
   bool refused() const { return exitCode != kSuccess; }
 };
-
-// The command refuses when the models showed messages: they become its
-// errors, each shown once in a row, as the window would have shown them.
-// True when it refused.
-bool RefuseOnMessages(ConsoleServices& services, Outcome& outcome);
-// The same, with a last line "(where)" naming the argument or the file line
-// that gave the refused value.
-bool RefuseOnMessages(ConsoleServices& services, Outcome& outcome, const std::string& where);
 
 // The number a shown text stands for: a decimal number (" 1", ".23", "-1.5E-05")
 // or a fraction as the tables write it ("7/8", "1 1/4"). Empty for other texts.

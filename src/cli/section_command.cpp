@@ -75,14 +75,16 @@ Refusal NumberOptions(const SectionArgs& args) {
 }
 
 // The window as it opens, with the work space and iterations typed and changed.
-void OpenWindow(SectionCalc& model, const SectionArgs& args) {
+Refusal OpenWindow(SectionCalc& model, const SectionArgs& args) {
   model.Load();
   model.Activate();
+  Refusal refusal;
   if (args.limit) {
     model.ChangeLimitText(*args.limit);
-    model.Change();
+    refusal = model.Change();
   }
   if (args.iterations) model.ChangeIterationsText(*args.iterations);
+  return refusal;
 }
 
 // A line of the outline file is four numbers, for the boxes X1, Y1, X2, Y2.
@@ -102,7 +104,7 @@ Refusal LineNumbers(const ListRecord& record) {
 // entered; blank lines and lines starting with '#' are skipped. False when a
 // line was refused (the outcome says why).
 bool EnterLines(SectionCalc& model, const std::string& text, const std::string& fileName,
-                ConsoleServices& services, Outcome& outcome) {
+                Outcome& outcome) {
   std::string error;
   std::string expected = "four numbers";
   for (const char* box : kLineBoxes) expected += " " + BoxName(box);
@@ -116,9 +118,7 @@ bool EnterLines(SectionCalc& model, const std::string& text, const std::string& 
         model.ChangeY1Text(record.fields[1]);
         model.ChangeX2Text(record.fields[2]);
         model.ChangeY2Text(record.fields[3]);
-        model.Enter();
-        // The calculator's events show their refusals (section_calc.cpp).
-        return !RefuseOnMessages(services, outcome, record.where);
+        return !Refuse(outcome, model.Enter(), record.where);
       });
   if (!whole && !error.empty()) outcome.Refuse(error);
   return whole;
@@ -159,15 +159,14 @@ Outcome RunSection(const SectionArgs& args, ConsoleServices& services, std::istr
   Outcome outcome;
   ProgramState state;
   SectionCalc model(services, state);
-  OpenWindow(model, args);
-  if (RefuseOnMessages(services, outcome)) return outcome;
+  if (Refuse(outcome, OpenWindow(model, args))) return outcome;
   const std::string fileName = args.file == "-" ? "standard input" : args.file;
-  if (!EnterLines(model, *text, fileName, services, outcome)) return outcome;
+  if (!EnterLines(model, *text, fileName, outcome)) return outcome;
 
-  model.Run();
+  const Refusal run = model.Run();
   SectionExactView exact;
   if (args.exact) exact.Follow(model);
-  if (RefuseOnMessages(services, outcome)) {
+  if (Refuse(outcome, run)) {
     AddExactBesideRefusal(exact, args, outcome);
     return outcome;
   }

@@ -36,7 +36,10 @@ const char* Describe(ErrorCode code) {
   return "Unexpected error";
 }
 
-void ErrorReport::Show(const RunTimeError& error) { services_.ShowMessage(error.what()); }
+void ErrorReport::Show(const RunTimeError& error) {
+  shown_ = error.what();
+  services_.ShowMessage(shown_);
+}
 
 double Finite(double value) {
   if (!std::isfinite(value)) throw RunTimeError(ErrorCode::Overflow);

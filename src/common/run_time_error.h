@@ -60,9 +60,12 @@ class ErrorReport {
   }
 
   void Show(const RunTimeError& error);
+  // The message last shown; empty while none was.
+  const std::string& shown() const { return shown_; }
 
  private:
   Services& services_;
+  std::string shown_;
 };
 
 // Checked arithmetic: raise where the original arithmetic would trap.

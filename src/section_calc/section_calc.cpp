@@ -109,15 +109,38 @@ void SectionCalc::Load() {
 
 // ---- Outline input ----
 
+void SectionCalc::Tell(const std::string& message) {
+  services_.ShowMessage(message);
+  refusals_.Add(Refusal::Because(message));
+}
+
+template <class StepBody>
+bool SectionCalc::Checked(StepBody&& step) {
+  ErrorReport report(services_);
+  if (report.Run(std::forward<StepBody>(step))) return true;
+  refusals_.Add(Refusal::Because(report.shown()));
+  return false;
+}
+
 void SectionCalc::Activate() { RedrawOutline(); }
 
-void SectionCalc::Change() {
+Refusal SectionCalc::Change() { return Refused(&SectionCalc::ChangeLimit); }
+Refusal SectionCalc::Enter() { return Refused(&SectionCalc::EnterTyped); }
+Refusal SectionCalc::Run() { return Refused(&SectionCalc::RunOutline); }
+
+Refusal SectionCalc::Refused(void (SectionCalc::*event)()) {
+  refusals_ = {};
+  (this->*event)();
+  return refusals_.result();
+}
+
+void SectionCalc::ChangeLimit() {
   ClearAll();
-  ErrorReport(services_).Run([&] {
+  Checked([&] {
     const double value = LeadingNumber(limitText_);
     const float limit = value > 0.0 ? ToSingle(value) : 0.0f;
     if (limit <= 0.0f) {  // also a positive value too small for single precision
-      services_.ShowMessage(kLimitNotPositive);
+      Tell(kLimitNotPositive);
       return;
     }
     workSpaceLimit_ = limit;
@@ -126,9 +149,9 @@ void SectionCalc::Change() {
   });
 }
 
-void SectionCalc::Enter() {
+void SectionCalc::EnterTyped() {
   OutlineLine typed;
-  const bool read = ErrorReport(services_).Run([&] {
+  const bool read = Checked([&] {
     typed.X1 = ReadSingle(x1Text_);
     typed.Y1 = ReadSingle(y1Text_);
     typed.X2 = ReadSingle(x2Text_);
@@ -143,7 +166,7 @@ void SectionCalc::Enter() {
 
 void SectionCalc::CloseLine() {
   if (lineCount_ == 0) {
-    services_.ShowMessage(kNoLinesToClose);
+    Tell(kNoLinesToClose);
     return;
   }
   const OutlineLine& last = lines_[lineCount_];
@@ -157,7 +180,7 @@ void SectionCalc::CloseLine() {
 
 void SectionCalc::Undo() {
   if (lineCount_ == 0) {
-    services_.ShowMessage(kNoLinesToUndo);
+    Tell(kNoLinesToUndo);
     return;
   }
   --lineCount_;
@@ -230,11 +253,11 @@ void SectionCalc::StripTable::Take(StripRows&& rows) {
 
 bool SectionCalc::AppendLine(float x1, float y1, float x2, float y2) {
   if (lineCount_ >= kMaxLines) {
-    services_.ShowMessage(kTooManyLines);
+    Tell(kTooManyLines);
     return false;
   }
   OutlineLine line{x1, y1, x2, y2, 0.0f};
-  if (!ErrorReport(services_).Run([&] { line.LEN = Length(x1, y1, x2, y2); })) return false;
+  if (!Checked([&] { line.LEN = Length(x1, y1, x2, y2); })) return false;
   const bool onlyOutline = OutlineOnlyDrawn();
   lines_[++lineCount_] = line;
   ++outlineChanges_;
@@ -311,7 +334,7 @@ void SectionCalc::MouseUp(MouseButton button, double x, double y) {
     AppendLine(anchorPoint_.x, anchorPoint_.y, point.x, point.y);
   } else if (button == MouseButton::Right) {
     if (lineCount_ == 0) {
-      services_.ShowMessage(kNoLinesToClose);
+      Tell(kNoLinesToClose);
     } else {
       AppendLine(lines_[1].X1, lines_[1].Y1, lines_[lineCount_].X2, lines_[lineCount_].Y2);
     }
@@ -367,9 +390,9 @@ template <class StepBody>
 bool SectionCalc::Step(StepBody&& body) {
   bool done = false;
   try {
-    done = ErrorReport(services_).Run(body);
+    done = Checked(body);
   } catch (const std::bad_alloc&) {
-    services_.ShowMessage(Describe(ErrorCode::OutOfMemory));
+    Tell(Describe(ErrorCode::OutOfMemory));
   }
   if (!done) runHalted_ = true;
   return done;
@@ -386,18 +409,18 @@ void SectionCalc::AddResult(const char* label, float value) {
   resultsList_.Add(label + Fixed2(value));
 }
 
-void SectionCalc::Run() {
+void SectionCalc::RunOutline() {
   if (lineCount_ == 0) {
-    services_.ShowMessage(kNoLinesToRun);
+    Tell(kNoLinesToRun);
     return;
   }
   if (!IterationsAccepted()) {
-    services_.ShowMessage(kIterationsRange);
+    Tell(kIterationsRange);
     return;
   }
   const BusyPointer busy(services_);
   if (!ClosureTest()) {
-    services_.ShowMessage(kNotClosed);
+    Tell(kNotClosed);
     return;
   }
   stop_ = std::stop_source();
@@ -418,7 +441,7 @@ void SectionCalc::Run() {
     if (earlier_.horizontalStrips) std::swap(horizontalStrips_, *earlier_.horizontalStrips);
     if (earlier_.verticalStrips) std::swap(verticalStrips_, *earlier_.verticalStrips);
     ++drawingChanges_;
-    services_.ShowMessage(kRunCancelled);
+    Tell(kRunCancelled);
   }
   earlier_ = {};
 }
@@ -621,7 +644,7 @@ void SectionCalc::Properties(bool aboutX, const AxisSums& sums) {
     return;
   }
   if (v.area == 0.0f) {
-    services_.ShowMessage(names.zeroArea);
+    Tell(names.zeroArea);
     runHalted_ = true;
     return;
   }

@@ -15,6 +15,7 @@
 #include "common/face.h"
 #include "common/list_state.h"
 #include "common/program_state.h"
+#include "common/refused_step.h"
 #include "common/report_output.h"
 #include "common/services.h"
 #include "section_calc/section_scan.h"
@@ -68,15 +69,17 @@ class SectionCalc {
   void ChangeY2Text(const std::string& text) { y2Text_ = text; }
   void ChangeIterationsText(const std::string& text);
 
-  void Activate();  // window activation
-  void Change();    // "Change": the work space limit typed
-  void Enter();
+  // The events that may refuse what was typed return the refusal, which they
+  // have shown (every message a line, as the message boxes came).
+  void Activate();   // window activation
+  Refusal Change();  // "Change": the work space limit typed
+  Refusal Enter();
   void CloseLine();
   void Undo();
   void ClearAll();
   void Close();  // "Done" and closing the window
   void WhatAreIterations();
-  void Run();
+  Refusal Run();
   // The report: the outline, the results and the lines, then (for an outline
   // of one line or more) its exact figures.
   void PrintSectionReport(ReportOutput how = ReportOutput::Printer);
@@ -153,6 +156,18 @@ class SectionCalc {
   void AddResult(const char* label, float value);
   template <class StepBody>
   bool Step(StepBody&& body);
+  // Shows `message` and keeps it among the refusals of the event.
+  void Tell(const std::string& message);
+  // Runs `step` under the common error handler (ErrorReport), keeping what it
+  // showed among the refusals; false when it raised.
+  template <class StepBody>
+  bool Checked(StepBody&& step);
+  Refusals refusals_;  // of the event being handled
+  // Runs one of the events below with a fresh list of refusals; what it refused.
+  Refusal Refused(void (SectionCalc::*event)());
+  void ChangeLimit();
+  void EnterTyped();
+  void RunOutline();
   void RunSteps();
   ScanGrid Grid() const;
   // What a scan gave: its output, or what it raised.

@@ -117,7 +117,7 @@ void SectionCalcWindow::MakeInputPanels() {
   limitText_ = AddFaceTextBox(workSpace, "limitText", "limitLabel", FaceRow(face, "limit"),
                               QRect(180, 420, 1560, 285), QRect(1800, 375, 1095, 345));
   AddButton(workSpace, "changeButton", "Change", QRect(3060, 330, 1155, 420),
-            [this] { model_.Change(); });
+            [this] { static_cast<void>(model_.Change()); });
 
   QGroupBox* manual = MakeNamedPanel(c, "manualInputPanel", "Manual Input");
   PlaceAt(manual, 120, 1080, 4380, 1380);
@@ -131,7 +131,7 @@ void SectionCalcWindow::MakeInputPanels() {
   y2Text_ = AddFaceTextBox(manual, "y2Text", "y2Label", FaceRow(face, "y2"),
                            QRect(1680, 885, 360, 285), QRect(2040, 840, 1020, 345));
   AddButton(manual, "enterButton", "Enter", QRect(3180, 330, 1035, 420),
-            [this] { model_.Enter(); });
+            [this] { static_cast<void>(model_.Enter()); });
   AddButton(manual, "closeLineButton", "Close Line", QRect(3180, 795, 1035, 420),
             [this] { model_.CloseLine(); });
 
@@ -149,7 +149,8 @@ void SectionCalcWindow::MakeInputPanels() {
   ShowNumberReading(iterationsText_);
   PlaceAt(iterationsText_, 180, 330, 1740, 345);
 
-  AddButton(c, "runButton", "RUN", QRect(120, 6660, 1380, 480), [this] { model_.Run(); });
+  AddButton(c, "runButton", "RUN", QRect(120, 6660, 1380, 480),
+            [this] { static_cast<void>(model_.Run()); });
   AddButton(c, "clearAllButton", "Clear All", QRect(1620, 6660, 1380, 480),
             [this] { model_.ClearAll(); });
   // Closing the window is what "Done" does to the model (ConnectWindowEvents).

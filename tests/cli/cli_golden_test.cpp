@@ -217,7 +217,7 @@ void TypeOutline(qrv::SectionCalc& window, const fs::path& outline) {
     window.ChangeY1Text(y1);
     window.ChangeX2Text(x2);
     window.ChangeY2Text(y2);
-    window.Enter();
+    static_cast<void>(window.Enter());
   }
 }
 
@@ -229,7 +229,7 @@ TEST_F(ExecutableTest, SectionPrintsWhatTheWindowsRunShowsForTheTee) {
   window.Load();
   window.ChangeIterationsText("20000");
   TypeOutline(window, tee);
-  window.Run();
+  static_cast<void>(window.Run());
   ASSERT_TRUE(services.messages.empty());
   ASSERT_EQ(window.resultsList().count(), 16);
   EXPECT_EQ(window.resultsList().entries[0], "AREA = 11.00");  // 6 x 1 + 1 x 5
@@ -309,7 +309,7 @@ TEST_F(ExecutableTest, SectionExactPrintsTheReportsExactBlockAndTheWindowsRows) 
   qrv::SectionCalc window(services, state);
   window.Load();
   TypeOutline(window, tee);
-  window.Run();
+  static_cast<void>(window.Run());
   window.PrintSectionReport();
   ASSERT_TRUE(services.messages.empty());
   // The report's lines from its "EXACT FIGURES" on, without their tab stop.

@@ -588,9 +588,9 @@ TEST(CliMatchesWindow, SectionPrintsTheSixteenResultLinesOfTheRun) {
     window.ChangeY1Text(line[1]);
     window.ChangeX2Text(line[2]);
     window.ChangeY2Text(line[3]);
-    window.Enter();
+    static_cast<void>(window.Enter());
   }
-  window.Run();
+  static_cast<void>(window.Run());
   EXPECT_EQ(lines, window.resultsList().entries);
   ASSERT_EQ(lines.size(), 16u);
   EXPECT_EQ(lines[0], "AREA = 24.00");                 // 4 x 6

@@ -49,7 +49,7 @@ class SectionCalcTest : public ::testing::Test {
   void EnterLines(const std::vector<Segment>& segments) {
     for (const Segment& s : segments) {
       Type(Text(s.x1), Text(s.y1), Text(s.x2), Text(s.y2));
-      calc.Enter();
+      static_cast<void>(calc.Enter());
     }
   }
   void EnterRectangle() { EnterLines({{0, 0, 4, 0}, {4, 0, 4, 2}, {4, 2, 0, 2}, {0, 2, 0, 0}}); }
@@ -137,14 +137,14 @@ TEST_F(SectionCalcTest, LineListEntriesShowEveryLineWithItsLength) {
                                          "Line  4 ,(0.00,2.00)-(0.00,0.00) LEN = 2.00",
                                      }));
   Type("1.005", "-2.5", "4", "4");
-  for (int i = 5; i <= 10; ++i) calc.Enter();
+  for (int i = 5; i <= 10; ++i) static_cast<void>(calc.Enter());
   EXPECT_EQ(calc.lineList().entries[4], "Line  5 ,(1.01,-2.50)-(4.00,4.00) LEN = 7.16");
   EXPECT_EQ(calc.lineList().entries[9], "Line  10 ,(0.00,0.00)-(0.00,0.00) LEN = 0.00");
 }
 
 TEST_F(SectionCalcTest, EnterCopiesTheEndFieldsForwardAsTyped) {
   Type("0", "0", "4", " 0 ft");
-  calc.Enter();
+  static_cast<void>(calc.Enter());
   EXPECT_EQ(calc.x1Text(), "4");
   EXPECT_EQ(calc.y1Text(), " 0 ft");
   EXPECT_EQ(calc.x2Text(), "");
@@ -159,9 +159,9 @@ TEST_F(SectionCalcTest, EnterCopiesTheEndFieldsForwardAsTyped) {
 
 TEST_F(SectionCalcTest, EnterReadsEmptyAndNonNumericFieldsAsZero) {
   Type("", "", "", "");
-  calc.Enter();
+  static_cast<void>(calc.Enter());
   Type("abc", "x", "3 in", "4abc");
-  calc.Enter();
+  static_cast<void>(calc.Enter());
   EXPECT_EQ(calc.lineList().entries, (Lines{"Line  1 ,(0.00,0.00)-(0.00,0.00) LEN = 0.00",
                                             "Line  2 ,(0.00,0.00)-(3.00,4.00) LEN = 5.00"}));
   EXPECT_TRUE(services.messages.empty());
@@ -180,7 +180,7 @@ TEST_F(SectionCalcTest, EnterRefusesALineThatLeavesSinglePrecision) {
   for (const Case& c : cases) {
     services.messages.clear();
     Type(c.x1, c.y1, c.x2, c.y2);
-    calc.Enter();
+    static_cast<void>(calc.Enter());
     EXPECT_EQ(services.messages, Lines{"Overflow"}) << c.name;
     EXPECT_EQ(calc.lineCount(), 4) << c.name;
     EXPECT_EQ(calc.lineList().count(), 4) << c.name;
@@ -191,7 +191,7 @@ TEST_F(SectionCalcTest, EnterRefusesALineThatLeavesSinglePrecision) {
 
 TEST_F(SectionCalcTest, CloseLineJoinsTheLastEndToTheFirstStartAndEmptiesTheFields) {
   Type("1", "2", "5", "3");
-  calc.Enter();
+  static_cast<void>(calc.Enter());
   Type("7", "8", "9", "10");
   calc.CloseLine();
   ASSERT_EQ(calc.lineCount(), 2);
@@ -236,7 +236,7 @@ TEST_F(SectionCalcTest, TheOutlineHoldsAtMostOneHundredLines) {
       {"Enter",
        [](SectionCalcTest& t) {
          t.Type("1", "1", "2", "2");
-         t.calc.Enter();
+         static_cast<void>(t.calc.Enter());
        }},
       {"Close Line", [](SectionCalcTest& t) { t.calc.CloseLine(); }},
       {"left click", [](SectionCalcTest& t) { t.Click(8, 8); }},
@@ -257,7 +257,7 @@ TEST_F(SectionCalcTest, TheOutlineHoldsAtMostOneHundredLines) {
 
 TEST_F(SectionCalcTest, ClearAllEmptiesOutlineAndListsButKeepsFieldsAndResults) {
   EnterRectangle();
-  calc.Run();
+  static_cast<void>(calc.Run());
   Type("1", "2", "3", "4");
   calc.ClearAll();
   EXPECT_EQ(calc.lineCount(), 0);
@@ -294,7 +294,7 @@ TEST_F(SectionCalcTest, ChangeClearsTheOutlineThenRefusesALimitNotAboveZero) {
     EnterRectangle();
     services.messages.clear();
     calc.ChangeLimitText(c.text);
-    calc.Change();
+    static_cast<void>(calc.Change());
     EXPECT_EQ(services.messages, Lines{c.message}) << c.text;
     EXPECT_EQ(calc.lineCount(), 0) << c.text;
     EXPECT_TRUE(calc.lineList().entries.empty()) << c.text;
@@ -306,7 +306,7 @@ TEST_F(SectionCalcTest, ChangeClearsTheOutlineThenRefusesALimitNotAboveZero) {
 TEST_F(SectionCalcTest, ChangeRescalesTheDrawingArea) {
   EnterRectangle();
   calc.ChangeLimitText("25.5");
-  calc.Change();
+  static_cast<void>(calc.Change());
   EXPECT_TRUE(services.messages.empty());
   EXPECT_EQ(calc.lineCount(), 0);
   EXPECT_EQ(calc.workSpaceLimit(), 25.5f);
@@ -326,7 +326,7 @@ TEST_F(SectionCalcTest, UndoAndAddKeepTheListAndDrawingOfTheOutlineTypedAfresh) 
       typed->ChangeY1Text(Text(outline[i].y1));
       typed->ChangeX2Text(Text(outline[i].x2));
       typed->ChangeY2Text(Text(outline[i].y2));
-      typed->Enter();
+      static_cast<void>(typed->Enter());
     }
     return typed;
   };
@@ -338,7 +338,7 @@ TEST_F(SectionCalcTest, UndoAndAddKeepTheListAndDrawingOfTheOutlineTypedAfresh) 
   EnterLines({outline[2], outline[3]});
   EXPECT_EQ(calc.lineList(), fresh(4)->lineList());
   EXPECT_EQ(calc.drawing().items(), fresh(4)->drawing().items());
-  calc.Run();
+  static_cast<void>(calc.Run());
   ASSERT_GT(calc.drawing().items().size(), 4u);  // hatching and axes
   calc.Undo();
   EXPECT_EQ(calc.lineList(), fresh(3)->lineList());
@@ -353,7 +353,7 @@ TEST_F(SectionCalcTest, UndoAndAddKeepTheListAndDrawingOfTheOutlineTypedAfresh) 
 
 TEST_F(SectionCalcTest, EveryIterationsChangeRecreatesTheStripTables) {
   EnterRectangle();
-  calc.Run();
+  static_cast<void>(calc.Run());
   ASSERT_NE(calc.horizontalStrips()[1].amount, 0.0f);
   struct Case {
     const char* text;
@@ -376,12 +376,12 @@ TEST_F(SectionCalcTest, EveryIterationsChangeRecreatesTheStripTables) {
 
 TEST_F(SectionCalcTest, RunRefusesAnIterationCountOutsideItsRange) {
   EnterRectangle();
-  calc.Run();
+  static_cast<void>(calc.Run());
   ASSERT_EQ(calc.resultsList().entries, kRectangleResults);
   for (const char* text : {"0", "-5", "", "abc", "0.9", "1000000.5", "2000000", "1e39", "1e400"}) {
     services.messages.clear();
     calc.ChangeIterationsText(text);
-    calc.Run();
+    static_cast<void>(calc.Run());
     EXPECT_EQ(
         services.messages,
         Lines{"Iterations must be a number from 1 to 1000000! Larger counts would take too long."})
@@ -415,7 +415,7 @@ TEST_F(SectionCalcTest, ClicksBuildAChainFromTheFirstPoint) {
 
 TEST_F(SectionCalcTest, APressContinuesFromTheLastEndWhereverItIs) {
   Type("0", "0", "2", "3");
-  calc.Enter();
+  static_cast<void>(calc.Enter());
   calc.MouseDown(MouseButton::Left, 7, 7);
   EXPECT_EQ(calc.anchorPoint(), (PointF{2, 3}));
   EXPECT_TRUE(calc.rubberBandActive());
@@ -505,7 +505,7 @@ TEST_F(SectionCalcTest, RubberBandMovesOnlyBeyondOnePercentOfTheWorkSpace) {
 
 TEST_F(SectionCalcTest, AMoveOfExactlyOnePercentDoesNotMoveTheBand) {
   calc.ChangeLimitText("100");  // 1 % is exactly 1
-  calc.Change();
+  static_cast<void>(calc.Change());
   calc.MouseDown(MouseButton::Left, 2, 2);
   struct Case {
     const char* name;
@@ -542,7 +542,7 @@ TEST_F(SectionCalcTest, MovesWithoutAButtonOnlyShowThePosition) {
 
 TEST_F(SectionCalcTest, ALineToAPointBeyondSinglePrecisionIsRefused) {
   calc.ChangeLimitText("3e38");
-  calc.Change();
+  static_cast<void>(calc.Change());
   Click(1e38f, 1e38f);
   ASSERT_EQ(calc.lineCount(), 1);
   calc.MouseDown(MouseButton::Left, 2e38, 2e38);
@@ -562,7 +562,7 @@ TEST_F(SectionCalcTest, ALineToAPointBeyondSinglePrecisionIsRefused) {
 
 TEST_F(SectionCalcTest, RectangleGivesTheSixteenResultLines) {
   EnterRectangle();
-  calc.Run();
+  static_cast<void>(calc.Run());
   EXPECT_EQ(calc.resultsList().entries, kRectangleResults);
   EXPECT_TRUE(services.messages.empty());
   EXPECT_FALSE(calc.runHalted());
@@ -577,7 +577,7 @@ TEST_F(SectionCalcTest, RectangleGivesTheSixteenResultLines) {
 
 TEST_F(SectionCalcTest, RunDrawsRedHatchingAndBlueCentroidalAxesOverTheOutline) {
   EnterRectangle();
-  calc.Run();
+  static_cast<void>(calc.Run());
   const std::vector<DrawItem>& items = calc.drawing().items();
   ASSERT_EQ(items.size(), 10u);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(items[i].colour, kBlack) << "outline line " << i;
@@ -614,7 +614,7 @@ TEST_F(SectionCalcTest, BeyondTwoThousandScanLinesTheStrokesOfEveryKthAreDrawn) 
       {"2000", 400, 800}, {"2001", 200, 400}, {"100000", 400, 800}, {"1000000", 400, 800}};
   for (const Case& c : cases) {
     calc.ChangeIterationsText(c.iterations);
-    calc.Run();
+    static_cast<void>(calc.Run());
     ASSERT_EQ(calc.resultsList().entries.size(), 16u) << c.iterations;
     EXPECT_EQ(calc.resultsList().entries[0], "AREA = 8.00") << c.iterations;
     const std::vector<DrawItem>& items = calc.drawing().items();
@@ -629,7 +629,7 @@ TEST_F(SectionCalcTest, BeyondTwoThousandScanLinesTheStrokesOfEveryKthAreDrawn) 
 TEST_F(SectionCalcTest, ScanLinesOnTheEdgesCountAsMaterial) {
   // The same rectangle moved to (2,2)-(6,4): y = 2 and y = 4 both meet its sides.
   EnterLines({{2, 2, 6, 2}, {6, 2, 6, 4}, {6, 4, 2, 4}, {2, 4, 2, 2}});
-  calc.Run();
+  static_cast<void>(calc.Run());
   ASSERT_FALSE(calc.resultsList().entries.empty());
   EXPECT_EQ(calc.resultsList().entries[0], "AREA = 8.08");
 }
@@ -654,7 +654,7 @@ TEST_F(SectionCalcTest, ClosureTestComparesXAndYSeparatelyAndExactly) {
     services.messages.clear();
     services.pointerChanges.clear();
     EnterLines(c.lines);
-    calc.Run();
+    static_cast<void>(calc.Run());
     const bool refused = services.messages == Lines{"YOUR MEMBER IS NOT A CLOSED SHAPE,  !"};
     EXPECT_EQ(!refused, c.closed) << c.name;
     EXPECT_EQ(services.pointerChanges, (std::vector<Pointer>{Pointer::Hourglass, Pointer::Normal}))
@@ -666,24 +666,24 @@ TEST_F(SectionCalcTest, ClosureTestComparesXAndYSeparatelyAndExactly) {
 }
 
 TEST_F(SectionCalcTest, RunNeedsLinesAndKeepsEarlierResultsWhenRefused) {
-  calc.Run();
+  static_cast<void>(calc.Run());
   EXPECT_EQ(services.messages,
             Lines{"There are no lines to run! Enter or draw a closed shape first."});
   EXPECT_TRUE(services.pointerChanges.empty());
   // An undone line 1 keeps its values in its slot, but the run does not look at it.
   Type("0", "0", "0", "0");
-  calc.Enter();
+  static_cast<void>(calc.Enter());
   calc.Undo();
   services.messages.clear();
-  calc.Run();
+  static_cast<void>(calc.Run());
   EXPECT_EQ(services.messages,
             Lines{"There are no lines to run! Enter or draw a closed shape first."});
   // A refused run leaves the results of the last run on screen.
   EnterRectangle();
-  calc.Run();
+  static_cast<void>(calc.Run());
   calc.ClearAll();
   EnterLines({{0, 0, 4, 0}, {4, 0, 4, 2}});
-  calc.Run();
+  static_cast<void>(calc.Run());
   EXPECT_TRUE(calc.resultsList().entries.empty());  // emptied by Clear All, not by the run
   EXPECT_EQ(calc.results().area, 8.0f);
 }
@@ -701,7 +701,7 @@ TEST_F(SectionCalcTest, NestedChainsGiveTheAreaBetweenThem) {
               {3, 5, 3, 3},
               {1, 1, 1, 1}});
   calc.ChangeIterationsText("1000");  // scan lines every 0.01
-  calc.Run();
+  static_cast<void>(calc.Run());
   ASSERT_TRUE(services.messages.empty());
   const Lines& results = calc.resultsList().entries;
   ASSERT_EQ(results.size(), 16u);
@@ -735,7 +735,7 @@ TEST_F(SectionCalcTest, ZeroAreaStopsTheRunWithItsMessage) {
     calc.ClearAll();
     services.messages.clear();
     EnterLines(c.lines);
-    calc.Run();
+    static_cast<void>(calc.Run());
     EXPECT_EQ(services.messages, Lines{c.message}) << c.name;
     EXPECT_TRUE(calc.runHalted()) << c.name;
     EXPECT_EQ(calc.resultsList().entries, c.results) << c.name;
@@ -744,12 +744,12 @@ TEST_F(SectionCalcTest, ZeroAreaStopsTheRunWithItsMessage) {
 
 TEST_F(SectionCalcTest, AZeroDistanceSkipsTheModuliAndKeepsTheirEarlierValues) {
   EnterRectangle();
-  calc.Run();
+  static_cast<void>(calc.Run());
   // A strip one scan line thin: its only scan line is both extreme fibres.
   calc.ClearAll();
   EnterLines(
       {{1, 0.01f, 5, 0.01f}, {5, 0.01f, 5, 0.03f}, {5, 0.03f, 1, 0.03f}, {1, 0.03f, 1, 0.01f}});
-  calc.Run();
+  static_cast<void>(calc.Run());
   EXPECT_TRUE(services.messages.empty());
   EXPECT_FALSE(calc.runHalted());
   EXPECT_EQ(calc.resultsList().entries,
@@ -861,10 +861,10 @@ TEST(SectionCalcErrors, RunTimeErrorsShowTheirDescriptionOnceAndStopTheRun) {
       calc.ChangeY1Text(FormatGeneral(s.y1));
       calc.ChangeX2Text(FormatGeneral(s.x2));
       calc.ChangeY2Text(FormatGeneral(s.y2));
-      calc.Enter();
+      static_cast<void>(calc.Enter());
     }
     ASSERT_EQ(calc.lineCount(), static_cast<int>(c.lines.size())) << c.name;
-    calc.Run();
+    static_cast<void>(calc.Run());
     EXPECT_EQ(services.messages, c.messages) << c.name;
     EXPECT_TRUE(calc.runHalted()) << c.name;
     EXPECT_EQ(calc.resultsList().entries, c.results) << c.name;
@@ -887,13 +887,13 @@ TEST_F(SectionCalcTest, TheRunGivesTheSameResultsWithEitherScanner) {
     reference.ChangeY1Text(Text(s.y1));
     reference.ChangeX2Text(Text(s.x2));
     reference.ChangeY2Text(Text(s.y2));
-    reference.Enter();
+    static_cast<void>(reference.Enter());
   }
   for (const char* n : {"500", "1234", "77.7"}) {
     calc.ChangeIterationsText(n);
     reference.ChangeIterationsText(n);
-    calc.Run();
-    reference.Run();
+    static_cast<void>(calc.Run());
+    static_cast<void>(reference.Run());
     EXPECT_EQ(calc.resultsList().entries.size(), 16u) << n;
     EXPECT_EQ(calc.resultsList(), reference.resultsList()) << n;
     EXPECT_EQ(calc.drawing().items(), reference.drawing().items()) << n;
@@ -927,7 +927,7 @@ TEST_F(SectionCalcTest, TheRunGivesTheSameFiguresOnOneTwoAndSevenThreads) {
   EnterLines(star);
   calc.ChangeIterationsText("300007");
   calc.SetRunThreads(1);
-  calc.Run();
+  static_cast<void>(calc.Run());
   ASSERT_EQ(calc.resultsList().entries.size(), 16u);
   ASSERT_TRUE(services.messages.empty());
   const ListState results = calc.resultsList();
@@ -944,11 +944,11 @@ TEST_F(SectionCalcTest, TheRunGivesTheSameFiguresOnOneTwoAndSevenThreads) {
       other.ChangeY1Text(Text(l.Y1));
       other.ChangeX2Text(Text(l.X2));
       other.ChangeY2Text(Text(l.Y2));
-      other.Enter();
+      static_cast<void>(other.Enter());
     }
     other.ChangeIterationsText("300007");
     other.SetRunThreads(threads);
-    other.Run();
+    static_cast<void>(other.Run());
     EXPECT_TRUE(otherServices.messages.empty()) << threads;
     EXPECT_EQ(other.resultsList(), results) << threads << " threads";
     EXPECT_EQ(Figures(other.results()), figures) << threads << " threads";
@@ -968,7 +968,7 @@ SectionCalc::Worker CancellingWorker(SectionCalc& calc, int cancelAt) {
 
 TEST_F(SectionCalcTest, ACancelledRunLeavesTheEarlierResultsTablesAndDrawing) {
   EnterRectangle();
-  calc.Run();
+  static_cast<void>(calc.Run());
   ASSERT_EQ(calc.resultsList().entries, kRectangleResults);
   calc.ChangeIterationsText("1000");  // new, empty tables
   const ListState results = calc.resultsList();
@@ -979,7 +979,7 @@ TEST_F(SectionCalcTest, ACancelledRunLeavesTheEarlierResultsTablesAndDrawing) {
   for (int cancelAt : {1, 2}) {
     calc.SetWorker(CancellingWorker(calc, cancelAt));
     const unsigned changes = calc.drawingChanges();
-    calc.Run();
+    static_cast<void>(calc.Run());
     EXPECT_EQ(services.messages, Lines{"The run was cancelled. The earlier results are kept."});
     EXPECT_EQ(calc.resultsList(), results) << cancelAt;
     EXPECT_EQ(calc.results().ix, figures.ix) << cancelAt;
@@ -994,7 +994,7 @@ TEST_F(SectionCalcTest, ACancelledRunLeavesTheEarlierResultsTablesAndDrawing) {
   }
   // A stop asked for once does not carry over to the next run.
   calc.SetWorker([](const std::function<void()>& work) { work(); });
-  calc.Run();
+  static_cast<void>(calc.Run());
   EXPECT_TRUE(services.messages.empty());
   EXPECT_EQ(calc.horizontalStrips().size(), 1003u);
   EXPECT_EQ(calc.resultsList().count(), 16);
@@ -1047,9 +1047,9 @@ TEST_F(SectionCalcTest, PrintingBeforeAnyRunPrintsZeroForEveryResult) {
 
 TEST_F(SectionCalcTest, ReportShowsTheOutlineAtThePrintedScaleAndTheLastResults) {
   calc.ChangeLimitText("20");
-  calc.Change();
+  static_cast<void>(calc.Change());
   EnterRectangle();
-  calc.Run();
+  static_cast<void>(calc.Run());
   calc.PrintSectionReport();
   Lines expected = {
       "",
@@ -1132,7 +1132,7 @@ TEST_F(SectionCalcTest, ReportShowsTheOutlineAtThePrintedScaleAndTheLastResults)
 
 TEST_F(SectionCalcTest, ReportLeavesOutLinesBeyondThePage) {
   calc.ChangeLimitText("1e-30");
-  calc.Change();
+  static_cast<void>(calc.Change());
   EnterRectangle();
   calc.PrintSectionReport();
   const std::vector<ReportStep>& steps = services.reports.back().steps();
@@ -1141,6 +1141,31 @@ TEST_F(SectionCalcTest, ReportLeavesOutLinesBeyondThePage) {
   EXPECT_EQ(drawn, 2) << "the outline lies 1e31 scale units out; the axes at 0 remain";
   // The four lines, then the exact block: a blank, its heading, a blank and one line per figure.
   EXPECT_EQ(services.LastReportLines().size(), kEmptyReportText.size() + 4 + 3 + kExactFigureCount);
+}
+
+TEST_F(SectionCalcTest, TheEventsThatRefuseReturnWhatTheyShowed) {
+  // Each refusal is the message the event showed, and an event that takes its
+  // input returns none, also after an earlier refusal.
+  calc.ChangeLimitText("0");
+  const Refusal limit = calc.Change();
+  ASSERT_TRUE(limit);
+  EXPECT_EQ(limit.message(), services.messages.back());
+  calc.ChangeLimitText("10");
+  EXPECT_FALSE(calc.Change());
+
+  Type("0", "0", "1e40", "0");
+  const Refusal overflow = calc.Enter();
+  ASSERT_TRUE(overflow);
+  EXPECT_EQ(overflow.message(), "Overflow");
+  Type("0", "0", "4", "0");
+  EXPECT_FALSE(calc.Enter());
+
+  const Refusal open = calc.Run();
+  ASSERT_TRUE(open);
+  EXPECT_EQ(open.message(), services.messages.back());
+  EnterLines({{4, 0, 4, 2}, {4, 2, 0, 2}, {0, 2, 0, 0}});
+  EXPECT_FALSE(calc.Run());
+  EXPECT_FALSE(calc.resultsList().entries.empty());
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ class SectionExactViewTest : public ::testing::Test {
       calc.ChangeY1Text(FormatGeneral(a.y));
       calc.ChangeX2Text(FormatGeneral(b.x));
       calc.ChangeY2Text(FormatGeneral(b.y));
-      calc.Enter();
+      static_cast<void>(calc.Enter());
     }
   }
   const ComparisonRow& Row(ExactFigure figure) { return view.rows()[static_cast<int>(figure)]; }
@@ -84,7 +84,7 @@ TEST_F(SectionExactViewTest, ARectangleOffsetInTheWorkSpaceShowsItsExactFiguresA
   ExpectNoScanColumn();
   EXPECT_EQ(view.note(), "Press RUN in the calculator to compare with the scan.");
 
-  calc.Run();
+  static_cast<void>(calc.Run());
   view.Follow(calc);
   // 201 scan lines at y = 2, 2.02 … 6 meet the rectangle's 200 strips' worth of height.
   EXPECT_EQ(Row(ExactFigure::Area).scan, FormatSignificant(calc.results().area));
@@ -131,9 +131,9 @@ TEST_F(SectionExactViewTest, ARectangleOffsetInTheWorkSpaceShowsItsExactFiguresA
 TEST_F(SectionExactViewTest, ASectionInMetresKeepsItsDigits) {
   // 0.3 × 0.5 m: the results list shows IX = 0.00, the exact figures 0.3 × 0.5³ / 12.
   calc.ChangeLimitText("1");
-  calc.Change();
+  static_cast<void>(calc.Change());
   EnterChain({{0.25f, 0.25f}, {0.55f, 0.25f}, {0.55f, 0.75f}, {0.25f, 0.75f}});
-  calc.Run();
+  static_cast<void>(calc.Run());
   view.Follow(calc);
   EXPECT_EQ(calc.resultsList().entries[2], "IX = 0.00");
   EXPECT_EQ(FormatSignificant(FigureValue(view.section(), ExactFigure::IX), 4), "0.003125");
@@ -164,7 +164,7 @@ TEST_F(SectionExactViewTest, TheWindowFollowsEveryChangeOfTheOutline) {
   EXPECT_EQ(Row(ExactFigure::Area).exact, "9.00000");
   EXPECT_EQ(Row(ExactFigure::IX).exact, "4.50000");  // 6 × 27 / 36
   EXPECT_EQ(Row(ExactFigure::IY).exact, "18.0000");  // 3 × 216 / 36
-  calc.Run();
+  static_cast<void>(calc.Run());
   view.Follow(calc);
   EXPECT_NE(Row(ExactFigure::Area).scan, "");
 
@@ -173,7 +173,7 @@ TEST_F(SectionExactViewTest, TheWindowFollowsEveryChangeOfTheOutline) {
   calc.ChangeY1Text("0");
   calc.ChangeX2Text("0");
   calc.ChangeY2Text("0");
-  calc.Enter();
+  static_cast<void>(calc.Enter());
   view.Follow(calc);
   ExpectNoScanColumn();
   EXPECT_EQ(view.note(),
@@ -194,7 +194,7 @@ TEST_F(SectionExactViewTest, TheWindowFollowsEveryChangeOfTheOutline) {
   // Change clears the outline too; the new work space is what the note measures against.
   EnterChain({{2, 2}, {8, 2}, {8, 6}, {2, 6}});
   calc.ChangeLimitText("5");
-  calc.Change();
+  static_cast<void>(calc.Change());
   view.Follow(calc);
   EXPECT_EQ(view.section().status, ExactStatus::NoLines);
 }
@@ -203,7 +203,7 @@ TEST_F(SectionExactViewTest, AnOutlinePartlyOutsideTheWorkSpaceIsNotedAndMeasure
   // 4 × 2 from x = 8 to 12 in a work space of 10: the vertical scan lines
   // stop at x = 10, so the scan's centroid lies in the half inside.
   EnterChain({{8, 1}, {12, 1}, {12, 3}, {8, 3}});
-  calc.Run();
+  static_cast<void>(calc.Run());
   view.Follow(calc);
   EXPECT_EQ(Row(ExactFigure::Area).exact, "8.00000");
   EXPECT_EQ(Row(ExactFigure::Xcg).exact, "10.0000");
@@ -219,7 +219,7 @@ TEST_F(SectionExactViewTest, AnOutlinePartlyOutsideTheWorkSpaceIsNotedAndMeasure
 TEST_F(SectionExactViewTest, AHaltedRunShowsOnlyTheScanFiguresItReached) {
   // Wholly below y = L: no horizontal scan line meets material, the run stops at the area.
   EnterChain({{1, 11}, {3, 11}, {3, 13}, {1, 13}});
-  calc.Run();
+  static_cast<void>(calc.Run());
   ASSERT_EQ(services.messages, std::vector<std::string>{"YOUR AREA IS 0"});
   view.Follow(calc);
   EXPECT_EQ(Row(ExactFigure::Area).scan, "0");
@@ -236,7 +236,7 @@ TEST_F(SectionExactViewTest, AnOutlineLeftOfTheWorkSpaceShowsItsExactFiguresBesi
   // At x < 0 the scan lines meet no material and the run refuses; the exact
   // figures need no scan.
   EnterChain({{-6, 1}, {-2, 1}, {-2, 7}, {-6, 7}});
-  calc.Run();
+  static_cast<void>(calc.Run());
   ASSERT_FALSE(services.messages.empty());
   view.Follow(calc);
   EXPECT_EQ(Row(ExactFigure::Area).exact, "24.0000");
@@ -256,14 +256,14 @@ TEST_F(SectionExactViewTest, ChangesGrowOnlyWhenWhatIsShownChanges) {
   calc.MouseMove(3, 3);  // what a window does on every pointer move
   view.Follow(calc);
   EXPECT_EQ(view.changes(), closed);
-  calc.Run();
+  static_cast<void>(calc.Run());
   view.Follow(calc);
   EXPECT_GT(view.changes(), closed);
 }
 
 TEST_F(SectionExactViewTest, TheClipboardTextHasAHeadingEveryRowAndTheNote) {
   EnterChain({{2, 2}, {8, 2}, {8, 6}, {2, 6}});
-  calc.Run();
+  static_cast<void>(calc.Run());
   view.Follow(calc);
   const std::string text = view.ClipboardText();
   EXPECT_TRUE(
