@@ -161,7 +161,7 @@ Outcome RunSection(const SectionArgs& args, ConsoleServices& services, std::istr
   SectionCalc model(services, state);
   OpenWindow(model, args);
   if (RefuseOnMessages(services, outcome)) return outcome;
-  const std::string fileName = args.file == "-" ? "standard input" : args.file;
+  const std::string fileName = InputName(args.file);
   if (!EnterLines(model, *text, fileName, services, outcome)) return outcome;
 
   model.Run();
@@ -325,7 +325,7 @@ Outcome RunSectionBuild(const SectionBuildArgs& args, ConsoleServices& services,
   std::string error;
   const std::optional<std::string> text = ReadListText(args.file, in, error, kMaxSectionBytes);
   if (!text) return Refused(Refusal::Because(error));
-  const std::string source = args.file == "-" ? "standard input" : args.file;
+  const std::string source = InputName(args.file);
   std::vector<SectionPart> parts;
   if (const Refusal refusal = ReadParts(args.file, *text, source, parts)) return Refused(refusal);
 
