@@ -23,7 +23,7 @@ void CheckBuilt(const std::vector<qrv::SectionPart>& parts) {
   }
   const qrv::RegionFigures& f = *built.figures;
   for (const qrv::FigureFace& face : qrv::RegionFigureFaces()) {
-    Check(std::isfinite(f.*face.value), std::string("figure not finite: ") + face.key);
+    Check(std::isfinite(f.*face.value), "figure not finite: " + std::string(face.key));
   }
   Check(f.area > 0.0, "area not positive");
   double material = 0.0;

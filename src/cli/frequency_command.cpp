@@ -74,7 +74,7 @@ std::optional<std::vector<Mass>> ReadMasses(const FrequencyArgs& args, std::istr
       outcome.Refuse(error);
       return std::nullopt;
     }
-    const std::string fileName = *args.massFile == "-" ? "standard input" : *args.massFile;
+    const std::string fileName = InputName(*args.massFile);
     if (!ForEachRecord(*text, fileName, 2, "two numbers WEIGHT DISTANCE_FT", error,
                        [&](const ListRecord& record) {
                          masses.push_back({record.fields[0], record.fields[1], record.where});
@@ -144,8 +144,7 @@ std::optional<std::vector<std::string>> SystemTexts(const SystemArgs& args, std:
     for (std::string& field : Fields(*text)) texts.push_back(std::move(field));
   }
   if (texts.empty() && args.file) {
-    outcome.Refuse((*args.file == "-" ? std::string("standard input") : *args.file) +
-                   ": no frequencies in it");
+    outcome.Refuse(InputName(*args.file) + ": no frequencies in it");
     return std::nullopt;
   }
   if (texts.empty()) {

@@ -111,9 +111,9 @@ class ChoiceFlags {
   void Add(CLI::App* r) {
     const struct {
       const char* on;
-      const char* onHelp;
+      std::string_view onHelp;
       const char* off;
-      const char* offHelp;
+      std::string_view offHelp;
       bool RebarArgs::*field;
     } pairs[] = {
         {"--top", "Top bars (as at start)", "--other", "Other bars", &RebarArgs::top},
@@ -123,7 +123,7 @@ class ChoiceFlags {
         {"--spacing-over-6", "Bar spacing > 6\"", "--spacing-under-6",
          "Bar spacing < 6\" (as at start)", &RebarArgs::spacingOver6},
         {"--tie", "Tie bars", "--not-tie", "Not tie bars (as at start)", &RebarArgs::tie},
-        {"--high-stress", "Bars in high stress area", "--low-stress",
+        {"--high-stress", BarData::Option(O::HighStress).caption, "--low-stress",
          "Bars in low stress area (as at start)", &RebarArgs::highStress},
         {"--more-than-lapped", "More than the fraction of the bars are lapped (as at start)",
          "--less-than-lapped", "Less than the fraction of the bars are lapped",
@@ -131,8 +131,8 @@ class ChoiceFlags {
     };
     static_assert(std::size(pairs) == kPairs);
     for (std::size_t i = 0; i < kPairs; ++i) {
-      CLI::Option* onFlag = r->add_flag(pairs[i].on, given_[i].on, pairs[i].onHelp);
-      r->add_flag(pairs[i].off, given_[i].off, pairs[i].offHelp)->excludes(onFlag);
+      CLI::Option* onFlag = r->add_flag(pairs[i].on, given_[i].on, std::string(pairs[i].onHelp));
+      r->add_flag(pairs[i].off, given_[i].off, std::string(pairs[i].offHelp))->excludes(onFlag);
       given_[i].field = pairs[i].field;
     }
   }

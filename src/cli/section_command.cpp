@@ -160,8 +160,7 @@ Outcome RunSection(const SectionArgs& args, ConsoleServices& services, std::istr
   ProgramState state;
   SectionCalc model(services, state);
   if (Refuse(outcome, OpenWindow(model, args))) return outcome;
-  const std::string fileName = args.file == "-" ? "standard input" : args.file;
-  if (!EnterLines(model, *text, fileName, outcome)) return outcome;
+  if (!EnterLines(model, *text, InputName(args.file), outcome)) return outcome;
 
   const Refusal run = model.Run();
   SectionExactView exact;
@@ -324,7 +323,7 @@ Outcome RunSectionBuild(const SectionBuildArgs& args, ConsoleServices& services,
   std::string error;
   const std::optional<std::string> text = ReadListText(args.file, in, error, kMaxSectionBytes);
   if (!text) return Refused(Refusal::Because(error));
-  const std::string source = args.file == "-" ? "standard input" : args.file;
+  const std::string source = InputName(args.file);
   std::vector<SectionPart> parts;
   if (const Refusal refusal = ReadParts(args.file, *text, source, parts)) return Refused(refusal);
 

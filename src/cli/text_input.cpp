@@ -90,11 +90,13 @@ std::optional<std::string> WholeNumberError(std::string_view field, std::string_
   return std::nullopt;
 }
 
+std::string InputName(const std::string& path) { return path == "-" ? "standard input" : path; }
+
 std::optional<std::string> ReadListText(const std::string& path, std::istream& in,
                                         std::string& error, std::size_t limit) {
   std::ifstream file;
   const bool standardInput = path == "-";
-  const std::string name = standardInput ? "standard input" : path;
+  const std::string name = InputName(path);
   if (!standardInput) {
     file.open(PathFromUtf8(path), std::ios::binary);
     if (!file) {

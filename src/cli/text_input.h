@@ -36,6 +36,9 @@ std::optional<std::string> NumberError(std::string_view field, std::string_view 
 std::optional<std::string> WholeNumberError(std::string_view field, std::string_view text,
                                             int& value);
 
+// How messages name the file `path`: "standard input" for "-".
+std::string InputName(const std::string& path);
+
 // The text of a list file, or of standard input for "-". Empty, with `error`
 // set, when it cannot be read or is larger than `limit` bytes.
 std::optional<std::string> ReadListText(const std::string& path, std::istream& in,

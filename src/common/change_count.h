@@ -20,6 +20,11 @@ class ChangeCount {
 // whatever the count.
 class ShownChanges {
  public:
+  ShownChanges() = default;
+  // One that has shown `shown` already: its first Take is false while the
+  // count is still `shown`.
+  explicit ShownChanges(unsigned shown) : taken_(true), shown_(shown) {}
+
   bool Take(unsigned now) {
     if (taken_ && shown_ == now) return false;
     taken_ = true;

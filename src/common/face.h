@@ -32,6 +32,16 @@ struct FaceOption {
   bool (*chosen)(const Model&);
 };
 
+// A number the model keeps, shown in six significant digits with its unit
+// (a row of a table of figures, a JSON number).
+template <class Model>
+struct FaceFigure {
+  std::string_view key;
+  std::string_view caption;
+  std::string_view unit;
+  double Model::*value;
+};
+
 // A list box: its entries and selection.
 template <class Model>
 struct FaceList {

@@ -286,7 +286,7 @@ void SectionBuilder::Move(int from, int to) {
 
 void SectionBuilder::Build() {
   built_ = BuildSection(parts_, shapes_);
-  ++changes_;
+  changes_.Note();
 }
 
 }  // namespace qrv

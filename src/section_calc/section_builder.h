@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "common/change_count.h"
 #include "section_calc/section_builder_figures.h"
 #include "section_calc/section_parts.h"
 
@@ -62,7 +63,7 @@ class SectionBuilder {
   const std::vector<SectionPart>& parts() const { return parts_; }
   const BuiltSection& built() const { return built_; }
   // Grows with every change of the parts.
-  unsigned changes() const { return changes_; }
+  unsigned changes() const { return changes_.value(); }
 
   void SetParts(std::vector<SectionPart> parts);
   void Insert(int index, SectionPart part);
@@ -76,7 +77,7 @@ class SectionBuilder {
   const ShapeLibrary* shapes_;
   std::vector<SectionPart> parts_;
   BuiltSection built_;
-  unsigned changes_ = 0;
+  ChangeCount changes_;
 };
 
 }  // namespace qrv

@@ -242,7 +242,7 @@ const std::vector<FigureFace>& RegionFigureFaces() {
 }
 
 std::string FigureText(const FigureFace& face, const RegionFigures& figures) {
-  return FormatSignificant(figures.*face.value) + " " + face.unit;
+  return FormatSignificant(figures.*face.value) + " " + std::string(face.unit);
 }
 
 }  // namespace qrv

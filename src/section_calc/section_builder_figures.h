@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/face.h"
 #include "section_calc/section_region.h"
 
 namespace qrv {
@@ -37,15 +38,10 @@ struct RegionFigures {
 // number range.
 std::optional<RegionFigures> ComputeRegionFigures(const Region& region);
 
-// What the builder shows of each figure: its key in files and JSON output,
-// its caption, its unit, and where it is kept. New figures (torsion) are
-// added as rows of their own beside these.
-struct FigureFace {
-  const char* key;      // "A", "Ix" …
-  const char* caption;  // "Area" …
-  const char* unit;     // "in²" …
-  double RegionFigures::*value;
-};
+// What the builder shows of each figure: its key in files and JSON output
+// ("A", "Ix" …), its caption ("Area" …), its unit ("in²" …), and where it is
+// kept. New figures (torsion) are added as rows of their own beside these.
+using FigureFace = FaceFigure<RegionFigures>;
 const std::vector<FigureFace>& RegionFigureFaces();
 
 // A figure in six significant digits with its unit: "26.5000 in²".

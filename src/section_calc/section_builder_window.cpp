@@ -423,11 +423,11 @@ QWidget* SectionBuilderWindow::MakeFiguresSide() {
   figures_->setSortingEnabled(true);
   figures_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   for (int r = 0; r < figures_->rowCount(); ++r) {
-    figures_->setItem(r, 0, new QTableWidgetItem(ToQt(faces[r].caption)));
+    figures_->setItem(r, 0, new QTableWidgetItem(ToQt(std::string(faces[r].caption))));
     auto* value = new QTableWidgetItem;
     value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     figures_->setItem(r, 1, value);
-    figures_->setItem(r, 2, new QTableWidgetItem(ToQt(faces[r].unit)));
+    figures_->setItem(r, 2, new QTableWidgetItem(ToQt(std::string(faces[r].unit))));
   }
   // Every digit of a value shows: its column follows the widest value.
   figures_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
@@ -448,11 +448,11 @@ QWidget* SectionBuilderWindow::MakeFiguresSide() {
   torsionTable_->verticalHeader()->setDefaultSectionSize(figures_->fontMetrics().height() + 6);
   torsionTable_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   for (int r = 0; r < torsionTable_->rowCount(); ++r) {
-    torsionTable_->setItem(r, 0, new QTableWidgetItem(ToQt(torsion[r].caption)));
+    torsionTable_->setItem(r, 0, new QTableWidgetItem(ToQt(std::string(torsion[r].caption))));
     auto* value = new QTableWidgetItem;
     value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     torsionTable_->setItem(r, 1, value);
-    torsionTable_->setItem(r, 2, new QTableWidgetItem(ToQt(torsion[r].unit)));
+    torsionTable_->setItem(r, 2, new QTableWidgetItem(ToQt(std::string(torsion[r].unit))));
   }
   // Every digit of a value shows, as in the figures' table (a shear centre of
   // 1E-16 in was cut to "1.…").
@@ -514,8 +514,7 @@ void SectionBuilderWindow::PollTorsion() {
 }
 
 void SectionBuilderWindow::RenderTorsion() {
-  if (torsion_.changes() == torsionShown_) return;
-  torsionShown_ = torsion_.changes();
+  if (!torsionShown_.Take(torsion_.changes())) return;
   const std::vector<TorsionRow>& rows = torsion_.rows();
   for (int r = 0; r < static_cast<int>(rows.size()) && r < torsionTable_->rowCount(); ++r)
     torsionTable_->item(r, 1)->setText(ToQt(rows[r].value));
@@ -672,8 +671,7 @@ void SectionBuilderWindow::ShowEditor() {
 void SectionBuilderWindow::Render() {
   setWindowTitle(ToQt(document_.Caption()));
   const SectionBuilder& builder = document_.builder();
-  if (builder.changes() != shown_) {
-    shown_ = builder.changes();
+  if (shown_.Take(builder.changes())) {
     const int row = Selected();
     parts_->blockSignals(true);
     parts_->clear();
@@ -691,7 +689,7 @@ void SectionBuilderWindow::Render() {
       // Rows may have been sorted: find each figure's row by its caption.
       const QString caption = figures_->item(r, 0)->text();
       for (const FigureFace& face : faces) {
-        if (caption == ToQt(face.caption)) {
+        if (caption == ToQt(std::string(face.caption))) {
           figures_->item(r, 1)->setText(
               builder.built().figures
                   ? ToQt(FormatSignificant(builder.built().figures.value().*face.value))
@@ -742,7 +740,7 @@ void SectionBuilderWindow::ShowRecentFiles() {
 void SectionBuilderWindow::AfterFileChange(bool changed) {
   if (!changed) return;
   undo_->clear();  // a new or opened file starts its own history
-  shown_ = 0;
+  shown_ = ShownChanges(0);
   Render();
   Select(document_.builder().parts().empty() ? -1 : 0);
 }

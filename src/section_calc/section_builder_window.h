@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/change_count.h"
 #include "common/qt/tool_window.h"
 #include "section_calc/section_builder_document.h"
 #include "section_calc/section_torsion_view.h"
@@ -107,8 +108,8 @@ class SectionBuilderWindow : public ToolWindow {
   QLineEdit* angle_ = nullptr;
   QLineEdit* shape_ = nullptr;
   QLineEdit* corners_ = nullptr;
-  bool showing_ = false;  // the editor is being filled, not edited
-  unsigned shown_ = 0;
+  bool showing_ = false;   // the editor is being filled, not edited
+  ShownChanges shown_{0};  // an unchanged builder has nothing to draw
   // J, Cw and the shear centre by finite elements, on a thread of their own.
   SectionTorsionView torsion_;
   TorsionRunner runner_;
@@ -118,7 +119,7 @@ class SectionBuilderWindow : public ToolWindow {
   QPushButton* cancel_ = nullptr;
   QLabel* torsionNote_ = nullptr;
   QTimer* poll_ = nullptr;
-  unsigned torsionShown_ = ~0u;
+  ShownChanges torsionShown_;
 };
 
 // Shows the one Section Builder window, making it when there is none.

@@ -58,10 +58,8 @@ SectionExactView::SectionExactView() {
 }
 
 void SectionExactView::Follow(const SectionCalc& calc) {
-  if (!computed_ || calc.outlineChanges() != outline_) {
+  if (outline_.Take(calc.outlineChanges())) {
     section_ = ComputeExactSection(ToLines(&calc.line(1), calc.lineCount()));
-    outline_ = calc.outlineChanges();
-    computed_ = true;
   }
   std::vector<ComparisonRow> rows;
   for (const ExactRow& row : FormatExactRows(section_))
@@ -100,7 +98,7 @@ void SectionExactView::Follow(const SectionCalc& calc) {
   if (rows != rows_ || note != note_) {
     rows_ = std::move(rows);
     note_ = std::move(note);
-    ++changes_;
+    changes_.Note();
   }
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/change_count.h"
 #include "section_calc/section_calc.h"
 #include "section_calc/section_exact.h"
 
@@ -39,18 +40,17 @@ class SectionExactView {
   // One line per note, "\n" between them.
   const std::string& note() const { return note_; }
   // Grows whenever the rows or the note change, so a window updates only then.
-  unsigned changes() const { return changes_; }
+  unsigned changes() const { return changes_.value(); }
 
   // The rows as tab-separated text with a heading line, then the note.
   std::string ClipboardText() const;
 
  private:
   ExactSection section_;
-  bool computed_ = false;
-  unsigned outline_ = 0;  // the calculator's outlineChanges() the figures are of
+  ShownChanges outline_;  // the calculator's outlineChanges() the figures are of
   std::vector<ComparisonRow> rows_;
   std::string note_;
-  unsigned changes_ = 0;
+  ChangeCount changes_;
 };
 
 // The scan's error in percent as the window shows it: two decimals with a

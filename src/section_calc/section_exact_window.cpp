@@ -186,8 +186,7 @@ void SectionExactWindow::PollTorsion() {
 }
 
 void SectionExactWindow::RenderTorsion() {
-  if (torsion_.changes() == torsionShown_) return;
-  torsionShown_ = torsion_.changes();
+  if (!torsionShown_.Take(torsion_.changes())) return;
   const std::vector<TorsionRow>& rows = torsion_.rows();
   for (int r = 0; r < static_cast<int>(rows.size()) && r < torsionTable_->rowCount(); ++r) {
     const std::string* texts[kTorsionColumns] = {&rows[r].label, &rows[r].value, &rows[r].unit};
@@ -220,8 +219,7 @@ void SectionExactWindow::Render() {
 }
 
 void SectionExactWindow::RenderFigures() {
-  if (view_.changes() == shown_) return;
-  shown_ = view_.changes();
+  if (!shown_.Take(view_.changes())) return;
   const std::vector<ComparisonRow>& rows = view_.rows();
   for (int r = 0; r < static_cast<int>(rows.size()) && r < table_->rowCount(); ++r) {
     const std::string* texts[kColumns] = {&rows[r].label, &rows[r].scan, &rows[r].exact,

@@ -4,6 +4,7 @@
 // on what keeps a column empty. It follows the calculator it was opened
 // from; F1 and "&Help" open its own help topic.
 
+#include "common/change_count.h"
 #include "common/qt/tool_window.h"
 #include "section_calc/section_exact_view.h"
 #include "section_calc/section_torsion_view.h"
@@ -48,7 +49,7 @@ class SectionExactWindow : public ToolWindow {
   SectionExactView view_;
   QTableWidget* table_;
   QLabel* note_;
-  unsigned shown_ = ~0u;
+  ShownChanges shown_;
 
   SectionTorsionView torsion_;
   TorsionOptions torsionOptions_;
@@ -59,7 +60,7 @@ class SectionExactWindow : public ToolWindow {
   QPushButton* workOut_;
   QPushButton* cancel_;
   QTimer* poll_;
-  unsigned torsionShown_ = ~0u;
+  ShownChanges torsionShown_;
 };
 
 }  // namespace qrv

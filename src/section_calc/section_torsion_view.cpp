@@ -49,7 +49,7 @@ std::vector<std::string> TorsionLines(const TorsionResult& result) {
   if (HasTorsionFigures(result)) {
     for (const TorsionFace& face : TorsionFaces()) {
       lines.push_back(std::string(face.caption) + " = " + FormatSignificant(result.*face.value) +
-                      " " + face.unit);
+                      " " + std::string(face.unit));
     }
   }
   lines.push_back(TorsionNote(result));
@@ -156,7 +156,7 @@ void SectionTorsionView::Update() {
   if (rows != rows_ || note != note_) {
     rows_ = std::move(rows);
     note_ = std::move(note);
-    ++changes_;
+    changes_.Note();
   }
 }
 
@@ -174,7 +174,8 @@ std::vector<std::string> SectionTorsionView::ReportLines() const {
   const std::vector<TorsionFace>& faces = TorsionFaces();
   for (std::size_t r = 0; r < rows_.size() && r < faces.size(); ++r) {
     if (rows_[r].value.empty()) continue;
-    lines.push_back(std::string(faces[r].caption) + " = " + rows_[r].value + " " + faces[r].unit);
+    lines.push_back(std::string(faces[r].caption) + " = " + rows_[r].value + " " +
+                    std::string(faces[r].unit));
   }
   if (!note_.empty()) lines.push_back(note_);
   return lines;

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/change_count.h"
 #include "common/face.h"
 #include "section_calc/section_exact.h"
 #include "section_calc/section_torsion.h"
@@ -19,13 +20,9 @@
 namespace qrv {
 
 // What the section builder and the command line show of each torsion figure:
-// key in JSON output, caption, unit (inches), where it is kept.
-struct TorsionFace {
-  const char* key;      // "J", "Cw", "xs", "ys"
-  const char* caption;  // "Torsion constant J" …
-  const char* unit;     // "in⁴" …
-  double TorsionResult::*value;
-};
+// key in JSON output ("J", "Cw", "xs", "ys"), caption ("Torsion constant J"
+// …), unit (inches), where it is kept.
+using TorsionFace = FaceFigure<TorsionResult>;
 const std::vector<TorsionFace>& TorsionFaces();
 
 // Whether the result has figures to show (solved, or the finest mesh allowed).
@@ -85,7 +82,7 @@ class SectionTorsionView {
   // The result whose figures the rows show, if any.
   const std::optional<TorsionResult>& shown() const { return shown_; }
   const std::string& note() const { return note_; }
-  unsigned changes() const { return changes_; }
+  unsigned changes() const { return changes_.value(); }
   // The rows tab-separated with a heading line, then the note.
   std::string ClipboardText() const;
   // The figures shown, as the builder's report prints them with the captions
@@ -108,7 +105,7 @@ class SectionTorsionView {
   std::vector<TorsionRow> rows_;
   std::optional<TorsionResult> shown_;
   std::string note_;
-  unsigned changes_ = 0;
+  ChangeCount changes_;
 };
 
 // Works out jobs on threads of their own, one wanted at a time; its owner

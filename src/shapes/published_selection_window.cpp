@@ -250,4 +250,9 @@ void PublishedSelectionWindow::Render() {
   SetText(source_, model_.source());
 }
 
+void PublishedSelectionWindow::SetDataFolder(const std::string& dataFolder) {
+  model_.Load(dataFolder);
+  Render();
+}
+
 }  // namespace qrv

@@ -32,6 +32,9 @@ class PublishedSelectionWindow : public ToolWindow {
 
   PublishedShapeSelection& model() { return model_; }
   void Render() override;
+  // Reads the published properties again, from `dataFolder`
+  // (PublishedShapeSelection::Load).
+  void SetDataFolder(const std::string& dataFolder);
 
  private:
   PublishedShapeSelection model_;

@@ -8,6 +8,7 @@
 #include "common/report.h"
 #include "shapes/all_properties.h"
 #include "shapes/shape_import.h"
+#include "shapes/shape_selection.h"
 
 namespace qrv {
 namespace {
@@ -150,17 +151,7 @@ void PublishedShapeSelection::Update() {
     return;
   }
   found_ = MeetingBounds(table, groupShapes_, bounds, system_);
-  const std::string name(group.name);
-  const std::size_t count = found_.size();
-  if (count == 0) {
-    status_ = "No " + name + " shape meets these requirements.";
-  } else {
-    status_ = std::to_string(count) + " " + name + (count == 1 ? " shape" : " shapes") +
-              (bounds.empty() ? ""
-               : count == 1   ? " meets these requirements"
-                              : " meet these requirements") +
-              (count == 1 ? "." : ", lightest first.");
-  }
+  status_ = SelectionStatus(std::string(group.name), found_.size(), !bounds.empty());
 }
 
 const std::vector<std::vector<std::string>>& PublishedShapeSelection::rows() const {

@@ -282,8 +282,7 @@ void ShapeBrowserWindow::OpenSelection() {
 void ShapeBrowserWindow::SyncSelection(bool reread) {
   if (publishedSelection_ &&
       (reread || publishedSelection_->model().dataFolder() != model_.dataFolder())) {
-    publishedSelection_->model().Load(model_.dataFolder());
-    publishedSelection_->Render();
+    publishedSelection_->SetDataFolder(model_.dataFolder());
   }
   if (!selection_ || (!reread && selection_->model().dataFolder() == model_.dataFolder())) return;
   selection_->SetDataFolder(model_.dataFolder(), model_.UsesSample());

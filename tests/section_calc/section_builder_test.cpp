@@ -264,7 +264,7 @@ TEST(SectionBuilder, RefusalsNameThePart) {
 
 TEST(SectionBuilder, TheFacesNameEveryFigureWithItsUnit) {
   std::set<std::string> keys;
-  for (const FigureFace& face : RegionFigureFaces()) keys.insert(face.key);
+  for (const FigureFace& face : RegionFigureFaces()) keys.emplace(face.key);
   for (const char* key : {"A", "cx", "cy", "Ix", "Iy", "Ixy", "I1", "I2", "alpha", "Zx", "Zy"})
     EXPECT_TRUE(keys.contains(key)) << key;
   const BuiltSection built = BuildSection({Plate(6, 4, 0, 0)}, nullptr);
