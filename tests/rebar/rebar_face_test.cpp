@@ -10,6 +10,7 @@
 #include "common/face.h"
 #include "rebar/aci318_development.h"
 #include "rebar/bar_data.h"
+#include "support/face_checks.h"
 #include "support/recording_services.h"
 
 namespace qrv {
@@ -39,33 +40,19 @@ class BarDataFaceTest : public ::testing::Test {
 // start): ld = 1.4 x 0.04 x 0.79 x 60000 / sqrt(4000) = 41.97 in, lap 1.3 ld.
 TEST_F(BarDataFaceTest, EveryRowShowsWhatTheModelShows) {
   Choose("#8", "60000", "4000");
-  const struct {
-    const char* key;
-    std::string text;
-  } expected[] = {
-      {"title", " FOR BAR SIZE #8"},
-      {"fy", "60000"},
-      {"fc", "4000"},
-      {"weight", "2.670"},
-      {"diameter", "1.000"},
-      {"area", "0.790"},
-      {"perimeter", "3.142"},
-      {"developmentInches", "41.97"},
-      {"developmentFeet", "3.50"},
-      {"lapInches", "54.56"},
-      {"lapFeet", "4.55"},
-  };
-  const auto& face = BarData::Face();
-  ASSERT_EQ(face.size(), std::size(expected));
-  std::set<std::string_view> keys;
-  for (std::size_t i = 0; i < face.size(); ++i) {
-    EXPECT_EQ(face[i].key, expected[i].key) << "row " << i;
-    EXPECT_FALSE(face[i].caption.empty()) << expected[i].key;
-    EXPECT_EQ(Shown(model, expected[i].key), expected[i].text) << expected[i].key;
-    keys.insert(face[i].key);
-  }
-  EXPECT_EQ(keys.size(), face.size()) << "a key used twice";
-  EXPECT_THROW(Shown(model, "noSuchKey"), std::out_of_range);
+  test::ExpectFace(model, {
+                              {"title", " FOR BAR SIZE #8"},
+                              {"fy", "60000"},
+                              {"fc", "4000"},
+                              {"weight", "2.670"},
+                              {"diameter", "1.000"},
+                              {"area", "0.790"},
+                              {"perimeter", "3.142"},
+                              {"developmentInches", "41.97"},
+                              {"developmentFeet", "3.50"},
+                              {"lapInches", "54.56"},
+                              {"lapFeet", "4.55"},
+                          });
 }
 
 TEST_F(BarDataFaceTest, TheOptionFaceFollowsTheOptions) {

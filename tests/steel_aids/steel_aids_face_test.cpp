@@ -12,30 +12,13 @@
 #include "steel_aids/gages.h"
 #include "steel_aids/k_values.h"
 #include "steel_aids/weld_sizes.h"
+#include "support/face_checks.h"
 #include "support/recording_services.h"
 
 namespace qrv {
 namespace {
 
-struct Expected {
-  const char* key;
-  std::string text;
-};
-
-template <class Model>
-void ExpectFace(const Model& model, const std::vector<Expected>& expected) {
-  const auto& face = Model::Face();
-  ASSERT_EQ(face.size(), expected.size());
-  std::set<std::string_view> keys;
-  for (std::size_t i = 0; i < face.size(); ++i) {
-    EXPECT_EQ(face[i].key, expected[i].key) << "row " << i;
-    EXPECT_FALSE(face[i].caption.empty()) << expected[i].key;
-    EXPECT_EQ(Shown(model, expected[i].key), expected[i].text) << expected[i].key;
-    keys.insert(face[i].key);
-  }
-  EXPECT_EQ(keys.size(), face.size()) << "a key used twice";
-  EXPECT_THROW(FaceRow(face, "noSuchKey"), std::out_of_range);
-}
+using test::ExpectFace;
 
 // Worked rows of the aids' tables (their model tests cite them).
 TEST(SteelAidsFace, ShowsWhatTheModelsShow) {
