@@ -13,7 +13,6 @@
 
 namespace qrv::cli {
 
-
 using Json = nlohmann::ordered_json;
 
 inline constexpr int kSuccess = 0;
