@@ -5,75 +5,69 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
-#include <initializer_list>
 
 #include "common/qt/twips.h"
 #include "common/qt/widgets.h"
 
 namespace qrv {
 
+MaterialWeightsWindow::MaterialPanel MaterialWeightsWindow::AddMaterialPanel(
+    const PanelNames& names, const QString& caption, std::string_view categoriesKey,
+    std::string_view materialsKey, std::string_view weightKey, int top,
+    void (MaterialWeights::*clickCategory)(int), void (MaterialWeights::*clickMaterial)(int),
+    void (MaterialWeights::*add)()) {
+  const auto& lists = MaterialWeights::ListFace();
+  const QString categoriesCaption = FaceCaption(FaceRow(lists, categoriesKey).caption);
+  const QString materialsCaption = FaceCaption(FaceRow(lists, materialsKey).caption);
+  const QString weightCaption = FaceCaption(FaceRow(MaterialWeights::Face(), weightKey).caption);
+  MaterialPanel made;
+  auto* panel = MakeNamedPanel(client(), names.panel, caption);
+  auto* categoryHeading = MakeLabel(panel, names.categoryHeading, categoriesCaption);
+  made.categories = AddList(
+      panel, names.categories, categoriesCaption, QRect(120, 600, 2175, 1005),
+      [this, clickCategory](int p) { (model_.*clickCategory)(p); }, categoryHeading);
+  auto* materialHeading = MakeLabel(panel, names.materialHeading, materialsCaption);
+  made.materials = AddList(
+      panel, names.materials, materialsCaption, QRect(2400, 600, 3255, 1005),
+      [this, clickMaterial](int p) { (model_.*clickMaterial)(p); }, materialHeading);
+  auto* weightPanel = MakeNamedPanel(panel, names.weightPanel, weightCaption);
+  made.weight = MakeValueBox(weightPanel, names.weight, weightCaption);
+  QPushButton* addButton =
+      AddButton(panel, names.add, PrintListView::kAddCaption, QRect(5760, 1440, 1455, 255),
+                [this, add] { (model_.*add)(); });
+  // The two panels hold controls of the same names: each says its panel.
+  for (QWidget* control :
+       {static_cast<QWidget*>(made.categories), static_cast<QWidget*>(made.materials),
+        static_cast<QWidget*>(addButton)}) {
+    control->setAccessibleDescription(panel->title());
+  }
+  PlaceAt(panel, 120, top, 7335, 1815);
+  PlaceAt(categoryHeading, 120, 360, 2175, 255);
+  PlaceAt(materialHeading, 2400, 360, 3255, 255);
+  PlaceAt(weightPanel, 5760, 480, 1455, 735);
+  PlaceAt(made.weight, 120, 360, 1215, 255);
+  return made;
+}
+
 MaterialWeightsWindow::MaterialWeightsWindow(ToolContext& context, QWidget* parent)
     : ToolWindow(context, ToolId::MaterialWeights, 7545, 5610, parent),
       printList_(model_.printList()) {
   QWidget* w = client();
 
-  const auto& face = MaterialWeights::Face();
-  const auto& lists = MaterialWeights::ListFace();
-  const auto listCaption = [&lists](std::string_view key) {
-    return FaceCaption(FaceRow(lists, key).caption);
-  };
-  const QString generalWeight = FaceCaption(FaceRow(face, "generalWeight").caption);
-  const QString buildingWeight = FaceCaption(FaceRow(face, "buildingWeight").caption);
-
-  auto* general = MakeNamedPanel(w, "Panel3D1", FaceCaption(kGeneralMaterialsCaption));
-  auto* generalCategoryHeading = MakeLabel(general, "Label1", listCaption("generalCategories"));
-  generalCategories_ = AddList(
-      general, "List1", listCaption("generalCategories"), QRect(120, 600, 2175, 1005),
-      [this](int p) { model_.ClickGeneralCategory(p); }, generalCategoryHeading);
-  auto* generalMaterialHeading = MakeLabel(general, "Label2", listCaption("generalMaterials"));
-  generalMaterials_ = AddList(
-      general, "List2", listCaption("generalMaterials"), QRect(2400, 600, 3255, 1005),
-      [this](int p) { model_.ClickGeneralMaterial(p); }, generalMaterialHeading);
-  auto* generalWeightPanel = MakeNamedPanel(general, "Panel3D2", generalWeight);
-  generalWeight_ = MakeValueBox(generalWeightPanel, "Label3", generalWeight);
-  auto* addGeneral =
-      AddButton(general, "Command3D1", PrintListView::kAddCaption, QRect(5760, 1440, 1455, 255),
-                [this] { model_.AddGeneralToPrintList(); });
-
-  auto* building = MakeNamedPanel(w, "Panel3D3", FaceCaption(kBuildingMaterialsCaption));
-  auto* buildingCategoryHeading = MakeLabel(building, "Label6", listCaption("buildingCategories"));
-  buildingCategories_ = AddList(
-      building, "List3", listCaption("buildingCategories"), QRect(120, 600, 2175, 1005),
-      [this](int p) { model_.ClickBuildingCategory(p); }, buildingCategoryHeading);
-  auto* buildingMaterialHeading = MakeLabel(building, "Label5", listCaption("buildingMaterials"));
-  buildingMaterials_ = AddList(
-      building, "List4", listCaption("buildingMaterials"), QRect(2400, 600, 3255, 1005),
-      [this](int p) { model_.ClickBuildingMaterial(p); }, buildingMaterialHeading);
-  auto* buildingWeightPanel = MakeNamedPanel(building, "Panel3D4", buildingWeight);
-  buildingWeight_ = MakeValueBox(buildingWeightPanel, "Label4", buildingWeight);
-  auto* addBuilding =
-      AddButton(building, "Command3D2", PrintListView::kAddCaption, QRect(5760, 1440, 1455, 255),
-                [this] { model_.AddBuildingToPrintList(); });
-  // The two panels hold controls of the same names: each says its panel.
-  const auto describe = [](QGroupBox* panel, std::initializer_list<QWidget*> controls) {
-    for (QWidget* control : controls) control->setAccessibleDescription(panel->title());
-  };
-  describe(general, {generalCategories_, generalMaterials_, addGeneral});
-  describe(building, {buildingCategories_, buildingMaterials_, addBuilding});
+  general_ = AddMaterialPanel(
+      {"Panel3D1", "Label1", "List1", "Label2", "List2", "Panel3D2", "Label3", "Command3D1"},
+      FaceCaption(kGeneralMaterialsCaption), "generalCategories", "generalMaterials",
+      "generalWeight", 120, &MaterialWeights::ClickGeneralCategory,
+      &MaterialWeights::ClickGeneralMaterial, &MaterialWeights::AddGeneralToPrintList);
+  building_ = AddMaterialPanel(
+      {"Panel3D3", "Label6", "List3", "Label5", "List4", "Panel3D4", "Label4", "Command3D2"},
+      FaceCaption(kBuildingMaterialsCaption), "buildingCategories", "buildingMaterials",
+      "buildingWeight", 2040, &MaterialWeights::ClickBuildingCategory,
+      &MaterialWeights::ClickBuildingMaterial, &MaterialWeights::AddBuildingToPrintList);
   printList_.MakeList(w, "Label7", "List5");
   printList_.clear = AddButton(w, "Command3D3", PrintListView::kClearCaption,
                                QRect(6240, 5280, 1215, 255), [this] { model_.ClearPrintList(); });
 
-  PlaceAt(general, 120, 120, 7335, 1815);
-  PlaceAt(generalCategoryHeading, 120, 360, 2175, 255);
-  PlaceAt(generalMaterialHeading, 2400, 360, 3255, 255);
-  PlaceAt(generalWeightPanel, 5760, 480, 1455, 735);
-  PlaceAt(generalWeight_, 120, 360, 1215, 255);
-  PlaceAt(building, 120, 2040, 7335, 1815);
-  PlaceAt(buildingCategoryHeading, 120, 360, 2175, 255);
-  PlaceAt(buildingMaterialHeading, 2400, 360, 3255, 255);
-  PlaceAt(buildingWeightPanel, 5760, 480, 1455, 735);
-  PlaceAt(buildingWeight_, 120, 360, 1215, 255);
   PlaceAt(printList_.heading, 120, 3960, 7335, 255);
   PlaceAt(printList_.list, 120, 4200, 7335, 1005);
   printList_.AddReportMenu(menuBar(), services_, state_.printerFont, ToolId::MaterialWeights);
@@ -83,12 +77,12 @@ MaterialWeightsWindow::MaterialWeightsWindow(ToolContext& context, QWidget* pare
 }
 
 void MaterialWeightsWindow::Render() {
-  ShowList(generalCategories_, model_.generalCategories());
-  ShowList(generalMaterials_, model_.generalMaterials());
-  ShowResult(generalWeight_, model_.generalWeight());
-  ShowList(buildingCategories_, model_.buildingCategories());
-  ShowList(buildingMaterials_, model_.buildingMaterials());
-  ShowResult(buildingWeight_, model_.buildingWeight());
+  ShowList(general_.categories, model_.generalCategories());
+  ShowList(general_.materials, model_.generalMaterials());
+  ShowResult(general_.weight, model_.generalWeight());
+  ShowList(building_.categories, model_.buildingCategories());
+  ShowList(building_.materials, model_.buildingMaterials());
+  ShowResult(building_.weight, model_.buildingWeight());
   printList_.Show();
 }
 

@@ -21,13 +21,28 @@ class MaterialWeightsWindow : public ToolWindow {
   // Copies the model's outputs into the controls.
   void Render() override;
 
+  // One of the two material panels: its category and material lists, its
+  // weight box and its Add button.
+  struct MaterialPanel {
+    QListWidget* categories = nullptr;
+    QListWidget* materials = nullptr;
+    QLabel* weight = nullptr;
+  };
+  // The object names of a panel's controls, in the order they are made.
+  struct PanelNames {
+    const char *panel, *categoryHeading, *categories, *materialHeading, *materials, *weightPanel,
+        *weight, *add;
+  };
+  MaterialPanel AddMaterialPanel(const PanelNames& names, const QString& caption,
+                                 std::string_view categoriesKey, std::string_view materialsKey,
+                                 std::string_view weightKey, int top,
+                                 void (MaterialWeights::*clickCategory)(int),
+                                 void (MaterialWeights::*clickMaterial)(int),
+                                 void (MaterialWeights::*add)());
+
   MaterialWeights model_;
-  QListWidget* generalCategories_;
-  QListWidget* generalMaterials_;
-  QLabel* generalWeight_;
-  QListWidget* buildingCategories_;
-  QListWidget* buildingMaterials_;
-  QLabel* buildingWeight_;
+  MaterialPanel general_;
+  MaterialPanel building_;
   PrintListView printList_;
 };
 
