@@ -145,7 +145,7 @@ void SectionCalc::ChangeLimit() {
     }
     workSpaceLimit_ = limit;
     drawing_.SetScale({0.0, 0.0, limit, limit});
-    ++drawingChanges_;
+    drawingChanges_.Note();
   });
 }
 
@@ -184,13 +184,13 @@ void SectionCalc::Undo() {
     return;
   }
   --lineCount_;
-  ++outlineChanges_;
+  outlineChanges_.Note();
   lineList_.entries.pop_back();
   lineList_.selected = -1;
   if (OutlineOnlyDrawn()) {
     drawing_.items().pop_back();
-    ++drawingChanges_;
-    outlineDrawnAt_ = drawingChanges_;
+    drawingChanges_.Note();
+    outlineDrawnAt_.Take(drawingChanges_.value());
   } else {
     RedrawOutline();
   }
@@ -199,7 +199,7 @@ void SectionCalc::Undo() {
 void SectionCalc::ClearAll() {
   for (OutlineLine& line : lines_) line.X1 = line.Y1 = line.X2 = line.Y2 = 0.0f;
   lineCount_ = 0;
-  ++outlineChanges_;
+  outlineChanges_.Note();
   lineList_.Clear();
   resultsList_.Clear();
   RedrawOutline();
@@ -260,14 +260,14 @@ bool SectionCalc::AppendLine(float x1, float y1, float x2, float y2) {
   if (!Checked([&] { line.LEN = Length(x1, y1, x2, y2); })) return false;
   const bool onlyOutline = OutlineOnlyDrawn();
   lines_[++lineCount_] = line;
-  ++outlineChanges_;
+  outlineChanges_.Note();
   // The other lines' texts and strokes stay as they are.
   lineList_.Add(LineText(lineCount_));
   lineList_.selected = -1;
   if (onlyOutline) {
     drawing_.Line(line.X1, line.Y1, line.X2, line.Y2, kBlack, 1);
-    ++drawingChanges_;
-    outlineDrawnAt_ = drawingChanges_;
+    drawingChanges_.Note();
+    outlineDrawnAt_.Take(drawingChanges_.value());
   } else {
     RedrawOutline();
   }
@@ -287,12 +287,12 @@ void SectionCalc::RedrawOutline() {
     const OutlineLine& l = lines_[i];
     drawing_.Line(l.X1, l.Y1, l.X2, l.Y2, kBlack, 1);
   }
-  ++drawingChanges_;
-  outlineDrawnAt_ = drawingChanges_;
+  drawingChanges_.Note();
+  outlineDrawnAt_.Take(drawingChanges_.value());
 }
 
 bool SectionCalc::OutlineOnlyDrawn() const {
-  return outlineDrawnAt_ == drawingChanges_ && bandItem_ < 0 &&
+  return outlineDrawnAt_.Saw(drawingChanges_.value()) && bandItem_ < 0 &&
          drawing_.items().size() == static_cast<std::size_t>(lineCount_);
 }
 
@@ -343,7 +343,7 @@ void SectionCalc::MouseUp(MouseButton button, double x, double y) {
   if (bandItem_ >= 0) {  // no line was added: take the band away
     drawing_.items().erase(drawing_.items().begin() + bandItem_);
     bandItem_ = -1;
-    ++drawingChanges_;
+    drawingChanges_.Note();
   }
 }
 
@@ -381,7 +381,7 @@ void SectionCalc::DrawBand(PointF end) {
     bandItem_ = static_cast<int>(drawing_.items().size());
     drawing_.Add(band);
   }
-  ++drawingChanges_;
+  drawingChanges_.Note();
 }
 
 // ---- The run ----
@@ -440,7 +440,7 @@ void SectionCalc::RunOutline() {
     runHalted_ = earlier_.runHalted;
     if (earlier_.horizontalStrips) std::swap(horizontalStrips_, *earlier_.horizontalStrips);
     if (earlier_.verticalStrips) std::swap(verticalStrips_, *earlier_.verticalStrips);
-    ++drawingChanges_;
+    drawingChanges_.Note();
     Tell(kRunCancelled);
   }
   earlier_ = {};
@@ -449,7 +449,7 @@ void SectionCalc::RunOutline() {
 void SectionCalc::RunSteps() {
   runHalted_ = false;
   resultsList_.Clear();
-  ranOutline_ = outlineChanges_;
+  ranOutline_.Take(outlineChanges_.value());
   ranIterations_ = iterationCount_;
   RedrawOutline();
   std::vector<PreparedLine> prepared;
@@ -514,7 +514,7 @@ void SectionCalc::RunSteps() {
   const double limit = workSpaceLimit_;
   drawing_.Line(0.0, results_.ycg, limit, results_.ycg, kBlue);
   drawing_.Line(results_.xcg, 0.0, results_.xcg, limit, kBlue);
-  ++drawingChanges_;
+  drawingChanges_.Note();
   Step([&] {
     float perimeter = 0.0f;
     for (int i = 1; i <= lineCount_; ++i)
@@ -565,7 +565,7 @@ void SectionCalc::TakeScan(ScanOutcome& scan, StripTable& table,
                     .colour = kRed,
                     .points = std::move(scan.output.hatching)});
     }
-    ++drawingChanges_;
+    drawingChanges_.Note();
   });
 }
 
@@ -657,7 +657,7 @@ void SectionCalc::Properties(bool aboutX, const AxisSums& sums) {
         } else {
           drawing_.Line(v.centroid, 0.0, v.centroid, limit, kBlue);
         }
-        ++drawingChanges_;
+        drawingChanges_.Note();
       })) {
     return;
   }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/change_count.h"
 #include "common/drawing.h"
 #include "common/face.h"
 #include "common/list_state.h"
@@ -116,7 +117,7 @@ class SectionCalc {
   const ListState& resultsList() const { return resultsList_; }
   const Drawing& drawing() const { return drawing_; }
   // Grows whenever the drawing changes, so a window repaints only then.
-  unsigned drawingChanges() const { return drawingChanges_; }
+  unsigned drawingChanges() const { return drawingChanges_.value(); }
   const std::string& xReadout() const { return xReadout_; }
   const std::string& yReadout() const { return yReadout_; }
   const std::string& iterationsText() const { return iterationsText_; }
@@ -130,11 +131,11 @@ class SectionCalc {
   const SectionResults& results() const { return results_; }
   bool runHalted() const { return runHalted_; }
   // Grows whenever a line is added or undone or the outline is cleared.
-  unsigned outlineChanges() const { return outlineChanges_; }
+  unsigned outlineChanges() const { return outlineChanges_.value(); }
   // Whether the results list is of the outline as it stands (no line added
   // or undone since the run that filled it), and that run's N.
   bool ResultsOfTheOutline() const {
-    return !resultsList_.entries.empty() && ranOutline_ == outlineChanges_;
+    return !resultsList_.entries.empty() && ranOutline_.Saw(outlineChanges_.value());
   }
   float ranIterations() const { return ranIterations_; }
   bool orthoMode() const { return orthoMode_; }
@@ -231,15 +232,15 @@ class SectionCalc {
   StripTable horizontalStrips_, verticalStrips_;
   SectionResults results_;
   bool runHalted_ = false;
-  unsigned outlineChanges_ = 0;  // grows with every line added or undone, and on Clear All
-  unsigned ranOutline_ = 0;      // outlineChanges_ at the last run
+  ChangeCount outlineChanges_;  // every line added or undone, and Clear All
+  ShownChanges ranOutline_{0};  // outlineChanges_ at the last run
   float ranIterations_ = 0.0f;
 
   ListState lineList_, resultsList_;
   Drawing drawing_;
-  unsigned drawingChanges_ = 0;
-  unsigned outlineDrawnAt_ = ~0u;  // drawingChanges_ when the drawing was the outline alone
-  int bandItem_ = -1;              // index of the rubber band in the drawing, -1 when none
+  ChangeCount drawingChanges_;
+  ShownChanges outlineDrawnAt_;  // drawingChanges_ when the drawing was the outline alone
+  int bandItem_ = -1;            // index of the rubber band in the drawing, -1 when none
   std::string xReadout_, yReadout_;
 
   PointF anchorPoint_, bandEndPoint_;

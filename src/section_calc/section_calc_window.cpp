@@ -291,8 +291,7 @@ void SectionCalcWindow::Render() {
   // While a RUN's scans run the model is theirs; the run renders when it ends.
   if (running_) return;
   ShowControls();
-  if (model_.drawingChanges() != shownDrawing_) {
-    shownDrawing_ = model_.drawingChanges();
+  if (shownDrawing_.Take(model_.drawingChanges())) {
     if (pointerMoved_) {
       outline_->RefreshOverlay();
     } else {

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 
+#include "common/change_count.h"
 #include "common/qt/tool_window.h"
 #include "section_calc/section_calc.h"
 #include "section_calc/section_exact_window.h"
@@ -55,7 +56,7 @@ class SectionCalcWindow : public ToolWindow {
   QLabel* xReadout_;
   QLabel* yReadout_;
   DrawingArea* outline_;
-  unsigned shownDrawing_ = 0;
+  ShownChanges shownDrawing_{0};
   QPointer<SectionExactWindow> exactWindow_;
   // The last pointer move changed nothing but the read-outs and the rubber
   // band: Render repaints only the drawing's overlay.
