@@ -32,7 +32,10 @@ void CheckBuilt(const std::vector<qrv::SectionPart>& parts) {
     const qrv::BuiltSection alone = qrv::BuildSection({part}, nullptr);
     if (alone.figures) material += alone.figures->area;
   }
-  Check(f.area <= material * (1.0 + 1e-9) + 1e-300, "area beyond the parts' material");
+  // The union's corners are computed in double precision: where parts
+  // touch at a glancing angle (a circle tangent to an edge) they move by
+  // more than the rounding of one sum, and the area by up to about 1e-8.
+  Check(f.area <= material * (1.0 + 1e-7) + 1e-300, "area beyond the parts' material");
   const double slack = 1e-9 * (f.xMax - f.xMin + f.yMax - f.yMin);
   Check(f.cx >= f.xMin - slack && f.cx <= f.xMax + slack, "centroid x outside the material");
   Check(f.cy >= f.yMin - slack && f.cy <= f.yMax + slack, "centroid y outside the material");
