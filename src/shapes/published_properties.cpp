@@ -10,6 +10,8 @@
 
 #include "common/ascii_text.h"
 #include "common/number_entry.h"
+#include "common/parallel_pieces.h"
+#include "common/platform/cpu_count.h"
 #include "common/platform/utf8_path.h"
 #include "shapes/shape_table_set.h"
 
@@ -257,20 +259,19 @@ std::optional<double> PublishedTable::Number(const PublishedShape& shape, UnitSy
   return PublishedNumber(Text(shape, system, name));
 }
 
-std::string PublishedTableText(const PublishedTable& table) {
-  std::string text(kFormatLine);
-  text += '\n';
-  for (const UnitSystem system : {UnitSystem::US, UnitSystem::Metric}) {
-    const std::vector<std::string>& names = table.Names(system);
-    text += system == UnitSystem::US ? "US," : "METRIC,";
-    text += std::to_string(names.size());
-    for (const std::string& name : names) {
-      text += ',';
-      AppendField(text, name);
-    }
-    text += '\n';
+namespace {
+
+// The lines of `shapes`, one after the other.
+std::string ShapeLines(std::span<const PublishedShape> shapes) {
+  std::size_t size = 0;
+  for (const PublishedShape& shape : shapes) {
+    size += shape.type.size() + shape.usName.size() + shape.metricName.size() + 3;
+    for (const std::string& value : shape.us) size += value.size() + 1;
+    for (const std::string& value : shape.metric) size += value.size() + 1;
   }
-  for (const PublishedShape& shape : table.shapes) {
+  std::string text;
+  text.reserve(size + size / 16);  // room for quotes
+  for (const PublishedShape& shape : shapes) {
     AppendField(text, shape.type);
     text += ',';
     AppendField(text, shape.usName);
@@ -284,6 +285,41 @@ std::string PublishedTableText(const PublishedTable& table) {
     }
     text += '\n';
   }
+  return text;
+}
+
+// Shapes enough to be worth a thread of their own.
+constexpr std::size_t kShapesPerPiece = 256;
+constexpr std::size_t kMaxPieces = 8;
+
+}  // namespace
+
+std::string PublishedTableText(const PublishedTable& table) {
+  std::string text(kFormatLine);
+  text += '\n';
+  for (const UnitSystem system : {UnitSystem::US, UnitSystem::Metric}) {
+    const std::vector<std::string>& names = table.Names(system);
+    text += system == UnitSystem::US ? "US," : "METRIC,";
+    text += std::to_string(names.size());
+    for (const std::string& name : names) {
+      text += ',';
+      AppendField(text, name);
+    }
+    text += '\n';
+  }
+  // The shapes' lines made in pieces side by side, then put together in order.
+  const std::span<const PublishedShape> shapes(table.shapes);
+  const std::size_t pieces = std::max<std::size_t>(
+      1, std::min({std::size_t{UsableCpuCount()}, kMaxPieces, shapes.size() / kShapesPerPiece}));
+  std::vector<std::string> lines(pieces);
+  ForEachPiece(pieces, [&](std::size_t i) {
+    lines[i] = ShapeLines(shapes.subspan(
+        shapes.size() * i / pieces, shapes.size() * (i + 1) / pieces - shapes.size() * i / pieces));
+  });
+  std::size_t size = text.size();
+  for (const std::string& piece : lines) size += piece.size();
+  text.reserve(size);
+  for (const std::string& piece : lines) text += piece;
   return text;
 }
 

@@ -13,8 +13,11 @@
 #include <sstream>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
 
 #include "common/ascii_text.h"
+#include "common/parallel_pieces.h"
+#include "common/platform/cpu_count.h"
 #include "common/platform/utf8_path.h"
 #include "common/run_time_error.h"
 #include "shapes/shape_file.h"
@@ -86,7 +89,11 @@ std::string Upper(std::string_view text) {
 // next row is read.
 class CsvRows {
  public:
-  CsvRows(std::string_view text, char separator) : text_(text), separator_(separator) {}
+  CsvRows(std::string_view text, char separator, std::size_t start = 0)
+      : text_(text), separator_(separator), position_(start) {}
+
+  // Where the next row starts.
+  std::size_t position() const { return position_; }
 
   // The next row; false at the end of the text. Raises TypeMismatch for a
   // quote that is never closed.
@@ -174,9 +181,43 @@ struct ImportFault {
   std::string message;
 };
 
+// A fault of one row, named before the row's number is known.
+struct RowFault {
+  std::string_view column;
+  std::string what;
+};
+
+// One row read on its own, to be taken into the database in row order
+// (DatabaseReader::Take), where what depends on the rows before it is judged.
+struct PreparedRow {
+  // Where a fault of the row comes in the order of its checks.
+  enum Stage { BeforeDuplicate, BeforeListSize, AfterListSize };
+  bool blank = false;  // every field empty, as spreadsheets leave at the end
+  std::optional<RowFault> fault;
+  Stage faultStage = BeforeDuplicate;
+  std::string type, label;
+  PublishedShape published;
+  std::string leftOut;  // the kind it is left out as, or ""
+  int family = -1, list = -1;
+  ShapeRecord record;
+};
+
+// The rows of one piece of the text: from a row's start up to the first row
+// that starts at or after `end` (or the first fault).
+struct RowPiece {
+  std::size_t begin = 0, end = 0;
+  std::vector<PreparedRow> rows;
+  std::size_t reached = 0;  // where the row after the last one starts
+  bool stopped = false;     // a fault ended it early
+};
+
+// A piece of at least this many bytes is worth a thread of its own.
+constexpr std::size_t kPieceBytes = 64 << 10;
+constexpr unsigned kMaxPieces = 8;
+
 class DatabaseReader {
  public:
-  explicit DatabaseReader(std::string path) : path_(std::move(path)) {}
+  DatabaseReader(std::string path, unsigned pieces) : path_(std::move(path)), pieces_(pieces) {}
 
   ShapeDatabase Read() {
     const std::string text = ReadBytes();
@@ -185,24 +226,33 @@ class DatabaseReader {
     if (rest.find_first_not_of(" \t\r\n,;") == std::string_view::npos)
       Fail(path_ + " is empty. Nothing was imported.");
 
-    CsvRows rows(rest, SeparatorOf(rest));
+    separator_ = SeparatorOf(rest);
+    CsvRows rows(rest, separator_);
     std::vector<std::string_view> fields;
     row_ = 1;
-    NextRow(rows, fields);
+    try {
+      rows.Next(fields);
+    } catch (const RunTimeError&) {
+      FailAt("", "a quoted field is never closed");
+    }
     ReadHeader(fields);
-    typeColumn_ = Column(kTypeColumn, "");
-    labelColumn_ = Column(kLabelColumn, "");
+    typeColumn_ = Column(kTypeColumn);
+    labelColumn_ = Column(kLabelColumn);
     CheckBlocks();
+    FindPositions();
 
+    std::vector<RowPiece> pieces = Pieces(rest, rows.position());
+    ForEachPiece(pieces.size(), [&](std::size_t i) { PrepareRows(rest, pieces[i]); });
     ShapeDatabase database;
-    database.published.usNames = usNames_;
-    database.published.metricNames = metricNames_;
-    while (++row_, NextRow(rows, fields)) {
-      if (std::all_of(fields.begin(), fields.end(),
-                      [](std::string_view f) { return Trimmed(f, kBlanks).empty(); })) {
-        continue;  // an empty row, as spreadsheets leave at the end
-      }
-      ReadShape(fields, database);
+    if (!TakeRows(pieces, database)) {
+      // A piece began inside a quoted field: read again in one piece.
+      RowPiece whole{.begin = pieces.front().begin, .end = rest.size()};
+      pieces.clear();
+      PrepareRows(rest, whole);
+      pieces.push_back(std::move(whole));
+      labels_.clear();
+      database = ShapeDatabase();
+      TakeRows(pieces, database);
     }
     if (database.written() == 0) {
       Fail(path_ +
@@ -220,6 +270,11 @@ class DatabaseReader {
     std::string message = path_ + ", row " + std::to_string(row_);
     if (!column.empty()) message += ", column " + std::string(column);
     Fail(message + ": " + what + ". Nothing was imported.");
+  }
+
+  // A fault of the row being prepared (see PreparedRow).
+  [[noreturn]] static void RowFails(std::string_view column, std::string what) {
+    throw RowFault{column, std::move(what)};
   }
 
   // The columns of the U.S. block, up to the first name that repeats, and of
@@ -241,6 +296,8 @@ class DatabaseReader {
       (metric ? metricPositions_ : usPositions_).push_back(c);
     }
     hasMetricBlock_ = metricStart < fields.size();
+    if (const auto metric = metricColumns_.find(kLabelColumn); metric != metricColumns_.end())
+      metricLabelColumn_ = metric->second;
   }
 
   // Each block has the other's properties (but T_F, which the metric one lacks);
@@ -270,6 +327,16 @@ class DatabaseReader {
     }
   }
 
+  // The column of every property of every family, where the U.S. block has it.
+  void FindPositions() {
+    for (std::size_t f = 0; f < kFamilyCount; ++f) {
+      const std::span<const std::string_view> columns = kColumns[f];
+      for (std::size_t p = 0; p < columns.size(); ++p) {
+        if (columns[p] != kComputedRt) positions_[f][p] = OptionalColumn(columns[p]);
+      }
+    }
+  }
+
   std::string ReadBytes() const {
     std::error_code error;
     const fs::file_status status = fs::status(PathFromUtf8(path_), error);
@@ -290,23 +357,103 @@ class DatabaseReader {
     return text;
   }
 
-  bool NextRow(CsvRows& rows, std::vector<std::string_view>& fields) {
-    try {
-      return rows.Next(fields);
-    } catch (const RunTimeError&) {
-      FailAt("", "a quoted field is never closed");
+  // The rows from `begin` cut into pieces at line ends, one per thread to be
+  // had (pieces_ when given), each starting where an even number of quotes
+  // lies before it. A piece that still begins inside a quoted field is found
+  // by TakeRows.
+  std::vector<RowPiece> Pieces(std::string_view text, std::size_t begin) const {
+    std::size_t count = pieces_;
+    if (count == 0) {
+      count =
+          std::min<std::size_t>({UsableCpuCount(), kMaxPieces,
+                                 std::max<std::size_t>(1, (text.size() - begin) / kPieceBytes)});
     }
+    std::vector<RowPiece> pieces(1);
+    pieces[0].begin = begin;
+    std::size_t quotes = 0, counted = begin;
+    for (std::size_t k = 1; k < count; ++k) {
+      std::size_t at = std::max(begin + (text.size() - begin) * k / count, counted);
+      for (;;) {
+        const std::size_t line = text.find('\n', at);
+        if (line == std::string_view::npos) {
+          at = text.size();
+          break;
+        }
+        at = line + 1;
+        quotes += Quotes(text.substr(counted, at - counted));
+        counted = at;
+        if (quotes % 2 == 0) break;
+      }
+      if (at >= text.size()) break;
+      if (at > pieces.back().begin) pieces.push_back({.begin = at});
+    }
+    for (std::size_t k = 0; k + 1 < pieces.size(); ++k) pieces[k].end = pieces[k + 1].begin;
+    pieces.back().end = text.size();
+    return pieces;
   }
 
-  // The position of column `name`; a missing one is a fault (`need` says who needs it).
-  std::size_t Column(std::string_view name, std::string_view need) const {
+  // The quotes in `text` (most files have none: one quick search).
+  static std::size_t Quotes(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find('"'); at != std::string_view::npos; at = text.find('"', at + 1))
+      ++count;
+    return count;
+  }
+
+  // Prepares the rows of `piece`, up to its first fault.
+  void PrepareRows(std::string_view text, RowPiece& piece) const {
+    CsvRows rows(text, separator_, piece.begin);
+    std::vector<std::string_view> fields;
+    while (rows.position() < piece.end) {
+      PreparedRow& row = piece.rows.emplace_back();
+      try {
+        if (!rows.Next(fields)) {
+          piece.rows.pop_back();
+          break;
+        }
+      } catch (const RunTimeError&) {
+        row.fault = RowFault{"", "a quoted field is never closed"};
+        piece.stopped = true;
+        return;
+      }
+      Prepare(fields, row);
+      if (row.fault) {
+        piece.stopped = true;
+        return;
+      }
+    }
+    piece.reached = rows.position();
+  }
+
+  // Takes the prepared rows into `database` in row order, raising the first
+  // fault. False when a piece did not begin where the one before it ended.
+  bool TakeRows(std::vector<RowPiece>& pieces, ShapeDatabase& database) {
+    database.published.usNames = usNames_;
+    database.published.metricNames = metricNames_;
+    std::size_t rows = 0;
+    for (const RowPiece& piece : pieces) rows += piece.rows.size();
+    database.published.shapes.reserve(rows);
+    labels_.reserve(rows);
+    row_ = 1;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+      for (PreparedRow& row : pieces[k].rows) {
+        ++row_;
+        Take(row, database);
+      }
+      if (k + 1 < pieces.size() && pieces[k].reached != pieces[k + 1].begin) return false;
+    }
+    return true;
+  }
+
+  // The position of column `name` in the U.S. block; a missing one means the
+  // file is no shapes database.
+  std::size_t Column(std::string_view name) const {
     const auto it = columns_.find(name);
-    if (it != columns_.end()) return it->second;
-    if (need.empty()) {
+    if (it == columns_.end()) {
       Fail(path_ + " has no column " + std::string(name) +
            ": it is not a shapes database. Nothing was imported.");
     }
-    FailAt(name, "there is no such column, which " + std::string(need) + " shapes need");
+    return it->second;
   }
 
   std::optional<std::size_t> OptionalColumn(std::string_view name) const {
@@ -326,21 +473,27 @@ class DatabaseReader {
   // A number the shape needs from `column`.
   float Number(const std::vector<std::string_view>& fields, std::string_view column,
                std::string_view type) const {
-    return NumberAt(fields, Column(column, type), column, type);
+    const std::optional<std::size_t> position = OptionalColumn(column);
+    if (!position) NoColumn(column, type);
+    return NumberAt(fields, *position, column, type);
+  }
+
+  [[noreturn]] static void NoColumn(std::string_view column, std::string_view type) {
+    RowFails(column, "there is no such column, which " + std::string(type) + " shapes need");
   }
 
   // The same, from the column's position.
-  float NumberAt(const std::vector<std::string_view>& fields, std::size_t position,
-                 std::string_view column, std::string_view type) const {
+  static float NumberAt(const std::vector<std::string_view>& fields, std::size_t position,
+                        std::string_view column, std::string_view type) {
     const std::string_view text = Field(fields, position);
-    if (IsNoValue(text)) FailAt(column, "no value, which " + std::string(type) + " shapes need");
+    if (IsNoValue(text)) RowFails(column, "no value, which " + std::string(type) + " shapes need");
     try {
       const double value = FieldNumber(text);
       if (std::fabs(value) > FLT_MAX) throw RunTimeError(ErrorCode::Overflow);
       return static_cast<float>(value);
     } catch (const RunTimeError& error) {
-      FailAt(column, "\"" + std::string(text) + "\" is " +
-                         (error.code() == ErrorCode::Overflow ? "too large" : "not a number"));
+      RowFails(column, "\"" + std::string(text) + "\" is " +
+                           (error.code() == ErrorCode::Overflow ? "too large" : "not a number"));
     }
   }
 
@@ -349,87 +502,121 @@ class DatabaseReader {
     return c && !IsNoValue(Field(fields, *c));
   }
 
-  void ReadShape(const std::vector<std::string_view>& fields, ShapeDatabase& database) {
-    const std::string type(Field(fields, typeColumn_));
-    if (type.empty()) FailAt(kTypeColumn, "no type");
+  // Everything about the row that does not depend on the rows before it;
+  // stops at its first fault.
+  void Prepare(const std::vector<std::string_view>& fields, PreparedRow& row) const {
+    if (std::all_of(fields.begin(), fields.end(),
+                    [](std::string_view f) { return Trimmed(f, kBlanks).empty(); })) {
+      row.blank = true;
+      return;
+    }
+    try {
+      PrepareShape(fields, row);
+    } catch (RowFault& fault) {
+      row.fault = std::move(fault);
+    }
+  }
+
+  void PrepareShape(const std::vector<std::string_view>& fields, PreparedRow& row) const {
+    row.faultStage = PreparedRow::BeforeDuplicate;
+    row.type = Field(fields, typeColumn_);
+    if (row.type.empty()) RowFails(kTypeColumn, "no type");
     const std::string_view label = Field(fields, labelColumn_);
-    if (label.empty()) FailAt(kLabelColumn, "no designation");
+    if (label.empty()) RowFails(kLabelColumn, "no designation");
     if (label.size() > kMaxDesignation) {
-      FailAt(kLabelColumn,
-             "the designation is longer than " + std::to_string(kMaxDesignation) + " characters");
+      RowFails(kLabelColumn,
+               "the designation is longer than " + std::to_string(kMaxDesignation) + " characters");
     }
     if (label.find_first_of("\"\r\n") != std::string_view::npos) {
-      FailAt(kLabelColumn, "the designation holds a quote or a line break");
+      RowFails(kLabelColumn, "the designation holds a quote or a line break");
     }
     if (std::any_of(label.begin(), label.end(),
                     [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; })) {
-      FailAt(kLabelColumn, "the designation holds a control character");
+      RowFails(kLabelColumn, "the designation holds a control character");
     }
     if (fields.size() != headerFields_) {
-      FailAt("", std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields") +
-                     " where the header has " + std::to_string(headerFields_) +
-                     " (the file may be cut short)");
+      RowFails("", std::to_string(fields.size()) + (fields.size() == 1 ? " field" : " fields") +
+                       " where the header has " + std::to_string(headerFields_) +
+                       " (the file may be cut short)");
     }
-    if (const auto [it, added] = labels_[type].try_emplace(std::string(label), row_); !added) {
-      FailAt(kLabelColumn, std::string(label) + " is listed twice as a " + type +
-                               " shape (also in row " + std::to_string(it->second) + ")");
-    }
-    ++database.typeCounts[type];
-    KeepPublished(fields, type, label, database.published);
+    row.label = label;
+    KeepPublished(fields, row.type, label, row.published);
 
+    row.faultStage = PreparedRow::BeforeListSize;
+    const std::string& type = row.type;
     const auto target = std::find_if(std::begin(kTargets), std::end(kTargets),
                                      [&](const TypeTarget& t) { return t.type == type; });
     if (target == std::end(kTargets)) {
-      ++database.leftOut[type];
+      row.leftOut = type;
       return;
     }
-    const int family = target->family;
-    int list = target->list;
+    row.family = target->family;
+    row.list = target->list;
     if (type == "PIPE") {
       const std::string upper = Upper(label);
-      list = EndsWith(upper, "XXS")   ? 2
-             : EndsWith(upper, "XS")  ? 1
-             : EndsWith(upper, "STD") ? 0
-                                      : -1;
-      if (list < 0) {
-        ++database.leftOut["PIPE other than STD, XS, XXS"];
+      row.list = EndsWith(upper, "XXS")   ? 2
+                 : EndsWith(upper, "XS")  ? 1
+                 : EndsWith(upper, "STD") ? 0
+                                          : -1;
+      if (row.list < 0) {
+        row.leftOut = "PIPE other than STD, XS, XXS";
         return;
       }
     } else if (type == "HSS") {
       if (!HasValue(fields, "Ht")) {
-        if (!HasValue(fields, "OD")) FailAt("Ht", "no value, which rectangular HSS need");
-        ++database.leftOut["round HSS"];
+        if (!HasValue(fields, "OD")) RowFails("Ht", "no value, which rectangular HSS need");
+        row.leftOut = "round HSS";
         return;
       }
-      list = Number(fields, "Ht", type) == Number(fields, "B", type) ? 0 : 1;
+      row.list = Number(fields, "Ht", type) == Number(fields, "B", type) ? 0 : 1;
     }
 
-    std::vector<ShapeRecord>& records = database.lists[family][list];
+    row.faultStage = PreparedRow::AfterListSize;
+    ShapeRecord& record = row.record;
+    record.designation = label;
+    const std::span<const std::string_view> columns = kColumns[row.family];
+    for (std::size_t p = 0; p < columns.size(); ++p) {
+      if (columns[p] == kComputedRt) continue;
+      const std::optional<std::size_t> position = positions_[row.family][p];
+      if (!position) NoColumn(columns[p], type);
+      record.values[p] = NumberAt(fields, *position, columns[p], type);
+    }
+    if (row.family == 0) record.values[5] = Rt(record);
+  }
+
+  // The prepared row into the database, at row row_.
+  void Take(PreparedRow& row, ShapeDatabase& database) {
+    if (row.blank) return;
+    const auto failsAt = [&](PreparedRow::Stage stage) {
+      if (row.fault && row.faultStage == stage) FailAt(row.fault->column, row.fault->what);
+    };
+    failsAt(PreparedRow::BeforeDuplicate);
+    // Type and designation as one key: a designation holds no line break.
+    if (const auto [it, added] = labels_.try_emplace(row.label + '\n' + row.type, row_); !added) {
+      FailAt(kLabelColumn, row.label + " is listed twice as a " + row.type +
+                               " shape (also in row " + std::to_string(it->second) + ")");
+    }
+    ++database.typeCounts[row.type];
+    database.published.shapes.push_back(std::move(row.published));
+    failsAt(PreparedRow::BeforeListSize);
+    if (!row.leftOut.empty()) {
+      ++database.leftOut[row.leftOut];
+      return;
+    }
+    std::vector<ShapeRecord>& records = database.lists[row.family][row.list];
     if (static_cast<int>(records.size()) == kMaxListShapes) {
       FailAt(kTypeColumn, "more than " + std::to_string(kMaxListShapes) + " shapes of one list");
     }
-    ShapeRecord record;
-    record.designation = label;
-    const std::span<const std::string_view> columns = kColumns[family];
-    for (std::size_t p = 0; p < columns.size(); ++p) {
-      if (columns[p] == kComputedRt) continue;
-      // The column found by name once, at the first shape that needs it.
-      std::size_t& position = positions_[family][p];
-      if (position == kUnknown) position = Column(columns[p], type);
-      record.values[p] = NumberAt(fields, position, columns[p], type);
-    }
-    if (family == 0) record.values[5] = Rt(record);
-    records.push_back(std::move(record));
+    failsAt(PreparedRow::AfterListSize);
+    records.push_back(std::move(row.record));
   }
 
   // Every property of the shape, as published.
   void KeepPublished(const std::vector<std::string_view>& fields, const std::string& type,
-                     std::string_view label, PublishedTable& table) const {
-    PublishedShape& shape = table.shapes.emplace_back();
+                     std::string_view label, PublishedShape& shape) const {
     shape.type = type;
     shape.usName = label;
-    if (const auto metric = metricColumns_.find(kLabelColumn); metric != metricColumns_.end())
-      shape.metricName = Field(fields, metric->second);
+    if (metricLabelColumn_) shape.metricName = Field(fields, *metricLabelColumn_);
     const auto texts = [&](const std::vector<std::size_t>& positions,
                            std::vector<std::string>& values) {
       values.reserve(positions.size());
@@ -444,11 +631,11 @@ class DatabaseReader {
 
   // Rt from the record's D, Bf, Tf and Tw, to three significant digits as
   // the tables give their values.
-  float Rt(const ShapeRecord& record) const {
+  static float Rt(const ShapeRecord& record) {
     const double rt =
         ComputeRt(record.values[1], record.values[3], record.values[4], record.values[2]);
     if (!(rt > 0) || !std::isfinite(rt)) {
-      FailAt("d", "Rt cannot be computed from d, bf, tf and tw");
+      RowFails("d", "Rt cannot be computed from d, bf, tf and tw");
     }
     char text[32];
     std::snprintf(text, sizeof text, "%.3g", rt);
@@ -456,21 +643,19 @@ class DatabaseReader {
   }
 
   std::string path_;
+  unsigned pieces_;  // 0: one per processor to be had, for a file large enough
+  char separator_ = ',';
   std::map<std::string, std::size_t, std::less<>> columns_;  // the U.S. block, by name
   std::map<std::string, std::size_t, std::less<>> metricColumns_;
+  std::optional<std::size_t> metricLabelColumn_;
   std::vector<std::string> usNames_, metricNames_;  // the properties of each block
   std::vector<std::size_t> usPositions_, metricPositions_;
   std::size_t headerFields_ = 0;
   bool hasMetricBlock_ = false;
-  std::map<std::string, std::map<std::string, int>> labels_;  // type -> designation -> row
+  std::unordered_map<std::string, int> labels_;  // designation, line break, type -> row
   std::size_t typeColumn_ = 0, labelColumn_ = 0;
-  static constexpr std::size_t kUnknown = SIZE_MAX;
-  // positions_[f][p]: the column of property p of family f, once looked up.
-  std::array<std::array<std::size_t, kMaxProperties>, kFamilyCount> positions_ = [] {
-    std::array<std::array<std::size_t, kMaxProperties>, kFamilyCount> unknown{};
-    for (auto& family : unknown) family.fill(kUnknown);
-    return unknown;
-  }();
+  // positions_[f][p]: the column of property p of family f, where there is one.
+  std::array<std::array<std::optional<std::size_t>, kMaxProperties>, kFamilyCount> positions_{};
   int row_ = 0;
 };
 
@@ -541,10 +726,10 @@ double ComputeRt(double d, double bf, double tf, double tw) {
   return std::sqrt(inertia / area);
 }
 
-ShapeDatabaseRead ReadShapeDatabase(const std::string& path) {
+ShapeDatabaseRead ReadShapeDatabase(const std::string& path, unsigned pieces) {
   ShapeDatabaseRead read;
   try {
-    read.database = DatabaseReader(path).Read();
+    read.database = DatabaseReader(path, pieces).Read();
   } catch (const ImportFault& fault) {
     read.error = fault.message;
   } catch (const std::bad_alloc&) {
@@ -564,13 +749,19 @@ std::vector<std::string> ExistingShapeTables(const std::string& folder) {
 }
 
 std::vector<TableFile> ShapeTableFiles(const ShapeDatabase& database) {
-  std::vector<TableFile> files;
   const auto families = ShapeFamilies();
-  for (std::size_t f = 0; f < families.size(); ++f) {
-    files.push_back(
-        {std::string(families[f].fileName), FamilyFileText(families[f], database.lists[f])});
-  }
-  files.push_back({std::string(kPropertiesFile), PublishedTableText(database.published)});
+  std::vector<TableFile> files(families.size() + 1);
+  // The six family files beside PROPERTIES.CSV, much the largest.
+  ForEachPiece(2, [&](std::size_t piece) {
+    if (piece == 1) {
+      files.back() = {std::string(kPropertiesFile), PublishedTableText(database.published)};
+      return;
+    }
+    for (std::size_t f = 0; f < families.size(); ++f) {
+      files[f] = {std::string(families[f].fileName),
+                  FamilyFileText(families[f], database.lists[f])};
+    }
+  });
   return files;
 }
 
@@ -616,11 +807,31 @@ std::string WriteShapeTables(const ShapeDatabase& database, const std::string& f
 ImportResult ImportShapeDatabase(const std::string& csvPath, const std::string& folder,
                                  bool replaceExisting) {
   ImportResult result;
-  ShapeDatabaseRead read = ReadShapeDatabase(csvPath);
-  result.database = std::move(read.database);
-  result.error = std::move(read.error);
-  if (!result.ok()) return result;
-  const TableSetReplace written = ReplaceShapeTables(result.database, folder, replaceExisting);
+  const auto read = [&] {
+    ShapeDatabaseRead database = ReadShapeDatabase(csvPath);
+    result.database = std::move(database.database);
+    result.error = std::move(database.error);
+  };
+  std::error_code error;
+  TableSetReplace written;
+  if (folder.empty() || fs::is_directory(PathFromUtf8(folder), error)) {
+    // Read while the folder is locked and cleared; a fault of the file comes
+    // before any of the folder's, as when reading first.
+    written = ReplaceTableSet(
+        folder,
+        [&]() -> std::optional<std::vector<TableFile>> {
+          read();
+          if (!result.ok()) return std::nullopt;
+          return ShapeTableFiles(result.database);
+        },
+        replaceExisting);
+    if (!result.ok()) return result;
+  } else {
+    // A folder to make: only made once the file is known to be sound.
+    read();
+    if (!result.ok()) return result;
+    written = ReplaceShapeTables(result.database, folder, replaceExisting);
+  }
   result.replaceRefused = written.refused;
   result.error = written.error;
   return result;

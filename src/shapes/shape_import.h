@@ -61,8 +61,10 @@ struct ShapeDatabaseRead {
 // listed once per type and holds no control characters. Fields are separated by commas (or
 // by semicolons or tabs, when the header row holds those instead), and may be
 // quoted as spreadsheet programs write them. Rt of the I-shapes, which the
-// database does not list, is computed from d, bf, tf and tw.
-ShapeDatabaseRead ReadShapeDatabase(const std::string& path);
+// database does not list, is computed from d, bf, tf and tw. The rows are
+// read in `pieces` pieces side by side (0: one per processor to be had, for
+// a file large enough); the result is the same for every count.
+ShapeDatabaseRead ReadShapeDatabase(const std::string& path, unsigned pieces = 0);
 
 // Rt of an I-shape: the radius of gyration, about the web axis, of the
 // compression flange plus one third of the compression web (the web between

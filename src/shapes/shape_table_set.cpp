@@ -167,7 +167,9 @@ TableSetReplace LockedReplace(const std::string& folder, const Files& filesOnceL
   if (const std::string why = Recover(folder); !why.empty()) {
     return fail("The shape tables cannot be written in " + Shown(folder) + ": " + why);
   }
-  const std::span<const TableFile> files = filesOnceLocked();
+  const std::optional<std::span<const TableFile>> made = filesOnceLocked();
+  if (!made) return result;
+  const std::span<const TableFile> files = *made;
 
   std::error_code error;
   bool existing = false;
@@ -267,25 +269,28 @@ TableSetReplace LockedReplace(const std::string& folder, const Files& filesOnceL
 TableSetReplace ReplaceTableSet(const std::string& folder, std::span<const TableFile> files,
                                 bool mayReplace, const ReplaceStop& stop) {
   return LockedReplace(
-      folder, [files] { return files; }, mayReplace, stop);
+      folder, [files] { return std::optional(files); }, mayReplace, stop);
 }
 
 TableSetReplace ReplaceTableSet(const std::string& folder, const TableFilesMaker& make,
                                 bool mayReplace, const ReplaceStop& stop) {
-  std::future<std::vector<TableFile>> made;
+  std::future<std::optional<std::vector<TableFile>>> made;
   try {
     made = std::async(std::launch::async, make);
   } catch (const std::system_error&) {
     made = std::async(std::launch::deferred, make);  // no thread to be had: made when needed
   }
-  std::vector<TableFile> files;
-  return LockedReplace(
+  std::optional<std::vector<TableFile>> files;
+  TableSetReplace result = LockedReplace(
       folder,
-      [&]() -> std::span<const TableFile> {
+      [&]() -> std::optional<std::span<const TableFile>> {
         files = made.get();
-        return files;
+        if (!files) return std::nullopt;
+        return std::span<const TableFile>(*files);
       },
       mayReplace, stop);
+  if (made.valid()) made.get();  // not asked for: the lock or the clearing failed first
+  return result;
 }
 
 void FinishInterruptedReplace(const std::string& folder) {

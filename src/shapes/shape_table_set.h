@@ -18,6 +18,7 @@
 // replace: a journal that comes back names no hidden file).
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -51,11 +52,14 @@ struct TableSetReplace {
 TableSetReplace ReplaceTableSet(const std::string& folder, std::span<const TableFile> files,
                                 bool mayReplace, const ReplaceStop& stop = {});
 
-// The files of a replace, made by the caller.
-using TableFilesMaker = std::function<std::vector<TableFile>()>;
+// The files of a replace, made by the caller; none when there is nothing to
+// write after all.
+using TableFilesMaker = std::function<std::optional<std::vector<TableFile>>()>;
 
 // The same, with the files made by `make` on a thread of its own while this
 // one waits for the folder's lock and clears what an earlier replace left.
+// When `make` gives none, the replace ends there, changing no table, and
+// says nothing; `make` has returned when this returns.
 TableSetReplace ReplaceTableSet(const std::string& folder, const TableFilesMaker& make,
                                 bool mayReplace, const ReplaceStop& stop = {});
 

@@ -474,6 +474,59 @@ TEST(ShapeImport, BadInputGivesOneMessageAndWritesNothing) {
   }
 }
 
+// The rows may be read in pieces side by side: whatever the count, and
+// wherever the pieces fall (inside a quoted line break too), the tables, the
+// counts and the first fault are those of one piece.
+TEST(ShapeImport, ReadingInPiecesGivesWhatOnePieceGives) {
+  std::string quoted = kW10;
+  quoted.replace(quoted.find(",W10X50,W10X50,"), 15, ",\"W10\r\n\"\"wide\"\"\nx\",W10X50,");
+  // A quote inside an unquoted field, which the cutting into pieces counts
+  // as opening one: a piece is then cut inside the quoted field after it.
+  std::string loneQuote = kC10;
+  loneQuote.replace(loneQuote.find(",C10X20,C10X20,"), 15, ",C10\"X20,C10X20,");
+  std::string badIx = kC10;
+  badIx.replace(badIx.find(",20,"), 4, ",abc,");
+  std::string crOnly = Join(kHeader) + kM8 + kL5;
+  std::replace(crOnly.begin(), crOnly.end(), '\n', '\r');
+  const std::string header = Join(kHeader);
+  const std::vector<std::pair<const char*, std::string>> texts = {
+      {"the fixture", kFixture},
+      {"a line break in a quoted field", header + kM8 + quoted + kL5 + kC10 + kWT5},
+      {"a piece cut inside a quoted field", header + kM8 + loneQuote + quoted + kL5 + kWT5},
+      {"rows ended by CR alone", crOnly},
+      {"blank rows between", header + kM8 + "\r\n,,\r\n" + kL5 + "\n\n" + kWT5},
+      {"a designation twice, far apart", header + kW10 + kM8 + kL5 + kC10 + kWT5 + kW10},
+      {"a late fault after a duplicate", header + kW10 + kM8 + kW10 + kL5 + kC10 + badIx},
+      {"a fault in the last row", header + kW10 + kM8 + kL5 + kC10 + kWT5 + badIx},
+      {"an open quote late", header + kW10 + kM8 + kL5 + kC10 + "W,x,\"W8X10,10\n" + kWT5},
+      {"a row cut short late", header + kW10 + kM8 + kL5 + kC10 + kWT5.substr(0, 40)},
+  };
+  test::TempFolder folder;
+  for (const auto& [name, text] : texts) {
+    const std::string csv = folder.Write("pieces.csv", text);
+    const ShapeDatabaseRead whole = ReadShapeDatabase(csv, 1);
+    for (const unsigned pieces : {2u, 3u, 5u, 9u, 40u}) {
+      const ShapeDatabaseRead read = ReadShapeDatabase(csv, pieces);
+      EXPECT_EQ(read.error, whole.error) << name << ", " << pieces << " pieces";
+      EXPECT_EQ(read.database.typeCounts, whole.database.typeCounts) << name << ", " << pieces;
+      EXPECT_EQ(read.database.leftOut, whole.database.leftOut) << name << ", " << pieces;
+      if (!whole.ok()) continue;
+      const std::vector<TableFile> expected = ShapeTableFiles(whole.database);
+      const std::vector<TableFile> files = ShapeTableFiles(read.database);
+      ASSERT_EQ(files.size(), expected.size());
+      for (std::size_t f = 0; f < files.size(); ++f) {
+        EXPECT_EQ(files[f].content, expected[f].content)
+            << name << ", " << pieces << " pieces: " << files[f].name;
+      }
+    }
+  }
+  // The cases show what they are meant to.
+  EXPECT_TRUE(ReadShapeDatabase(folder.Write("a.csv", texts[1].second), 1).ok());
+  EXPECT_TRUE(ReadShapeDatabase(folder.Write("a.csv", texts[2].second), 1).ok());
+  EXPECT_NE(ReadShapeDatabase(folder.Write("b.csv", texts[6].second), 1).error.find("row 4"),
+            std::string::npos);
+}
+
 TEST(ShapeImport, MissingAndHugeFilesAreRefusedBeforeReading) {
   test::TempFolder folder;
   const ShapeDatabaseRead missing = ReadShapeDatabase(folder.path("none.csv"));
@@ -498,6 +551,29 @@ TEST(ShapeImport, ExistingTablesAreReplacedOnlyWhenAllowed) {
   ASSERT_TRUE(replaced.ok()) << replaced.error;
   EXPECT_EQ(ExistingShapeTables(folder.folder()).size(), 6u);
   EXPECT_EQ(ReadFile(folder.path("C.CSV")).substr(0, 2), "1,");
+}
+
+// The file is read while the folder is locked; its fault is still the one
+// told, before anything about the folder, and no folder is made for it.
+TEST(ShapeImport, AFaultOfTheFileComesBeforeAnyOfTheFolder) {
+  test::TempFolder folder;
+  std::string bad = kM8;
+  bad.replace(bad.find(",1.92,"), 6, ",x,");
+  const std::string csv = folder.Write("bad.csv", Join(kHeader) + bad);
+  folder.Write("tables/C.CSV", "old");
+  folder.Write("a file", "");
+  for (const std::string& target : {folder.folder() + "tables/", folder.folder() + "new/deeper/",
+                                    folder.path("a file") + "/"}) {
+    for (const bool replace : {false, true}) {
+      const ImportResult result = ImportShapeDatabase(csv, target, replace);
+      EXPECT_EQ(result.error.find(csv + ", row 2, column A: \"x\" is not a number"), 0u)
+          << target << ": " << result.error;
+      EXPECT_FALSE(result.replaceRefused) << target;
+    }
+  }
+  EXPECT_EQ(ReadFile(folder.path("tables/C.CSV")), "old");
+  EXPECT_EQ(ExistingShapeTables(folder.folder() + "tables/"), Lines{"C.CSV"});
+  EXPECT_FALSE(fs::exists(folder.path("new")));
 }
 
 TEST(ShapeImport, AFileThatCannotBeWrittenLeavesTheOldTables) {

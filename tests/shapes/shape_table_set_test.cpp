@@ -131,6 +131,33 @@ TEST(TableSet, AnImportFindsAReplaceCutShortAndFinishesItFirst) {
   }
 }
 
+// A replace whose files turn out to be none (the import's file was faulty):
+// the earlier replace cut short is finished as by any import, nothing else
+// changes, and the maker has run when the replace returns.
+TEST(TableSet, AReplaceGivenNoFilesChangesNothing) {
+  const int steps = StepCount();
+  for (int k = 0; k <= steps; ++k) {
+    test::TempFolder folder;
+    Put(folder, Set("old"));
+    const Files fresh = Set("new");
+    const bool committed =
+        ReplaceTableSet(folder.folder(), fresh, true, [&](int step) { return step == k; }).changed;
+    bool made = false;
+    const TableSetReplace none = ReplaceTableSet(
+        folder.folder(),
+        [&]() -> std::optional<Files> {
+          made = true;
+          return std::nullopt;
+        },
+        true);
+    EXPECT_TRUE(made) << "step " << k;
+    EXPECT_TRUE(none.ok()) << none.error;
+    EXPECT_FALSE(none.changed);
+    EXPECT_TRUE(Same(Seen(folder.folder(), fresh), committed ? fresh : Set("old"))) << k;
+    EXPECT_EQ(Hidden(folder.folder()), std::vector<std::string>{}) << "step " << k;
+  }
+}
+
 TEST(TableSet, AFileWrittenInPartBeforeACrashIsRemoved) {
   test::TempFolder folder;
   Put(folder, Set("old"));
