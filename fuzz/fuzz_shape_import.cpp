@@ -2,7 +2,8 @@
 // it (file chosen, folder chosen, replacing asked) or in one step as
 // ImportShapeDatabase: a failed read gives its message and leaves the folder
 // as it was; a successful one writes tables that the browser's own loader
-// reads back with the counts the import reported.
+// reads back with the counts the import reported; reading in pieces side by
+// side gives what one piece gives.
 
 #include <unistd.h>
 
@@ -149,6 +150,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     Check(read.error.find(csv.string()) != std::string::npos,
           "the message does not name the file: " + read.error);
+  }
+
+  // Read in pieces side by side, wherever they fall: the same result.
+  for (const unsigned pieces : {2u, 7u}) {
+    const qrv::ShapeDatabaseRead inPieces = qrv::ReadShapeDatabase(csv.string(), pieces);
+    Check(inPieces.error == read.error,
+          "read in " + std::to_string(pieces) + " pieces, the message differs: " + inPieces.error);
+    if (read.ok()) {
+      const std::vector<qrv::TableFile> whole = qrv::ShapeTableFiles(read.database);
+      const std::vector<qrv::TableFile> files = qrv::ShapeTableFiles(inPieces.database);
+      for (std::size_t f = 0; f < whole.size(); ++f) {
+        Check(files[f].content == whole[f].content,
+              "read in " + std::to_string(pieces) + " pieces, " + whole[f].name + " differs");
+      }
+    }
   }
 
   bool wrote = false;

@@ -834,7 +834,7 @@ Outcome ShowPublished(const ShapesArgs& args, ConsoleServices& services) {
   }
   const UnitSystem system = args.si ? UnitSystem::Metric : UnitSystem::US;
   const std::vector<std::string>& names = table.Names(system);
-  const std::vector<std::string>& texts = args.si ? shape->metric : shape->us;
+  const PublishedTexts& texts = args.si ? shape->metric : shape->us;
   const std::string name = args.si ? shape->metricName : shape->usName;
   outcome.lines.push_back(name + " (" + shape->type + ", " +
                           (args.si ? "metric units; U.S. name " + shape->usName
@@ -844,7 +844,8 @@ Outcome ShowPublished(const ShapesArgs& args, ConsoleServices& services) {
   for (std::size_t p = 0; p < names.size() && p < texts.size(); ++p) {
     if (texts[p].empty()) continue;  // does not apply to this shape
     const std::string unit = PropertyUnit(names[p], system);
-    outcome.lines.push_back(names[p] + " = " + texts[p] + (unit.empty() ? "" : " " + unit));
+    outcome.lines.push_back(names[p] + " = " + std::string(texts[p]) +
+                            (unit.empty() ? "" : " " + unit));
     const std::optional<double> number = PublishedNumber(texts[p]);
     published[names[p]] = number ? Json(*number) : Json(texts[p]);
     units[names[p]] = unit;

@@ -71,12 +71,12 @@ void AllProperties::Update() {
   caption_ = (us ? shape->usName : shape->metricName) + " (" +
              (us ? shape->metricName : shape->usName) + ")";
   const std::vector<std::string>& names = table_.table.Names(system_);
-  const std::vector<std::string>& texts = us ? shape->us : shape->metric;
+  const PublishedTexts& texts = us ? shape->us : shape->metric;
   for (std::size_t p = 0; p < names.size() && p < texts.size(); ++p) {
     if (texts[p].empty()) continue;  // does not apply to this shape
     const PropertyInfo* info = FindPropertyInfo(names[p]);
     const std::string unit = PropertyUnit(names[p], system_);
-    rows_.push_back({names[p] + (unit.empty() ? "" : " (" + unit + ")"), texts[p],
+    rows_.push_back({names[p] + (unit.empty() ? "" : " (" + unit + ")"), std::string(texts[p]),
                      info ? std::string(info->meaning) : std::string()});
   }
   status_ = std::to_string(rows_.size()) + " published properties of this " + shape->type +

@@ -220,10 +220,10 @@ std::optional<double> PublishedNumber(std::string_view text) {
 }
 
 void FillNumbers(PublishedShape& shape) {
-  const auto fill = [](const std::vector<std::string>& texts, std::vector<double>& numbers) {
+  const auto fill = [](const PublishedTexts& texts, std::vector<double>& numbers) {
     numbers.clear();
     numbers.reserve(texts.size());
-    for (const std::string& text : texts)
+    for (const std::string_view text : texts)
       numbers.push_back(PublishedNumber(text).value_or(std::numeric_limits<double>::quiet_NaN()));
   };
   fill(shape.us, shape.usNumbers);
@@ -250,8 +250,8 @@ int PublishedTable::PropertyIndex(UnitSystem system, std::string_view name) cons
 std::string PublishedTable::Text(const PublishedShape& shape, UnitSystem system,
                                  std::string_view name) const {
   const int i = PropertyIndex(system, name);
-  const std::vector<std::string>& texts = system == UnitSystem::US ? shape.us : shape.metric;
-  return i < 0 || i >= static_cast<int>(texts.size()) ? std::string() : texts[i];
+  const PublishedTexts& texts = system == UnitSystem::US ? shape.us : shape.metric;
+  return i < 0 || i >= static_cast<int>(texts.size()) ? std::string() : std::string(texts[i]);
 }
 
 std::optional<double> PublishedTable::Number(const PublishedShape& shape, UnitSystem system,
@@ -266,8 +266,8 @@ std::string ShapeLines(std::span<const PublishedShape> shapes) {
   std::size_t size = 0;
   for (const PublishedShape& shape : shapes) {
     size += shape.type.size() + shape.usName.size() + shape.metricName.size() + 3;
-    for (const std::string& value : shape.us) size += value.size() + 1;
-    for (const std::string& value : shape.metric) size += value.size() + 1;
+    for (const std::string_view value : shape.us) size += value.size() + 1;
+    for (const std::string_view value : shape.metric) size += value.size() + 1;
   }
   std::string text;
   text.reserve(size + size / 16);  // room for quotes
@@ -277,8 +277,8 @@ std::string ShapeLines(std::span<const PublishedShape> shapes) {
     AppendField(text, shape.usName);
     text += ',';
     AppendField(text, shape.metricName);
-    for (const std::vector<std::string>* texts : {&shape.us, &shape.metric}) {
-      for (const std::string& value : *texts) {
+    for (const PublishedTexts* texts : {&shape.us, &shape.metric}) {
+      for (const std::string_view value : *texts) {
         text += ',';
         AppendField(text, value);
       }
@@ -362,10 +362,8 @@ PublishedTableRead ParsePublishedTable(std::string_view text, const std::string&
     shape.type = std::move(fields[0]);
     shape.usName = std::move(fields[1]);
     shape.metricName = std::move(fields[2]);
-    shape.us.assign(std::make_move_iterator(fields.begin() + 3),
-                    std::make_move_iterator(fields.begin() + 3 + static_cast<long>(us)));
-    shape.metric.assign(std::make_move_iterator(fields.begin() + 3 + static_cast<long>(us)),
-                        std::make_move_iterator(fields.end()));
+    for (std::size_t f = 3; f < fields.size(); ++f)
+      (f < 3 + us ? shape.us : shape.metric).push_back(fields[f]);
     if (shape.type.empty() || shape.usName.empty()) return fail("a shape without its type or name");
     FillNumbers(shape);
     read.table.shapes.push_back(std::move(shape));

@@ -10,6 +10,8 @@
 //   const PublishedShape* w = table.Find("W360X134");   // or "W14X90"
 //   std::string ix = table.Text(*w, UnitSystem::US, "Ix");  // "999"
 
+#include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,11 +28,61 @@ inline constexpr std::string_view kPropertiesFile = "PROPERTIES.CSV";
 inline constexpr std::string_view kPublishedTypes[] = {"W",  "M",  "S",  "HP", "C",   "MC",  "L",
                                                        "WT", "MT", "ST", "2L", "HSS", "PIPE"};
 
+// The texts of one block of a shape, in the order of the table's names,
+// kept one after the other in one string.
+class PublishedTexts {
+ public:
+  PublishedTexts() = default;
+  PublishedTexts(std::initializer_list<std::string_view> texts) {
+    for (const std::string_view text : texts) push_back(text);
+  }
+  PublishedTexts(const std::vector<std::string>& texts) {
+    for (const std::string& text : texts) push_back(text);
+  }
+
+  std::size_t size() const { return ends_.size(); }
+  bool empty() const { return ends_.empty(); }
+  std::string_view operator[](std::size_t i) const {
+    const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
+    return std::string_view(chars_).substr(begin, ends_[i] - begin);
+  }
+  void reserve(std::size_t count, std::size_t chars) {
+    ends_.reserve(count);
+    chars_.reserve(chars);
+  }
+  void push_back(std::string_view text) {
+    chars_ += text;
+    ends_.push_back(static_cast<std::uint32_t>(chars_.size()));
+  }
+  bool operator==(const PublishedTexts&) const = default;
+
+  class Iterator {
+   public:
+    Iterator(const PublishedTexts& texts, std::size_t i) : texts_(&texts), i_(i) {}
+    std::string_view operator*() const { return (*texts_)[i_]; }
+    Iterator& operator++() {
+      ++i_;
+      return *this;
+    }
+    bool operator==(const Iterator&) const = default;
+
+   private:
+    const PublishedTexts* texts_;
+    std::size_t i_;
+  };
+  Iterator begin() const { return {*this, 0}; }
+  Iterator end() const { return {*this, size()}; }
+
+ private:
+  std::string chars_;
+  std::vector<std::uint32_t> ends_;  // where each text ends in chars_
+};
+
 struct PublishedShape {
-  std::string type;                     // "W", "HSS" ...
-  std::string usName;                   // "W14X90"
-  std::string metricName;               // "W360X134"
-  std::vector<std::string> us, metric;  // texts in the order of the table's names
+  std::string type;           // "W", "HSS" ...
+  std::string usName;         // "W14X90"
+  std::string metricName;     // "W360X134"
+  PublishedTexts us, metric;  // texts in the order of the table's names
   // The numbers of the texts (PublishedNumber; NaN for none), once worked
   // out by FillNumbers, so that a selection need not read the texts again.
   std::vector<double> usNumbers, metricNumbers;

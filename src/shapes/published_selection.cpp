@@ -93,7 +93,7 @@ std::string PublishedBoundProblem(const PublishedTable& table,
 }
 
 std::optional<double> PublishedValue(const PublishedShape& shape, UnitSystem system, int column) {
-  const std::vector<std::string>& texts = system == UnitSystem::US ? shape.us : shape.metric;
+  const PublishedTexts& texts = system == UnitSystem::US ? shape.us : shape.metric;
   if (column < 0 || column >= static_cast<int>(texts.size())) return std::nullopt;
   const std::vector<double>& numbers =
       system == UnitSystem::US ? shape.usNumbers : shape.metricNumbers;

@@ -86,11 +86,11 @@ class PublishedSelectionTable : public QAbstractTableModel {
     switch (role) {
       case Qt::DisplayRole:
       case Qt::AccessibleTextRole:
-        return ToQt(selection_.Cell(shape, index.column()));
+        return ToQt(std::string(selection_.Cell(shape, index.column())));
       case kSortRole:
         if (const std::optional<double> number = selection_.CellNumber(shape, index.column()))
           return *number;
-        return ToQt(selection_.Cell(shape, index.column()));
+        return ToQt(std::string(selection_.Cell(shape, index.column())));
       case Qt::TextAlignmentRole:
         return index.column() == 0 ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                    : QVariant(Qt::AlignRight | Qt::AlignVCenter);
@@ -243,7 +243,8 @@ void PublishedSelectionWindow::Render() {
     int widest = view_->horizontalHeader()->sectionSizeHint(0);
     const int margins = 2 * (view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 8;
     for (const int shape : model_.groupShapes())
-      widest = std::max(widest, metrics.horizontalAdvance(ToQt(model_.Cell(shape, 0))) + margins);
+      widest = std::max(
+          widest, metrics.horizontalAdvance(ToQt(std::string(model_.Cell(shape, 0)))) + margins);
     view_->horizontalHeader()->resizeSection(0, widest);
   }
   SetText(status_, model_.status());

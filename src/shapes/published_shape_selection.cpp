@@ -162,7 +162,7 @@ const std::vector<std::vector<std::string>>& PublishedShapeSelection::rows() con
       std::vector<std::string> row;
       row.reserve(columns_.size() + 1);
       for (int c = 0; c <= static_cast<int>(columns_.size()); ++c)
-        row.push_back(Cell(found_[r], c));
+        row.emplace_back(Cell(found_[r], c));
       rows_.push_back(std::move(row));
     }
     rowsMade_ = true;
@@ -170,8 +170,8 @@ const std::vector<std::vector<std::string>>& PublishedShapeSelection::rows() con
   return rows_;
 }
 
-const std::string& PublishedShapeSelection::Cell(int shape, int column) const {
-  static const std::string kNone;
+std::string_view PublishedShapeSelection::Cell(int shape, int column) const {
+  constexpr std::string_view kNone;
   const std::vector<PublishedShape>& shapes = table_.table.shapes;
   if (shape < 0 || shape >= static_cast<int>(shapes.size()) || column < 0 ||
       column > static_cast<int>(columns_.size())) {
@@ -179,7 +179,7 @@ const std::string& PublishedShapeSelection::Cell(int shape, int column) const {
   }
   const bool us = system_ == UnitSystem::US;
   if (column == 0) return us ? shapes[shape].usName : shapes[shape].metricName;
-  const std::vector<std::string>& texts = us ? shapes[shape].us : shapes[shape].metric;
+  const PublishedTexts& texts = us ? shapes[shape].us : shapes[shape].metric;
   const int property = columns_[column - 1];
   return property < 0 || property >= static_cast<int>(texts.size()) ? kNone : texts[property];
 }

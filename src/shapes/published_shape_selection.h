@@ -56,7 +56,7 @@ class PublishedShapeSelection {
   const std::vector<int>& shownShapes() const { return found_; }
   // Every shape of the group, lightest first, whatever the bounds.
   const std::vector<int>& groupShapes() const { return groupShapes_; }
-  const std::string& Cell(int shape, int column) const;
+  std::string_view Cell(int shape, int column) const;
   std::optional<double> CellNumber(int shape, int column) const;
   // Changes when a position of shownShapes() may show other texts (another
   // table read, the other unit system).

@@ -617,12 +617,11 @@ class DatabaseReader {
     shape.type = type;
     shape.usName = label;
     if (metricLabelColumn_) shape.metricName = Field(fields, *metricLabelColumn_);
-    const auto texts = [&](const std::vector<std::size_t>& positions,
-                           std::vector<std::string>& values) {
-      values.reserve(positions.size());
+    const auto texts = [&](const std::vector<std::size_t>& positions, PublishedTexts& values) {
+      values.reserve(positions.size(), positions.size() * 6);
       for (const std::size_t c : positions) {
         const std::string_view text = Field(fields, c);
-        values.emplace_back(IsNoValue(text) ? std::string_view() : text);
+        values.push_back(IsNoValue(text) ? std::string_view() : text);
       }
     };
     texts(usPositions_, shape.us);

@@ -73,7 +73,11 @@ TEST(PublishedTable, ShapesAreFoundByTheirUsOrMetricNameAndPropertiesByExactName
 
 TEST(PublishedTable, TheFileReadsBackAsWritten) {
   PublishedTable table = Invented();
-  table.shapes[0].us[5] = "a, \"quoted\"\ntext";  // quoting of commas, quotes, line breaks
+  // Quoting of commas, quotes, line breaks.
+  PublishedTexts quoted;
+  for (std::size_t i = 0; i < table.shapes[0].us.size(); ++i)
+    quoted.push_back(i == 5 ? "a, \"quoted\"\ntext" : table.shapes[0].us[i]);
+  table.shapes[0].us = quoted;
   const std::string text = PublishedTableText(table);
   EXPECT_TRUE(text.starts_with("QUORVANE PUBLISHED PROPERTIES,1\nUS,8,W,A,Ht,B,OD,T,t,k1\n"));
   const PublishedTableRead read = ParsePublishedTable(text, "P");
