@@ -247,11 +247,9 @@ std::optional<std::size_t> ReadLimit(const std::optional<std::string>& text, Out
 std::vector<std::string> ImportSummaryLines(const ShapeDatabase& database, const std::string& csv,
                                             const std::string& folder) {
   std::vector<std::string> lines;
-  std::istringstream text(ImportSummary(database, csv, folder));
+  std::istringstream text(ImportSummary(
+      database, csv, folder, "The shape commands read them with --data " + folder + "."));
   for (std::string line; std::getline(text, line);) lines.push_back(line);
-  if (!lines.empty() && lines.back().starts_with("The steel shape browser now reads")) {
-    lines.back() = "The shape commands read them with --data " + folder + ".";
-  }
   return lines;
 }
 
@@ -695,29 +693,19 @@ Outcome RunShapesImport(const ShapesImportArgs& args, ConsoleServices& services)
     outcome.Refuse(SampleFolderRefusal(folder));
     return outcome;
   }
-  const ShapeDatabaseRead read = ReadShapeDatabase(args.database);
-  if (!read.ok()) {
-    outcome.Refuse(read.error);
-    return outcome;
-  }
-  if (const std::vector<std::string> existing = ExistingShapeTables(folder);
-      !existing.empty() && !args.replace) {
-    outcome.Refuse(TablesKept(folder, NameList(existing)));
-    return outcome;
-  }
-  const TableSetReplace written = ReplaceShapeTables(read.database, folder, args.replace);
-  if (written.changed) outcome.doneNote = "the shape tables were written in " + folder;
-  if (written.refused) {
+  const ImportResult imported = ImportShapeDatabase(args.database, folder, args.replace);
+  if (imported.changed) outcome.doneNote = "the shape tables were written in " + folder;
+  if (imported.replaceRefused) {
     const std::string names = NameList(ExistingShapeTables(folder));
     outcome.Refuse(TablesKept(folder, names.empty() ? "shape tables" : names));
     return outcome;
   }
-  if (!written.ok()) {
-    outcome.Refuse(written.error);
+  if (!imported.ok()) {
+    outcome.Refuse(imported.error);
     return outcome;
   }
-  outcome.lines = ImportSummaryLines(read.database, args.database, folder);
-  outcome.json = ImportJson(args, read.database, folder, outcome.lines);
+  outcome.lines = ImportSummaryLines(imported.database, args.database, folder);
+  outcome.json = ImportJson(args, imported.database, folder, outcome.lines);
   return outcome;
 }
 

@@ -832,12 +832,13 @@ ImportResult ImportShapeDatabase(const std::string& csvPath, const std::string& 
     written = ReplaceShapeTables(result.database, folder, replaceExisting);
   }
   result.replaceRefused = written.refused;
+  result.changed = written.changed;
   result.error = written.error;
   return result;
 }
 
 std::string ImportSummary(const ShapeDatabase& database, const std::string& csvPath,
-                          const std::string& folder) {
+                          const std::string& folder, std::string_view closing) {
   std::ostringstream text;
   text << "Imported " << database.written() << (database.written() == 1 ? " shape" : " shapes")
        << " from " << csvPath << " into " << (folder.empty() ? "the current folder" : folder)
@@ -864,7 +865,7 @@ std::string ImportSummary(const ShapeDatabase& database, const std::string& csvP
     }
     text << ".\n";
   }
-  text << "The steel shape browser now reads its tables from this folder.";
+  text << closing;
   return text.str();
 }
 

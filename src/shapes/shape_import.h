@@ -100,6 +100,7 @@ struct ImportResult {
   ShapeDatabase database;
   std::string error;            // empty on success
   bool replaceRefused = false;  // the folder holds tables and replacing was not allowed
+  bool changed = false;         // the new tables were committed (also with a late error)
   bool ok() const { return error.empty(); }
 };
 
@@ -108,9 +109,14 @@ struct ImportResult {
 ImportResult ImportShapeDatabase(const std::string& csvPath, const std::string& folder,
                                  bool replaceExisting);
 
+// The browser's last sentence after an import.
+inline constexpr std::string_view kBrowserReadsTheFolder =
+    "The steel shape browser now reads its tables from this folder.";
+
 // What an import wrote, for the user: shapes per list, what was left out,
-// and the folder the browser now reads.
+// and `closing` (what reads the folder now).
 std::string ImportSummary(const ShapeDatabase& database, const std::string& csvPath,
-                          const std::string& folder);
+                          const std::string& folder,
+                          std::string_view closing = kBrowserReadsTheFolder);
 
 }  // namespace qrv
