@@ -114,47 +114,36 @@ TEST(TableSet, AReplaceStoppedAfterAnyStepLeavesTheOldSetOrTheNew) {
   EXPECT_TRUE(sawOld && sawNew);
 }
 
+// After a replace cut short at any step, an import that may not replace
+// tables, and one whose files turn out to be none (the import's file was
+// faulty), each finish or undo it first and change nothing else; the files'
+// maker has run when the replace returns.
 TEST(TableSet, AnImportFindsAReplaceCutShortAndFinishesItFirst) {
   const int steps = StepCount();
-  for (int k = 0; k <= steps; ++k) {
-    test::TempFolder folder;
-    Put(folder, Set("old"));
-    const Files fresh = Set("new");
-    const bool committed =
-        ReplaceTableSet(folder.folder(), fresh, true, [&](int step) { return step == k; }).changed;
-    // An import that may not replace tables: refused whatever the state, and the set intact.
-    const TableSetReplace refused = ReplaceTableSet(folder.folder(), Set("other"), false);
-    EXPECT_TRUE(refused.refused) << "step " << k;
-    EXPECT_FALSE(refused.changed);
-    EXPECT_TRUE(Same(Seen(folder.folder(), fresh), committed ? fresh : Set("old"))) << k;
-    EXPECT_EQ(Hidden(folder.folder()), std::vector<std::string>{}) << "step " << k;
-  }
-}
-
-// A replace whose files turn out to be none (the import's file was faulty):
-// the earlier replace cut short is finished as by any import, nothing else
-// changes, and the maker has run when the replace returns.
-TEST(TableSet, AReplaceGivenNoFilesChangesNothing) {
-  const int steps = StepCount();
-  for (int k = 0; k <= steps; ++k) {
-    test::TempFolder folder;
-    Put(folder, Set("old"));
-    const Files fresh = Set("new");
-    const bool committed =
-        ReplaceTableSet(folder.folder(), fresh, true, [&](int step) { return step == k; }).changed;
-    bool made = false;
-    const TableSetReplace none = ReplaceTableSet(
-        folder.folder(),
-        [&]() -> std::optional<Files> {
-          made = true;
-          return std::nullopt;
-        },
-        true);
-    EXPECT_TRUE(made) << "step " << k;
-    EXPECT_TRUE(none.ok()) << none.error;
-    EXPECT_FALSE(none.changed);
-    EXPECT_TRUE(Same(Seen(folder.folder(), fresh), committed ? fresh : Set("old"))) << k;
-    EXPECT_EQ(Hidden(folder.folder()), std::vector<std::string>{}) << "step " << k;
+  for (const bool noFiles : {false, true}) {
+    for (int k = 0; k <= steps; ++k) {
+      test::TempFolder folder;
+      Put(folder, Set("old"));
+      const Files fresh = Set("new");
+      const bool committed = ReplaceTableSet(folder.folder(), fresh, true, [&](int step) {
+                               return step == k;
+                             }).changed;
+      bool made = false;
+      const TableSetReplace next = noFiles ? ReplaceTableSet(
+                                                 folder.folder(),
+                                                 [&]() -> std::optional<Files> {
+                                                   made = true;
+                                                   return std::nullopt;
+                                                 },
+                                                 true)
+                                           : ReplaceTableSet(folder.folder(), Set("other"), false);
+      EXPECT_EQ(next.refused, !noFiles) << "step " << k;
+      EXPECT_EQ(next.ok(), noFiles) << next.error;
+      EXPECT_EQ(made, noFiles);
+      EXPECT_FALSE(next.changed);
+      EXPECT_TRUE(Same(Seen(folder.folder(), fresh), committed ? fresh : Set("old"))) << k;
+      EXPECT_EQ(Hidden(folder.folder()), std::vector<std::string>{}) << "step " << k;
+    }
   }
 }
 
