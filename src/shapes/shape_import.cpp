@@ -207,8 +207,7 @@ struct PreparedRow {
 struct RowPiece {
   std::size_t begin = 0, end = 0;
   std::vector<PreparedRow> rows;
-  std::size_t reached = 0;  // where the row after the last one starts
-  bool stopped = false;     // a fault ended it early
+  std::size_t reached = 0;  // where the row after the last one starts (unset after a fault)
 };
 
 // A piece of at least this many bytes is worth a thread of its own.
@@ -413,14 +412,10 @@ class DatabaseReader {
         }
       } catch (const RunTimeError&) {
         row.fault = RowFault{"", "a quoted field is never closed"};
-        piece.stopped = true;
         return;
       }
       Prepare(fields, row);
-      if (row.fault) {
-        piece.stopped = true;
-        return;
-      }
+      if (row.fault) return;  // taking the rows stops there
     }
     piece.reached = rows.position();
   }
