@@ -572,47 +572,66 @@ void SectionCalc::TakeScan(ScanOutcome& scan, StripTable& table,
 namespace {
 
 // Σ [aᵢ × h³ ÷ 12 + (aᵢ × h) × (centroid - pᵢ)²] over rows first … last, summed in single
-// precision.
+// precision. Each term is finite, so a sum that leaves single precision stays
+// infinite to the end: one test there raises what a test of every step would.
 float MomentOfInertia(const StripRows& rows, long first, long last, float h, float centroid) {
   const double h3 = static_cast<double>(h) * h * h;
   float inertia = 0.0f;
   for (long i = first; i <= last; ++i) {
     const double a = rows[i].amount;
     const double offset = static_cast<double>(centroid) - rows[i].position;
-    inertia = ToSingle(inertia + (a * h3 / 12.0 + (a * h) * (offset * offset)));
+    inertia = static_cast<float>(inertia + (a * h3 / 12.0 + (a * h) * (offset * offset)));
   }
-  return inertia;
+  return ToSingle(inertia);
 }
 
 }  // namespace
 
+// The area in single precision and the first moment in double, both in row
+// order. Amounts are finite, so an area sum that leaves single precision
+// stays infinite (or becomes NaN) to the end, where Finish tests it once.
+void SectionCalc::FirstMoments::Add(const Strip* rows, long first, long last) {
+  float a = area;
+  double m = moment;
+  const float strip = h;
+  for (long i = first; i <= last; ++i) {
+    a += rows[i].amount;
+    m += static_cast<double>(rows[i].amount) * strip * rows[i].position;
+  }
+  area = a;
+  moment = m;
+}
+
 SectionCalc::AxisSums SectionCalc::SumAxis(const StripRows& rows, const ScanGrid& grid) {
+  FirstMoments first{.h = StripHeight(grid)};
+  // A row without material adds exactly zero to every sum (its position is
+  // finite), so the sums may take in or leave out any such rows.
+  if (rows.size() > 3) first.Add(rows.data(), 1, static_cast<long>(rows.size()) - 3);
+  return Finish(first, rows, grid);
+}
+
+float SectionCalc::StripHeight(const ScanGrid& grid) {
+  return static_cast<float>(static_cast<double>(grid.limit) / grid.iterations);
+}
+
+SectionCalc::AxisSums SectionCalc::Finish(const FirstMoments& moments, const StripRows& rows,
+                                          const ScanGrid& grid) {
   AxisSums sums;
   const double limit = grid.limit;
   const double n = grid.iterations;
-  // A row without material adds exactly zero to every sum (its position is
-  // finite), so the sums leave out the rows before the first and after the
-  // last that have some.
+  // The moment of inertia leaves out the rows without material before the
+  // first and after the last that have some.
   long first = 1;
   long last = static_cast<long>(rows.size()) - 3;
   while (first <= last && rows[first].amount == 0.0f) ++first;
   while (last >= first && rows[last].amount == 0.0f) --last;
   try {
     const float h = ToSingle(limit / n);
-    // The area in single precision and the first moment in double, both in
-    // row order, in one pass. Two singles added in double and rounded to
-    // single give their single sum (double's 53 bits are at least 2 × 24 + 2,
-    // so the second rounding changes nothing), which is quicker to form.
-    float sum = 0.0f;
-    double moment = 0.0;
-    for (long i = first; i <= last; ++i) {
-      sum = ToSingle(sum + rows[i].amount);
-      moment += static_cast<double>(rows[i].amount) * h * rows[i].position;
-    }
+    const float sum = ToSingle(moments.area);
     sums.area = ToSingle(sum * limit / n);
     sums.reached = AxisSums::Area;
     if (sums.area == 0.0f) return sums;
-    sums.centroid = ToSingle(Divide(moment, sums.area));
+    sums.centroid = ToSingle(Divide(moments.moment, sums.area));
     sums.reached = AxisSums::Centroid;
     sums.inertia = MomentOfInertia(rows, first, last, h, sums.centroid);
     sums.reached = AxisSums::Inertia;

@@ -204,6 +204,18 @@ class SectionCalc {
     void Need(Stage stage) const;
   };
   static AxisSums SumAxis(const StripRows& rows, const ScanGrid& grid);
+  // The first pass of the sums, which may take the rows in several runs, in
+  // row order: the area's sum (single precision) and the first moment (double).
+  struct FirstMoments {
+    float h = 0.0f;  // the strips' height
+    float area = 0.0f;
+    double moment = 0.0;
+    void Add(const Strip* rows, long first, long last);  // rows first … last
+  };
+  static float StripHeight(const ScanGrid& grid);
+  // The sums from the first pass over every row of `rows`: the area, the
+  // centroid, then the moment of inertia's pass.
+  static AxisSums Finish(const FirstMoments& moments, const StripRows& rows, const ScanGrid& grid);
   void Properties(bool aboutX, const AxisSums& sums);
 
   Services& services_;
