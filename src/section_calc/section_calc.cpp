@@ -479,19 +479,22 @@ void SectionCalc::RunSteps() {
       [&] { horizontal = ScanOutcome::Of(scanner_, ScanDirection::Horizontal, prepared, grid); });
   TakeScan(horizontal, horizontalStrips_, earlier_.horizontalStrips);
   if (runHalted_) return;
-  // The sums about X run beside the vertical scan, and those about Y follow
-  // it in the worker; the steps below show them in the order of a run done
-  // one step after the other.
+  // The sums about X run beside the vertical scan, and the first pass of
+  // those about Y follows its rows as they become final; only the moment of
+  // inertia's pass about Y is left after it. The steps below show them in
+  // the order of a run done one step after the other.
   ScanOutcome vertical;
   AxisSums aboutX, aboutY;
   worker_([&] {
-    const auto sumAcross = [&] { return SumAxis(horizontalStrips_.rows(), grid); };
-    std::future<AxisSums> sums;
-    try {
-      sums = std::async(grid.threads == 1 ? std::launch::deferred : std::launch::async, sumAcross);
-    } catch (const std::system_error&) {  // no thread to spare: sum after the scan
-      sums = std::async(std::launch::deferred, sumAcross);
-    }
+    const auto launch = grid.threads == 1 ? std::launch::deferred : std::launch::async;
+    const auto beside = [launch](auto task) {
+      try {
+        return std::async(launch, task);
+      } catch (const std::system_error&) {  // no thread to spare: it runs when waited for
+        return std::async(std::launch::deferred, task);
+      }
+    };
+    std::future<AxisSums> sums = beside([&] { return SumAxis(horizontalStrips_.rows(), grid); });
     StripRows rows;
     ScanGrid down = grid;
     if (downRows.valid()) {
@@ -501,8 +504,24 @@ void SectionCalc::RunSteps() {
       } catch (const std::bad_alloc&) {  // the scan down makes them, or finds no memory
       }
     }
+    RowFrontier frontier;
+    down.frontier = &frontier;
+    std::future<std::optional<FirstMoments>> followed =
+        beside([&] { return FollowRows(frontier, grid); });
     vertical = ScanOutcome::Of(scanner_, ScanDirection::Vertical, prepared, down);
-    if (!vertical.error) aboutY = SumAxis(vertical.output.strips, grid);
+    // Whatever the scanner told the frontier, every row is final now.
+    if (!vertical.error) {
+      frontier.Advance(vertical.output.strips.data(),
+                       static_cast<long>(vertical.output.strips.size()));
+    }
+    frontier.End();
+    const std::optional<FirstMoments> moments = followed.get();
+    if (!vertical.error) {
+      const StripRows& strips = vertical.output.strips;
+      aboutY = moments && strips.size() == static_cast<std::size_t>(grid.count) + 3
+                   ? Finish(*moments, strips, grid)
+                   : SumAxis(strips, grid);
+    }
     aboutX = sums.get();
   });
   Properties(true, aboutX);
@@ -600,6 +619,19 @@ void SectionCalc::FirstMoments::Add(const Strip* rows, long first, long last) {
   }
   area = a;
   moment = m;
+}
+
+std::optional<SectionCalc::FirstMoments> SectionCalc::FollowRows(const RowFrontier& frontier,
+                                                                 const ScanGrid& grid) {
+  FirstMoments moments{.h = StripHeight(grid)};
+  for (long next = 1; next <= grid.count;) {
+    const long final = frontier.WaitFor(next);
+    if (final <= next) return std::nullopt;  // the scan ended short of it
+    const long last = std::min(final - 1, grid.count);
+    moments.Add(frontier.table(), next, last);
+    next = last + 1;
+  }
+  return moments;
 }
 
 SectionCalc::AxisSums SectionCalc::SumAxis(const StripRows& rows, const ScanGrid& grid) {

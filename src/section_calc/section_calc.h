@@ -213,6 +213,9 @@ class SectionCalc {
     void Add(const Strip* rows, long first, long last);  // rows first … last
   };
   static float StripHeight(const ScanGrid& grid);
+  // The first pass over rows 1 … count as `frontier` makes them final;
+  // nothing when it ends before the last.
+  static std::optional<FirstMoments> FollowRows(const RowFrontier& frontier, const ScanGrid& grid);
   // The sums from the first pass over every row of `rows`: the area, the
   // centroid, then the moment of inertia's pass.
   static AxisSums Finish(const FirstMoments& moments, const StripRows& rows, const ScanGrid& grid);

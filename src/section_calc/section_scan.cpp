@@ -256,6 +256,30 @@ unsigned ThreadsOf(const ScanGrid& grid) {
 
 }  // namespace
 
+void RowFrontier::Advance(const Strip* table, long rows) noexcept {
+  table_.store(table, std::memory_order_relaxed);
+  long now = rows_.load(std::memory_order_relaxed);
+  while ((now & ~kEnded) < rows &&
+         !rows_.compare_exchange_weak(now, (now & kEnded) | rows, std::memory_order_release,
+                                      std::memory_order_relaxed)) {
+  }
+  rows_.notify_all();
+}
+
+void RowFrontier::End() noexcept {
+  rows_.fetch_or(kEnded, std::memory_order_release);
+  rows_.notify_all();
+}
+
+long RowFrontier::WaitFor(long row) const noexcept {
+  long now = rows_.load(std::memory_order_acquire);
+  while ((now & ~kEnded) <= row && (now & kEnded) == 0) {
+    rows_.wait(now, std::memory_order_acquire);
+    now = rows_.load(std::memory_order_acquire);
+  }
+  return now & ~kEnded;
+}
+
 struct ScanTeam::Helpers {
   unsigned wanted = 0;  // helpers to start; fewer when the system gives no more
   std::mutex mutex;
@@ -383,6 +407,9 @@ ScanOutput ScanByTestingEveryLine(ScanDirection direction, const std::vector<Pre
 
 ScanOutput ScanActiveLines(ScanDirection direction, const std::vector<PreparedLine>& lines,
                            const ScanGrid& grid) {
+  // However the scan ends, no more rows become final after it.
+  const std::unique_ptr<RowFrontier, void (*)(RowFrontier*)> frontierEnd(
+      grid.frontier, [](RowFrontier* frontier) { frontier->End(); });
   const std::vector<Crosser> crossers = CrossersFor(direction, lines);
   const int n = static_cast<int>(lines.size());
   const unsigned threads = ThreadsOf(grid);
@@ -426,13 +453,33 @@ ScanOutput ScanActiveLines(ScanDirection direction, const std::vector<PreparedLi
   const long rowsPerBlock = (grid.count + blocks - 1) / blocks;
   std::vector<std::vector<double>> hatching(blocks);
   std::vector<std::exception_ptr> errors(blocks);
+  // Blocks are handed out in increasing order; the frontier follows the
+  // blocks done from the first on, whichever thread finishes them.
   std::atomic<long> nextBlock = 0;
+  std::vector<std::atomic<bool>> done(grid.frontier ? blocks : 0);
+  std::atomic<long> doneFromFirst = 0;
+  const auto finished = [&](long b) {
+    done[b].store(true);
+    long from = doneFromFirst.load();
+    bool advanced = false;
+    while (from < blocks && done[from].load()) {
+      if (doneFromFirst.compare_exchange_weak(from, from + 1)) {
+        ++from;
+        advanced = true;
+      }
+    }
+    if (advanced) {
+      grid.frontier->Advance(out.strips.data(),
+                             from == blocks ? grid.count + 3 : 1 + from * rowsPerBlock);
+    }
+  };
   const auto work = [&] {
     for (long b = nextBlock++; b < blocks; b = nextBlock++) {
       try {
         const long first = 1 + b * rowsPerBlock;
         const long last = std::min(grid.count, first + rowsPerBlock - 1);
         ScanBlock(direction, crossers, runs, grid, first, last, out.strips, hatching[b]);
+        if (grid.frontier) finished(b);
       } catch (...) {
         errors[b] = std::current_exception();
       }

@@ -4,6 +4,7 @@
 // On a scan line, material lies between the first and second crossing, the
 // third and fourth, and so on. All stored values are single precision.
 
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -66,12 +67,35 @@ class ScanTeam {
   std::unique_ptr<Helpers> helpers_;
 };
 
+// The rows of a table that hold their final values while a scan still fills
+// it, for a reader that follows the scan: rows 0 … k - 1, k never lowered,
+// until the scan ends (done or not) and no more rows become final.
+class RowFrontier {
+ public:
+  // Rows 0 … rows - 1 of `table` are final.
+  void Advance(const Strip* table, long rows) noexcept;
+  // No more rows will become final.
+  void End() noexcept;
+  // Waits until row `row` is final or no more rows will become final, and
+  // returns how many rows are final then (row or fewer in the second case).
+  long WaitFor(long row) const noexcept;
+  // The table the rows are in, once a row is final.
+  const Strip* table() const noexcept { return table_.load(std::memory_order_acquire); }
+
+ private:
+  static constexpr long kEnded = 1L << 62;  // set in rows_ by End
+  std::atomic<const Strip*> table_{nullptr};
+  std::atomic<long> rows_{0};
+};
+
 // Scan line i (1 … count) lies at (limit ÷ iterations) × i. The strokes of
 // every hatchEvery-th scan line are kept for drawing. The active-lines scan
 // shares the scan lines among `threads` threads (0: one per processor the
 // process may run on), those of `team` when given, and fills `rows` when
 // given count + 3 zero rows (made beforehand, when other threads are busy);
-// a stop requested on `stop` ends either scan with ScanCancelled.
+// a stop requested on `stop` ends either scan with ScanCancelled. It finishes
+// its rows in increasing order as far as `frontier` (when given) is
+// concerned, advancing it as they become final and ending it when it ends.
 struct ScanGrid {
   float limit = 10.0f;
   float iterations = 500.0f;
@@ -81,6 +105,7 @@ struct ScanGrid {
   std::stop_token stop;
   ScanTeam* team = nullptr;
   StripRows* rows = nullptr;
+  RowFrontier* frontier = nullptr;
 };
 
 // Thrown by a scan whose stop was requested.
