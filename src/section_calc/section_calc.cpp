@@ -463,17 +463,6 @@ void SectionCalc::RunSteps() {
     } catch (const std::bad_alloc&) {  // each scan starts its own threads
     }
   }
-  // The zero rows of the scan down are made beside the scan across, so that
-  // the first writes of their pages are not waited for.
-  std::future<StripRows> downRows;
-  if (grid.threads > 1) {
-    try {
-      downRows = std::async(std::launch::async,
-                            [rows = grid.count + 3] { return StripRows(rows, Strip{}); });
-    } catch (const std::system_error&) {  // the scan down makes them
-    } catch (const std::bad_alloc&) {
-    }
-  }
   ScanOutcome horizontal;
   worker_(
       [&] { horizontal = ScanOutcome::Of(scanner_, ScanDirection::Horizontal, prepared, grid); });
@@ -495,15 +484,7 @@ void SectionCalc::RunSteps() {
       }
     };
     std::future<AxisSums> sums = beside([&] { return SumAxis(horizontalStrips_.rows(), grid); });
-    StripRows rows;
     ScanGrid down = grid;
-    if (downRows.valid()) {
-      try {
-        rows = downRows.get();
-        down.rows = &rows;
-      } catch (const std::bad_alloc&) {  // the scan down makes them, or finds no memory
-      }
-    }
     RowFrontier frontier;
     down.frontier = &frontier;
     std::future<std::optional<FirstMoments>> followed =

@@ -907,10 +907,10 @@ std::vector<float> Figures(const SectionResults& r) {
 }
 
 // A star whose spikes cut each scan line many times, with tables larger than
-// a large page (2 MiB): on 2 and 7 threads (one team for both scans, the sums
-// about X beside the scan down) every figure, shown and stored, every strip
-// and every stroke as on 1.
-TEST_F(SectionCalcTest, TheRunGivesTheSameFiguresOnOneTwoAndSevenThreads) {
+// a large page (2 MiB): on 2, 3 and 7 threads (one team for both scans, the
+// sums about X beside the scan down, the first pass about Y following it)
+// every figure, shown and stored, every strip and every stroke as on 1.
+TEST_F(SectionCalcTest, TheRunGivesTheSameFiguresOnOneTwoThreeAndSevenThreads) {
   std::vector<Segment> star;
   constexpr int kCorners = 14;
   const auto corner = [](int i) {
@@ -934,7 +934,7 @@ TEST_F(SectionCalcTest, TheRunGivesTheSameFiguresOnOneTwoAndSevenThreads) {
   const std::vector<float> figures = Figures(calc.results());
   const StripRows across = calc.horizontalStrips(), down = calc.verticalStrips();
   const std::vector<DrawItem> drawing = calc.drawing().items();
-  for (unsigned threads : {2u, 7u}) {
+  for (unsigned threads : {2u, 3u, 7u}) {
     RecordingServices otherServices;
     SectionCalc other(otherServices, state);
     other.Load();

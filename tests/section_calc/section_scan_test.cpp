@@ -325,13 +325,14 @@ TEST(Scan, ATeamKeptForSeveralScansGivesTheSameStripsAndStrokes) {
   }
 }
 
-// Zero rows made beforehand are filled; rows of another count are left alone.
-TEST(Scan, FillsTheZeroRowsItIsGivenWhenTheyAreAsMany) {
+// Rows made beforehand are filled, every one of them whatever it held; rows
+// of another count are left alone.
+TEST(Scan, FillsTheRowsItIsGivenWhenTheyAreAsMany) {
   const std::vector<PreparedLine> prepared = Prepared(FixedOutlines().front().lines);
   const ScanGrid base{10, 3001, 3001, 3};
   const ScanOutput expected = ScanByTestingEveryLine(ScanDirection::Horizontal, prepared, base);
   for (std::size_t given : {3004u, 3003u}) {
-    StripRows rows(given, Strip{});
+    StripRows rows(given, Strip{9.0f, -9.0f});
     const Strip* storage = rows.data();
     ScanGrid grid = base;
     grid.rows = &rows;
@@ -339,6 +340,64 @@ TEST(Scan, FillsTheZeroRowsItIsGivenWhenTheyAreAsMany) {
     ASSERT_EQ(actual.strips, expected.strips) << given;
     EXPECT_EQ(actual.hatching, expected.hatching) << given;
     EXPECT_EQ(actual.strips.data() == storage, given == 3004u) << given;
+  }
+}
+
+// A reader on its own thread copies the rows as the frontier makes them
+// final, while the scan still runs: what it copied is the scan's table, and
+// the frontier ends with every row final. The table spans several large
+// pages, whose first blocks are scanned first.
+TEST(Scan, TheRowsTheFrontierMakesFinalAreTheTablesRows) {
+  const std::vector<PreparedLine> prepared = Prepared(FixedOutlines()[2].lines);  // the triangle
+  const ScanGrid base{10, 600001, 600001, 300};
+  const ScanOutput expected = ScanByTestingEveryLine(ScanDirection::Vertical, prepared, base);
+  for (unsigned threads : {1u, 3u, 7u}) {
+    RowFrontier frontier;
+    ScanGrid grid = base;
+    grid.threads = threads;
+    grid.frontier = &frontier;
+    std::vector<Strip> copied;
+    int waits = 0;
+    std::jthread reader([&] {
+      for (long row = 0;; ++waits) {
+        const long final = frontier.WaitFor(row);
+        if (final <= row) break;
+        copied.insert(copied.end(), frontier.table() + row, frontier.table() + final);
+        row = final;
+      }
+    });
+    const ScanOutput actual = ScanActiveLines(ScanDirection::Vertical, prepared, grid);
+    reader.join();
+    ASSERT_EQ(actual.strips, expected.strips) << threads << " threads";
+    EXPECT_TRUE(
+        std::equal(copied.begin(), copied.end(), actual.strips.begin(), actual.strips.end()))
+        << threads << " threads, " << copied.size() << " rows copied in " << waits << " waits";
+    EXPECT_EQ(frontier.WaitFor(600003), 600004) << "every row is final";
+  }
+}
+
+// A stop asked for while the scan runs (by the reader, once 20,000 of two
+// million rows are final) ends the scan with ScanCancelled and the frontier short of
+// the last row, so that the reader waiting for it is let go.
+TEST(Scan, AStopInTheMiddleOfTheScanEndsItsFrontierShortOfTheEnd) {
+  const std::vector<PreparedLine> prepared = Prepared(FixedOutlines()[2].lines);  // the triangle
+  for (unsigned threads : {1u, 4u}) {
+    std::stop_source stop;
+    RowFrontier frontier;
+    ScanGrid grid{10, 2000001, 2000001, 1000};
+    grid.threads = threads;
+    grid.stop = stop.get_token();
+    grid.frontier = &frontier;
+    long atEnd = -1;
+    std::jthread reader([&] {
+      if (frontier.WaitFor(20000) > 20000) stop.request_stop();
+      atEnd = frontier.WaitFor(2000001);
+    });
+    EXPECT_THROW(ScanActiveLines(ScanDirection::Vertical, prepared, grid), ScanCancelled)
+        << threads;
+    reader.join();
+    EXPECT_GT(atEnd, 20000) << threads;
+    EXPECT_LE(atEnd, 2000001) << threads;
   }
 }
 
