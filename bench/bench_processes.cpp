@@ -127,8 +127,8 @@ void SectionRunProcess(benchmark::State& state, const Outline& outline, long n, 
   oneThread.SetRunThreads(1);
   qrv::bench::LoadOutline(oneThread, outline, n);
   qrv::bench::LoadOutline(allThreads, outline, n);
-  std::vector<double> processOne, processAll, modelOne, modelAll, referenceOne, referenceAll,
-      referenceShare;
+  std::vector<double> processOne, processAll, modelOne, modelAll;
+  qrv::bench::ReferenceRounds reference(cores);
   for (auto _ : state) {
     const auto one = RunProcess(command, {}, oneCpu);
     const auto all = RunProcess(command);
@@ -140,21 +140,17 @@ void SectionRunProcess(benchmark::State& state, const Outline& outline, long n, 
     processAll.push_back(*all);
     modelOne.push_back(RunSeconds(oneThread));
     modelAll.push_back(RunSeconds(allThreads));
-    const qrv::bench::ReferenceRound refOne = qrv::bench::ParallelArithmetic(1);
-    const qrv::bench::ReferenceRound refAll = qrv::bench::ParallelArithmetic(cores);
-    benchmark::DoNotOptimize(refOne.sum + refAll.sum);
-    referenceOne.push_back(refOne.seconds);
-    referenceAll.push_back(refAll.seconds);
-    referenceShare.push_back(refAll.cpuSeconds / (cores * refAll.seconds));
+    reference.Run();
     state.SetIterationTime(*all);
   }
+  benchmark::DoNotOptimize(reference.sum());
   if (oneThread.resultsList() != allThreads.resultsList() ||
       allThreads.resultsList().count() != 16) {
     state.SkipWithError("the runs differ");
   }
   const double processSpeedup = Median(processOne) / Median(processAll);
   const double modelSpeedup = Median(modelOne) / Median(modelAll);
-  const double referenceSpeedup = Median(referenceOne) / Median(referenceAll);
+  const double referenceSpeedup = reference.Speedup();
   state.counters["one_core_process_ms"] = Median(processOne) * 1e3;
   state.counters["all_cores_process_ms"] = Median(processAll) * 1e3;
   state.counters["one_core_in_process_ms"] = Median(modelOne) * 1e3;
@@ -169,7 +165,7 @@ void SectionRunProcess(benchmark::State& state, const Outline& outline, long n, 
   state.counters["reference_per_core"] = referenceSpeedup / cores;
   state.counters["of_reference"] = processSpeedup / referenceSpeedup;
   state.counters["in_process_of_reference"] = modelSpeedup / referenceSpeedup;
-  state.counters["reference_cpu_share"] = Median(referenceShare);
+  state.counters["reference_cpu_share"] = reference.CpuShare();
 }
 
 const bool registered = [] {

@@ -154,33 +154,20 @@ void SectionScans(benchmark::State& state, const Outline& outline, long n) {
 }
 
 // The reference for cores_speedup on the first `cores` processors of the
-// affinity: what they give to perfectly parallel work. cpu_share is the
-// processor time its threads were given ÷ (cores × its time): below 1, other
-// work on the machine took the rest. step_ns_one and step_ns_all are the
-// processor time of one step on one thread and on `cores` threads: equal,
-// the cores run as fast together as alone (no clock lowered, no shared core).
+// affinity: what they give to perfectly parallel work, with cpu_share,
+// step_ns_one and step_ns_all to tell why it falls short (core_counts.h).
 void ParallelArithmeticReference(benchmark::State& state, unsigned cores) {
   const qrv::bench::FirstCpus cpus(cores);
-  std::vector<double> oneCoreSeconds, allCoresSeconds, shares, oneStep, allStep;
-  for (auto _ : state) {
-    const qrv::bench::ReferenceRound one = qrv::bench::ParallelArithmetic(1);
-    const qrv::bench::ReferenceRound all = qrv::bench::ParallelArithmetic(cores);
-    benchmark::DoNotOptimize(one.sum + all.sum);
-    oneCoreSeconds.push_back(one.seconds);
-    allCoresSeconds.push_back(all.seconds);
-    shares.push_back(all.cpuSeconds / (cores * all.seconds));
-    oneStep.push_back(one.cpuSeconds / qrv::bench::kReferenceSteps * 1e9);
-    allStep.push_back(all.cpuSeconds / qrv::bench::kReferenceSteps * 1e9);
-    state.SetIterationTime(all.seconds);
-  }
-  const double speedup = Median(oneCoreSeconds) / Median(allCoresSeconds);
-  state.counters["one_core_ms"] = Median(oneCoreSeconds) * 1e3;
-  state.counters["all_cores_ms"] = Median(allCoresSeconds) * 1e3;
-  state.counters["cores_speedup"] = speedup;
-  state.counters["speedup_per_core"] = speedup / cores;
-  state.counters["cpu_share"] = Median(shares);
-  state.counters["step_ns_one"] = Median(oneStep);
-  state.counters["step_ns_all"] = Median(allStep);
+  qrv::bench::ReferenceRounds reference(cores);
+  for (auto _ : state) state.SetIterationTime(reference.Run());
+  benchmark::DoNotOptimize(reference.sum());
+  state.counters["one_core_ms"] = reference.OneSeconds() * 1e3;
+  state.counters["all_cores_ms"] = reference.AllSeconds() * 1e3;
+  state.counters["cores_speedup"] = reference.Speedup();
+  state.counters["speedup_per_core"] = reference.Speedup() / cores;
+  state.counters["cpu_share"] = reference.CpuShare();
+  state.counters["step_ns_one"] = reference.StepNsOne();
+  state.counters["step_ns_all"] = reference.StepNsAll();
   state.counters["cores"] = qrv::UsableCpuCount();
 }
 

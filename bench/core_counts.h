@@ -107,4 +107,49 @@ inline ReferenceRound ParallelArithmetic(unsigned threads, long steps = kReferen
   return round;
 }
 
+// The reference's rounds on one thread and on `cores`, in the rounds of a
+// benchmark row, recorded one round at a time; the figures are medians.
+class ReferenceRounds {
+ public:
+  explicit ReferenceRounds(unsigned cores) : cores_(cores) {}
+
+  // One round: the reference on one thread, then on `cores`; returns the
+  // seconds of the second.
+  double Run() {
+    const ReferenceRound one = ParallelArithmetic(1);
+    const ReferenceRound all = ParallelArithmetic(cores_);
+    sum_ += one.sum + all.sum;
+    oneSeconds_.push_back(one.seconds);
+    allSeconds_.push_back(all.seconds);
+    shares_.push_back(all.cpuSeconds / (cores_ * all.seconds));
+    oneStepNs_.push_back(one.cpuSeconds / kReferenceSteps * 1e9);
+    allStepNs_.push_back(all.cpuSeconds / kReferenceSteps * 1e9);
+    return all.seconds;
+  }
+
+  double OneSeconds() const { return Median(oneSeconds_); }
+  double AllSeconds() const { return Median(allSeconds_); }
+  double Speedup() const { return OneSeconds() / AllSeconds(); }
+  // The processor time the threads on `cores` were given ÷ (cores × their
+  // time): below 1, other work on the machine took the rest.
+  double CpuShare() const { return Median(shares_); }
+  // The processor time of one step on one thread and on `cores`: equal, the
+  // cores run as fast together as alone (no clock lowered, no shared core).
+  double StepNsOne() const { return Median(oneStepNs_); }
+  double StepNsAll() const { return Median(allStepNs_); }
+  // The loops' results, for the caller to keep from being optimized away.
+  double sum() const { return sum_; }
+
+ private:
+  static double Median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+  }
+
+  unsigned cores_;
+  double sum_ = 0.0;
+  std::vector<double> oneSeconds_, allSeconds_, shares_, oneStepNs_, allStepNs_;
+};
+
 }  // namespace qrv::bench
