@@ -455,12 +455,25 @@ void SectionCalc::RunSteps() {
   std::vector<PreparedLine> prepared;
   if (!Step([&] { prepared = PrepareLines(&lines_[1], lineCount_); })) return;
   ScanGrid grid = Grid();
-  // One team of threads for both scans, started by the first.
+  // One team of threads for both scans, waiting before the first.
   std::optional<ScanTeam> team;
   if (grid.threads > 1) {
     try {
-      grid.team = &team.emplace(grid.threads);
+      team.emplace(grid.threads).Start();
+      grid.team = &*team;
     } catch (const std::bad_alloc&) {  // each scan starts its own threads
+      team.reset();
+    }
+  }
+  // The rows of the scan down are made beside the scan across, so that the
+  // first writes of their pages are not waited for.
+  std::future<StripRows> downRows;
+  if (grid.threads > 1) {
+    try {
+      downRows = std::async(std::launch::async,
+                            [rows = grid.count + 3] { return StripRows(rows, Strip{}); });
+    } catch (const std::system_error&) {  // the scan down makes them
+    } catch (const std::bad_alloc&) {
     }
   }
   ScanOutcome horizontal;
@@ -484,7 +497,15 @@ void SectionCalc::RunSteps() {
       }
     };
     std::future<AxisSums> sums = beside([&] { return SumAxis(horizontalStrips_.rows(), grid); });
+    StripRows rows;
     ScanGrid down = grid;
+    if (downRows.valid()) {
+      try {
+        rows = downRows.get();
+        down.rows = &rows;
+      } catch (const std::bad_alloc&) {  // the scan down makes them, or finds no memory
+      }
+    }
     RowFrontier frontier;
     down.frontier = &frontier;
     std::future<std::optional<FirstMoments>> followed =

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <new>
 #include <system_error>
 #include <thread>
 
@@ -320,6 +321,11 @@ ScanTeam::~ScanTeam() {
 }
 
 unsigned ScanTeam::threads() const { return helpers_->wanted + 1; }
+
+void ScanTeam::Start() {
+  static const std::function<void()> nothing = [] {};
+  Run(nothing);
+}
 
 void ScanTeam::Run(const std::function<void()>& work) {
   Helpers& h = *helpers_;

@@ -70,10 +70,10 @@ enum class ScanDirection { Horizontal, Vertical };
 
 // Threads kept for the scans of a RUN, so that each scan does not start its
 // own: Run(work) calls work() on the calling thread and on each helper, and
-// returns when every call has returned. The helpers are started by the first
-// Run (each joins that work as soon as it runs) and end with the team. Run is
-// called from one thread at a time and never from within `work`, which must
-// not throw.
+// returns when every call has returned. The helpers are started by Start, or
+// else by the first Run (each joins that work as soon as it runs), and end
+// with the team. Start and Run are called from one thread at a time and
+// never from within `work`, which must not throw.
 class ScanTeam {
  public:
   explicit ScanTeam(unsigned threads);
@@ -81,6 +81,11 @@ class ScanTeam {
   ScanTeam& operator=(const ScanTeam&) = delete;
   ~ScanTeam();
   unsigned threads() const;
+  // Starts the helpers and returns once each has run (a round of no work):
+  // woken for later work, a helper that has run goes to an idle processor,
+  // where one started with the work may wait on its starter's processor
+  // for the whole of a short scan.
+  void Start();
   void Run(const std::function<void()>& work);
 
  private:

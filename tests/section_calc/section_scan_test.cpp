@@ -401,16 +401,24 @@ TEST(Scan, AStopInTheMiddleOfTheScanEndsItsFrontierShortOfTheEnd) {
   }
 }
 
+// Helpers started by the first round or beforehand (Start); a team started
+// and never given work ends too.
 TEST(ScanTeam, RunsTheWorkOnEveryThreadOfTheTeamInEachRound) {
-  for (unsigned threads : {1u, 3u, 8u}) {
-    ScanTeam team(threads);
-    EXPECT_EQ(team.threads(), threads);
-    for (int round = 1; round <= 5; ++round) {
-      std::atomic<unsigned> calls = 0;
-      team.Run([&] { ++calls; });
-      EXPECT_EQ(calls, threads) << threads << " threads, round " << round;
+  for (bool started : {false, true}) {
+    for (unsigned threads : {1u, 3u, 8u}) {
+      ScanTeam team(threads);
+      if (started) team.Start();
+      EXPECT_EQ(team.threads(), threads);
+      for (int round = 1; round <= 5; ++round) {
+        std::atomic<unsigned> calls = 0;
+        team.Run([&] { ++calls; });
+        EXPECT_EQ(calls, threads) << threads << " threads, round " << round << ", started "
+                                  << started;
+      }
     }
   }
+  ScanTeam idle(4);
+  idle.Start();
 }
 
 #if defined(__linux__)
