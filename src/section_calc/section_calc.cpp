@@ -455,18 +455,16 @@ void SectionCalc::RunSteps() {
   std::vector<PreparedLine> prepared;
   if (!Step([&] { prepared = PrepareLines(&lines_[1], lineCount_); })) return;
   ScanGrid grid = Grid();
-  // One team of threads for both scans, waiting before the first.
+  // One team of threads for both scans, started by the first.
   std::optional<ScanTeam> team;
   if (grid.threads > 1) {
     try {
-      team.emplace(grid.threads).Start();
-      grid.team = &*team;
+      grid.team = &team.emplace(grid.threads);
     } catch (const std::bad_alloc&) {  // each scan starts its own threads
-      team.reset();
     }
   }
-  // The rows of the scan down are made beside the scan across, so that the
-  // first writes of their pages are not waited for.
+  // The zero rows of the scan down are made beside the scan across, so that
+  // the first writes of their pages are not waited for.
   std::future<StripRows> downRows;
   if (grid.threads > 1) {
     try {

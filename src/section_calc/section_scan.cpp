@@ -5,7 +5,6 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
-#include <new>
 #include <system_error>
 #include <thread>
 
@@ -197,7 +196,6 @@ void ScanBlock(ScanDirection direction, const std::vector<Crosser>& crossers,
   };
   const int n = static_cast<int>(crossers.size());
   const double pitch = Pitch(grid);
-  if (first <= last) std::fill(&strips[first], &strips[last] + 1, Strip{});
   std::vector<Active> active;
   std::vector<float> crossings;
   std::size_t next = 0;
@@ -322,11 +320,6 @@ ScanTeam::~ScanTeam() {
 
 unsigned ScanTeam::threads() const { return helpers_->wanted + 1; }
 
-void ScanTeam::Start() {
-  static const std::function<void()> nothing = [] {};
-  Run(nothing);
-}
-
 void ScanTeam::Run(const std::function<void()>& work) {
   Helpers& h = *helpers_;
   h.threads.reserve(h.wanted);  // before any work is posted: none is left running if it fails
@@ -425,13 +418,9 @@ ScanOutput ScanActiveLines(ScanDirection direction, const std::vector<PreparedLi
   if (grid.rows && grid.rows->size() == rows) {
     out.strips = std::move(*grid.rows);
   } else {
-    out.strips = StripRows(rows);  // rows 1 … count written by the blocks that scan them
+    out.strips.assign(rows, Strip{});  // a large table on large pages: a fault per large page
   }
-  if (grid.count < 1) {
-    std::fill(out.strips.begin(), out.strips.end(), Strip{});
-    return out;
-  }
-  out.strips[0] = out.strips[grid.count + 1] = out.strips[grid.count + 2] = Strip{};
+  if (grid.count < 1) return out;
 
   // The straightforward scan raises Overflow wherever a position or a sloped
   // crossing leaves single precision; both are monotone in i, so their
@@ -484,33 +473,16 @@ ScanOutput ScanActiveLines(ScanDirection direction, const std::vector<PreparedLi
                              from == blocks ? grid.count + 3 : 1 + from * rowsPerBlock);
     }
   };
-  const auto scan = [&](long b) {
-    try {
-      const long first = 1 + b * rowsPerBlock;
-      const long last = std::min(grid.count, first + rowsPerBlock - 1);
-      ScanBlock(direction, crossers, runs, grid, first, last, out.strips, hatching[b]);
-      if (grid.frontier) finished(b);
-    } catch (...) {
-      errors[b] = std::current_exception();
-    }
-  };
-  // The blocks where the table's later large pages start are taken first,
-  // one to a thread, so that the first writes of those pages (a fault each,
-  // in which the page is cleared) come together and not one after another.
-  constexpr std::size_t kLargePage = std::size_t{2} << 20;
-  std::vector<long> pageBlocks;
-  for (std::size_t row = kLargePage / sizeof(Strip); row <= static_cast<std::size_t>(grid.count);
-       row += kLargePage / sizeof(Strip)) {
-    pageBlocks.push_back((static_cast<long>(row) - 1) / rowsPerBlock);
-  }
-  std::vector<std::atomic<bool>> taken(pageBlocks.empty() ? 0 : blocks);
-  std::atomic<std::size_t> nextPage = 0;
   const auto work = [&] {
-    for (std::size_t p = nextPage++; p < pageBlocks.size(); p = nextPage++) {
-      if (!taken[pageBlocks[p]].exchange(true)) scan(pageBlocks[p]);
-    }
     for (long b = nextBlock++; b < blocks; b = nextBlock++) {
-      if (taken.empty() || !taken[b].exchange(true)) scan(b);
+      try {
+        const long first = 1 + b * rowsPerBlock;
+        const long last = std::min(grid.count, first + rowsPerBlock - 1);
+        ScanBlock(direction, crossers, runs, grid, first, last, out.strips, hatching[b]);
+        if (grid.frontier) finished(b);
+      } catch (...) {
+        errors[b] = std::current_exception();
+      }
     }
   };
   OnThreads(blocks > 1 ? grid.team : nullptr,

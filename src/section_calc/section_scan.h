@@ -8,9 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
-#include <new>
 #include <stop_token>
-#include <utility>
 #include <vector>
 
 #include "common/platform/large_pages.h"
@@ -38,42 +36,23 @@ std::vector<PreparedLine> PrepareLines(const OutlineLine* lines, int count);
 
 // One row of a strip table: the material on a scan line (a width for a
 // horizontal scan line, a height for a vertical one) and the line's position.
-// Strip{} is a zero row; a row made without a value is left unwritten.
 struct Strip {
-  float amount;
-  float position;
+  float amount = 0.0f;
+  float position = 0.0f;
   bool operator==(const Strip&) const = default;
 };
 
-// Table storage that leaves the rows of a table made without a value
-// (StripRows(n)) to whoever fills them, so that the threads filling a large
-// table also make the first writes of its pages.
-template <class T>
-struct RowStorage : TableAllocator<T> {
-  RowStorage() noexcept = default;
-  template <class U>
-  RowStorage(const RowStorage<U>&) noexcept {}  // NOLINT(google-explicit-constructor)
-  template <class U>
-  void construct(U* row) noexcept {
-    ::new (static_cast<void*>(row)) U;
-  }
-  template <class U, class... Args>
-  void construct(U* row, Args&&... args) {
-    std::construct_at(row, std::forward<Args>(args)...);
-  }
-};
-
 // A strip table; a large one lies on large pages.
-using StripRows = std::vector<Strip, RowStorage<Strip>>;
+using StripRows = std::vector<Strip, TableAllocator<Strip>>;
 
 enum class ScanDirection { Horizontal, Vertical };
 
 // Threads kept for the scans of a RUN, so that each scan does not start its
 // own: Run(work) calls work() on the calling thread and on each helper, and
-// returns when every call has returned. The helpers are started by Start, or
-// else by the first Run (each joins that work as soon as it runs), and end
-// with the team. Start and Run are called from one thread at a time and
-// never from within `work`, which must not throw.
+// returns when every call has returned. The helpers are started by the first
+// Run (each joins that work as soon as it runs) and end with the team. Run is
+// called from one thread at a time and never from within `work`, which must
+// not throw.
 class ScanTeam {
  public:
   explicit ScanTeam(unsigned threads);
@@ -81,11 +60,6 @@ class ScanTeam {
   ScanTeam& operator=(const ScanTeam&) = delete;
   ~ScanTeam();
   unsigned threads() const;
-  // Starts the helpers and returns once each has run (a round of no work):
-  // woken for later work, a helper that has run goes to an idle processor,
-  // where one started with the work may wait on its starter's processor
-  // for the whole of a short scan.
-  void Start();
   void Run(const std::function<void()>& work);
 
  private:
@@ -117,8 +91,8 @@ class RowFrontier {
 // Scan line i (1 … count) lies at (limit ÷ iterations) × i. The strokes of
 // every hatchEvery-th scan line are kept for drawing. The active-lines scan
 // shares the scan lines among `threads` threads (0: one per processor the
-// process may run on), those of `team` when given, each writing every row
-// of its share; it fills `rows` when given count + 3 rows (of any values);
+// process may run on), those of `team` when given, and fills `rows` when
+// given count + 3 zero rows (made beforehand, when other threads are busy);
 // a stop requested on `stop` ends either scan with ScanCancelled. It finishes
 // its rows in increasing order as far as `frontier` (when given) is
 // concerned, advancing it as they become final and ending it when it ends.

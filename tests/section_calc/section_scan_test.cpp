@@ -325,14 +325,13 @@ TEST(Scan, ATeamKeptForSeveralScansGivesTheSameStripsAndStrokes) {
   }
 }
 
-// Rows made beforehand are filled, every one of them whatever it held; rows
-// of another count are left alone.
-TEST(Scan, FillsTheRowsItIsGivenWhenTheyAreAsMany) {
+// Zero rows made beforehand are filled; rows of another count are left alone.
+TEST(Scan, FillsTheZeroRowsItIsGivenWhenTheyAreAsMany) {
   const std::vector<PreparedLine> prepared = Prepared(FixedOutlines().front().lines);
   const ScanGrid base{10, 3001, 3001, 3};
   const ScanOutput expected = ScanByTestingEveryLine(ScanDirection::Horizontal, prepared, base);
   for (std::size_t given : {3004u, 3003u}) {
-    StripRows rows(given, Strip{9.0f, -9.0f});
+    StripRows rows(given, Strip{});
     const Strip* storage = rows.data();
     ScanGrid grid = base;
     grid.rows = &rows;
@@ -345,8 +344,7 @@ TEST(Scan, FillsTheRowsItIsGivenWhenTheyAreAsMany) {
 
 // A reader on its own thread copies the rows as the frontier makes them
 // final, while the scan still runs: what it copied is the scan's table, and
-// the frontier ends with every row final. The table spans several large
-// pages, whose first blocks are scanned first.
+// the frontier ends with every row final.
 TEST(Scan, TheRowsTheFrontierMakesFinalAreTheTablesRows) {
   const std::vector<PreparedLine> prepared = Prepared(FixedOutlines()[2].lines);  // the triangle
   const ScanGrid base{10, 600001, 600001, 300};
@@ -401,24 +399,16 @@ TEST(Scan, AStopInTheMiddleOfTheScanEndsItsFrontierShortOfTheEnd) {
   }
 }
 
-// Helpers started by the first round or beforehand (Start); a team started
-// and never given work ends too.
 TEST(ScanTeam, RunsTheWorkOnEveryThreadOfTheTeamInEachRound) {
-  for (bool started : {false, true}) {
-    for (unsigned threads : {1u, 3u, 8u}) {
-      ScanTeam team(threads);
-      if (started) team.Start();
-      EXPECT_EQ(team.threads(), threads);
-      for (int round = 1; round <= 5; ++round) {
-        std::atomic<unsigned> calls = 0;
-        team.Run([&] { ++calls; });
-        EXPECT_EQ(calls, threads) << threads << " threads, round " << round << ", started "
-                                  << started;
-      }
+  for (unsigned threads : {1u, 3u, 8u}) {
+    ScanTeam team(threads);
+    EXPECT_EQ(team.threads(), threads);
+    for (int round = 1; round <= 5; ++round) {
+      std::atomic<unsigned> calls = 0;
+      team.Run([&] { ++calls; });
+      EXPECT_EQ(calls, threads) << threads << " threads, round " << round;
     }
   }
-  ScanTeam idle(4);
-  idle.Start();
 }
 
 #if defined(__linux__)
