@@ -258,7 +258,7 @@ unsigned ThreadsOf(const ScanGrid& grid) {
 
 void RowFrontier::Advance(const Strip* table, long rows) noexcept {
   table_.store(table, std::memory_order_relaxed);
-  long now = rows_.load(std::memory_order_relaxed);
+  long long now = rows_.load(std::memory_order_relaxed);
   while ((now & ~kEnded) < rows &&
          !rows_.compare_exchange_weak(now, (now & kEnded) | rows, std::memory_order_release,
                                       std::memory_order_relaxed)) {
@@ -272,12 +272,12 @@ void RowFrontier::End() noexcept {
 }
 
 long RowFrontier::WaitFor(long row) const noexcept {
-  long now = rows_.load(std::memory_order_acquire);
+  long long now = rows_.load(std::memory_order_acquire);
   while ((now & ~kEnded) <= row && (now & kEnded) == 0) {
     rows_.wait(now, std::memory_order_acquire);
     now = rows_.load(std::memory_order_acquire);
   }
-  return now & ~kEnded;
+  return static_cast<long>(now & ~kEnded);
 }
 
 struct ScanTeam::Helpers {

@@ -83,9 +83,9 @@ class RowFrontier {
   const Strip* table() const noexcept { return table_.load(std::memory_order_acquire); }
 
  private:
-  static constexpr long kEnded = 1L << 62;  // set in rows_ by End
+  static constexpr long long kEnded = 1LL << 62;  // set in rows_ by End
   std::atomic<const Strip*> table_{nullptr};
-  std::atomic<long> rows_{0};
+  std::atomic<long long> rows_{0};
 };
 
 // Scan line i (1 … count) lies at (limit ÷ iterations) × i. The strokes of
