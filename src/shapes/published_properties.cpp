@@ -19,6 +19,7 @@ namespace qrv {
 namespace {
 
 constexpr std::string_view kFormatLine = "QUORVANE PUBLISHED PROPERTIES,1";
+constexpr std::uintmax_t kMaxPublishedTableBytes = 256u << 20;
 
 // Units: in (length), in2, in3, in4, in6, lb/ft; metric the database's
 // scaled units. "" for a ratio or a text.
@@ -386,6 +387,14 @@ PublishedTableRead ReadPublishedTable(const std::string& folder) {
     }
     if (!std::filesystem::is_regular_file(status)) {
       read.error = shown + " is not a plain file (a device or a pipe).";
+      return read;
+    }
+    // An import writes less than its database, itself at most 64 MB.
+    if (const std::uintmax_t size = std::filesystem::file_size(PathFromUtf8(candidate), ignored);
+        !ignored && size > kMaxPublishedTableBytes) {
+      read.error = shown + " is too large for a file of published properties (" +
+                   std::to_string(size >> 20) + " MB; at most " +
+                   std::to_string(kMaxPublishedTableBytes >> 20) + " MB).";
       return read;
     }
     std::ifstream file(PathFromUtf8(candidate), std::ios::binary);

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "shapes/published_selection.h"
 #include "temp_folder.h"
 
@@ -111,6 +114,15 @@ TEST(PublishedTable, AFileThatIsNotWholeIsRefusedNamingItsLine) {
   EXPECT_EQ(ReadPublishedTable(folder.folder()).error,
             folder.path("PROPERTIES.CSV") +
                 ": File not found (import the published shapes database to have it).");
+  // A file larger than any import writes is refused before it is read (sparse here).
+  {
+    std::ofstream(folder.path("PROPERTIES.CSV"), std::ios::binary) << good;
+    std::filesystem::resize_file(folder.path("PROPERTIES.CSV"), std::uintmax_t{300} << 20);
+    EXPECT_EQ(ReadPublishedTable(folder.folder()).error,
+              folder.path("PROPERTIES.CSV") +
+                  " is too large for a file of published properties (300 MB; at most 256 MB).");
+    std::filesystem::remove(folder.path("PROPERTIES.CSV"));
+  }
   std::filesystem::create_directories(folder.path("PROPERTIES.CSV"));
   EXPECT_EQ(ReadPublishedTable(folder.folder()).error,
             folder.path("PROPERTIES.CSV") + " is a folder, not a file of published properties.");
