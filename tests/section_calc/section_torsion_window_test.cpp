@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -48,10 +47,7 @@ class SectionTorsionWindowTest : public ::testing::Test {
   QString Note() { return test::Get<QLabel>(*calc.exactWindow(), "torsionNote").text(); }
   // Lets the window take its reports until the figures are worked out.
   bool WaitUntilDone() {
-    QElapsedTimer clock;
-    clock.start();
-    while (calc.exactWindow()->torsion().running() && clock.elapsed() < 20000) QTest::qWait(10);
-    return !calc.exactWindow()->torsion().running();
+    return QTest::qWaitFor([this] { return !calc.exactWindow()->torsion().running(); }, 20000);
   }
 
   test::RecordingServices services;
@@ -198,9 +194,7 @@ TEST(SectionBuilderTorsionWindowTest, ABuiltSectionGetsJCwAndTheShearCentre) {
   ASSERT_EQ(table.rowCount(), 4);
   EXPECT_EQ(table.item(0, 0)->text(), "Torsion constant J");
   EXPECT_EQ(table.item(0, 2)->text(), QString::fromUtf8("in⁴"));
-  QElapsedTimer clock;
-  clock.start();
-  while (table.item(0, 1)->text().isEmpty() && clock.elapsed() < 20000) QTest::qWait(10);
+  QTest::qWaitFor([&table] { return !table.item(0, 1)->text().isEmpty(); }, 20000);
   EXPECT_NEAR(table.item(0, 1)->text().toDouble(), RectangleJ(6, 2), 0.005 * RectangleJ(6, 2));
   EXPECT_NEAR(table.item(2, 1)->text().toDouble(), 1.0, 1e-4);
   EXPECT_NEAR(table.item(3, 1)->text().toDouble(), 2.0, 1e-4);
@@ -233,9 +227,7 @@ TEST(SectionBuilderTorsionWindowTest, EveryDigitOfATorsionFigureShows) {
   plate.thickness = 1;
   window->ChangeParts({plate, plate}, 1, "Plates");
   QTableWidget& table = test::Get<QTableWidget>(*window, "builderTorsion");
-  QElapsedTimer clock;
-  clock.start();
-  while (table.item(0, 1)->text().isEmpty() && clock.elapsed() < 20000) QTest::qWait(10);
+  QTest::qWaitFor([&table] { return !table.item(0, 1)->text().isEmpty(); }, 20000);
   ASSERT_FALSE(table.item(0, 1)->text().isEmpty());
   QApplication::processEvents();
   for (int r = 0; r < table.rowCount(); ++r) {
