@@ -289,7 +289,7 @@ TableSetReplace ReplaceTableSet(const std::string& folder, const TableFilesMaker
         return std::span<const TableFile>(*files);
       },
       mayReplace, stop);
-  if (made.valid()) made.get();  // not asked for: the lock or the clearing failed first
+  if (made.valid()) made.wait();  // not asked for: the lock or the clearing failed first
   return result;
 }
 
