@@ -11,7 +11,6 @@
 #include "common/ascii_text.h"
 #include "common/number_entry.h"
 #include "common/parallel_pieces.h"
-#include "common/platform/cpu_count.h"
 #include "common/platform/utf8_path.h"
 #include "shapes/shape_table_set.h"
 
@@ -266,9 +265,9 @@ namespace {
 std::string ShapeLines(std::span<const PublishedShape> shapes) {
   std::size_t size = 0;
   for (const PublishedShape& shape : shapes) {
-    size += shape.type.size() + shape.usName.size() + shape.metricName.size() + 3;
-    for (const std::string_view value : shape.us) size += value.size() + 1;
-    for (const std::string_view value : shape.metric) size += value.size() + 1;
+    // The texts and a comma before each, the names, their two commas and the line end.
+    size += shape.us.length() + shape.us.size() + shape.metric.length() + shape.metric.size() +
+            shape.type.size() + shape.usName.size() + shape.metricName.size() + 3;
   }
   std::string text;
   text.reserve(size + size / 16);  // room for quotes
@@ -291,7 +290,6 @@ std::string ShapeLines(std::span<const PublishedShape> shapes) {
 
 // Shapes enough to be worth a thread of their own.
 constexpr std::size_t kShapesPerPiece = 256;
-constexpr std::size_t kMaxPieces = 8;
 
 }  // namespace
 
@@ -310,8 +308,7 @@ std::string PublishedTableText(const PublishedTable& table) {
   }
   // The shapes' lines made in pieces side by side, then put together in order.
   const std::span<const PublishedShape> shapes(table.shapes);
-  const std::size_t pieces = std::max<std::size_t>(
-      1, std::min({std::size_t{UsableCpuCount()}, kMaxPieces, shapes.size() / kShapesPerPiece}));
+  const std::size_t pieces = PieceCount(shapes.size(), kShapesPerPiece);
   std::vector<std::string> lines(pieces);
   ForEachPiece(pieces, [&](std::size_t i) {
     lines[i] = ShapeLines(shapes.subspan(

@@ -17,7 +17,6 @@
 
 #include "common/ascii_text.h"
 #include "common/parallel_pieces.h"
-#include "common/platform/cpu_count.h"
 #include "common/platform/utf8_path.h"
 #include "common/run_time_error.h"
 #include "shapes/shape_file.h"
@@ -212,7 +211,6 @@ struct RowPiece {
 
 // A piece of at least this many bytes is worth a thread of its own.
 constexpr std::size_t kPieceBytes = 64 << 10;
-constexpr unsigned kMaxPieces = 8;
 
 class DatabaseReader {
  public:
@@ -362,11 +360,7 @@ class DatabaseReader {
   // by TakeRows.
   std::vector<RowPiece> Pieces(std::string_view text, std::size_t begin) const {
     std::size_t count = pieces_;
-    if (count == 0) {
-      count =
-          std::min<std::size_t>({UsableCpuCount(), kMaxPieces,
-                                 std::max<std::size_t>(1, (text.size() - begin) / kPieceBytes)});
-    }
+    if (count == 0) count = PieceCount(text.size() - begin, kPieceBytes);
     std::vector<RowPiece> pieces(1);
     pieces[0].begin = begin;
     std::size_t quotes = 0, counted = begin;
