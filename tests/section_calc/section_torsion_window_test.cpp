@@ -194,7 +194,7 @@ TEST(SectionBuilderTorsionWindowTest, ABuiltSectionGetsJCwAndTheShearCentre) {
   ASSERT_EQ(table.rowCount(), 4);
   EXPECT_EQ(table.item(0, 0)->text(), "Torsion constant J");
   EXPECT_EQ(table.item(0, 2)->text(), QString::fromUtf8("in⁴"));
-  QTest::qWaitFor([&table] { return !table.item(0, 1)->text().isEmpty(); }, 20000);
+  ASSERT_TRUE(QTest::qWaitFor([&table] { return !table.item(0, 1)->text().isEmpty(); }, 20000));
   EXPECT_NEAR(table.item(0, 1)->text().toDouble(), RectangleJ(6, 2), 0.005 * RectangleJ(6, 2));
   EXPECT_NEAR(table.item(2, 1)->text().toDouble(), 1.0, 1e-4);
   EXPECT_NEAR(table.item(3, 1)->text().toDouble(), 2.0, 1e-4);
@@ -227,8 +227,7 @@ TEST(SectionBuilderTorsionWindowTest, EveryDigitOfATorsionFigureShows) {
   plate.thickness = 1;
   window->ChangeParts({plate, plate}, 1, "Plates");
   QTableWidget& table = test::Get<QTableWidget>(*window, "builderTorsion");
-  QTest::qWaitFor([&table] { return !table.item(0, 1)->text().isEmpty(); }, 20000);
-  ASSERT_FALSE(table.item(0, 1)->text().isEmpty());
+  ASSERT_TRUE(QTest::qWaitFor([&table] { return !table.item(0, 1)->text().isEmpty(); }, 20000));
   QApplication::processEvents();
   for (int r = 0; r < table.rowCount(); ++r) {
     const QString text = table.item(r, 1)->text();
